@@ -1,0 +1,37 @@
+// The executable: a cellar book for wines kept at home.
+
+#include "core/start.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// True when the program can reach a display (or was told which platform to use).
+bool displayAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "mirl: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY "
+                             "is set). Start it from a desktop session.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("mirl"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mirl"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const int rc = core::StartProcedure();
+    if (rc >= 0)
+        return rc;
+    return app.exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The program folder and the files laid out in it, the private temporary folder, and
+// file tests.
+
+#include <QString>
+
+namespace core {
+
+// MIRL_HOME when set, else $XDG_DATA_HOME/mirl/ (~/.local/share/mirl/); ends with "/".
+QString defaultAppDir();
+
+// Copies every installed file that the program folder lacks (settings database,
+// demonstration data file, language files, pictures). Existing files are never touched.
+// Returns false when a missing file could not be written.
+bool LayOutInstalledFiles();
+
+// The private temporary folder of work files, <AppDir>/temp/, created with mode 0700;
+// empty text when it cannot be made private.
+QString GetTempDir();
+
+// True when at least one ordinary, non-hidden file matches the path; the file name
+// may hold the wildcards * and ?, matched without regard to letter case.
+bool FileExists(const QString &path);
+
+// Stored paths: a path inside the program folder is stored relative to it; "\" is read as "/".
+QString fromStoredPath(const QString &stored);
+QString toStoredPath(const QString &path);
+
+} // namespace core

@@ -1,0 +1,39 @@
+#include "core/globals.h"
+
+namespace core {
+
+int versionMajor() { return MIRL_VERSION_MAJOR; }
+int versionMinor() { return MIRL_VERSION_MINOR; }
+int versionRevision() { return MIRL_VERSION_PATCH; }
+
+void resetGlobals()
+{
+    LangSetting.clear();
+    LangName.clear();
+    LangFile.clear();
+    LangCode.clear();
+    DateOrder = QStringLiteral("E");
+    VersionText.clear();
+    AppTitle.clear();
+    HelpCtx = 0;
+    HelpFile.clear();
+    FormCode.clear();
+    DevMode = false;
+    WinVersionText.clear();
+    WinVer = 0;
+    SkipFormFonts = false;
+    AgrMnuOn = AgrMnuWanted = false;
+    InfoBullesOn = TTBalloonOn = InternetOn = MajAutoOn = HelpCheckOn = false;
+    LangFileMissing = MakerFolder = MailErrOn = false;
+    UpdateSiteBase.clear();
+    MainBmpPath.clear();
+    DownloadKind.clear();
+    LangDownloadFile.clear();
+    HelpDownloadFile.clear();
+    LangDownloadCount = 0;
+    FermMenuOn = BtnCnsOn = PlanOn = CouponOn = RappelsOn = MesCnfOn = AbregeOn = TitRecOn = false;
+    FmtExpCode = QStringLiteral("0");
+    PuvPuaMode = 0;
+}
+
+} // namespace core

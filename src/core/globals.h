@@ -1,0 +1,70 @@
+#pragma once
+// Program-wide values of start-up, settings, texts and errors. They keep the names the
+// windows know them by; resetGlobals() gives them their values before the start
+// procedure (tests call it between cases).
+
+#include <QString>
+
+namespace core {
+
+// Program folder, always ending with "/".
+inline QString AppDir;
+// Interface language: the setting's value, the English name, its file and two-letter code.
+inline QString LangSetting;
+inline QString LangName;
+inline QString LangFile;
+inline QString LangCode;
+// "E": day first, "U": month first.
+inline QString DateOrder = QStringLiteral("E");
+
+// Version and titles.
+inline QString VersionText;
+inline QString AppTitle;
+inline qint32 HelpCtx = 0;
+inline QString HelpFile;
+inline QString FormCode;
+inline bool DevMode = false;
+inline QString WinVersionText;
+
+// Start-up flags.
+inline qint32 WinVer = 0;
+inline bool SkipFormFonts = false;
+inline bool AgrMnuOn = false;
+inline bool AgrMnuWanted = false;
+inline bool InfoBullesOn = false;
+inline bool TTBalloonOn = false;
+inline bool InternetOn = false;
+inline bool MajAutoOn = false;
+inline bool HelpCheckOn = false;
+inline bool LangFileMissing = false;
+inline bool MakerFolder = false;
+inline bool MailErrOn = false;
+inline QString UpdateSiteBase;
+inline QString MainBmpPath;
+
+// Download hand-over to the download window.
+inline QString DownloadKind;
+inline QString LangDownloadFile;
+inline QString HelpDownloadFile;
+inline qint16 LangDownloadCount = 0;
+
+// Option flags read after the splash window.
+inline bool FermMenuOn = false;
+inline bool BtnCnsOn = false;
+inline bool PlanOn = false;
+inline bool CouponOn = false;
+inline bool RappelsOn = false;
+inline bool MesCnfOn = false;
+inline bool AbregeOn = false;
+inline QString FmtExpCode = QStringLiteral("0");
+inline bool TitRecOn = false;
+inline qint16 PuvPuaMode = 0;
+
+// The program's version, from the build.
+int versionMajor();
+int versionMinor();
+int versionRevision();
+
+void resetGlobals();
+
+} // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+// Every message of the program goes through ShowMsg, which shows the program's own
+// message window FMsg with the buttons and icon of a message-box style and returns the
+// button chosen.
+
+#include <QString>
+
+namespace core {
+
+// Style: buttons in bits 0-2, icon in bits 4-6 (the classic message-box numbering).
+namespace msg {
+inline constexpr qint32 OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
+inline constexpr qint32 Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+inline constexpr qint32 DefaultButton2 = 256, DefaultButton3 = 512;
+// Results.
+inline constexpr qint16 IdOK = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7;
+} // namespace msg
+
+inline QString MsgText;
+inline qint32 MsgStyle = 0;
+inline QString MsgCaption;
+inline QString MsgTitle; // heading above the message; the caller sets it, it keeps its last value
+inline qint16 MsgResult = 0;
+inline bool MsgWindowOpen = false;
+
+// Shows the message (style 0 means information) under the caption (the program's title
+// when empty) and returns the button chosen, or 0 when the window could not be shown.
+qint16 ShowMsg(const QString &text, qint32 style = 0, const QString &caption = {});
+
+} // namespace core

@@ -1,0 +1,52 @@
+#pragma once
+// FMsg: the program's message window, opened modally by ShowMsg.
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace core {
+
+class FMsg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FMsg(QWidget *owner = nullptr);
+    ~FMsg() override;
+
+    // The answer buttons of a style, left to right.
+    static QList<qint16> buttonsOfStyle(qint32 style);
+    // What closing the window without a button answers: Cancel, else No, else the only
+    // button of an OK message, else Abort.
+    static qint16 escapeResult(qint32 style);
+
+    QLabel *imgIco = nullptr;
+    QLabel *lblTitre = nullptr;
+    QLabel *lblErr = nullptr;
+    QLabel *lblFormName = nullptr;
+    QWidget *pcbBtn = nullptr;
+    QPushButton *btnAide = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnAbort = nullptr;
+    QPushButton *btnRetry = nullptr;
+    QPushButton *btnIgnore = nullptr;
+    QPushButton *btnYes = nullptr;
+    QPushButton *btnNo = nullptr;
+
+    // Escape, the system close key: the window closes without a button.
+    void reject() override;
+
+private:
+    void answer(qint16 result);
+    void help();
+    void finish();
+
+    bool cursorOverridden_ = false;
+    bool finished_ = false;
+};
+
+} // namespace core

@@ -1,0 +1,165 @@
+#include "core/text_helpers.h"
+
+#include "core/error.h"
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/reference_records.h"
+#include "db/stamp.h"
+#include "db/stock_records.h"
+#include "reports/report_period.h"
+#include "stock/stock_list_state.h"
+
+#include <QStorageInfo>
+
+#include <cmath>
+#include <utility>
+
+namespace core {
+
+QString RptPeriodCaption()
+{
+    QString caption = AppTitle + QStringLiteral(" '") + db::DbName.toLower() + u'\'';
+    const QString mode = stock::EtatMode;
+    QString word;
+    if (mode == QLatin1String("A") || mode == QLatin1String("3"))
+        word = SharedText(QStringLiteral("MMirl20368lab"));
+    else if (mode == QLatin1String("B") || mode == QLatin1String("4"))
+        word = SharedText(QStringLiteral("MMirl20374lab"));
+    else
+        return caption;
+    const QString fmt = DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+    caption += QStringLiteral("  ") + word;
+    if (reports::PeriodFrom != 0)
+        caption += u' ' + db::dateFromDayNumber(reports::PeriodFrom).toString(fmt);
+    caption += u' ' + SharedText(QStringLiteral("MMirl20470lab")) + u' ' +
+               db::dateFromDayNumber(reports::PeriodTo).toString(fmt);
+    return caption;
+}
+
+namespace {
+
+bool endsInVowel(const QString &word)
+{
+    return word.endsWith(u'e') || word.endsWith(u'a') || word.endsWith(u'o');
+}
+
+QString wholeLabelPlural(const QString &label)
+{
+    const QString lang = LangName;
+    if (lang == QLatin1String("Italian")) {
+        if (label.endsWith(u'a'))
+            return label.left(label.size() - 1) + u'e';
+        if (label.endsWith(u'o'))
+            return label.left(label.size() - 1) + u'i';
+        return label;
+    }
+    if (lang == QLatin1String("Dutch")) {
+        if (label.endsWith(u's'))
+            return label + QStringLiteral("sen");
+        return label == QLatin1String("Magnum") ? label : label + QStringLiteral("en");
+    }
+    if (lang == QLatin1String("Catalan")) {
+        if (label.endsWith(u'a'))
+            return label.left(label.size() - 1) + QStringLiteral("es");
+        return label;
+    }
+    return endsInVowel(label) ? label + u's' : label;
+}
+
+} // namespace
+
+QString MakePlural(const QString &label)
+{
+    // Words are split at single blanks, so a run of blanks keeps its empty words; the
+    // label keeps every word, however many it has.
+    QStringList words = label.split(u' ');
+    const int n = int(words.size());
+    const bool digitFirst = !label.isEmpty() && label.at(0).isDigit();
+    QString result = label;
+    auto pluralWord = [&](int index) {
+        if (index < n && endsInVowel(words.at(index))) {
+            words[index] += u's';
+            result = words.join(u' ');
+        }
+    };
+    if (n == 1 || (n == 2 && digitFirst))
+        result = wholeLabelPlural(label);
+    else if (n == 2)
+        pluralWord(0);
+    else if (digitFirst)
+        pluralWord(1);
+    else if (!words.at(1).isEmpty() && words.at(1).at(0).isDigit())
+        pluralWord(2);
+    else
+        pluralWord(1);
+    return result.trimmed();
+}
+
+void ProperCaseUpper(QString &label)
+{
+    label = label.trimmed();
+    if (label.isEmpty() || label != label.toUpper())
+        return;
+    QStringList words = label.split(u' ');
+    for (QString &w : words) {
+        if (w.size() > 1)
+            w = w.left(1) + w.mid(1).toLower();
+    }
+    label = words.join(u' ');
+}
+
+void DevConvert(db::MvtRow &mvt, const db::DeviseRow &currency)
+{
+    if (!(currency.Taux > 0))
+        throw Error(errnum::DivisionByZero,
+                    QStringLiteral("The rate of currency %1 is not above 0.").arg(currency.DevCod.trimmed()));
+    mvt.DevOri = currency.DevCod.str();
+    const double q = mvt.PrixUn / currency.Taux;
+    mvt.PrixUE = std::round(q * 100.0) / 100.0;
+}
+
+bool IsValidYearMonth(const QString &text)
+{
+    if (text.size() != 6)
+        return false;
+    bool ok = false;
+    const int month = text.mid(4, 2).trimmed().toInt(&ok);
+    return ok && month >= 1 && month <= 12;
+}
+
+double DiskFreeMB(const QString &path)
+{
+    const QStorageInfo info(path);
+    if (!info.isValid() || !info.isReady())
+        return 0;
+    return std::round(double(info.bytesAvailable()) / 1048576.0 * 10000.0) / 10000.0;
+}
+
+QString UrlEncode(const QString &text)
+{
+    QString s = text;
+    s.replace(QChar(0), u' ');
+    return QString::fromLatin1(s.toUtf8().toPercentEncoding());
+}
+
+void SwapInt(qint16 &a, qint16 &b)
+{
+    std::swap(a, b);
+}
+
+void SwapStr(QString &a, QString &b)
+{
+    std::swap(a, b);
+}
+
+QString CommaToDot(const QString &text)
+{
+    QString s = text;
+    const qsizetype at = s.indexOf(u',');
+    if (at >= 0)
+        s[at] = u'.';
+    return s;
+}
+
+} // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// Small text, number and date helpers that many windows share.
+
+#include <QString>
+
+namespace db {
+struct MvtRow;
+struct DeviseRow;
+} // namespace db
+
+namespace core {
+
+// Heading line of a printed or exported report: title, data file and period.
+QString RptPeriodCaption();
+// The plural of a container name in the interface language.
+QString MakePlural(const QString &label);
+// Trims the label and, when it is all capitals, proper-cases each word.
+void ProperCaseUpper(QString &label);
+// Sets the movement's euro price and currency code from its unit price and the currency;
+// refuses a rate of 0 or less.
+void DevConvert(db::MvtRow &mvt, const db::DeviseRow &currency);
+// True for 6 characters whose last two read as a month 1 to 12.
+bool IsValidYearMonth(const QString &text);
+// Free space of the volume holding the path, in megabytes; 0 when it cannot be read.
+double DiskFreeMB(const QString &path);
+// Percent-encodes a text for a mail link (UTF-8); NUL becomes a blank.
+QString UrlEncode(const QString &text);
+void SwapInt(qint16 &a, qint16 &b);
+void SwapStr(QString &a, QString &b);
+// The text with its first "," turned into ".".
+QString CommaToDot(const QString &text);
+
+} // namespace core

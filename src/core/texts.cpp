@@ -1,0 +1,243 @@
+#include "core/texts.h"
+
+#include "core/globals.h"
+#include "core/message_box.h"
+#include "core/settings.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+
+namespace core {
+
+namespace {
+
+// Windows-1252 characters 0x80 to 0x9F; the rest of the page is Latin-1.
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252High[b - 0x80]) : QChar(b));
+    }
+    return text;
+}
+
+QString stripQuotes(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+// One parsed INI file; sections and entries keyed in lower case, the first of each kept.
+struct Profile
+{
+    QHash<QString, QHash<QString, QString>> sections;
+};
+
+struct CachedProfile
+{
+    QDateTime modified;
+    qint64 size = -1;
+    Profile profile;
+};
+
+const Profile *loadProfile(const QString &file)
+{
+    static QHash<QString, CachedProfile> cache;
+    const QFileInfo fi(file);
+    if (!fi.isFile()) {
+        cache.remove(file);
+        return nullptr;
+    }
+    auto it = cache.find(file);
+    if (it != cache.end() && it->modified == fi.lastModified() && it->size == fi.size())
+        return &it->profile;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    CachedProfile entry;
+    entry.modified = fi.lastModified();
+    entry.size = fi.size();
+    QString text = decodeText(f.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QHash<QString, QString> *current = nullptr;
+    bool skipSection = false;
+    const auto lines = QStringView(text).split(u'\n');
+    for (QStringView raw : lines) {
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.front() == u'[') {
+            const qsizetype close = line.indexOf(u']');
+            const QString name = line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString().toLower();
+            // A section that appears twice keeps its first occurrence only.
+            skipSection = entry.profile.sections.contains(name);
+            current = skipSection ? nullptr : &entry.profile.sections[name];
+            continue;
+        }
+        if (!current || skipSection)
+            continue;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toString().toLower();
+        if (!current->contains(key))
+            current->insert(key, stripQuotes(line.mid(eq + 1).toString()));
+    }
+    it = cache.insert(file, entry);
+    return &it->profile;
+}
+
+// The fifty shared texts, by key.
+QHash<QString, QString> &sharedTexts()
+{
+    static QHash<QString, QString> texts;
+    return texts;
+}
+
+const char *const kSharedKeys[] = {
+    "MMirl20058tit", "MMirl20060tit", "MMirl20062tit", "MMirl20064tit", "MMirl20066tit", "MMirl20068tit",
+    "MMirl20070tit", "MMirl20072lab", "MMirl20090btn", "CtxtMn0130mnu", "MMirl20150btn", "MMirl20184tit",
+    "MMirl20290tit", "MMirl20362tit", "MMirl20368lab", "MMirl20374lab", "MMirl20470lab", "MMirl20468tit",
+    "MMirl20752tit", "MMirl20754tit", "MMirl20756tit", "MMirl20772tit", "MMirl20774tit", "MMirl20786tit",
+    "MMirl20788tit", "MMirl20906tip", "CtxtMn1220mnu", "CtxtMn1224mnu", "MMirl21388tit", "MMirl21410tit",
+    "MMirl21412tit", "MMirl21416tit", "MMirl21418tit", "MMirl21460tit", "MMirl21462tit", "MMirl21486tit",
+    "MMirl21992tit", "CtxtMn2372mnu", "CtxtMn2374mnu", "CtxtMn2376mnu", "CtxtMn2378mnu", "CtxtMn2380mnu",
+    "CtxtMn2382mnu", "CtxtMn2484tit", "MMirl22600tit", "CtxtMn2730mnu", "MMirl23034tit", "MMirl23064tit",
+    "MMirl23074tit", "CtxtMn3520mnu"};
+
+void missingTextWarning(const QString &section, const QString &entry)
+{
+    MsgTitle = QStringLiteral("Language File");
+    const QString text =
+        ResString(QStringLiteral("MMirl22336mes"), QStringLiteral("Il manque ")) + entry +
+        ResString(QStringLiteral("MMirl22338mes"), QStringLiteral(" dans le fichier LANG.")) +
+        QStringLiteral("\r\nForm = ") + section + QStringLiteral(".\r\n") +
+        ResString(QStringLiteral("MMirl22340mes"), QStringLiteral("Téléchargez et installez le dernier fichier LANG.")) +
+        QStringLiteral("\r\n") +
+        ResString(QStringLiteral("MMirl22342mes"), QStringLiteral("Si l'erreur persiste prévenez l'auteur.")) +
+        QStringLiteral("\r\n") +
+        ResString(QStringLiteral("MMirl22344mes"), QStringLiteral("Vous pouvez aussi modifier le fichier LANG."));
+    ShowMsg(text, msg::Information);
+    MsgTitle.clear();
+    MsgTitle = QStringLiteral("Question");
+    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes)
+        return;
+    DownloadKind = QStringLiteral("Lang");
+    LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
+    ++LangDownloadCount;
+    if (LangDownloadCount < 2 && ShowDownloadWindow)
+        ShowDownloadWindow();
+    SettingClose();
+}
+
+} // namespace
+
+bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value)
+{
+    const Profile *p = loadProfile(file);
+    if (!p)
+        return false;
+    const auto s = p->sections.constFind(section.toLower());
+    if (s == p->sections.cend())
+        return false;
+    const auto e = s->constFind(entry.trimmed().toLower());
+    if (e == s->cend() || e->isEmpty())
+        return false;
+    *value = *e;
+    return true;
+}
+
+QString ResString(const QString &key, const QString &defaultText)
+{
+    QString section, entry;
+    if (key.size() > 7) {
+        section = key.left(key.size() - 7);
+        entry = key.right(7);
+    } else {
+        entry = key;
+    }
+    if (section.trimmed().isEmpty()) {
+        MsgTitle = QStringLiteral("Error");
+        ShowMsg(QStringLiteral("ResString: Param Error strForm = \""), msg::Information);
+        return {};
+    }
+    QString value;
+    if (readProfileString(LangFile, section, entry, &value))
+        return value.left(254);
+    if (!defaultText.isEmpty())
+        return defaultText;
+    if (!LangFileMissing)
+        missingTextWarning(section, entry);
+    return {};
+}
+
+void LoadSharedTexts()
+{
+    QHash<QString, QString> &texts = sharedTexts();
+    for (const char *key : kSharedKeys) {
+        const QString k = QString::fromLatin1(key);
+        texts.insert(k, ResString(k));
+    }
+}
+
+QString SharedText(const QString &key)
+{
+    return sharedTexts().value(key);
+}
+
+QString GetResText(int number, const QStringList &pairs)
+{
+    static const char *const kLangPacks[] = {"lngfr.zip", "lngsp.zip", "lngen.zip", "lngge.zip",
+                                            "lngdu.zip", "lngpt.zip", "lngit.zip", "lngca.zip"};
+    QString text;
+    switch (number) {
+    case 1:
+        text = UpdateSiteBase + QStringLiteral("update/mirqtz.zip");
+        break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+        text = UpdateSiteBase + QLatin1String(kLangPacks[number - 3]);
+        break;
+    case 31: text = QStringLiteral("Erreur : logiciel mal installé ou fichiers manquants"); break;
+    case 32: text = QStringLiteral("Error : programa mal instalado o ficheros borrados"); break;
+    case 33: text = QStringLiteral("Access Error : bad install or files deleted"); break;
+    case 34: text = QStringLiteral("Access Fehler: schlechte installieren oder Dateien gelöscht"); break;
+    case 35: text = QStringLiteral("Erro: software mal instalado ou ficheiros em falta"); break;
+    case 36: text = QStringLiteral("Errore: software sbagliato installato o file mancanti"); break;
+    case 37: text = QStringLiteral("Fout: verkeerd geïnstalleerde software of ontbrekende bestanden"); break;
+    case 38: text = QStringLiteral("Error: programari mal instal.lat o arxius que falten"); break;
+    default:
+        text = QStringLiteral(" ");
+        break;
+    }
+    QString replacement;
+    for (int i = 0; i < pairs.size(); i += 2) {
+        const QString &search = pairs.at(i);
+        if (i + 1 < pairs.size())
+            replacement = pairs.at(i + 1);
+        if (search.isEmpty() || replacement.contains(search))
+            continue; // would never end
+        qsizetype at;
+        while ((at = text.indexOf(search)) >= 0)
+            text.replace(at, search.size(), replacement);
+    }
+    return text;
+}
+
+} // namespace core

@@ -1,0 +1,30 @@
+#pragma once
+// Interface texts by key, read from the language file of the chosen language.
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// The text of the key ("FMsg2994btn": section FMsg, entry 2994btn) in the language file;
+// the default when the file has none and the default is not empty; otherwise empty text
+// after the missing-text warning. At most 254 characters.
+QString ResString(const QString &key, const QString &defaultText = {});
+
+// Loads the texts that many windows share; SharedText(key) then returns them.
+void LoadSharedTexts();
+QString SharedText(const QString &key);
+
+// A numbered text that does not depend on the language file, with each (search,
+// replacement) pair applied; a single blank for an unknown number.
+QString GetResText(int number, const QStringList &pairs = {});
+
+// Reads one entry of an INI-shaped file the way profile strings are read: section and
+// entry names without regard to case, blanks around the value and matching quotes
+// dropped. Returns false when the file or the entry is missing or the value is empty.
+bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value);
+
+// The download window of a language or help file (set by the download subsystem).
+inline void (*ShowDownloadWindow)() = nullptr;
+
+} // namespace core

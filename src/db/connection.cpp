@@ -1,0 +1,425 @@
+#include "db/connection.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/message_box.h"
+#include "core/texts.h"
+#include "db/recordset.h"
+#include "db/sqlite_ext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+#include <sys/vfs.h>
+
+namespace db {
+
+namespace {
+
+struct Closer
+{
+    QString table;
+    void (*close)();
+};
+
+QVector<Closer> &closers()
+{
+    static QVector<Closer> list;
+    return list;
+}
+
+// The order in which the data base closes its tables.
+const char *const kCloseOrder[] = {
+    "App",   "Art",      "Categ",   "CruCep", "Cepage", "Classement", "Client", "CruMet", "Cmnt",
+    "Cond",  "Cont",     "Cru",     "CmtSor", "ClaVin", "Deg",        "Devise", "Entree", "Etiquet",
+    "Fournisseur", "SysGrp", "SysGrpUsr", "Met", "Mill", "Pays", "RDt", "Rng", "RngView",
+    "Setting", "Solde", "Sortie", "Terroir", "Titre", "TypFou", "TypMet", "TypSor", "SysUsr"};
+
+QString attachedPath()
+{
+    const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
+    for (int r = 0; r < rows.count(); ++r) {
+        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema))
+            return rows.value(r, QStringLiteral("file")).toString();
+    }
+    return {};
+}
+
+bool isAttached()
+{
+    const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
+    for (int r = 0; r < rows.count(); ++r) {
+        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema))
+            return true;
+    }
+    return false;
+}
+
+void processEventsOnce()
+{
+    if (UserName.isEmpty() && QCoreApplication::instance())
+        QCoreApplication::processEvents();
+}
+
+// The message that names a missing installed file.
+void showMissingFileMessage(const QString &file)
+{
+    core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
+    int entry = 33;
+    const QString lang = core::LangSetting;
+    if (lang == QLatin1String("French"))
+        entry = 31;
+    else if (lang == QLatin1String("Spanish"))
+        entry = 32;
+    else if (lang == QLatin1String("German"))
+        entry = 34;
+    else if (lang == QLatin1String("Portuguese"))
+        entry = 35;
+    else if (lang == QLatin1String("Italian"))
+        entry = 36;
+    else if (lang == QLatin1String("Dutch"))
+        entry = 37;
+    else if (lang == QLatin1String("Catalan"))
+        entry = 38;
+    const QString text = core::GetResText(entry) + QStringLiteral("\r\n") +
+                         core::ResString(QStringLiteral("Mdbmirl0190mes"), QStringLiteral("Le fichier '")) + file +
+                         core::ResString(QStringLiteral("Mdbmirl2394mes"),
+                                         QStringLiteral("' est absent du répertoire de Mirl."));
+    core::ShowMsg(text);
+}
+
+} // namespace
+
+DbError DbError::fromSql(const QSqlError &e, const QString &context)
+{
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    Q_UNUSED(context);
+    return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
+}
+
+void registerExtensions(QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
+        if (registerSqliteExtensions(handle))
+            return;
+    }
+    throw DbError(dberr::Failed, QStringLiteral("The text comparison of the program could not be installed."));
+}
+
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path)
+{
+    if (QSqlDatabase::contains(connectionName))
+        QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        const DbError err = DbError::fromSql(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw err;
+    }
+    registerExtensions(db);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return db;
+}
+
+QSqlDatabase MainConn()
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainConnection), false);
+    if (!db.isValid() || !db.isOpen())
+        throw DbError(dberr::ObjectClosed, QStringLiteral("The connection to the settings database is not open."));
+    return db;
+}
+
+bool mainConnOpen()
+{
+    if (!QSqlDatabase::contains(QLatin1String(kMainConnection)))
+        return false;
+    return QSqlDatabase::database(QLatin1String(kMainConnection), false).isOpen();
+}
+
+void OpenMda()
+{
+    core::ErrTable.clear();
+    WorkgroupPath = QStringLiteral("system.mdw");
+    if (mainConnOpen())
+        CloseBase();
+    if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
+        // A reconnection: every cached row set of the old connection is stale.
+        invalidateRecordsets();
+        QSqlDatabase::removeDatabase(QLatin1String(kMainConnection));
+    }
+    const QString path = core::AppDir + QStringLiteral("Syst.Mda");
+    if (!QFileInfo(path).isFile())
+        throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
+    openSqliteFile(QLatin1String(kMainConnection), path);
+    processEventsOnce();
+}
+
+void NetLogin()
+{
+    core::ErrTable.clear();
+    if (!isNetworkPath(DbPath) && !LoginOn)
+        return;
+    while (UserName.isEmpty() && LoginWindow)
+        LoginWindow();
+}
+
+void OpenMdaLogin()
+{
+    NetLogin();
+    OpenMda();
+}
+
+QSqlDatabase OpenBaseDirect()
+{
+    const QString folder = DbPath.left(DbPath.size() - DbName.size());
+    WorkgroupPath = folder + QStringLiteral("system.mdw");
+    return openSqliteFile(QLatin1String(kDirectConnection), DataFilePath.isEmpty() ? DbPath : DataFilePath);
+}
+
+void CloseBase()
+{
+    core::ErrTable.clear();
+    if (!BaseOpen)
+        return;
+    CloseAllTables();
+    try {
+        if (mainConnOpen() && isAttached())
+            exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
+    } catch (const DbError &) {
+        // Closing ignores every error of the connection.
+    }
+    if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
+    invalidateRecordsets();
+    BaseOpen = false;
+}
+
+void CloseAllTables()
+{
+    core::ErrTable.clear();
+    const QVector<Closer> list = closers();
+    QVector<bool> done(list.size(), false);
+    for (const char *name : kCloseOrder) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (!done[i] && list[i].table == QLatin1String(name)) {
+                done[i] = true;
+                list[i].close();
+            }
+        }
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        if (!done[i])
+            list[i].close();
+    }
+}
+
+void registerTableCloser(const QString &table, void (*close)())
+{
+    for (const Closer &c : closers()) {
+        if (c.table == table && c.close == close)
+            return;
+    }
+    closers().append({table, close});
+}
+
+void TransBegin()
+{
+    QSqlDatabase db = MainConn();
+    if (!db.transaction())
+        throw DbError::fromSql(db.lastError());
+}
+
+void TransCommit()
+{
+    QSqlDatabase db = MainConn();
+    if (!db.commit())
+        throw DbError::fromSql(db.lastError());
+}
+
+void TransRollback()
+{
+    if (!mainConnOpen())
+        return;
+    QSqlDatabase db = MainConn();
+    if (!inTransaction())
+        return;
+    db.rollback();
+    // What the cached rows hold of the rolled-back writes is no longer in the file.
+    CloseAllTables();
+    invalidateRecordsets();
+}
+
+bool inTransaction()
+{
+    if (!mainConnOpen())
+        return false;
+    const QVariant v = MainConn().driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
+        return handle && sqlite3_get_autocommit(handle) == 0;
+    }
+    return false;
+}
+
+void zzInitmirl()
+{
+    core::MsgTitle.clear();
+    const QString demo = QStringLiteral("mirltest.mdb");
+    if (DataFilePath.isEmpty() || DataFilePath.right(12) == demo)
+        DataFilePath = core::AppDir + demo;
+    DbPath = DataFilePath;
+    if (BaseOpen)
+        return;
+    try {
+        const QString normal = QString(DbPath).replace(u'\\', u'/');
+        const int slash = normal.lastIndexOf(u'/');
+        DbName = slash < 0 ? DbPath : DbPath.mid(slash + 1);
+        if (!QFileInfo(normal).isFile()) {
+            showMissingFileMessage(DataFilePath);
+            return;
+        }
+        SystPath = core::AppDir + QStringLiteral("Syst.Mda");
+        if (!QFileInfo(SystPath).isFile()) {
+            showMissingFileMessage(QStringLiteral(" syst.mda "));
+            core::EndProgram(1);
+            return;
+        }
+        if (!mainConnOpen())
+            OpenMda();
+        const QString current = attachedPath();
+        const QString wanted = QFileInfo(normal).absoluteFilePath();
+        if (current.compare(wanted, Qt::CaseInsensitive) != 0) {
+            core::ErrTable = QLatin1String(kDataSchema);
+            if (!current.isEmpty() || isAttached())
+                exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
+            exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {wanted});
+            // Reading the schema tells a file that is not a database at once.
+            select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
+            invalidateRecordsets();
+            processEventsOnce();
+        }
+        BaseOpen = true;
+        processEventsOnce();
+    } catch (const core::Error &e) {
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"), QStringLiteral("zzInitMirl"),
+                              DataFilePath, core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep);
+    }
+}
+
+bool isNetworkPath(const QString &path)
+{
+    if (path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//")))
+        return true;
+    if (path.isEmpty())
+        return false;
+    QFileInfo fi(QString(path).replace(u'\\', u'/'));
+    const QString existing = fi.exists() ? fi.absoluteFilePath() : fi.absolutePath();
+    struct statfs st {};
+    if (::statfs(QFile::encodeName(existing).constData(), &st) != 0)
+        return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+    case 0xFF534D42UL: // cifs
+    case 0xFE534D42UL: // smb2
+    case 0x517BUL:     // smb
+    case 0x6969UL:     // nfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+void checkWriteAllowed(const QString &table)
+{
+    if (table.compare(QLatin1String("Setting"), Qt::CaseInsensitive) == 0)
+        return; // the settings of the installation, not the data file
+    if (UserRights == QLatin1String("LEC") || UserRights == QLatin1String("XXX"))
+        throw DbError(dberr::PermissionDenied,
+                      QStringLiteral("Cannot update '%1'; the user has no permission to change data.").arg(table));
+}
+
+int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec())
+        throw DbError::fromSql(q.lastError(), sql);
+    return q.numRowsAffected();
+}
+
+int QueryRows::column(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QVariant QueryRows::value(int row, const QString &name) const
+{
+    const int c = column(name);
+    return c < 0 ? QVariant() : rows.at(row).at(c);
+}
+
+QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec())
+        throw DbError::fromSql(q.lastError(), sql);
+    QueryRows out;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        out.columns.append(rec.fieldName(i));
+    while (q.next()) {
+        QVector<QVariant> r(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            r[i] = q.value(i);
+        out.rows.append(std::move(r));
+    }
+    return out;
+}
+
+QVariant scalar(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    const QueryRows rows = select(sql, params, connectionName);
+    return rows.count() > 0 && !rows.columns.isEmpty() ? rows.rows.at(0).at(0) : QVariant();
+}
+
+void resetConnectionState()
+{
+    DataFilePath.clear();
+    DbPath.clear();
+    DbName.clear();
+    SystPath.clear();
+    WorkgroupPath.clear();
+    BaseOpen = false;
+    UserName.clear();
+    UserPassword.clear();
+    LoginOn = false;
+    UserRights = QStringLiteral("ALL");
+    DataDirty = QStringLiteral("0");
+}
+
+} // namespace db

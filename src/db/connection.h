@@ -1,0 +1,93 @@
+#pragma once
+// The main connection and the data file. The main connection is opened on Syst.Mda in
+// the program folder; the chosen data file is attached to it, so that its tables are
+// reached by their own names and one transaction spans every table. Relinking to
+// another data file is a detach and attach.
+
+#include "db/db_error.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace db {
+
+inline constexpr const char *kMainConnection = "mirl-main";
+inline constexpr const char *kDirectConnection = "mirl-direct";
+// Schema name under which the data file is attached to the main connection.
+inline constexpr const char *kDataSchema = "data";
+
+// Connection state.
+inline QString DataFilePath; // the chosen data file
+inline QString DbPath;       // the open data file
+inline QString DbName;       // its file name
+inline QString SystPath;     // Syst.Mda
+inline QString WorkgroupPath;
+inline bool BaseOpen = false;
+inline QString UserName;
+inline QString UserPassword;
+inline bool LoginOn = false;
+// Rights of the user in hand: "ALL", "ADM", "ECR" (read and write), "LEC" (read only), "XXX".
+inline QString UserRights = QStringLiteral("ALL");
+// One character: "1" once a write of the record layer changed the data.
+inline QString DataDirty = QStringLiteral("0");
+
+// The window that logs a user in; NetLogin shows it while no user name is known.
+inline std::function<void()> LoginWindow;
+
+// The main connection; throws when it is not open.
+QSqlDatabase MainConn();
+bool mainConnOpen();
+
+void OpenMda();
+void NetLogin();
+void OpenMdaLogin();
+// A connection straight on the data file, for schema changes of older files.
+QSqlDatabase OpenBaseDirect();
+void CloseBase();
+void CloseAllTables();
+void TransBegin();
+void TransCommit();
+void TransRollback();
+bool inTransaction();
+
+// Locates the data file and attaches it to the main connection (sets BaseOpen).
+void zzInitmirl();
+
+// True while `path` lies on a network file system (cifs, smb, nfs ...) or is a UNC path.
+bool isNetworkPath(const QString &path);
+
+// Registers the close procedure of a table's cached rows; CloseAllTables calls them in
+// the program's fixed table order, then any others in the order they registered.
+void registerTableCloser(const QString &table, void (*close)());
+
+// Refuses a write of a data-file table while the user's rights are read only.
+void checkWriteAllowed(const QString &table);
+
+// Runs a statement with bound parameters; returns the rows it changed.
+int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+
+// The rows of a read-only query, read at once.
+struct QueryRows
+{
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+    int count() const { return int(rows.size()); }
+    int column(const QString &name) const; // -1 when absent; letter case ignored
+    QVariant value(int row, const QString &name) const;
+};
+QueryRows select(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// The first column of the first row, or an invalid value when there is no row.
+QVariant scalar(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+
+// Opens an SQLite database file with the program's collation and foreign keys on.
+// Throws DbError on failure.
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path);
+void registerExtensions(QSqlDatabase &db);
+
+void resetConnectionState();
+
+} // namespace db

@@ -1,0 +1,45 @@
+#pragma once
+// Fixed-length text fields of the table records: the text is held left-aligned and
+// padded with blanks to the width, and a longer text is cut at the width.
+
+#include <QString>
+
+namespace db {
+
+template <int N>
+class Fixed
+{
+    static_assert(N > 0);
+
+public:
+    static constexpr int width = N;
+
+    Fixed() : s_(N, u' ') {}
+    Fixed(const QString &v) { assign(v); } // NOLINT: a field takes a text as a record field does
+    Fixed(const char16_t *v) { assign(QString::fromUtf16(v)); }
+    Fixed &operator=(const QString &v)
+    {
+        assign(v);
+        return *this;
+    }
+
+    // The whole field, N characters.
+    const QString &str() const { return s_; }
+    QString trimmed() const { return s_.trimmed(); }
+    bool isBlank() const { return s_.trimmed().isEmpty(); }
+    void fill(QChar c) { s_.fill(c, N); }
+    void clear() { s_.fill(u' ', N); }
+
+    bool operator==(const Fixed &o) const { return s_ == o.s_; }
+
+private:
+    void assign(const QString &v)
+    {
+        s_ = v.left(N);
+        if (s_.size() < N)
+            s_.append(QString(N - s_.size(), u' '));
+    }
+    QString s_;
+};
+
+} // namespace db

@@ -1,0 +1,157 @@
+#pragma once
+// Records of the reference tables: one program-wide instance per table, filled by the
+// record layer and read or set by the windows. Texts are fixed-length fields.
+
+#include "db/fixed_text.h"
+
+namespace db {
+
+using Stamp = Fixed<16>;
+
+struct PaysRow
+{
+    qint32 Pay_Id = 0;
+    Fixed<32> PayLib;
+    Fixed<8> PayLab;
+    Stamp PayMaj;
+};
+
+struct TerroirRow
+{
+    Fixed<32> TerLib;
+    Fixed<8> TerLab;
+    qint32 Pay_Id = 0;
+    qint32 Ter_Id = 0;
+    Stamp TerMaj;
+};
+
+struct AppRow
+{
+    qint32 App_Id = 0;
+    qint32 Pay_Id = 0;
+    qint32 Ter_Id = 0;
+    Fixed<32> AppLib;
+    Fixed<8> AppLab;
+    Stamp AppMaj;
+};
+
+struct CruRow
+{
+    qint32 Cru_Id = 0;
+    qint32 Tit_Id = 0;
+    qint32 Art_Id = 0;
+    qint32 Pay_Id = 0;
+    qint32 Ter_Id = 0;
+    qint32 App_Id = 0;
+    bool Eff_Chk = false;
+    Fixed<32> CruLib;
+    Fixed<8> CruLab;
+    Fixed<64> CruCom;
+    Stamp CruMaj;
+};
+
+// A label and short label in one interface language.
+struct LabelPair
+{
+    Fixed<32> Lib;
+    Fixed<8> Lab;
+};
+
+// Colours: a base pair, then one pair per interface language in the order F S E G D P I C.
+struct CategRow
+{
+    qint32 Cat_Id = 0;
+    Fixed<32> CatLib;
+    Fixed<8> CatLab;
+    LabelPair Lang[8];
+    Stamp CatMaj;
+};
+
+// Containers, with the same language pairs as the colours.
+struct ContRow
+{
+    qint32 Cnt_Id = 0;
+    Fixed<32> CntLib;
+    Fixed<8> CntLab;
+    LabelPair Lang[8];
+    float CntVol = 0;
+    Stamp CntMaj;
+};
+
+struct MillRow
+{
+    qint32 Mil_Id = 0;
+    Fixed<4> MilLib;
+    Stamp MilMaj;
+};
+
+struct TitreRow
+{
+    qint32 Tit_Id = 0;
+    Fixed<32> TitLib;
+    Stamp TitMaj;
+};
+
+struct ArtRow
+{
+    qint32 Art_Id = 0;
+    Fixed<16> ArtLib;
+    Stamp ArtMaj;
+};
+
+struct ClassementRow
+{
+    Fixed<32> ClaLib;
+    Fixed<8> ClaLab;
+    qint32 Cla_Id = 0;
+    Stamp ClaMaj;
+};
+
+struct TypFouRow
+{
+    qint32 TFo_Id = 0;
+    Fixed<32> TFoLib;
+    Stamp TFoMaj;
+};
+
+// Exit types: a base label, then one label per interface language (F S E G D P I C).
+struct TypSorRow
+{
+    qint32 TSr_Id = 0;
+    Fixed<8> TSrLib;
+    Fixed<8> Lang[8];
+    Stamp TSrMaj;
+};
+
+struct DeviseRow
+{
+    qint32 Dev_Id = 0;
+    Fixed<32> DevLib;
+    Fixed<3> DevCod;
+    double Taux = 0;
+    bool Decim = false;
+    Fixed<8> DatEff;
+    Stamp DevMaj;
+};
+
+// The suffixes of the language columns, in their fixed order.
+inline constexpr char16_t kLangSuffixes[8] = {u'F', u'S', u'E', u'G', u'D', u'P', u'I', u'C'};
+
+// The program-wide records.
+inline PaysRow Pays;
+inline TerroirRow Terroir;
+inline AppRow App;
+inline CruRow Cru;
+inline CategRow Categ;
+inline ContRow Cont;
+inline MillRow Mill;
+inline TitreRow Titre;
+inline ArtRow Art;
+inline ClassementRow Classement;
+inline TypFouRow TypFou;
+inline TypSorRow TypSor;
+inline DeviseRow Devise;
+// The currency of the current owner.
+inline DeviseRow CliDevise;
+
+} // namespace db

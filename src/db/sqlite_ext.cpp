@@ -1,0 +1,73 @@
+#include "db/sqlite_ext.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+QStringView trimRight(QStringView s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.first(n);
+}
+
+// ASCII fast path on raw UTF-8; falls back to Unicode folding otherwise.
+int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
+{
+    auto a = static_cast<const unsigned char *>(pa);
+    auto b = static_cast<const unsigned char *>(pb);
+    while (lenA > 0 && a[lenA - 1] == ' ')
+        --lenA;
+    while (lenB > 0 && b[lenB - 1] == ' ')
+        --lenB;
+    bool ascii = true;
+    const int n = std::min(lenA, lenB);
+    for (int i = 0; i < n; ++i) {
+        unsigned char ca = a[i], cb = b[i];
+        if ((ca | cb) & 0x80) {
+            ascii = false;
+            break;
+        }
+        if (ca >= 'A' && ca <= 'Z')
+            ca += 32;
+        if (cb >= 'A' && cb <= 'Z')
+            cb += 32;
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (ascii) {
+        // Equal on the common part: the rest decides, unless it holds non-ASCII text.
+        const unsigned char *rest = lenA > lenB ? a + n : b + n;
+        const int restLen = std::abs(lenA - lenB);
+        bool restAscii = true;
+        for (int i = 0; i < restLen; ++i)
+            restAscii = restAscii && !(rest[i] & 0x80);
+        if (restAscii)
+            return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+    }
+    const QString sa = QString::fromUtf8(reinterpret_cast<const char *>(a), lenA);
+    const QString sb = QString::fromUtf8(reinterpret_cast<const char *>(b), lenB);
+    return compareLabels(sa, sb);
+}
+
+} // namespace
+
+int compareLabels(QStringView a, QStringView b)
+{
+    const int c = trimRight(a).compare(trimRight(b), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool registerSqliteExtensions(sqlite3 *handle)
+{
+    if (!handle)
+        return false;
+    return sqlite3_create_collation(handle, kLabelCollation, SQLITE_UTF8, nullptr, collateUtf8) == SQLITE_OK;
+}
+
+} // namespace db

@@ -1,0 +1,20 @@
+#pragma once
+// State of the stock list that other windows set.
+
+#include <QString>
+
+namespace stock {
+
+// Report mode of the stock list, one character.
+inline QString EtatMode = QStringLiteral("0");
+// "1" once the report lines are built, "0" when they must be built again.
+inline QString EtatBuilt = QStringLiteral("0");
+// Criteria code of the stock report ("0": none).
+inline QString EtatCrit = QStringLiteral("0");
+
+inline void resetStockListState()
+{
+    EtatMode = EtatBuilt = EtatCrit = QStringLiteral("0");
+}
+
+} // namespace stock

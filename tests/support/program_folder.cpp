@@ -1,0 +1,106 @@
+#include "support/program_folder.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/help.h"
+#include "core/message_box.h"
+#include "core/selection.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "db/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace mirltest {
+
+namespace {
+std::unique_ptr<QTemporaryDir> g_root;
+int g_endCount = 0;
+int g_exitCode = -1;
+QList<QUrl> g_urls;
+int g_folderCount = 0;
+} // namespace
+
+void prepareProcessEnvironment()
+{
+    g_root = std::make_unique<QTemporaryDir>();
+    const QString root = g_root->path();
+    qputenv("HOME", QFile::encodeName(root));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
+    qputenv("LC_ALL", "C.UTF-8");
+}
+
+void freshProgramFolder(bool attachData)
+{
+    core::SettingClose();
+    core::CmntText.clear();
+    db::resetConnectionState();
+    core::resetGlobals();
+    core::resetErrors();
+    core::ClearCurrIds();
+    core::CurCli = 0;
+    core::MsgTitle.clear();
+    core::MsgWindowOpen = false;
+    const QString dir = g_root->path() + QStringLiteral("/home%1/").arg(++g_folderCount);
+    QDir().mkpath(dir);
+    qputenv("MIRL_HOME", QFile::encodeName(dir));
+    core::AppDir = core::defaultAppDir();
+    core::LayOutInstalledFiles();
+    useLanguage(QStringLiteral("French"));
+    core::VersionText = QStringLiteral("08.05.0303");
+    core::AppTitle = QStringLiteral("Mirl V08.05 ");
+    core::EndProgramHook = [](int code) {
+        ++g_endCount;
+        g_exitCode = code;
+    };
+    core::OpenUrlHook = [](const QUrl &url) {
+        g_urls.append(url);
+        return true;
+    };
+    db::OpenMda();
+    if (attachData)
+        db::zzInitmirl();
+}
+
+QString programFolder()
+{
+    return core::AppDir;
+}
+
+void useLanguage(const QString &name)
+{
+    core::LangSetting = name;
+    core::LangName = name;
+    core::LangFile = core::AppDir + name + QStringLiteral(".lang");
+}
+
+int endProgramCount()
+{
+    return g_endCount;
+}
+
+int lastExitCode()
+{
+    return g_exitCode;
+}
+
+QList<QUrl> openedUrls()
+{
+    return g_urls;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace mirltest

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh program folder for a test: the installed files laid out, the program-wide
+// values reset, the main connection open on its settings database.
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+namespace mirltest {
+
+// Sets the variables every test process needs (home, configuration) before Qt starts.
+void prepareProcessEnvironment();
+
+// Makes a new program folder and opens the main connection on it; with `attachData`
+// the demonstration data file is attached too.
+void freshProgramFolder(bool attachData = true);
+QString programFolder();
+
+// Interface language for the lookups: "French" or "English".
+void useLanguage(const QString &name);
+
+// What the program would have done outside the process.
+int endProgramCount();
+int lastExitCode();
+QList<QUrl> openedUrls();
+
+// Reads a whole file.
+QByteArray readFile(const QString &path);
+
+} // namespace mirltest

@@ -1,0 +1,130 @@
+#include "support/ui_driver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace mirltest {
+
+namespace {
+
+struct Pending
+{
+    QString name;
+    std::function<void(QWidget *)> action;
+};
+
+QList<Pending> g_pending;
+QList<ShownWindow> g_shown;
+QList<QPointer<QWidget>> g_handled;
+
+QString labelText(QWidget *w, const char *name)
+{
+    auto *l = w->findChild<QLabel *>(QLatin1String(name));
+    return l ? l->text() : QString();
+}
+
+void handle(QWidget *w)
+{
+    ShownWindow s;
+    s.name = w->objectName();
+    s.caption = w->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(w)) {
+        s.text = box->text();
+    } else if (s.name == QLatin1String("FMsg")) {
+        s.heading = labelText(w, "lblTitre");
+        s.text = labelText(w, "lblErr");
+    } else if (s.name == QLatin1String("Fmirl20")) {
+        s.text = labelText(w, "lblErreur");
+    }
+    g_shown.append(s);
+    for (int i = 0; i < g_pending.size(); ++i) {
+        if (g_pending.at(i).name.isEmpty() || g_pending.at(i).name == s.name) {
+            const auto action = g_pending.takeAt(i).action;
+            action(w);
+            return;
+        }
+    }
+    if (auto *d = qobject_cast<QDialog *>(w))
+        d->reject();
+    else
+        w->close();
+}
+
+void poll()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible())
+        return;
+    for (const auto &p : g_handled) {
+        if (p == w)
+            return;
+    }
+    g_handled.append(w);
+    // Let the window finish showing before it is answered.
+    QPointer<QWidget> guard(w);
+    QTimer::singleShot(0, w, [guard] {
+        if (guard && guard->isVisible())
+            handle(guard);
+    });
+}
+
+} // namespace
+
+void installModalWatcher()
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, &poll);
+    timer->start();
+}
+
+void whenShown(const QString &name, std::function<void(QWidget *)> action)
+{
+    g_pending.append({name, std::move(action)});
+}
+
+void answerMessage(const QString &button)
+{
+    whenShown(QStringLiteral("FMsg"), [button](QWidget *w) { clickButton(w, button); });
+}
+
+QList<ShownWindow> shownWindows()
+{
+    return g_shown;
+}
+
+void clearShownWindows()
+{
+    g_shown.clear();
+    g_pending.clear();
+}
+
+QStringList shownMessages()
+{
+    QStringList out;
+    for (const ShownWindow &s : g_shown) {
+        if (s.name == QLatin1String("FMsg"))
+            out.append(s.text);
+    }
+    return out;
+}
+
+void clickButton(QWidget *window, const QString &name)
+{
+    auto *b = window->findChild<QAbstractButton *>(name);
+    if (!b) {
+        qWarning("no button %s in %s", qPrintable(name), qPrintable(window->objectName()));
+        if (auto *d = qobject_cast<QDialog *>(window))
+            d->reject();
+        return;
+    }
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace mirltest

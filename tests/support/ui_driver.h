@@ -1,0 +1,37 @@
+#pragma once
+// Drives the modal windows a test meets: each one that opens is recorded and handled by
+// the next action queued for it, or closed as the user would close it (Escape).
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace mirltest {
+
+struct ShownWindow
+{
+    QString name;    // objectName of the window
+    QString caption; // window title
+    QString heading; // FMsg: lblTitre
+    QString text;    // FMsg: lblErr; error window: lblErreur; QMessageBox: its text
+};
+
+void installModalWatcher();
+
+// The next modal window named `name` (any when empty) gets `action` instead of being closed.
+void whenShown(const QString &name, std::function<void(QWidget *)> action);
+// The next message window is answered with the named button ("btnYes", "btnOK" ...).
+void answerMessage(const QString &button);
+
+QList<ShownWindow> shownWindows();
+void clearShownWindows();
+// Messages shown by FMsg since the last clear, their texts only.
+QStringList shownMessages();
+
+// Clicks a button by its objectName inside a window.
+void clickButton(QWidget *window, const QString &name);
+
+} // namespace mirltest
