@@ -1,0 +1,218 @@
+// The recordset contract the record layer relies on.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "db/connection.h"
+#include "db/recordset.h"
+
+#include <QTest>
+
+using db::Recordset;
+
+class TestRecordset : public QObject
+{
+    Q_OBJECT
+
+    // A table of labels: ids 1..5 in label order b, A, c, a, B(with blanks).
+    void makeTable()
+    {
+        db::exec(QStringLiteral("CREATE TABLE data.T (T_Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "TLib TEXT COLLATE LABEL, Num INTEGER, Amount REAL)"));
+        const QVariantList rows[] = {{QStringLiteral("b"), 1, 1.5},
+                                     {QStringLiteral("A"), 2, 2.5},
+                                     {QStringLiteral("c"), 1, 3.5},
+                                     {QStringLiteral("a"), 2, 4.5},
+                                     {QStringLiteral("B   "), 3, 5.5}};
+        for (const QVariantList &r : rows)
+            db::exec(QStringLiteral("INSERT INTO T (TLib, Num, Amount) VALUES (?, ?, ?)"), r);
+    }
+
+    QList<int> ids(Recordset &rs)
+    {
+        QList<int> out;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            out.append(rs.value(QStringLiteral("T_Id")).toInt());
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        makeTable();
+    }
+
+    void readsRowsInQueryOrder()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        QCOMPARE(rs.recordCount(), 5);
+        // Labels sort without regard to case or trailing blanks.
+        QCOMPARE(ids(rs), (QList<int>{2, 4, 1, 5, 3}));
+        QVERIFY(rs.eof());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.moveNext());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.value(QStringLiteral("TLib")));
+        rs.moveFirst();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.value(QStringLiteral("NoSuchColumn")));
+        QCOMPARE(rs.value(QStringLiteral("tlib")).toString(), QStringLiteral("A"));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<db::Filter>("filter");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("label, any case") << db::Filter{{QStringLiteral("TLib"), QStringLiteral("B")}} << QList<int>{1, 5};
+        QTest::newRow("label with trailing blanks")
+            << db::Filter{{QStringLiteral("tlib"), QStringLiteral("a                               ")}}
+            << QList<int>{2, 4};
+        QTest::newRow("number") << db::Filter{{QStringLiteral("Num"), 2}} << QList<int>{2, 4};
+        QTest::newRow("two conditions")
+            << db::Filter{{QStringLiteral("Num"), 1}, {QStringLiteral("TLib"), QStringLiteral("C")}} << QList<int>{3};
+        QTest::newRow("real") << db::Filter{{QStringLiteral("Amount"), 4.5}} << QList<int>{4};
+        QTest::newRow("nothing") << db::Filter{{QStringLiteral("TLib"), QStringLiteral("z")}} << QList<int>{};
+        QTest::newRow("apostrophe is only a character")
+            << db::Filter{{QStringLiteral("TLib"), QStringLiteral("' OR 1=1 --")}} << QList<int>{};
+    }
+
+    void filters()
+    {
+        QFETCH(db::Filter, filter);
+        QFETCH(QList<int>, expected);
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.moveLast();
+        rs.setFilter(filter);
+        QCOMPARE(rs.recordCount(), expected.size());
+        // Setting a filter puts the cursor on the first visible row.
+        if (!expected.isEmpty())
+            QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), expected.first());
+        else
+            QVERIFY(rs.eof() && rs.bof());
+        QCOMPARE(ids(rs), expected);
+        rs.clearFilter();
+        QCOMPARE(rs.recordCount(), 5);
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 1);
+    }
+
+    void bookmarkSurvivesFilterAndRequery()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.setFilter({{QStringLiteral("TLib"), QStringLiteral("c")}});
+        const QVariant mark = rs.bookmark();
+        rs.clearFilter();
+        rs.setFilter({{QStringLiteral("Num"), 2}});
+        // The marked row is hidden by the new filter: it is still reachable, and a move goes on
+        // to the next visible row after it.
+        rs.setBookmark(mark);
+        QCOMPARE(rs.value(QStringLiteral("TLib")).toString(), QStringLiteral("c"));
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 4);
+        rs.clearFilter();
+        rs.requery();
+        rs.setBookmark(mark);
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 3);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.setBookmark(999));
+    }
+
+    void addNewIsVisibleAtOnce()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.setFilter({{QStringLiteral("Num"), 2}});
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("new"));
+        rs.setValue(QStringLiteral("Num"), 9);
+        rs.update();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 6);
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT TLib FROM T WHERE T_Id = 6")).toString(), QStringLiteral("new"));
+        rs.clearFilter();
+        QCOMPARE(rs.recordCount(), 6);
+    }
+
+    void updateAndDeleteWriteThrough()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.setFilter({{QStringLiteral("T_Id"), 2}});
+        rs.setValue(QStringLiteral("Num"), 42);
+        QCOMPARE(rs.value(QStringLiteral("Num")).toInt(), 42);
+        rs.update();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Num FROM T WHERE T_Id = 2")).toInt(), 42);
+        rs.deleteCurrent();
+        QCOMPARE(rs.recordCount(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 4);
+        rs.clearFilter();
+        QCOMPARE(ids(rs), (QList<int>{1, 3, 4, 5}));
+        // After a delete the next move goes on from the deleted row.
+        rs.setBookmark(3);
+        rs.deleteCurrent();
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 4);
+    }
+
+    void failedWriteLeavesNothingPending()
+    {
+        db::exec(QStringLiteral("CREATE UNIQUE INDEX data.TNum ON T (Amount)"));
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("Amount"), 1.5);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.update());
+        QVERIFY(!rs.editPending());
+        QCOMPARE(rs.recordCount(), 5);
+        rs.moveFirst();
+        rs.setValue(QStringLiteral("Amount"), 2.5);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.update());
+        QVERIFY(!rs.editPending());
+        QCOMPARE(rs.value(QStringLiteral("Amount")).toDouble(), 1.5);
+    }
+
+    void readOnlyRowsRefuseWrites()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT TLib, COUNT(*) AS n FROM T GROUP BY Num"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.addNew());
+        rs.moveFirst();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.deleteCurrent());
+    }
+
+    void rollbackInvalidatesCachedRows()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        db::TransBegin();
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("gone"));
+        rs.update();
+        db::TransRollback();
+        QVERIFY(!rs.isOpen());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.recordCount());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5);
+        // A rollback with nothing open does nothing.
+        db::TransRollback();
+    }
+
+    void readOnlyRightsRefuseDataWrites()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        db::UserRights = QStringLiteral("LEC");
+        rs.setValue(QStringLiteral("Num"), 7);
+        try {
+            rs.update();
+            QFAIL("a read-only user wrote a row");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.number(), db::dberr::PermissionDenied);
+        }
+        db::UserRights = QStringLiteral("ECR");
+        rs.setValue(QStringLiteral("Num"), 7);
+        rs.update();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Num FROM T WHERE T_Id = 1")).toInt(), 7);
+    }
+};
+MIRL_TEST_CLASS(TestRecordset)
+
+#include "recordset_test.moc"
