@@ -171,6 +171,13 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     }
     lblFormName->setText(VersionText);
     btnAide->setVisible(helpWanted);
+    // The first answer button of the focus order has the focus.
+    for (QWidget *b : order) {
+        if (!b->isHidden()) {
+            b->setFocus();
+            break;
+        }
+    }
     connect(btnAide, &QPushButton::clicked, this, &FMsg::help);
 
     if (auto *w = parentWidget()) {

@@ -1,0 +1,206 @@
+// The message window: buttons and icon of a style, the answer returned.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/message_box.h"
+#include "core/message_window.h"
+#include "core/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace core;
+
+namespace {
+// The answer buttons shown, left to right, as "name@slot-left-in-twips".
+QStringList layoutOf(QWidget *w)
+{
+    QList<QPushButton *> shown;
+    const QList<QPushButton *> all = w->findChildren<QPushButton *>();
+    for (QPushButton *b : all) {
+        if (b->isVisible() && b->objectName() != QLatin1String("btnAide"))
+            shown.append(b);
+    }
+    std::sort(shown.begin(), shown.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    QStringList out;
+    for (QPushButton *b : shown)
+        out.append(b->objectName() + u'@' + QString::number(twips(b->x())));
+    return out;
+}
+} // namespace
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        mirltest::clearShownWindows();
+    }
+
+    void styles_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("result");
+        QTest::newRow("0: OK on the right") << 0 << QStringList{"btnOK@6900"} << "btnOK" << 1;
+        QTest::newRow("6 is OK") << 6 << QStringList{"btnOK@6900"} << "btnOK" << 1;
+        QTest::newRow("7 is OK") << 7 << QStringList{"btnOK@6900"} << "btnOK" << 1;
+        QTest::newRow("1: OK, Cancel") << 1 << QStringList{"btnOK@5220", "btnCancel@6900"} << "btnCancel" << 2;
+        QTest::newRow("2: Abort, Retry, Ignore")
+            << 2 << QStringList{"btnAbort@3510", "btnRetry@5220", "btnIgnore@6900"} << "btnIgnore" << 5;
+        QTest::newRow("3: Yes, No, Cancel")
+            << 3 << QStringList{"btnYes@3510", "btnNo@5220", "btnCancel@6900"} << "btnYes" << 6;
+        QTest::newRow("36: Yes, No, question") << 36 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnNo" << 7;
+        QTest::newRow("292 is drawn as 36") << 292 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnYes" << 6;
+        QTest::newRow("5: Retry, Cancel") << 5 << QStringList{"btnRetry@5220", "btnCancel@6900"} << "btnRetry" << 4;
+    }
+    void styles()
+    {
+        QFETCH(int, style);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, click);
+        QFETCH(int, result);
+        QStringList seen;
+        QString focused;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            seen = layoutOf(w);
+            if (auto *f = w->focusWidget())
+                focused = f->objectName();
+            mirltest::clickButton(w, click);
+        });
+        QCOMPARE(ShowMsg(QStringLiteral("text"), style), qint16(result));
+        QCOMPARE(seen, buttons);
+        // The first shown button of the focus order (Yes, No, OK, Cancel, Retry, Abort, Ignore)
+        // has the focus.
+        const QStringList order = {"btnYes", "btnNo", "btnOK", "btnCancel", "btnRetry", "btnAbort", "btnIgnore"};
+        QString first;
+        for (const QString &b : order) {
+            if (first.isEmpty() && buttons.join(u' ').contains(b + u'@'))
+                first = b;
+        }
+        QCOMPARE(focused, first);
+        QVERIFY(!MsgWindowOpen);
+    }
+
+    void closingWithoutAButton_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK only") << 0 << 1;
+        QTest::newRow("OK, Cancel") << 1 << 2;
+        QTest::newRow("Yes, No, Cancel") << 3 << 2;
+        QTest::newRow("Yes, No") << 4 << 7;
+        QTest::newRow("Abort, Retry, Ignore") << 2 << 3;
+    }
+    void closingWithoutAButton()
+    {
+        QFETCH(int, style);
+        QFETCH(int, result);
+        // The previous answer must not come back.
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        ShowMsg(QStringLiteral("first"), 1);
+        mirltest::whenShown(QStringLiteral("FMsg"), [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(ShowMsg(QStringLiteral("second"), style), qint16(result));
+    }
+
+    void windowShowsHeadingMessageAndCaption()
+    {
+        AppTitle = QStringLiteral("Mirl V08.05 ");
+        VersionText = QStringLiteral("08.05.0303");
+        MsgTitle = QStringLiteral("Attention");
+        QString heading, text, caption, version;
+        bool infoIcon = false, helpShown = true;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            auto *m = static_cast<FMsg *>(w);
+            heading = m->lblTitre->text();
+            text = m->lblErr->text();
+            caption = m->windowTitle();
+            version = m->lblFormName->text();
+            infoIcon = !m->imgIco->pixmap().isNull();
+            helpShown = m->btnAide->isVisible();
+            mirltest::clickButton(w, QStringLiteral("btnOK"));
+        });
+        ShowMsg(QStringLiteral("<b>not rich</b>"));
+        QCOMPARE(heading, QStringLiteral("Attention"));
+        QCOMPARE(text, QStringLiteral("<b>not rich</b>"));
+        QCOMPARE(caption, QStringLiteral("Mirl V08.05 "));
+        QCOMPARE(version, QStringLiteral("08.05.0303"));
+        QVERIFY(infoIcon);
+        QVERIFY(!helpShown);
+        // The heading stays for the next message when the caller does not set it.
+        ShowMsg(QStringLiteral("next"), 0, QStringLiteral("Own caption"));
+        QCOMPARE(mirltest::shownWindows().last().heading, QStringLiteral("Attention"));
+        QCOMPARE(mirltest::shownWindows().last().caption, QStringLiteral("Own caption"));
+    }
+
+    void helpButtonOnlyWithAHelpFile()
+    {
+        bool shownWithout = true, shownWith = false;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            shownWithout = static_cast<FMsg *>(w)->btnAide->isVisible();
+            mirltest::clickButton(w, QStringLiteral("btnYes"));
+        });
+        ShowMsg(QStringLiteral("q"), 36);
+        QFile help(AppDir + QStringLiteral("mirlfr.html"));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.close();
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            shownWith = static_cast<FMsg *>(w)->btnAide->isVisible();
+            mirltest::clickButton(w, QStringLiteral("btnAide"));
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("q"));
+            mirltest::clickButton(w, QStringLiteral("btnYes"));
+        });
+        QCOMPARE(ShowMsg(QStringLiteral("q"), 36), qint16(6));
+        QVERIFY(!shownWithout);
+        QVERIFY(shownWith);
+        QCOMPARE(mirltest::openedUrls().last(), QUrl::fromLocalFile(AppDir + QStringLiteral("mirlfr.html")));
+    }
+
+    void aMessageWhileOneIsOpenGoesToTheSystemBox()
+    {
+        qint16 inner = 0;
+        QString innerText;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            mirltest::whenShown(QString(), [&](QWidget *box) {
+                innerText = static_cast<QMessageBox *>(box)->text();
+                // 292: the second button is the default.
+                QCOMPARE(static_cast<QMessageBox *>(box)->defaultButton()->text(),
+                         static_cast<QMessageBox *>(box)->button(QMessageBox::No)->text());
+                static_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+            });
+            inner = ShowMsg(QStringLiteral("nested"), 292);
+            mirltest::clickButton(w, QStringLiteral("btnOK"));
+        });
+        QCOMPARE(ShowMsg(QStringLiteral("outer")), qint16(1));
+        QCOMPARE(inner, qint16(6));
+        QCOMPARE(innerText, QStringLiteral("nested"));
+    }
+
+    void waitCursorComesBackAfterTheMessage()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Qt::CursorShape during = Qt::WaitCursor;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            during = QApplication::overrideCursor()->shape();
+            mirltest::clickButton(w, QStringLiteral("btnOK"));
+        });
+        ShowMsg(QStringLiteral("x"));
+        QCOMPARE(during, Qt::ArrowCursor);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+    }
+};
+MIRL_TEST_CLASS(TestMessageBox)
+
+#include "message_box_test.moc"
