@@ -209,7 +209,7 @@ void Fmirl20::whenClosing()
         return;
     closed_ = true;
     if (MailErrOn)
-        OpenUrl(QUrl(reportMailLink(txtErreur->toPlainText()), QUrl::TolerantMode));
+        OpenUrl(QUrl(reportMailLink(detailsText()), QUrl::TolerantMode));
     if (ErrFatal)
         EndProgram(1);
 }
