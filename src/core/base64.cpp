@@ -240,8 +240,8 @@ QString Decod_Hex(const QString &constant)
     } catch (const Error &e) {
         ErrorInfo info = ErrorInfo::from(e);
         info.description = QStringLiteral("intX = %1 %2").arg(value).arg(ErrStep);
+        // Fatal: closing the error window ends the program.
         ShowErrorDialog(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {}, true, ErrStep);
-        EndProgram(1);
         return {};
     }
     if (output.size() > 200) {
