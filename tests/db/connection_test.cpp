@@ -1,0 +1,166 @@
+// The main connection and the data file attached to it.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "db/comments.h"
+#include "db/connection.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+    // Another data file with one comment row.
+    static QString otherDataFile(const QString &name)
+    {
+        const QString path = core::AppDir + name;
+        QFile::copy(core::AppDir + QStringLiteral("mirltest.mdb"), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            QSqlDatabase other = db::openSqliteFile(QStringLiteral("other"), path);
+            db::exec(QStringLiteral("INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComLib, ComMaj) "
+                                    "VALUES (1, 1, 1, 1, 1, 1, 'other', '2026121610:00:00')"),
+                     {}, QStringLiteral("other"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        return path;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder(false);
+        mirltest::clearShownWindows();
+    }
+
+    void demonstrationFileIsChosenByName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("in another folder") << "/elsewhere/mirltest.mdb" << true;
+        QTest::newRow("letter case counts") << "/elsewhere/MIRLTEST.MDB" << false;
+    }
+    void demonstrationFileIsChosenByName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, demo);
+        db::DataFilePath = chosen;
+        db::zzInitmirl();
+        if (demo) {
+            QCOMPARE(db::DataFilePath, core::AppDir + QStringLiteral("mirltest.mdb"));
+            QCOMPARE(db::DbName, QStringLiteral("mirltest.mdb"));
+            QVERIFY(db::BaseOpen);
+            QVERIFY(mirltest::shownWindows().isEmpty());
+        } else {
+            QCOMPARE(db::DataFilePath, chosen);
+            QVERIFY(!db::BaseOpen);
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{QStringLiteral("Erreur : logiciel mal installé ou fichiers manquants\r\n"
+                                                "Le fichier '/elsewhere/MIRLTEST.MDB' est absent du répertoire de Mirl.")});
+        }
+    }
+
+    void relinksToAnotherDataFile()
+    {
+        db::zzInitmirl();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")).toInt(), 0);
+        db::CmntOpen();
+        QVERIFY(db::CmntState.IsOpen);
+
+        db::DataFilePath = otherDataFile(QStringLiteral("Cave.mdb"));
+        db::zzInitmirl(); // still open: only the chosen path is taken
+        QCOMPARE(db::DbPath, db::DataFilePath);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")).toInt(), 0);
+
+        db::OpenMda(); // a reconnection closes every table and the data file
+        QVERIFY(!db::BaseOpen);
+        QVERIFY(!db::CmntState.IsOpen);
+        db::CmntOpen(); // the next record access relinks
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DbName, QStringLiteral("Cave.mdb"));
+        QCOMPARE(db::CmntState.RowCount, 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT ComLib FROM Cmnt")).toString(), QStringLiteral("other"));
+    }
+
+    void closeBaseOnlyWhenOpen()
+    {
+        db::CloseBase();
+        QVERIFY(db::mainConnOpen());
+        db::zzInitmirl();
+        db::CloseAllTables();
+        db::CloseAllTables();
+        db::CloseBase();
+        QVERIFY(!db::BaseOpen);
+        QVERIFY(db::mainConnOpen());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")));
+    }
+
+    void missingSettingsDatabaseEndsTheProgram()
+    {
+        QFile::remove(core::AppDir + QStringLiteral("Syst.Mda"));
+        const int ended = mirltest::endProgramCount();
+        db::zzInitmirl();
+        QCOMPARE(mirltest::endProgramCount(), ended + 1);
+        QVERIFY(mirltest::shownMessages().at(0).contains(QStringLiteral(" syst.mda ")));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::OpenMda());
+    }
+
+    void fileThatIsNotADatabaseIsAFatalError()
+    {
+        const QString path = core::AppDir + QStringLiteral("Old.mdb");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("Standard Jet DB") + QByteArray(4096, '\x01'));
+        f.close();
+        db::DataFilePath = path;
+        const int ended = mirltest::endProgramCount();
+        db::zzInitmirl();
+        QVERIFY(!db::BaseOpen);
+        QCOMPARE(mirltest::shownWindows().at(0).name, QStringLiteral("Fmirl20"));
+        QCOMPARE(mirltest::endProgramCount(), ended + 1);
+    }
+
+    void loginIsAskedOnlyWhenNeeded()
+    {
+        int asked = 0;
+        db::LoginWindow = [&] {
+            if (++asked == 2)
+                db::UserName = QStringLiteral("Anne");
+        };
+        db::DbPath = core::AppDir + QStringLiteral("mirltest.mdb");
+        db::NetLogin();
+        QCOMPARE(asked, 0);
+        db::LoginOn = true;
+        db::NetLogin(); // closed once without a user: shown again
+        QCOMPARE(asked, 2);
+        db::NetLogin(); // a user is known
+        QCOMPARE(asked, 2);
+        db::LoginWindow = nullptr;
+        QVERIFY(db::isNetworkPath(QStringLiteral("\\\\server\\cave\\Cave.mdb")));
+        QVERIFY(!db::isNetworkPath(db::DbPath));
+    }
+
+    void transactionsSpanTheSettingsAndTheDataFile()
+    {
+        db::zzInitmirl();
+        db::TransBegin();
+        QVERIFY(db::inTransaction());
+        db::exec(QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES ('K', 'V', 'S')"));
+        db::exec(QStringLiteral("INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComMaj) "
+                                "VALUES (1, 1, 1, 1, 1, 1, 'S')"));
+        db::TransRollback();
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Setting WHERE SetCle = 'K'")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")).toInt(), 0);
+    }
+};
+MIRL_TEST_CLASS(TestConnection)
+
+#include "connection_test.moc"
