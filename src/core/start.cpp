@@ -150,6 +150,8 @@ void chooseLanguage()
 
 SingleInstance *g_instance = nullptr;
 
+} // namespace
+
 void raiseMainWindow()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
@@ -163,14 +165,9 @@ void raiseMainWindow()
     }
 }
 
-// Returns false when the program must end because another copy runs.
-bool singleCopy()
+bool SingleCopyRule(SingleInstance &instance)
 {
-    if (!g_instance) {
-        g_instance = new SingleInstance(AppDir, qApp);
-        QObject::connect(g_instance, &SingleInstance::activationRequested, qApp, &raiseMainWindow);
-    }
-    if (g_instance->acquire())
+    if (instance.acquire())
         return true;
     QString update = SettingGetDirect(QStringLiteral("Update"), QStringLiteral(" "));
     if (update.trimmed().isEmpty()) {
@@ -184,14 +181,16 @@ bool singleCopy()
         return false;
     }
     // The updater started this copy while the old one is closing: take over its lock.
-    auto *retry = new QTimer(g_instance);
-    QObject::connect(retry, &QTimer::timeout, g_instance, [retry] {
-        if (g_instance->acquire())
+    auto *retry = new QTimer(&instance);
+    QObject::connect(retry, &QTimer::timeout, &instance, [retry, &instance] {
+        if (instance.acquire())
             retry->deleteLater();
     });
     retry->start(1000);
     return true;
 }
+
+namespace {
 
 void chooseBackground()
 {
@@ -262,9 +261,9 @@ qint16 UserDefaultLangId()
     return qint16(sub * 1024 + primary);
 }
 
-QString DateOrderOfLocale()
+QString DateOrderOfLocale(const QLocale &locale)
 {
-    const QString s = QLocale::system().toString(QDate(1999, 12, 31), QLocale::ShortFormat);
+    const QString s = locale.toString(QDate(1999, 12, 31), QLocale::ShortFormat);
     return s.startsWith(QLatin1String("12")) ? QStringLiteral("U") : QStringLiteral("E");
 }
 
@@ -349,7 +348,11 @@ int StartProcedure()
     AgrMnuWanted = AgrMnuOn;
     VersionText = MakeVersionText(versionMajor(), versionMinor(), versionRevision());
 
-    if (!singleCopy()) {
+    if (!g_instance) {
+        g_instance = new SingleInstance(AppDir, qApp);
+        QObject::connect(g_instance, &SingleInstance::activationRequested, qApp, &raiseMainWindow);
+    }
+    if (!SingleCopyRule(*g_instance)) {
         EndProgram(0);
         return 0;
     }
@@ -357,7 +360,7 @@ int StartProcedure()
     HelpFile = AppDir + ResString(QStringLiteral("Lang0356fic"));
     if (SettingGetDirect(QStringLiteral("Version"), QString(10, u' ')).trimmed().isEmpty())
         storeStartValue(QStringLiteral("Version"), VersionText);
-    DateOrder = DateOrderOfLocale();
+    DateOrder = DateOrderOfLocale(QLocale::system());
     LoadSharedTexts();
     MakeVersionCaption();
 

@@ -1,0 +1,245 @@
+// The start procedure: program folder, start-up settings, single copy, main window.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/app_paths.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/single_instance.h"
+#include "core/start.h"
+#include "db/connection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace core;
+
+namespace {
+QString setting(const QString &key)
+{
+    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key}).toString();
+}
+int rows(const QString &key)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Setting WHERE SetCle = ?"), {key}).toInt();
+}
+void touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+}
+} // namespace
+
+class TestStart : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home_;
+
+    // Starts the program on the folder MIRL_HOME names, with `settings` stored first.
+    QWidget *start(const QList<QPair<QString, QString>> &settings = {})
+    {
+        if (!settings.isEmpty()) {
+            AppDir = defaultAppDir();
+            LayOutInstalledFiles();
+            db::OpenMda();
+            for (const auto &s : settings)
+                SettingInsert(s.first, s.second);
+        }
+        SettingClose();
+        db::resetConnectionState();
+        resetGlobals();
+        const int rc = StartProcedure();
+        if (rc != -1)
+            return nullptr;
+        const QWidgetList all = QApplication::topLevelWidgets();
+        for (QWidget *w : all) {
+            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::clearShownWindows();
+        const QWidgetList all = QApplication::topLevelWidgets();
+        for (QWidget *w : all) {
+            if (w->objectName() == QLatin1String("Fmirl1"))
+                delete w;
+        }
+        static int n = 0;
+        qputenv("MIRL_HOME", QFile::encodeName(home_.path() + QStringLiteral("/start%1").arg(++n)));
+    }
+
+    void emptyFolderIsLaidOutAndReachesTheMainWindow()
+    {
+        QWidget *main = start();
+        QVERIFY(main);
+        for (const char *f : {"Syst.Mda", "mirltest.mdb", "French.lang", "English.lang", "Images/CHATEAU.JPG"})
+            QVERIFY2(QFile::exists(AppDir + QLatin1String(f)), f);
+        QCOMPARE(VersionText, QStringLiteral("08.05.0303"));
+        QCOMPARE(AppTitle, QStringLiteral("Mirl V08.05 "));
+        QVERIFY(main->windowTitle().startsWith(QStringLiteral("Mirl V08.05")));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DbName, QStringLiteral("mirltest.mdb"));
+        // The POSIX locale reads as English.
+        QCOMPARE(LangSetting, QStringLiteral("English"));
+        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("English"));
+        QCOMPARE(MainBmpPath, AppDir + QStringLiteral("Images/CHATEAU.JPG"));
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        // The temporary folder is private.
+        const QFile::Permissions p = QFileInfo(GetTempDir()).permissions();
+        QVERIFY(p & QFile::WriteOwner);
+        QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
+    }
+
+    void startUpSettings()
+    {
+        QVERIFY(start({{QStringLiteral("Language"), QStringLiteral("Français")},
+                       {QStringLiteral("FermMenu"), QStringLiteral("0")},
+                       {QStringLiteral("PuvPua"), QStringLiteral("2")},
+                       {QStringLiteral("FmtExp"), QStringLiteral("2x")},
+                       {QStringLiteral("BmpPath"), QStringLiteral("Images/Gone.jpg")},
+                       {QStringLiteral("Update"), QStringLiteral("1")}}));
+        QCOMPARE(LangSetting, QStringLiteral("French"));
+        QCOMPARE(LangFile, AppDir + QStringLiteral("French.lang"));
+        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("Français")); // changed only at quit
+        QVERIFY(MailErrOn);
+        QCOMPARE(setting(QStringLiteral("MailErr")), QStringLiteral("1"));
+        QVERIFY(!FermMenuOn);
+        QCOMPARE(PuvPuaMode, qint16(0));
+        QCOMPARE(FmtExpCode, QStringLiteral("2"));
+        QVERIFY(PlanOn && BtnCnsOn && MesCnfOn && TitRecOn);
+        QVERIFY(!CouponOn && !RappelsOn && !AbregeOn);
+        QCOMPARE(MainBmpPath, AppDir + QStringLiteral("Images/CHATEAU.JPG"));
+        QCOMPARE(rows(QStringLiteral("Update")), 0);
+        QCOMPARE(setting(QStringLiteral("Version")), QStringLiteral("08.05.0303"));
+    }
+
+    void firstFermMenuIsOn()
+    {
+        QVERIFY(start());
+        QVERIFY(FermMenuOn);
+        QCOMPARE(setting(QStringLiteral("FermMenu")), QStringLiteral("1"));
+        QCOMPARE(rows(QStringLiteral("FermMenu")), 1);
+        QCOMPARE(PuvPuaMode, qint16(1));
+    }
+
+    void startUpValuesDoNotPileUp()
+    {
+        QVERIFY(start({{QStringLiteral("Language"), QStringLiteral("1036")},
+                       {QStringLiteral("MailErr"), QStringLiteral("  ")}}));
+        QCOMPARE(LangSetting, QStringLiteral("English"));
+        for (int i = 0; i < 2; ++i) {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("Fmirl1"))
+                    delete w;
+            }
+            QVERIFY(start());
+        }
+        QCOMPARE(rows(QStringLiteral("Language")), 1);
+        QCOMPARE(rows(QStringLiteral("MailErr")), 1);
+        QCOMPARE(rows(QStringLiteral("Version")), 1);
+    }
+
+    void workFilesAreDeleted()
+    {
+        AppDir = defaultAppDir();
+        touch(AppDir + QStringLiteral("old.TMP"));
+        touch(AppDir + QStringLiteral("other.tmp"));
+        touch(AppDir + QStringLiteral("tmp/part.zip"));
+        touch(AppDir + QStringLiteral("keep.txt"));
+        QVERIFY(start());
+        QVERIFY(!QFile::exists(AppDir + QStringLiteral("old.TMP")));
+        QVERIFY(!QFile::exists(AppDir + QStringLiteral("other.tmp")));
+        QVERIFY(!QFile::exists(AppDir + QStringLiteral("tmp/part.zip")));
+        QVERIFY(QDir(AppDir + QStringLiteral("tmp")).exists());
+        QVERIFY(QFile::exists(AppDir + QStringLiteral("keep.txt")));
+    }
+
+    void languageNames_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("French") << 1036 << "French";
+        QTest::newRow("Swiss French") << 4108 << "French";
+        QTest::newRow("French, sublanguage 6") << 6 * 1024 + 12 << "";
+        QTest::newRow("Spanish 19") << 19 * 1024 + 10 << "Spanish";
+        QTest::newRow("Catalan") << 1027 << "Catalan";
+        QTest::newRow("Catalan 2") << 2051 << "";
+        QTest::newRow("Serbian") << 3098 << "Serbian";
+        QTest::newRow("Croatian") << 1050 << "Croatian";
+        QTest::newRow("neutral") << 0 << "Language_Neutral";
+        QTest::newRow("default") << 1024 << "Default Language";
+        QTest::newRow("Arabic") << 16 * 1024 + 1 << "Araabic";
+        QTest::newRow("unknown") << 1024 + 99 << "";
+    }
+    void languageNames()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        QCOMPARE(LcidToLangName(qint16(id)), name);
+    }
+
+    void dateOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("month first") << "en_US" << "U";
+        QTest::newRow("day first") << "fr_FR" << "E";
+        QTest::newRow("day first with dots") << "de_DE" << "E";
+        QTest::newRow("year first") << "sv_SE" << "E";
+    }
+    void dateOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, order);
+        QCOMPARE(DateOrderOfLocale(QLocale(locale)), order);
+    }
+
+    void versionText()
+    {
+        QCOMPARE(MakeVersionText(8, 5, 303), QStringLiteral("08.05.0303"));
+        QCOMPARE(MakeVersionText(10, 12, 4), QStringLiteral("10.12.0004"));
+    }
+
+    void secondCopyBringsTheFirstForward()
+    {
+        mirltest::freshProgramFolder();
+        SingleInstance first(AppDir);
+        QVERIFY(first.acquire());
+        QSignalSpy raised(&first, &SingleInstance::activationRequested);
+        SingleInstance second(AppDir);
+        QVERIFY(!SingleCopyRule(second));
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QTRY_COMPARE(raised.count(), 1);
+
+        // While a program update runs, the second copy may start.
+        SettingInsert(QStringLiteral("Update"), QStringLiteral("1"));
+        QVERIFY(SingleCopyRule(second));
+        SettingDelete(QStringLiteral("Update"));
+        QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirl8"));
+        registry.setValue(QStringLiteral("Settings/Update"), QStringLiteral("1"));
+        registry.sync();
+        SingleInstance third(AppDir);
+        QVERIFY(SingleCopyRule(third));
+        registry.remove(QStringLiteral("Settings/Update"));
+        // Another program folder is another program.
+        QTemporaryDir other;
+        SingleInstance elsewhere(other.path() + u'/');
+        QVERIFY(elsewhere.acquire());
+    }
+};
+MIRL_TEST_CLASS(TestStart)
+
+#include "start_test.moc"
