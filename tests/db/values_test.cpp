@@ -1,0 +1,90 @@
+// Fixed-length fields, row stamps, day numbers and the label comparison.
+
+#include "support/test_main.h"
+
+#include "db/connection.h"
+#include "db/fixed_text.h"
+#include "db/sqlite_ext.h"
+#include "db/stamp.h"
+
+#include <QTest>
+
+class TestValues : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fixedFieldsPadAndCut()
+    {
+        db::Fixed<8> f;
+        QCOMPARE(f.str(), QString(8, u' '));
+        QVERIFY(f.isBlank());
+        f = QStringLiteral("Rouge");
+        QCOMPARE(f.str(), QStringLiteral("Rouge   "));
+        QCOMPARE(f.trimmed(), QStringLiteral("Rouge"));
+        f = QStringLiteral("Rouge sombre");
+        QCOMPARE(f.str(), QStringLiteral("Rouge so"));
+    }
+
+    void stampIsDateThenTime()
+    {
+        const QString stamp = db::currentStamp();
+        QCOMPARE(stamp.size(), 16);
+        QCOMPARE(stamp, db::StampDate + db::StampTime);
+        QVERIFY(QDate::fromString(stamp.left(8), QStringLiteral("yyyyMMdd")).isValid());
+        QVERIFY(QTime::fromString(stamp.mid(8), QStringLiteral("HH:mm:ss")).isValid());
+    }
+
+    void dayNumbers_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<double>("number");
+        QTest::newRow("origin") << QDate(1899, 12, 30) << 0.0;
+        QTest::newRow("1 January 1900") << QDate(1900, 1, 1) << 2.0;
+        QTest::newRow("31 December 1999") << QDate(1999, 12, 31) << 36525.0;
+        QTest::newRow("before the origin") << QDate(1899, 12, 1) << -29.0;
+    }
+    void dayNumbers()
+    {
+        QFETCH(QDate, date);
+        QFETCH(double, number);
+        QCOMPARE(db::toDayNumber(date), number);
+        QCOMPARE(db::dateFromDayNumber(number), date);
+        const QDateTime noon(date, QTime(12, 0));
+        QCOMPARE(db::toDayNumber(noon), number + 0.5);
+        QCOMPARE(db::dateTimeFromDayNumber(number + 0.5), noon);
+    }
+
+    void labelComparison_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::newRow("case") << "Margaux" << "MARGAUX" << 0;
+        QTest::newRow("trailing blanks") << "Rosé   " << "rosé" << 0;
+        QTest::newRow("accented capitals") << "CÔTE" << "côte" << 0;
+        QTest::newRow("leading blank counts") << " a" << "a" << -1;
+        QTest::newRow("order") << "abc" << "ABD" << -1;
+        QTest::newRow("prefix") << "Bordeaux" << "bordeaux supérieur" << -1;
+    }
+    void labelComparison()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(db::compareLabels(a, b), order);
+        QCOMPARE(db::compareLabels(b, a), -order);
+        // The same through the collation of the database.
+        {
+            QSqlDatabase mem = db::openSqliteFile(QStringLiteral("mem"), QStringLiteral(":memory:"));
+            const QVariant sign = db::scalar(QStringLiteral("SELECT CASE WHEN ? < ? COLLATE LABEL THEN -1 "
+                                                            "WHEN ? = ? COLLATE LABEL THEN 0 ELSE 1 END"),
+                                             {a, b, a, b}, QStringLiteral("mem"));
+            QCOMPARE(sign.toInt(), order);
+            mem.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("mem"));
+    }
+};
+MIRL_TEST_CLASS(TestValues)
+
+#include "values_test.moc"
