@@ -1,4 +1,5 @@
-# Joins the files of FRAGMENTS (a list) into OUTPUT, each followed by a line break.
+# Joins the files of FRAGMENTS (separated by "|") into OUTPUT, each followed by a line break.
+string(REPLACE "|" ";" FRAGMENTS "${FRAGMENTS}")
 file(WRITE ${OUTPUT}.part "")
 foreach(f ${FRAGMENTS})
     file(READ ${f} content)

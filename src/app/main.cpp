@@ -1,6 +1,9 @@
 // The executable: a cellar book for wines kept at home.
 
+#include "core/splash_window.h"
 #include "core/start.h"
+#include "core/texts.h"
+#include "update/download_window.h"
 
 #include <QApplication>
 
@@ -30,6 +33,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("mirl"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mirl"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // The start-up windows of the program: the splash window with its steps, and the
+    // download window that the steps and the text lookup open.
+    core::ShowSplash = &core::ShowFintro;
+    core::ShowDownloadWindow = &update::ShowDownloadWindow;
     const int rc = core::StartProcedure();
     if (rc >= 0)
         return rc;

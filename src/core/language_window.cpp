@@ -1,0 +1,291 @@
+#include "core/language_window.h"
+
+#include "core/app_paths.h"
+#include "core/error.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/hidden_texts.h"
+#include "core/message_box.h"
+#include "core/settings.h"
+#include "core/start.h"
+#include "core/startup_state.h"
+#include "core/texts.h"
+#include "core/update_checks.h"
+#include "db/connection.h"
+#include "update/inet.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace core {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString text(const char *key, const QString &defaultText = {})
+{
+    return ResString(QStringLiteral("FmirlP") + QLatin1String(key), defaultText);
+}
+
+QStringList namesOf(const QString &joined)
+{
+    return joined.isEmpty() ? QStringList() : joined.split(u'%');
+}
+
+QString languageFilePath(const QString &name)
+{
+    return AppDir + name + QStringLiteral(".lang");
+}
+
+QString tip(const QString &title, const QString &body)
+{
+    return TTBalloonOn && !title.isEmpty() ? title + u'\n' + body : body;
+}
+
+} // namespace
+
+FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FmirlP"));
+    FormCode = QStringLiteral("P");
+    HelpCtx = 1103;
+    LangDownloadCount = 0;
+    keptPath_ = LangFile;
+    langNameAtOpening_ = LangName;
+    langSettingAtOpening_ = LangSetting;
+    setWindowTitle(AppTitle + QStringLiteral(" '") + db::DbName.toLower() + u'\'');
+
+    Im1 = new QLabel(this);
+    Im1->setObjectName(QStringLiteral("Im1"));
+    Im1->setScaledContents(true);
+    const QPixmap background(AppDir + QStringLiteral("Images/Vezodeva.jpg"));
+    if (!background.isNull())
+        Im1->setPixmap(background);
+    auto makeLabel = [this](const char *name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    lblTitre = makeLabel("lblTitre");
+    QFont bold = lblTitre->font();
+    bold.setBold(true);
+    lblTitre->setFont(bold);
+    lblTLang = makeLabel("lblTLang");
+    lblFormName = makeLabel("lblFormName");
+    lblFormName->setText(objectName());
+    lstLang = new QListWidget(this);
+    lstLang->setObjectName(QStringLiteral("lstLang"));
+    lstPays = new QListWidget(this);
+    lstPays->setObjectName(QStringLiteral("lstPays"));
+    lstPays->hide();
+    lstPLang = new QListWidget(this);
+    lstPLang->setObjectName(QStringLiteral("lstPLang"));
+    const QStringList codes = LanguageCodeTable();
+    for (int i = 0; i < codes.size(); ++i)
+        lstPLang->addItem(codes.at(i) + u' ' + QString::number(i));
+    lstPLang->hide();
+    btnValider = new QPushButton(this);
+    btnValider->setObjectName(QStringLiteral("btnValider"));
+    btnFermer = new QPushButton(this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
+    Inet1 = new update::Inet(this);
+    Inet1->setObjectName(QStringLiteral("Inet1"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lblTitre, 0, 0, 1, 3);
+    layout->addWidget(lblTLang, 1, 0, 1, 3);
+    layout->addWidget(lstLang, 2, 0, 1, 3);
+    layout->addWidget(lblFormName, 3, 0);
+    layout->addWidget(btnFermer, 3, 1);
+    layout->addWidget(btnValider, 3, 2);
+    resize(439, 275);
+
+    connect(lstLang, &QListWidget::currentRowChanged, this, &FmirlP::lstLang_Click);
+    connect(lstLang, &QListWidget::itemDoubleClicked, this, [this] { validate(); });
+    connect(btnValider, &QPushButton::clicked, this, &FmirlP::btnValider_Click);
+    connect(btnFermer, &QPushButton::clicked, this, &FmirlP::btnFermer_Click);
+
+    filling_ = true;
+    lstPays->addItems(namesOf(text("2906lab")));
+    filling_ = false;
+    fillNames();
+    InitLangTexts();
+    chosen_ = -1;
+    lstLang->setCurrentRow(-1);
+    btnValider->setEnabled(false);
+}
+
+void FmirlP::fillNames()
+{
+    filling_ = true;
+    lstLang->clear();
+    lstLang->addItems(namesOf(text("2908lab")));
+    filling_ = false;
+}
+
+void FmirlP::InitLangTexts()
+{
+    LoadSharedTexts();
+    lblTLang->setText(text("1618lab") + QStringLiteral(" :"));
+    lblTitre->setText(text("1620lab"));
+    btnFermer->setText(SharedText(QStringLiteral("MMirl20090btn")));
+    btnValider->setText(SharedText(QStringLiteral("MMirl20150btn")));
+    if (InfoBullesOn) {
+        btnFermer->setToolTip(tip(text("0860ttt"), SharedText(QStringLiteral("MMirl20906tip"))));
+        btnValider->setToolTip(tip(text("2182ttt"), text("1624tip")));
+        lstLang->setToolTip(tip(text("3160ttt"), text("1622tip")));
+    }
+}
+
+void FmirlP::missingFileMessage()
+{
+    MsgTitle = text("2390mes");
+    ShowMsg(QStringLiteral("Language file missing."), msg::Critical, QStringLiteral("Error"));
+}
+
+void FmirlP::lstLang_Click(int row)
+{
+    if (filling_ || row < 0)
+        return;
+    Handle(objectName(), QStringLiteral("lstLang_Click"), [this, row] {
+        MsgTitle.clear();
+        if (row == chosen_)
+            return;
+        LangSetting = row < lstPays->count() ? lstPays->item(row)->text() : QString();
+        chosen_ = qint16(row);
+        const QString path = languageFilePath(LangSetting);
+        if (!FileExists(path)) {
+            missingFileMessage();
+            LangFileMissing = true;
+            return;
+        }
+        LangFile = path;
+        InitLangTexts();
+        fillNames();
+        filling_ = true;
+        lstLang->setCurrentRow(chosen_);
+        filling_ = false;
+        btnValider->setEnabled(true);
+    });
+}
+
+void FmirlP::btnValider_Click()
+{
+    validate();
+}
+
+void FmirlP::btnFermer_Click()
+{
+    LangFile = languageFilePath(LangName);
+    reject();
+}
+
+void FmirlP::validate()
+{
+    Handle(objectName(), QStringLiteral("btnValider"), [this] {
+        try {
+            MsgTitle.clear();
+            if (chosen_ == -1)
+                return;
+            LangName = chosen_ < lstPays->count() ? lstPays->item(chosen_)->text() : QString();
+            if (LangName == QStringLiteral("Français"))
+                LangName = QStringLiteral("French");
+            else if (LangName == QLatin1String("Castellano"))
+                LangName = QStringLiteral("Spanish");
+            LangSetting = LangName;
+            bool missing = false;
+            if (FileExists(languageFilePath(LangName))) {
+                keptPath_ = languageFilePath(LangName);
+            } else {
+                missingFileMessage();
+                LangFileMissing = true;
+                missing = true;
+            }
+            DateOrder = DateOrderOfLocale(QLocale::system());
+            if (MajAutoOn || LangFileMissing) {
+                if (InternetOn) {
+                    HelpCtx = 1103;
+                    CheckLanguageFile([this](const QString &name) { return update::InetGetUpdate(*Inet1, name); },
+                                      LangCheckRules{QStringLiteral("FmirlP"), true, true});
+                    showNotice();
+                    helpCheck();
+                } else if (missing) {
+                    // The file cannot be fetched: the language in use stays.
+                    MsgTitle = QStringLiteral("Internet");
+                    if (LangName == QLatin1String("French"))
+                        ShowMsg(QStringLiteral("Internet est obligatoire pour restaurer le fichier Langue."),
+                                msg::Critical, QStringLiteral("Erreur"));
+                    else
+                        ShowMsg(QStringLiteral("Internet needed to download language file."), msg::Critical,
+                                QStringLiteral("Error"));
+                }
+            }
+            // A language whose file is still missing is refused: every text would be blank.
+            if (!FileExists(languageFilePath(LangName))) {
+                LangName = langNameAtOpening_;
+                LangSetting = langSettingAtOpening_;
+                return;
+            }
+            keptPath_ = languageFilePath(LangName.trimmed());
+            HelpFile = AppDir + ResString(QStringLiteral("Lang0356fic"), QString());
+            DateOrder = LangName == QLatin1String("English") ? QStringLiteral("U") : QStringLiteral("E");
+            LangDownloadCount = 0;
+            InitLangTexts();
+            validated_ = true;
+            accept();
+        } catch (...) {
+            ErrStep = QStringLiteral("MàJ ") + DownloadKind;
+            throw;
+        }
+    });
+}
+
+void FmirlP::showNotice()
+{
+    const std::optional<bool> machine = TruthValue(ResString(QStringLiteral("Lang0410boo"), QString()));
+    if (!machine)
+        throw Error(13, QStringLiteral("Type mismatch"));
+    if (!*machine)
+        return;
+    QApplication::beep();
+    MsgTitle = text("2390mes");
+    HelpCtx = 1103;
+    ShowMsg(text("0650mes") + u' ' + text("0652mes") + u' ' + text("0688mes") + u':' + kCrLf + kCrLf +
+                supportMailAddress() + u'.' + kCrLf + kCrLf + text("3010mes"),
+            msg::Exclamation, text("0718tit"));
+}
+
+void FmirlP::helpCheck()
+{
+    if (SettingGet(QStringLiteral("QHelp"), QStringLiteral("0")) == QLatin1String("1")) {
+        HelpCheckOn = false;
+        HelpFileStamp = QString::fromLatin1(kNoStamp);
+        return;
+    }
+    HelpCheckOn = true;
+    HelpFileStamp = FileStamp(HelpFilePathOfCode(LangCode));
+    const QString remote = update::InetGetUpdate(*Inet1, ResString(QStringLiteral("Lang2684fic"), QString()));
+    if (HelpStampNewer(remote, HelpFileStamp, false) && AskHelpUpdate(QStringLiteral("FmirlP"))) {
+        DownloadHelpFile();
+        SettingClose();
+    }
+}
+
+void FmirlP::done(int result)
+{
+    LangFile = keptPath_;
+    Inet1->cancel();
+    if (!validated_) {
+        // A preview changes nothing: the texts come again from the language in use.
+        LangSetting = langSettingAtOpening_;
+        LoadSharedTexts();
+    }
+    QDialog::done(result);
+}
+
+} // namespace core

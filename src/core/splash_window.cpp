@@ -1,0 +1,440 @@
+#include "core/splash_window.h"
+
+#include "core/app_paths.h"
+#include "core/base64.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/help.h"
+#include "core/message_box.h"
+#include "core/settings.h"
+#include "core/start.h"
+#include "core/startup_state.h"
+#include "core/system_info.h"
+#include "core/texts.h"
+#include "core/translation_notice.h"
+#include "core/twips.h"
+#include "core/update_checks.h"
+#include "db/connection.h"
+#include "update/inet.h"
+#include "update/update_window.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace core {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The two pieces of the notice line around the current year.
+const char kNoticeStart[] = "A29085B8F1C0B2D7D5A4A0AB7AA2D1DBCAA5D0BE90BB8A81";
+const char kNoticeEnd[] = "92998D9FD0AED302E6BDC0F1C1999381A2B1A8C9BCAAA9DED4DAB9A5D4A2926AA1F6C3C2D1E0C3B4ECB2A8B5"
+                          "D8F3EAFCD8C3C0888195B9C4";
+
+// Smallest size of the window, in twips.
+constexpr int kMinWidth = 10125;
+constexpr int kMinHeight = 4365;
+
+QString text(const char *key, const QString &defaultText = {})
+{
+    return ResString(QStringLiteral("Fintro") + QLatin1String(key), defaultText);
+}
+
+qint32 settingNumber(const QString &key, qint32 current)
+{
+    qint32 value = current;
+    IgnoreErrors([&] { value = ToInt32(ValOf(SettingGet(key, QString::number(current)))); });
+    return value;
+}
+
+} // namespace
+
+Fintro::Fintro(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fintro"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(AppTitle);
+    DataStepDone = false;
+    WinVersionText = GetWinVersion();
+    FirstTick = true;
+
+    lblTitre = new QLabel(this);
+    lblTitre->setObjectName(QStringLiteral("lblTitre"));
+    lblTitre->setTextFormat(Qt::PlainText);
+    lblTitre->setAlignment(Qt::AlignCenter);
+    QFont titleFont(QStringLiteral("Tahoma"));
+    titleFont.setPointSize(12);
+    titleFont.setBold(true);
+    lblTitre->setFont(titleFont);
+    lblTitre->setText(AppTitle.trimmed() + QStringLiteral(".%1").arg(versionRevision(), 4, 10, QLatin1Char('0')) +
+                      u'\n' + Decod_Hex(QLatin1String(kNoticeStart)) + QString::number(QDate::currentDate().year()) +
+                      Decod_Hex(QLatin1String(kNoticeEnd)));
+    imgFond = new QLabel(this);
+    imgFond->setObjectName(QStringLiteral("imgFond"));
+    imgFond->setScaledContents(true);
+    const QPixmap background(AppDir + QStringLiteral("Images/CHATEAU.JPG"));
+    if (!background.isNull())
+        imgFond->setPixmap(background);
+    imgMirl = new QLabel(this);
+    imgMirl->setObjectName(QStringLiteral("imgMirl"));
+    imgMirl->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    pgbCharg = new QProgressBar(this);
+    pgbCharg->setObjectName(QStringLiteral("pgbCharg"));
+    pgbCharg->setRange(0, 100);
+    pgbCharg->setValue(0);
+    pgbCharg->setTextVisible(false);
+    lstPays = new QListWidget(this);
+    lstPays->setObjectName(QStringLiteral("lstPays"));
+    lstPays->addItems(LanguageCodeTable());
+    lstPays->hide();
+    Inet1 = new update::Inet(this);
+    Inet1->setObjectName(QStringLiteral("Inet1"));
+
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(imgMirl);
+    top->addWidget(lblTitre, 1);
+    top->addWidget(imgLogo);
+    layout->addLayout(top);
+    layout->addWidget(imgFond, 1);
+    layout->addWidget(pgbCharg);
+
+    Timer1 = new QTimer(this);
+    Timer2 = new QTimer(this);
+    Timer3 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &Fintro::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &Fintro::Timer2_Timer);
+    connect(Timer3, &QTimer::timeout, this, &Fintro::Timer3_Timer);
+    Timer2->setInterval(47);
+    Timer2->start();
+    pgbCharg->setVisible(true);
+    Timer1->setInterval(100);
+    Timer1->start();
+
+    // The stored place and size; the settings are read without opening the data file.
+    const bool wasOpen = db::BaseOpen;
+    db::BaseOpen = true;
+    SavedTop = settingNumber(QStringLiteral("FintroTop"), 0);
+    SavedLeft = settingNumber(QStringLiteral("FintroLeft"), 0);
+    SavedHeight = settingNumber(QStringLiteral("FintroH"), kMinHeight);
+    SavedWidth = settingNumber(QStringLiteral("FintroW"), kMinWidth);
+    qint32 zoom = settingNumber(QStringLiteral("AgrNag"), 6);
+    Zoom = (zoom == 2 || zoom == 3 || zoom == 4) ? qint16(zoom) : qint16(6);
+    db::BaseOpen = wasOpen;
+    if (SavedLeft < 1)
+        SavedLeft = 0;
+    if (SavedTop < 1)
+        SavedTop = 0;
+    SavedHeight = qMax(SavedHeight, kMinHeight);
+    SavedWidth = qMax(SavedWidth, kMinWidth);
+    setMinimumSize(px(kMinWidth), px(kMinHeight));
+    setGeometry(px(SavedLeft), px(SavedTop), px(SavedWidth), px(SavedHeight));
+}
+
+Fintro::~Fintro() = default;
+
+void Fintro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Shown centred on the screen, whatever place was stored.
+    if (QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+}
+
+void Fintro::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // A raised border: light on the top and left, dark on the bottom and right.
+    QPainter p(this);
+    const int w = width() - 1;
+    const int h = height() - 1;
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(0, 0, w, 0);
+    p.drawLine(1, 1, 1, h);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.drawLine(1, h, w, h);
+    p.drawLine(w - 1, 2, w - 1, h);
+    p.drawLine(w, 0, w, h);
+}
+
+void Fintro::Timer1_Timer()
+{
+    if (closed_)
+        return;
+    if (FirstTick)
+        firstTick();
+    else
+        secondTick();
+}
+
+void Fintro::Timer2_Timer()
+{
+    if (!Timer2->isActive())
+        return;
+    if (pgbCharg->value() < 100) {
+        pgbCharg->setValue(pgbCharg->value() + 2);
+    } else {
+        pgbCharg->setValue(100);
+        Timer2->stop();
+    }
+}
+
+void Fintro::Timer3_Timer()
+{
+    if (closed_)
+        return;
+    if (Alpha != 0)
+        Alpha = qint16(Alpha - 5);
+    SetTrans(Alpha);
+    if (Alpha <= 0)
+        accept();
+}
+
+void Fintro::SetTrans(qint16 alpha)
+{
+    if (alpha <= 0)
+        return;
+    setWindowOpacity(qMin<int>(alpha, 255) / 255.0);
+}
+
+void Fintro::firstTick()
+{
+    Timer1->stop();
+    MsgTitle.clear();
+    if (CheckAdoInstalled().left(3).toLower() == QLatin1String("not")) {
+        MsgTitle = QStringLiteral("MDAC");
+        ShowMsg(text("1306mes") + kCrLf + text("1308mes"), msg::Critical);
+        EndProgram(1);
+        return;
+    }
+    IntroOpenBase();
+    DataStepDone = true;
+    FirstTick = false;
+    if (closed_)
+        return;
+    Timer1->setInterval(2500);
+    Timer1->start();
+    pgbCharg->setVisible(true);
+    Timer2->start();
+}
+
+void Fintro::IntroOpenBase()
+{
+    OpenChosenDataFile();
+    if (!db::BaseOpen)
+        return;
+    EditBgColor = SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
+    RapSauvText = SettingGet(QStringLiteral("RapSauv"), QStringLiteral("OUI")).left(3);
+    BackupPath = SettingGet(QStringLiteral("Backup"), QString());
+    BackupSPath = SettingGet(QStringLiteral("BackupS"), QString());
+}
+
+void Fintro::stepStatement(const std::function<void()> &statement)
+{
+    try {
+        statement();
+    } catch (const std::exception &) {
+        stepError();
+    }
+}
+
+void Fintro::stepError()
+{
+    MsgTitle = QStringLiteral("Internet");
+    ShowMsg(text("0846mes", QStringLiteral("Erreur, vérifiez votre connexion internet.")) + kCrLf + step_,
+            msg::Critical);
+    RemoteVersion = VersionText;
+    InternetOn = false;
+}
+
+QString Fintro::fetchForStep(const QString &fileName)
+{
+    QString answer;
+    stepStatement([&] { answer = update::InetGetUpdate(*Inet1, fileName); });
+    return answer;
+}
+
+void Fintro::secondTick()
+{
+    Timer1->stop();
+    MsgTitle.clear();
+    InternetOn = true;
+
+    step_ = QStringLiteral("Versions");
+    QString answer;
+    versionsStep(&answer);
+
+    step_ = QStringLiteral("NewVers");
+    stepStatement([&] { RemoteVersion = ParseRemoteVersion(answer); });
+    QApplication::processEvents();
+
+    step_ = QStringLiteral("InfoBulles");
+    stepStatement([] {
+        InfoBullesOn = SettingGet(QStringLiteral("InfoBulles"), QStringLiteral("1")) == QLatin1String("1");
+        TTBalloonOn = InfoBullesOn && SettingGet(QStringLiteral("TTBalloon"), QString()) == QLatin1String("1");
+    });
+
+    step_ = QStringLiteral("MajAuto");
+    stepStatement(
+        [] { MajAutoOn = SettingGet(QStringLiteral("MajAuto"), QStringLiteral("1")) == QLatin1String("1"); });
+
+    if (InternetOn) {
+        step_ = QStringLiteral("Maj Mirl");
+        if (RemoteVersion > VersionText && MajAutoOn && InternetOn) {
+            HelpCtx = 1300;
+            stepStatement(&update::ShowUpdateWindow);
+        }
+        if (closed_)
+            return;
+        step_ = QStringLiteral("Maj Lang");
+        languageStep();
+        if (closed_)
+            return;
+        step_ = QStringLiteral("Maj Help");
+        helpStep();
+    }
+    if (closed_)
+        return;
+
+    ProcessorIds = GetCpuId();
+
+    step_ = QStringLiteral("410boo");
+    if (DataStepDone && TruthValue(ResString(QStringLiteral("Lang0410boo"), QStringLiteral("0"))).value_or(false) &&
+        SettingGet(QStringLiteral("MLang"), QStringLiteral("0")) == QLatin1String("0")) {
+        QApplication::beep();
+        ShowTranslationNotice();
+    }
+    if (closed_)
+        return;
+
+    Timer3->setInterval(50);
+    Alpha = 255;
+    SetTrans(255);
+    Timer3->start();
+}
+
+void Fintro::versionsStep(QString *answer)
+{
+    // Without an update site the program works as when the site does not answer, but
+    // says nothing: nothing was asked of the network.
+    if (UpdateSiteBase.trimmed().isEmpty()) {
+        *answer = VersionText;
+        InternetOn = false;
+        return;
+    }
+    *answer = AnswerText(fetchForStep(QStringLiteral("mirl.ver")));
+    if (answer->isEmpty() || answer->size() > 10) {
+        MsgTitle = QStringLiteral("Internet");
+        ShowMsg(text("0846mes", QStringLiteral("Erreur, vérifiez votre connexion internet.")) + kCrLf +
+                    text("0620mes",
+                         QStringLiteral("Sans connexion, certaines fonctionnalités ne seront pas disponibles.")),
+                msg::Critical, text("2276tit", QStringLiteral("Connexion Internet non valide")));
+        *answer = VersionText;
+        InternetOn = false;
+    }
+}
+
+void Fintro::languageStep()
+{
+    if (!FileExists(AppDir + LangName + QStringLiteral(".lang"))) {
+        MsgTitle = QStringLiteral("Language File");
+        ShowMsg(QStringLiteral("Language file missing."), msg::Critical, QStringLiteral("Error"));
+        LangFileMissing = true;
+    }
+    if ((MajAutoOn || LangFileMissing) && InternetOn) {
+        stepStatement([this] {
+            CheckLanguageFile([this](const QString &name) { return fetchForStep(name); },
+                              LangCheckRules{QStringLiteral("Fintro"), false, false});
+        });
+        if (InternetOn && !QFileInfo(AppDir + QStringLiteral("Images")).isDir()) {
+            step_ = QStringLiteral("Images");
+            stepStatement([this] { offerBackgrounds(); });
+        }
+    } else if (LangFileMissing && !InternetOn) {
+        MsgTitle = QStringLiteral("Internet");
+        if (LangName == QLatin1String("French"))
+            ShowMsg(QStringLiteral("Internet est obligatoire pour restaurer le fichier Langue."), msg::Critical,
+                    QStringLiteral("Erreur fatale"));
+        else
+            ShowMsg(QStringLiteral("Internet needed to download language file."), msg::Critical,
+                    QStringLiteral("Fatal Error"));
+        closed_ = true;
+        EndProgram(1);
+    }
+}
+
+void Fintro::offerBackgrounds()
+{
+    MsgTitle = text("2706mes");
+    const QString question = text("2706mes", QStringLiteral("Fonds d'écrans")) + kCrLf + kCrLf +
+                             text("2708mes", QStringLiteral("Pour utiliser complètement les possibilités des images de fond")) +
+                             kCrLf +
+                             text("2710mes", QStringLiteral("de certains écrans, vous devez télécharger et installer le répertoire")) +
+                             kCrLf + text("2712mes", QStringLiteral("des images.")) + kCrLf + kCrLf +
+                             text("2714mes", QStringLiteral("Voulez-vous le faire?"));
+    if (ShowMsg(question, msg::Question + msg::YesNo, ApplicationTitle()) != msg::IdYes)
+        return;
+    // The user's browser fetches the archive; the program neither waits for it nor opens it.
+    const QUrl archive(UpdateSiteBase.trimmed() + QStringLiteral("fonds.zip"));
+    if (update::AddressAllowed(archive))
+        OpenUrl(archive);
+}
+
+void Fintro::helpStep()
+{
+    HelpCheckOn = SettingGet(QStringLiteral("QHelp"), QStringLiteral("1")) != QLatin1String("1");
+    if (!MajAutoOn || !HelpCheckOn)
+        return;
+    HelpFileStamp = FileStamp(HelpFilePathOfCode(LangCode));
+    QString remote;
+    IgnoreErrors([&] { remote = update::InetGetUpdate(*Inet1, ResString(QStringLiteral("Lang2684fic"), QString())); });
+    if (HelpStampNewer(remote, HelpFileStamp, true) && AskHelpUpdate(QStringLiteral("Fintro")))
+        DownloadHelpFile();
+}
+
+void Fintro::done(int result)
+{
+    if (!closed_) {
+        closed_ = true;
+        Timer1->stop();
+        Timer3->stop();
+        if (!isMinimized() && !isMaximized()) {
+            SavedTop = twips(y());
+            SavedLeft = twips(x());
+        }
+        SavedWidth = twips(width());
+        SavedHeight = twips(height());
+        IgnoreErrors([this] {
+            SettingSave(QStringLiteral("FintroTop"), QString::number(SavedTop));
+            SettingSave(QStringLiteral("FintroW"), QString::number(SavedWidth));
+            SettingSave(QStringLiteral("FintroH"), QString::number(SavedHeight));
+            SettingSave(QStringLiteral("FintroLeft"), QString::number(SavedLeft));
+            SettingSave(QStringLiteral("FintroSR"), QString::number(Zoom));
+            SettingRequery();
+        });
+        Timer2->stop();
+        Inet1->cancel();
+    }
+    QDialog::done(result);
+}
+
+void ShowFintro()
+{
+    Fintro window;
+    window.exec();
+}
+
+} // namespace core

@@ -1,0 +1,18 @@
+#pragma once
+// A readable description of the computer for the about box and error reports: the
+// operating system's version and the identification of the processors.
+
+#include <QString>
+
+namespace core {
+
+// The operating system's name, " V" and the kernel's version ("Debian GNU/Linux 12
+// (bookworm) V6.1.0-18-amd64").
+QString GetWinVersion();
+// The identification of each processor package, joined by ", "; empty when unknown.
+QString GetCpuId();
+// The same, from the text of /proc/cpuinfo: for each physical package, in order, its
+// feature and signature words in hexadecimal (16 digits), or the serial the system gives.
+QString CpuIdsFromCpuInfo(const QString &cpuinfo);
+
+} // namespace core

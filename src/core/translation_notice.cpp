@@ -1,0 +1,126 @@
+#include "core/translation_notice.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/texts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace core {
+
+namespace {
+
+QPixmap boxPicture(bool ticked)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(0, 0, 15, 15);
+    if (ticked) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(3, 8, 6, 12);
+        p.drawLine(6, 12, 12, 3);
+    }
+    return pixmap;
+}
+
+QLabel *label(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+} // namespace
+
+Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fmirl11"));
+    ErrStep = QStringLiteral("La form prend le focus");
+    setWindowTitle(AppTitle);
+    Check = boxPicture(true);
+    UCheck = boxPicture(false);
+
+    lblTitre = label(this, "lblTitre");
+    lblTitre->setText(ResString(QStringLiteral("Fmirl110718tit")));
+    QFont bold = lblTitre->font();
+    bold.setBold(true);
+    lblTitre->setFont(bold);
+    lblTraAut = label(this, "lblTraAut");
+    lblTraAut->setWordWrap(true);
+    lblTraAut->setText(ResString(QStringLiteral("Fmirl110650mes")) + QStringLiteral("\r\n") +
+                       ResString(QStringLiteral("Fmirl110652mes")) + QStringLiteral("\r\n") +
+                       ResString(QStringLiteral("Fmirl110688mes")));
+    lblChkRap = label(this, "lblChkRap");
+    lblChkRap->setText(u' ' + ResString(QStringLiteral("Fmirl110806lab"), QStringLiteral(" Ne plus poser cette question.")));
+    imgChkRap = label(this, "imgChkRap");
+    imgChkRap->setPixmap(UCheck);
+    imgIco = label(this, "imgIco");
+    imgIco->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    lblFormName = label(this, "lblFormName");
+    lblFormName->setText(objectName());
+    btnFermer = new QPushButton(SharedText(QStringLiteral("MMirl20090btn")), this);
+    btnFermer->setObjectName(QStringLiteral("btnFermer"));
+
+    lblChkRap->installEventFilter(this);
+    imgChkRap->installEventFilter(this);
+    connect(btnFermer, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(imgIco, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(lblTitre, 0, 1, 1, 2);
+    layout->addWidget(lblTraAut, 1, 1, 1, 2);
+    layout->addWidget(imgChkRap, 2, 1);
+    layout->addWidget(lblChkRap, 2, 2);
+    layout->addWidget(lblFormName, 3, 0, 1, 2);
+    layout->addWidget(btnFermer, 3, 2, Qt::AlignRight);
+    layout->setColumnStretch(2, 1);
+    resize(695, 257);
+}
+
+bool Fmirl11::ticked() const
+{
+    return imgChkRap->pixmap().cacheKey() == Check.cacheKey();
+}
+
+void Fmirl11::toggle()
+{
+    imgChkRap->setPixmap(ticked() ? UCheck : Check);
+}
+
+bool Fmirl11::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == lblChkRap || watched == imgChkRap) && event->type() == QEvent::MouseButtonPress) {
+        // The right button belongs to the window's background menu.
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
+            toggle();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Fmirl11::done(int result)
+{
+    IgnoreErrors([this] {
+        SettingSave(QStringLiteral("MLang"), boolSetting(ticked()));
+        SettingRequery();
+    });
+    QDialog::done(result);
+}
+
+void ShowTranslationNotice()
+{
+    Fmirl11 window(QApplication::activeWindow());
+    window.exec();
+}
+
+} // namespace core

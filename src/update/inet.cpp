@@ -1,0 +1,104 @@
+#include "update/inet.h"
+
+#include "core/error.h"
+#include "core/globals.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace update {
+
+QUrl UpdateFileUrl(const QString &fileName)
+{
+    return QUrl(core::UpdateSiteBase.trimmed() + QStringLiteral("update/") + fileName);
+}
+
+bool AddressAllowed(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
+}
+
+QNetworkRequest updateRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(InetTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    return request;
+}
+
+void checkReply(QNetworkReply *reply)
+{
+    const QNetworkReply::NetworkError error = reply->error();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString address = reply->url().toDisplayString();
+    if (error == QNetworkReply::OperationCanceledError)
+        throw core::Error(ineterr::Timeout, QStringLiteral("No answer in time from %1").arg(address));
+    if (status != 0 && status != 200)
+        throw core::Error(ineterr::BadStatus, QStringLiteral("%1 answered %2").arg(address).arg(status));
+    if (error != QNetworkReply::NoError)
+        throw core::Error(ineterr::Connect, QStringLiteral("Cannot reach %1: %2").arg(address, reply->errorString()));
+    if (status != 200)
+        throw core::Error(ineterr::BadStatus, QStringLiteral("%1 gave no valid answer").arg(address));
+}
+
+Inet::Inet(QObject *parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+
+Inet::~Inet()
+{
+    cancel();
+}
+
+QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
+{
+    if (!AddressAllowed(url))
+        throw core::Error(ineterr::BadAddress, QStringLiteral("Not an address to fetch from: %1").arg(url.toDisplayString()));
+    cancel();
+    QNetworkReply *reply = manager_->get(updateRequest(url));
+    reply_ = reply;
+    bool tooLarge = false;
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > maxBytes) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool cancelled = reply_.isNull();
+    reply_.clear();
+    reply->deleteLater();
+    if (tooLarge)
+        throw core::Error(ineterr::TooLarge, QStringLiteral("The answer of %1 is too long").arg(url.toDisplayString()));
+    if (cancelled)
+        throw core::Error(ineterr::Cancelled, QStringLiteral("Transfer cancelled: %1").arg(url.toDisplayString()));
+    checkReply(reply);
+    return reply->readAll();
+}
+
+void Inet::cancel()
+{
+    QNetworkReply *reply = reply_.data();
+    reply_.clear();
+    if (reply && reply->isRunning())
+        reply->abort();
+}
+
+QString InetGetUpdate(Inet &inet, const QString &fileName)
+{
+    if (core::UpdateSiteBase.trimmed().isEmpty())
+        throw core::Error(ineterr::NoSite, QStringLiteral("No update site is set"));
+    return QString::fromUtf8(inet.fetch(UpdateFileUrl(fileName), InetMaxTextBytes));
+}
+
+} // namespace update
