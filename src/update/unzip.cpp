@@ -176,8 +176,10 @@ public:
                       .arg(count));
         if (o_.TestZip && worst_ == unzipres::Ok)
             info(QStringLiteral("No errors detected in compressed data of %1.\n").arg(archive_));
-        if (worst_ == unzipres::Ok && extracted_ == 0 && badPassword_ > 0)
+        if (badPassword_ > 0 && extracted_ == 0 && worst_ == unzipres::Ok)
             return unzipres::BadPassword;
+        if (badPassword_ > 0)
+            return qMax(worst_, unzipres::Warning);
         return worst_;
     }
 
@@ -304,7 +306,7 @@ private:
                 if (password_.isEmpty()) {
                     QByteArray buffer(kPasswordBufferSize, '\0');
                     if (g_passwordDeclined || UnzipPassword(buffer, kPasswordBufferSize) != 0) {
-                        warn(QStringLiteral("   skipping: %1  no password given\n").arg(name));
+                        print(QStringLiteral("   skipping: %1  no password given\n").arg(name));
                         ++badPassword_;
                         return false;
                     }
