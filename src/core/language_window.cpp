@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace core {
@@ -106,7 +107,7 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     resize(439, 275);
 
     connect(lstLang, &QListWidget::currentRowChanged, this, &FmirlP::lstLang_Click);
-    connect(lstLang, &QListWidget::itemDoubleClicked, this, [this] { validate(); });
+    lstLang->viewport()->installEventFilter(this);
     connect(btnValider, &QPushButton::clicked, this, &FmirlP::btnValider_Click);
     connect(btnFermer, &QPushButton::clicked, this, &FmirlP::btnFermer_Click);
 
@@ -122,10 +123,27 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
 
 void FmirlP::fillNames()
 {
+    const QStringList names = namesOf(text("2908lab"));
     filling_ = true;
-    lstLang->clear();
-    lstLang->addItems(namesOf(text("2908lab")));
+    if (names.size() == lstLang->count()) {
+        // The same lines in another language: the line under the mouse stays the same.
+        for (int i = 0; i < names.size(); ++i)
+            lstLang->item(i)->setText(names.at(i));
+    } else {
+        lstLang->clear();
+        lstLang->addItems(names);
+    }
     filling_ = false;
+}
+
+bool FmirlP::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click validates the line last clicked, whatever the state of btnValider.
+    if (watched == lstLang->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        validate();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FmirlP::InitLangTexts()

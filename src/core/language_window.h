@@ -40,6 +40,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void InitLangTexts();
     void fillNames();

@@ -1,6 +1,7 @@
 // The splash window: its two ticks, the start-up steps against a local update site, the
 // offers they make, the notice, the fade-out, and a whole start without an update site.
 
+#include "startup_helpers.h"
 #include "support/local_site.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -28,22 +29,11 @@
 #include <memory>
 
 using namespace core;
+using namespace startuptest;
 
 namespace {
 
 int g_downloads = 0;
-
-QString setting(const QString &key)
-{
-    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key}).toString();
-}
-
-void storeSetting(const QString &key, const QString &value)
-{
-    SettingDelete(key);
-    SettingInsert(key, value);
-    SettingClose();
-}
 
 bool shown(const QString &window)
 {
@@ -52,17 +42,6 @@ bool shown(const QString &window)
             return true;
     }
     return false;
-}
-
-// Replaces one entry of the installed French language file.
-void setLanguageEntry(const QString &line, const QString &replacement)
-{
-    const QString path = AppDir + QStringLiteral("French.lang");
-    QByteArray text = mirltest::readFile(path);
-    text.replace(line.toUtf8(), replacement.toUtf8());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
 }
 
 } // namespace
@@ -312,7 +291,7 @@ private Q_SLOTS:
         QFETCH(QString, machine);
         QFETCH(QString, mlang);
         QFETCH(bool, noticeShown);
-        setLanguageEntry(QStringLiteral("0410boo=0"), QStringLiteral("0410boo=") + machine);
+        setFrenchEntry("0410boo=0", "0410boo=" + machine.toUtf8());
         storeSetting(QStringLiteral("MLang"), mlang);
         auto splash = runSteps();
         QCOMPARE(shown(QStringLiteral("Fmirl11")), noticeShown);
