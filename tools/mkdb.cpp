@@ -1,50 +1,102 @@
-// Build-time tool: makes an SQLite database file from SQL scripts, with the program's
-// collation registered, so that the installed files are reviewed text in the source tree.
-//   mirl-mkdb OUTPUT SCRIPT...
+// Build-time tool: makes an SQLite database file, so that the installed files are made from
+// reviewed text in the source tree: the tables of a data file from the schema description,
+// the reference lists of a language template, and SQL scripts, with the program's collation
+// registered.
+//   mirl-mkdb OUTPUT [--data-file] [--template FOLDER LANGUAGE] [SCRIPT...]
 
+#include "db/schema_sql.h"
 #include "db/sqlite_ext.h"
+#include "template_data.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QStringList>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
+namespace {
+
+bool run(sqlite3 *h, const QByteArray &sql, const char *what)
+{
+    char *err = nullptr;
+    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "mirl-mkdb: %s: %s\n", what, err ? err : "error");
+    sqlite3_free(err);
+    return false;
+}
+
+bool makeDataFileTables(sqlite3 *h)
+{
+    for (const QString &statement : db::schema::newFileStatements()) {
+        if (!run(h, statement.toUtf8(), "data file tables"))
+            return false;
+    }
+    return run(h, QByteArray("PRAGMA user_version = ") + QByteArray::number(db::schema::kCurrentVersion),
+               "data file version");
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: mirl-mkdb OUTPUT [--data-file] [--template FOLDER LANGUAGE] [SCRIPT...]\n");
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: mirl-mkdb OUTPUT SCRIPT...\n");
-        return 2;
-    }
+    if (argc < 3)
+        return usage();
     const QString out = QString::fromLocal8Bit(argv[1]);
+    bool dataFile = false;
+    QString templateFolder, templateLanguage;
+    QStringList scripts;
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--data-file") {
+            dataFile = true;
+        } else if (arg == "--template") {
+            if (i + 2 >= argc)
+                return usage();
+            templateFolder = QString::fromLocal8Bit(argv[++i]);
+            templateLanguage = QString::fromLocal8Bit(argv[++i]);
+            dataFile = true;
+        } else {
+            scripts.append(QString::fromLocal8Bit(arg));
+        }
+    }
+
     const QString tmp = out + QStringLiteral(".part");
     QFile::remove(tmp);
     sqlite3 *h = nullptr;
     if (sqlite3_open(QFile::encodeName(tmp).constData(), &h) != SQLITE_OK) {
         std::fprintf(stderr, "mirl-mkdb: cannot create %s\n", qPrintable(tmp));
+        sqlite3_close(h);
         return 1;
     }
     db::registerSqliteExtensions(h);
-    sqlite3_exec(h, "PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
-    for (int i = 2; i < argc; ++i) {
-        QFile f(QString::fromLocal8Bit(argv[i]));
+    bool ok = run(h, "PRAGMA foreign_keys=ON; BEGIN;", "start");
+    if (ok && dataFile)
+        ok = makeDataFileTables(h);
+    if (ok && !templateFolder.isEmpty())
+        ok = loadTemplateData(h, templateFolder, templateLanguage);
+    for (int i = 0; ok && i < scripts.size(); ++i) {
+        QFile f(scripts.at(i));
         if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "mirl-mkdb: cannot read %s\n", argv[i]);
-            sqlite3_close(h);
-            return 1;
+            std::fprintf(stderr, "mirl-mkdb: cannot read %s\n", qPrintable(scripts.at(i)));
+            ok = false;
+            break;
         }
-        const QByteArray sql = f.readAll();
-        char *err = nullptr;
-        if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-            std::fprintf(stderr, "mirl-mkdb: %s: %s\n", argv[i], err ? err : "error");
-            sqlite3_free(err);
-            sqlite3_close(h);
-            QFile::remove(tmp);
-            return 1;
-        }
+        ok = run(h, f.readAll(), qPrintable(scripts.at(i)));
     }
+    ok = ok && run(h, "COMMIT;", "commit");
     sqlite3_close(h);
+    if (!ok) {
+        QFile::remove(tmp);
+        return 1;
+    }
     QFile::remove(out);
     if (!QFile::rename(tmp, out)) {
         std::fprintf(stderr, "mirl-mkdb: cannot write %s\n", qPrintable(out));
