@@ -3,34 +3,158 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/message_box.h"
+#include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/data_file_check.h"
+#include "db/new_data_file.h"
+#include "db/reference_records.h"
+#include "db/schema_upgrade.h"
+#include "db/table_state.h"
 
 #include <QFileInfo>
 
 namespace db {
 
+namespace {
+
+QString demonstrationFile()
+{
+    return core::AppDir + QStringLiteral("mirltest.mdb");
+}
+
+QString fileNameOf(const QString &path)
+{
+    const QString normal = QString(path).replace(u'\\', u'/');
+    return normal.mid(normal.lastIndexOf(u'/') + 1);
+}
+
+void showRefusal(const QString &path, DataFileKind kind)
+{
+    core::MsgTitle = core::ResString(QStringLiteral("Mdb24104mes"), QString());
+    const QString why = core::ResString(kind == DataFileKind::NotSqlite ? QStringLiteral("Mdb24106mes")
+                                                                         : QStringLiteral("Mdb24108mes"),
+                                        QString());
+    core::ShowMsg(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
+                      core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
+                  core::msg::Exclamation);
+}
+
+// The current owner, the owner line and the owner's currency.
+void readOwner()
+{
+    const qint32 wanted = core::CurCli == 0 ? 1 : core::CurCli;
+    const QString columns = QStringLiteral("SELECT Cli_Id, Nom, \"Prénom\", Adr1, Monnaie FROM Client");
+    QueryRows owner = select(columns + QStringLiteral(" WHERE Cli_Id = ?"), {wanted});
+    if (owner.count() == 0)
+        owner = select(columns + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    CliDevise = DeviseRow{};
+    if (owner.count() == 0) {
+        OwnerCaption.clear();
+        core::CurCli = 0;
+        return;
+    }
+    const auto field = [&](const char *name) {
+        QString v = owner.value(0, QString::fromUtf8(name)).toString().trimmed();
+        UnescapeApos(v);
+        return v;
+    };
+    OwnerCaption = core::ResString(QStringLiteral("MMirl10378lab"), QStringLiteral("Propriétaire")).trimmed() +
+                   QStringLiteral(" : ") + field("Nom") + u' ' + field("Prénom") + u' ' + field("Adr1");
+    core::CurCli = owner.value(0, QStringLiteral("Cli_Id")).toInt();
+    const QueryRows currency = select(QStringLiteral("SELECT * FROM Devise WHERE Dev_Id = ?"),
+                                      {owner.value(0, QStringLiteral("Monnaie"))});
+    if (currency.count() > 0) {
+        CliDevise.Dev_Id = currency.value(0, QStringLiteral("Dev_Id")).toInt();
+        CliDevise.DevLib = currency.value(0, QStringLiteral("DevLib")).toString();
+        CliDevise.DevCod = currency.value(0, QStringLiteral("DevCod")).toString();
+        CliDevise.Taux = currency.value(0, QStringLiteral("Taux")).toDouble();
+        CliDevise.Decim = currency.value(0, QStringLiteral("Decim")).toBool();
+        CliDevise.DatEff = currency.value(0, QStringLiteral("DatEff")).toString();
+        CliDevise.DevMaj = currency.value(0, QStringLiteral("DevMaj")).toString();
+    }
+}
+
+// Chooses the file to open: the chosen one, or the demonstration file in its place.
+// Returns false when the program must end.
+bool settleChosenFile()
+{
+    const QString demo = demonstrationFile();
+    if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile())
+        return true;
+    if (DataFilePath.toLower() != demo.toLower()) {
+        const bool demoThere = QFileInfo(demo).isFile();
+        DataFilePath = demoThere ? demo : QString();
+        DbName = demoThere ? QStringLiteral("mirltest.mdb") : QString();
+        return true;
+    }
+    DataFilePath.clear();
+    DbName.clear();
+    core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
+    core::ShowMsg(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
+    core::EndProgram(1);
+    return false;
+}
+
+} // namespace
+
 void Ouvrir_Base()
 {
-    const QString demo = core::AppDir + QStringLiteral("mirltest.mdb");
-    if (!QFileInfo(DataFilePath).isFile()) {
-        if (DataFilePath == demo) {
-            core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
-            core::ShowMsg(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
-            core::EndProgram(1);
-            return;
-        }
-        if (QFileInfo(demo).isFile()) {
-            DataFilePath = demo;
-            DbName = QStringLiteral("mirltest.mdb");
-        } else {
+    core::MsgTitle.clear();
+    if (!settleChosenFile())
+        return;
+
+    // A file that is not a data file of ours is refused without a change; the file that
+    // was open before (or the demonstration file) is opened instead.
+    const DataFileKind kind = checkDataFile(DataFilePath);
+    if (kind == DataFileKind::NotSqlite || kind == DataFileKind::NotOurs) {
+        showRefusal(DataFilePath, kind);
+        const QString previous = DbPath;
+        DataFilePath = !previous.isEmpty() && previous != DataFilePath && checkDataFile(previous) == DataFileKind::DataFile
+                           ? previous
+                           : demonstrationFile();
+        DbName = fileNameOf(DataFilePath);
+        if (checkDataFile(DataFilePath) != DataFileKind::DataFile) {
             DataFilePath.clear();
             DbName.clear();
+            return;
         }
     }
-    OpenMda();
-    NetLogin();
-    zzInitmirl();
+
+    core::ErrStep = QStringLiteral("Déplacement Tables Grp et Usr: test existence sur Mdb");
+    try {
+        if (DataFilePath.isEmpty())
+            throw core::Error(core::errnum::FileNotFound, QStringLiteral("File not found"));
+        CloseBase();
+        UpgradeDataFile(DataFilePath);
+        // Close in full whatever was open on the previous file.
+        BaseOpen = true;
+        CloseBase();
+        OpenMda();
+    } catch (const std::exception &e) {
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"), QStringLiteral("Ouvrir_Base"),
+                              DataFilePath, core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep);
+        DataFilePath.clear();
+        DbName.clear();
+        return;
+    }
+
+    const QString ending = DataFilePath.right(3).toLower();
+    if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk")))
+        return;
+    core::IgnoreErrors([] {
+        DbPath = DataFilePath;
+        zzInitmirl();
+    });
+    if (!BaseOpen)
+        return;
+    core::IgnoreErrors(readOwner);
+}
+
+void resetDataFileState()
+{
+    OwnerCaption.clear();
+    NewBasePreloaded = false;
 }
 
 } // namespace db

@@ -1,10 +1,20 @@
 #pragma once
-// Opening the chosen data file (DataFilePath) on the main connection.
+// Opening the chosen data file (DataFilePath): the demonstration file stands in for a
+// missing one, a file that is not a data file of this program is refused untouched, an
+// older data file is brought up to the current schema, and the current owner and the
+// owner's currency are read.
+
+#include <QString>
 
 namespace db {
 
-// Opens the data file named by DataFilePath, falling back to the demonstration file when
-// it is missing; BaseOpen is true afterwards when a data file is open.
+// The owner line that several windows show: "Propriétaire : name first-name address";
+// empty when the data file has no owner.
+inline QString OwnerCaption;
+
+// Opens the data file named by DataFilePath; BaseOpen is set afterwards when it is open.
 void Ouvrir_Base();
+
+void resetDataFileState();
 
 } // namespace db

@@ -1,0 +1,19 @@
+#pragma once
+// Whether a file is a data file of this program: an SQLite database holding the tables
+// that every release of the data files had. The test only reads the file.
+
+#include <QString>
+
+namespace db {
+
+enum class DataFileKind
+{
+    DataFile,   // an SQLite database of this program
+    Missing,    // no such file
+    NotSqlite,  // another kind of file (a database of another engine, a text ...)
+    NotOurs,    // an SQLite database without the tables of a data file
+};
+
+DataFileKind checkDataFile(const QString &path);
+
+} // namespace db

@@ -1,0 +1,32 @@
+#pragma once
+// The first rows of a new empty data file: the reference currency (and, for a cellar kept
+// in euros, the other currencies of the language file), titles, articles, colours,
+// containers, a vintage and a classification ".", supplier types, exit types, and three
+// groups with one account each. Labels come from the language file in use.
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+
+// The reference-currency window: it leaves the code of the chosen currency in the DevCod
+// field of the currency record (Devise). Whoever makes a new data file sets it.
+inline std::function<void()> ReferenceCurrencyWindow;
+
+// Writes the first rows into the new data file open on `connectionName`, after asking
+// for the reference currency. Throws on the first row the file refuses.
+void InitBaseData(const QString &connectionName);
+
+// Writes the groups "admins", "users" and "user1" with the accounts "Admin", "Tarlen" and
+// "Tarlen2", whose initial passwords are settings of the installation.
+void WriteInitialUsers(const QString &connectionName);
+
+// A number read from the start of a text: a point separates the decimals, blanks are
+// skipped, reading stops at the first character that cannot belong to the number, and a
+// text without a number gives 0.
+double leadingNumber(const QString &text);
+// A rate read from a text and rounded to the decimals of its pattern ("0.00000").
+double rateFromText(const QString &text, const QString &pattern);
+
+} // namespace db

@@ -1,0 +1,147 @@
+#include "db/schema_upgrade.h"
+
+#include "core/errors.h"
+#include "db/connection.h"
+#include "db/schema_sql.h"
+#include "db/stamp.h"
+
+#include <QSqlDatabase>
+
+namespace db {
+
+namespace {
+
+const QString kUpgradeConnection = QStringLiteral("mirl-upgrade");
+
+class Upgrade
+{
+public:
+    explicit Upgrade(const QString &conn) : conn_(conn) {}
+
+    UpgradeResult run()
+    {
+        exec(QStringLiteral("BEGIN"));
+        try {
+            for (int v = 1; v <= schema::kCurrentVersion; ++v)
+                step(v);
+            const int version = scalar(QStringLiteral("PRAGMA user_version"), {}, conn_).toInt();
+            if (result_.changed() || version < schema::kCurrentVersion)
+                exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
+            exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            core::IgnoreErrors([this] { exec(QStringLiteral("ROLLBACK")); });
+            throw;
+        }
+        return result_;
+    }
+
+private:
+    void exec(const QString &sql) { db::exec(sql, {}, conn_); }
+
+    // What release `v` brought: its tables, its columns, and the columns it dropped.
+    void step(int v)
+    {
+        for (const schema::Table &t : schema::tables()) {
+            if (t.since == v && !tableExists(conn_, t.name)) {
+                core::ErrTable = t.name;
+                exec(schema::createTableSql(t, schema::Purpose::Upgrade));
+                for (const QString &sql : schema::createIndexSql(t))
+                    exec(sql);
+                result_.createdTables.append(t.name);
+            }
+        }
+        for (const schema::Table &t : schema::tables()) {
+            if (t.since > v || result_.createdTables.contains(t.name))
+                continue;
+            for (const schema::Column &c : t.columns) {
+                if (c.since == v && c.until == 0 && !columnExists(conn_, t.name, c.name)) {
+                    core::ErrTable = t.name;
+                    exec(schema::addColumnSql(t, c));
+                    result_.addedColumns.append(t.name + u'.' + c.name);
+                }
+            }
+        }
+        for (const schema::Table &t : schema::tables()) {
+            for (const schema::Column &c : t.columns) {
+                if (c.until == v && columnExists(conn_, t.name, c.name))
+                    dropColumn(t.name, c.name);
+            }
+        }
+    }
+
+    void dropColumn(const QString &table, const QString &column)
+    {
+        core::ErrTable = table;
+        if (table == QLatin1String("Sortie") && column == QLatin1String("TypSor"))
+            carryExitTypes();
+        // A column that cannot be dropped (an index of its own keeps it) does no harm: it
+        // is tried again at the next opening.
+        exec(QStringLiteral("SAVEPOINT dropColumn"));
+        const bool dropped = core::IgnoreErrors([&] {
+            exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(schema::quoted(table), schema::quoted(column)));
+        });
+        if (!dropped)
+            exec(QStringLiteral("ROLLBACK TO dropColumn"));
+        exec(QStringLiteral("RELEASE dropColumn"));
+        if (dropped)
+            result_.droppedColumns.append(table + u'.' + column);
+    }
+
+    // Exits kept their type as a text before the exit types had a table: each text
+    // becomes an exit type (labels hold 8 characters), and each exit its id.
+    void carryExitTypes()
+    {
+        const QueryRows texts = select(QStringLiteral("SELECT DISTINCT substr(trim(TypSor), 1, 8) FROM Sortie "
+                                                      "WHERE TypSor IS NOT NULL AND trim(TypSor) <> ''"),
+                                       {}, conn_);
+        for (int r = 0; r < texts.count(); ++r) {
+            const QString label = texts.rows.at(r).at(0).toString().trimmed();
+            if (label.isEmpty() ||
+                scalar(QStringLiteral("SELECT TSr_Id FROM TypSor WHERE TSrLib = ?"), {label}, conn_).isValid())
+                continue;
+            db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES (?, ?)"), {label, currentStamp()},
+                     conn_);
+        }
+        exec(QStringLiteral("UPDATE Sortie SET TSr_Id = (SELECT t.TSr_Id FROM TypSor t "
+                            "WHERE t.TSrLib = substr(trim(Sortie.TypSor), 1, 8)) "
+                            "WHERE TSr_Id IS NULL AND TypSor IS NOT NULL AND trim(TypSor) <> ''"));
+    }
+
+    QString conn_;
+    UpgradeResult result_;
+};
+
+} // namespace
+
+bool tableExists(const QString &connectionName, const QString &table)
+{
+    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                  {table}, connectionName)
+        .isValid();
+}
+
+bool columnExists(const QString &connectionName, const QString &table, const QString &column)
+{
+    const QueryRows cols = select(QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(table)), {}, connectionName);
+    for (int r = 0; r < cols.count(); ++r) {
+        if (cols.value(r, QStringLiteral("name")).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+UpgradeResult UpgradeDataFile(const QString &path)
+{
+    UpgradeResult result;
+    {
+        openSqliteFile(kUpgradeConnection, path);
+        auto closeConnection = qScopeGuard([] {
+            QSqlDatabase::database(kUpgradeConnection, false).close();
+        });
+        result = Upgrade(kUpgradeConnection).run();
+    }
+    QSqlDatabase::removeDatabase(kUpgradeConnection);
+    return result;
+}
+
+} // namespace db

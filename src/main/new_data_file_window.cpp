@@ -1,0 +1,100 @@
+#include "main/new_data_file_window.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/texts.h"
+#include "core/twips.h"
+#include "db/connection.h"
+#include "db/initial_data.h"
+#include "db/new_data_file.h"
+#include "wines/reference_currency_window.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mainwin {
+
+FmirlK1::FmirlK1(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FmirlK1"));
+    core::FormCode = QStringLiteral("K1");
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK12354tit")) + QStringLiteral(" '") +
+                   db::DbName.trimmed() + u'\'');
+    resize(core::pxSize(6165, 2700));
+
+    lblPreCh = new QLabel(core::ResString(QStringLiteral("FmirlK11962lab")), this);
+    lblPreCh->setObjectName(QStringLiteral("lblPreCh"));
+    lblPreCh->setTextFormat(Qt::PlainText);
+    lblPreCh->setWordWrap(true);
+    lblPreCh->setAlignment(Qt::AlignCenter);
+
+    btnPrechrg = new QPushButton(core::ResString(QStringLiteral("FmirlK12350btn")), this);
+    btnPrechrg->setObjectName(QStringLiteral("btnPrechrg"));
+    btnVide = new QPushButton(core::ResString(QStringLiteral("FmirlK12352btn")), this);
+    btnVide->setObjectName(QStringLiteral("btnVide"));
+    connect(btnPrechrg, &QPushButton::clicked, this, [this] {
+        db::NewBasePreloaded = true;
+        accept();
+    });
+    connect(btnVide, &QPushButton::clicked, this, [this] {
+        db::NewBasePreloaded = false;
+        accept();
+    });
+
+    lblFormName = new QLabel(core::DevMode ? objectName() : core::VersionText, this);
+    lblFormName->setObjectName(QStringLiteral("lblFormName"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnPrechrg);
+    buttons->addWidget(btnVide);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblPreCh, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(lblFormName, 0, Qt::AlignLeft);
+}
+
+FmirlK1::~FmirlK1()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+bool MakeNewDataFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    {
+        FmirlK1 window(QApplication::activeWindow());
+        window.exec();
+    }
+    db::ReferenceCurrencyWindow = [name] {
+        wines::FmirlK window(name, QApplication::activeWindow());
+        window.exec();
+    };
+    auto forgetWindow = qScopeGuard([] { db::ReferenceCurrencyWindow = nullptr; });
+    const QString procName = db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
+    try {
+        if (db::NewBasePreloaded) {
+            if (!db::aaCopyMirl(path))
+                return false;
+        } else {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+            db::CreateBase(path);
+        }
+        db::OpenNewDataFile(path);
+        return true;
+    } catch (const std::exception &e) {
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mdb2"), procName, path, core::ErrTable,
+                              QString(), false, core::ResString(QStringLiteral("Mdb24110mes")));
+        return false;
+    }
+}
+
+} // namespace mainwin

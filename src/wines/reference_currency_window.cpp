@@ -1,0 +1,65 @@
+#include "wines/reference_currency_window.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "core/twips.h"
+#include "db/reference_records.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wines {
+
+FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FmirlK"));
+    core::FormCode = QStringLiteral("K");
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK0500tit")) + QStringLiteral(" '") +
+                   dataFileName + u'\'');
+    resize(core::pxSize(6165, 3285));
+
+    lblDevRatt = new QLabel(this);
+    lblDevRatt->setObjectName(QStringLiteral("lblDevRatt"));
+    lblDevRatt->setTextFormat(Qt::PlainText);
+    lblDevRatt->setAlignment(Qt::AlignCenter);
+    lblDevRatt->setText(core::ResString(QStringLiteral("FmirlK0622lab")) + u'\n' +
+                        core::ResString(QStringLiteral("FmirlK0624lab")));
+
+    // The two answers are names of currencies, the same in every language.
+    btnEuro = new QPushButton(QStringLiteral("&Euro"), this);
+    btnEuro->setObjectName(QStringLiteral("btnEuro"));
+    btnAutre = new QPushButton(QStringLiteral("&Other"), this);
+    btnAutre->setObjectName(QStringLiteral("btnAutre"));
+    connect(btnEuro, &QPushButton::clicked, this, [this] { choose(QStringLiteral("EUR")); });
+    connect(btnAutre, &QPushButton::clicked, this, [this] { choose(QStringLiteral("USD")); });
+
+    lblFormName = new QLabel(core::DevMode ? objectName() : core::VersionText, this);
+    lblFormName->setObjectName(QStringLiteral("lblFormName"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnEuro);
+    buttons->addWidget(btnAutre);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblDevRatt, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(lblFormName, 0, Qt::AlignLeft);
+}
+
+FmirlK::~FmirlK()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FmirlK::choose(const QString &code)
+{
+    db::Devise.DevCod = code;
+    accept();
+}
+
+} // namespace wines

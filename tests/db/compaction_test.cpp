@@ -1,0 +1,130 @@
+// Compaction of a data file with its backup copy: the file is replaced only by a complete,
+// checked copy; a failure at any step leaves it as it was.
+
+#include "data_file_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/errors.h"
+#include "db/compaction.h"
+#include "db/connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+class TestCompaction : public QObject
+{
+    Q_OBJECT
+
+    QString file_;
+
+    // A copy of the demonstration file from which many rows were deleted.
+    void makeFileWithFreeSpace()
+    {
+        const QString folder = mirltest::programFolder() + QStringLiteral("data/");
+        QDir().mkpath(folder);
+        file_ = folder + QStringLiteral("stock.mdb");
+        QFile::remove(file_);
+        QFile::remove(file_ + QStringLiteral(".bak"));
+        QVERIFY(QFile::copy(mirltest::programFolder() + QStringLiteral("mirltest.mdb"), file_));
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner);
+        const QString conn = mirltest::openFile(file_);
+        db::exec(QStringLiteral("DELETE FROM App WHERE Pay_Id <> 1"), {}, conn);
+        mirltest::closeFile(file_);
+    }
+
+    int rows(const QString &table)
+    {
+        const QString conn = mirltest::openFile(file_);
+        const int n = mirltest::rowCount(conn, table);
+        mirltest::closeFile(file_);
+        return n;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        db::CompactionStepHook = nullptr;
+        mirltest::clearShownWindows();
+        makeFileWithFreeSpace();
+    }
+
+    void cleanup() { db::CompactionStepHook = nullptr; }
+
+    void compactsAndKeepsTheCopy()
+    {
+        const QByteArray before = mirltest::readFile(file_);
+        const int appellations = rows(QStringLiteral("App"));
+        // A work file left by an earlier run that stopped half way.
+        QFile old(db::compactionWorkFile(file_));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("left over");
+        old.close();
+
+        QVERIFY(db::CompacteDB(file_));
+        QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), before);
+        QVERIFY(QFileInfo(file_).size() < before.size());
+        QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));
+        QCOMPARE(rows(QStringLiteral("App")), appellations);
+        QCOMPARE(rows(QStringLiteral("Client")), 1);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).heading, QStringLiteral("Compactage"));
+        QCOMPARE(shown.at(0).text, file_ + QStringLiteral(" : compactage terminé."));
+
+        // The next run replaces the copy.
+        const QByteArray compacted = mirltest::readFile(file_);
+        QVERIFY(db::CompacteDB(file_));
+        QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), compacted);
+    }
+
+    void failureLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("copyMade");
+        QTest::newRow("copy") << QStringLiteral("Copy") << false;
+        QTest::newRow("old work file") << QStringLiteral("Delete Temp") << true;
+        QTest::newRow("compaction") << QStringLiteral("Compactage") << true;
+        QTest::newRow("check") << QStringLiteral("Vérification") << true;
+        QTest::newRow("replacement") << QStringLiteral("Renomme Temp") << true;
+    }
+
+    void failureLeavesTheFileAsItWas()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, copyMade);
+        const QByteArray before = mirltest::readFile(file_);
+        db::CompactionStepHook = [step](const QString &current) {
+            if (current == step)
+                throw core::Error(core::errnum::PathFileAccess, QStringLiteral("Path/File access error"));
+        };
+
+        QVERIFY(!db::CompacteDB(file_));
+        QCOMPARE(mirltest::readFile(file_), before);
+        QCOMPARE(QFileInfo::exists(file_ + QStringLiteral(".bak")), copyMade);
+        QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).name, QStringLiteral("Fmirl20"));
+        QCOMPARE(core::ErrStep, step);
+        QCOMPARE(core::ErrLabel, step == QLatin1String("Copy") ? QStringLiteral("PROC_ERR_DBBK") : QStringLiteral("PROC_ERR"));
+        QVERIFY(!core::ErrFatal);
+    }
+
+    void fileThatIsNotADatabaseIsLeftAlone()
+    {
+        QFile f(file_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("Standard Jet DB");
+        f.close();
+        QVERIFY(!db::CompacteDB(file_));
+        QCOMPARE(mirltest::readFile(file_), QByteArray("Standard Jet DB"));
+        QCOMPARE(core::ErrStep, QStringLiteral("Compactage"));
+    }
+};
+
+MIRL_TEST_CLASS(TestCompaction)
+#include "compaction_test.moc"

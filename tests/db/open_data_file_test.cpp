@@ -1,0 +1,305 @@
+// Opening a chosen data file: the demonstration file in place of a missing one, files that
+// are not data files refused untouched, older files completed, the owner read.
+
+#include "data_file_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "db/connection.h"
+#include "db/open_data_file.h"
+#include "db/reference_records.h"
+#include "db/schema.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTest>
+
+class TestOpenDataFile : public QObject
+{
+    Q_OBJECT
+
+    static QString demo() { return mirltest::programFolder() + QStringLiteral("mirltest.mdb"); }
+
+    static QByteArray digest(const QString &path)
+    {
+        return QCryptographicHash::hash(mirltest::readFile(path), QCryptographicHash::Sha256);
+    }
+
+    // Opens the file as the Open command does.
+    static void open(const QString &path)
+    {
+        db::CloseAllTables();
+        db::BaseOpen = false;
+        db::DataFilePath = path;
+        db::DbName = QFileInfo(path).fileName();
+        db::Ouvrir_Base();
+    }
+
+    static QString attachedFile()
+    {
+        const db::QueryRows rows = db::select(QStringLiteral("PRAGMA database_list"));
+        for (int r = 0; r < rows.count(); ++r) {
+            if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(db::kDataSchema))
+                return rows.value(r, QStringLiteral("file")).toString();
+        }
+        return {};
+    }
+
+    // A file as release `version` made it, with a few rows, among them exits whose type
+    // is still a text of their own.
+    static QString olderFile(int version)
+    {
+        const QString path = mirltest::programFolder() + QStringLiteral("older%1.mdb").arg(version);
+        QFile::remove(path);
+        mirltest::makeDataFile(path, version);
+        const QString conn = mirltest::openFile(path);
+        mirltest::addParentRows(conn);
+        if (version < 4) {
+            for (const char *type : {"Bu", "bu  ", "Offert aux amis", " ", "Bu"})
+                mirltest::addRow(conn, QStringLiteral("Sortie"), {{QStringLiteral("TypSor"), QString::fromUtf8(type)}});
+        }
+        mirltest::closeFile(path);
+        return path;
+    }
+
+    static int exitsOfType(const QString &conn, const QString &label)
+    {
+        return db::scalar(QStringLiteral("SELECT count(*) FROM Sortie s JOIN TypSor t ON t.TSr_Id = s.TSr_Id "
+                                         "WHERE t.TSrLib = ?"),
+                          {label}, conn)
+            .toInt();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // The demonstration file as installed, also after a test removed it.
+        if (!QFileInfo::exists(demo())) {
+            QFile::copy(QStringLiteral(":/install/mirltest.mdb"), demo());
+            QFile::setPermissions(demo(), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        mirltest::clearShownWindows();
+        db::resetDataFileState();
+        core::CurCli = 0;
+    }
+
+    void olderFilesAreCompleted_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int v = 1; v < db::schema::kCurrentVersion; ++v)
+            QTest::newRow(qPrintable(QStringLiteral("release %1").arg(v))) << v;
+    }
+
+    void olderFilesAreCompleted()
+    {
+        QFETCH(int, version);
+        const QString path = olderFile(version);
+        QString conn = mirltest::openFile(path);
+        const int countries = mirltest::rowCount(conn, QStringLiteral("Pays"));
+        const int exits = mirltest::rowCount(conn, QStringLiteral("Sortie"));
+        mirltest::closeFile(path);
+
+        open(path);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DataFilePath, path);
+        QCOMPARE(attachedFile(), path);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+
+        conn = mirltest::openFile(path);
+        QCOMPARE(mirltest::tableNames(conn).size(), 34);
+        for (const db::schema::Table &t : db::schema::tables()) {
+            QStringList expected;
+            for (const db::schema::Column &c : t.columns) {
+                if (c.until == 0)
+                    expected.append(c.name);
+            }
+            QStringList actual = mirltest::columnNames(conn, t.name);
+            expected.sort();
+            actual.sort();
+            QCOMPARE(actual, expected);
+        }
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(), db::schema::kCurrentVersion);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Pays")), countries);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie")), exits);
+        const QStringList names = mirltest::relationNames(conn);
+        // The comments of exits arrived in release 3: a file that receives them ties them
+        // to their exit, a new file does not.
+        QCOMPARE(names.contains(QStringLiteral("Sor_CSr")), version < 3);
+        QVERIFY(names.contains(QStringLiteral("TSr_Sor")));
+        QVERIFY(names.contains(QStringLiteral("Cat_CCr")));
+        if (version < 4) {
+            // The exit types of the text column, each once, and each exit tied to its own.
+            QCOMPARE(mirltest::rowCount(conn, QStringLiteral("TypSor")), 3);
+            QCOMPARE(exitsOfType(conn, QStringLiteral("BU")), 3);
+            QCOMPARE(exitsOfType(conn, QStringLiteral("Offert a")), 1);
+            QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id IS NULL")), 1);
+        }
+        mirltest::closeFile(path);
+    }
+
+    void openingTwiceChangesNothing()
+    {
+        const QString path = olderFile(2);
+        open(path);
+        const QByteArray once = digest(path);
+        open(path);
+        QCOMPARE(digest(path), once);
+        QVERIFY(db::BaseOpen);
+        // The demonstration file, made by this release, is not written either.
+        const QByteArray demoBytes = digest(demo());
+        open(demo());
+        QCOMPARE(digest(demo()), demoBytes);
+    }
+
+    void halfUpgradedFileIsCompleted()
+    {
+        // The exit types' table was made, but the exits still keep their type as text.
+        const QString path = olderFile(3);
+        QString conn = mirltest::openFile(path);
+        db::exec(QStringLiteral("CREATE TABLE TypSor (TSr_Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                "TSrLib VARCHAR(8) NOT NULL COLLATE LABEL, TSrLibF VARCHAR(8), TSrLibS VARCHAR(8), "
+                                "TSrLibE VARCHAR(8), TSrLibG VARCHAR(8), TSrLibD VARCHAR(8), TSrLibP VARCHAR(8), "
+                                "TSrLibI VARCHAR(8), TSrLibC VARCHAR(8), TSrMaj VARCHAR(16) NOT NULL)"),
+                 {}, conn);
+        db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES ('BU', '2001010100:00:00')"), {}, conn);
+        mirltest::closeFile(path);
+
+        open(path);
+        conn = mirltest::openFile(path);
+        QVERIFY(!mirltest::columnNames(conn, QStringLiteral("Sortie")).contains(QStringLiteral("TypSor")));
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("TypSor")), 3);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id = 1")), 3);
+        mirltest::closeFile(path);
+    }
+
+    void filesOfAnotherKindAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("sqlite");
+        QTest::newRow("database of another engine")
+            << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'j') << false;
+        QTest::newRow("text") << QByteArray("Pays;Région\nFrance;Alsace\n") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("other SQLite database") << QByteArray() << true;
+    }
+
+    void filesOfAnotherKindAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, sqlite);
+        const QString path = mirltest::programFolder() + QStringLiteral("other.mdb");
+        QFile::remove(path);
+        if (sqlite) {
+            const QString conn = mirltest::openFile(path);
+            db::exec(QStringLiteral("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Text TEXT)"), {}, conn);
+            mirltest::closeFile(path);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QByteArray before = mirltest::readFile(path);
+        open(demo());
+        mirltest::clearShownWindows();
+
+        open(path);
+        QCOMPARE(mirltest::readFile(path), before);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().at(0).contains(path));
+        // The file that was open before stays the open one.
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DataFilePath, demo());
+        QCOMPARE(attachedFile(), demo());
+        QCOMPARE(mirltest::endProgramCount(), 0);
+    }
+
+    void missingFileOpensTheDemonstrationFile()
+    {
+        open(mirltest::programFolder() + QStringLiteral("gone.mdb"));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DataFilePath, demo());
+        QCOMPARE(db::DbName, QStringLiteral("mirltest.mdb"));
+        QVERIFY(mirltest::shownWindows().isEmpty());
+    }
+
+    void missingDemonstrationFileEndsTheProgram()
+    {
+        db::CloseBase();
+        QVERIFY(QFile::remove(demo()));
+        const int ended = mirltest::endProgramCount();
+        open(demo());
+        QCOMPARE(mirltest::endProgramCount(), ended + 1);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Démarrage impossible"));
+        QVERIFY(db::DataFilePath.isEmpty());
+    }
+
+    void fileEndingDecidesWhetherItOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("backup") << QStringLiteral("cave.MBK") << true;
+        QTest::newRow("other ending") << QStringLiteral("cave.dat") << false;
+    }
+
+    void fileEndingDecidesWhetherItOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opened);
+        const QString path = mirltest::programFolder() + name;
+        QFile::remove(path);
+        mirltest::makeDataFile(path, 2);
+        open(path);
+        QCOMPARE(db::BaseOpen, opened);
+        // Completed all the same.
+        const QString conn = mirltest::openFile(path);
+        QCOMPARE(mirltest::tableNames(conn).size(), 34);
+        mirltest::closeFile(path);
+    }
+
+    void ownerAndCurrencyAreRead_data()
+    {
+        QTest::addColumn<bool>("withOwners");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("expectedOwner");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("no owner") << false << 0 << 0 << QString();
+        QTest::newRow("first owner by default") << true << 0 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
+        QTest::newRow("current owner") << true << 2 << 2 << QStringLiteral("Propriétaire : O'Neil Ann Dublin");
+        QTest::newRow("unknown owner") << true << 7 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
+    }
+
+    void ownerAndCurrencyAreRead()
+    {
+        QFETCH(bool, withOwners);
+        QFETCH(int, current);
+        QFETCH(int, expectedOwner);
+        QFETCH(QString, caption);
+        const QString path = mirltest::programFolder() + QStringLiteral("owners.mdb");
+        QFile::remove(path);
+        QFile::copy(demo(), path);
+        const QString conn = mirltest::openFile(path);
+        if (withOwners)
+            mirltest::addRow(conn, QStringLiteral("Client"),
+                             {{QStringLiteral("Nom"), QStringLiteral("O#Neil")},
+                              {QStringLiteral("Prénom"), QStringLiteral("Ann")},
+                              {QStringLiteral("Adr1"), QStringLiteral("Dublin")},
+                              {QStringLiteral("Monnaie"), 16}});
+        else
+            db::exec(QStringLiteral("DELETE FROM Client"), {}, conn);
+        mirltest::closeFile(path);
+
+        core::CurCli = current;
+        open(path);
+        QCOMPARE(core::CurCli, expectedOwner);
+        QCOMPARE(db::OwnerCaption, caption);
+        QCOMPARE(db::CliDevise.DevCod.trimmed(),
+                 expectedOwner == 0 ? QString() : expectedOwner == 1 ? QStringLiteral("EUR") : QStringLiteral("GBP"));
+    }
+};
+
+MIRL_TEST_CLASS(TestOpenDataFile)
+#include "open_data_file_test.moc"

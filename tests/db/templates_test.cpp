@@ -1,0 +1,127 @@
+// The shipped data files: the language templates with their reference lists, the
+// demonstration file, and the texts that the data file procedures ask for.
+
+#include "data_file_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/data_file_check.h"
+#include "db/schema.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QTest>
+
+class TestShippedDataFiles : public QObject
+{
+    Q_OBJECT
+
+    static QString installed(const QString &name) { return mirltest::programFolder() + name; }
+
+    static QString first(const QString &conn, const QString &sql)
+    {
+        return db::scalar(sql, {}, conn).toString();
+    }
+
+private Q_SLOTS:
+    void templatesHoldTheReferenceLists_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("exitType");
+        QTest::newRow("French") << QStringLiteral("BaseFR.Mdb") << QStringLiteral("France")
+                                << QStringLiteral("Bourgogne") << QStringLiteral("Rouge") << QStringLiteral("Bu");
+        QTest::newRow("English") << QStringLiteral("BaseEN.Mdb") << QStringLiteral("France")
+                                 << QStringLiteral("Burgundy") << QStringLiteral("Red") << QStringLiteral("Drunk");
+        QTest::newRow("Spanish") << QStringLiteral("BaseSP.Mdb") << QStringLiteral("Francia")
+                                 << QStringLiteral("Borgoña") << QStringLiteral("Tinto") << QStringLiteral("Bebido");
+    }
+
+    void templatesHoldTheReferenceLists()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, country);
+        QFETCH(QString, region);
+        QFETCH(QString, colour);
+        QFETCH(QString, exitType);
+        const QString path = installed(file);
+        QCOMPARE(db::checkDataFile(path), db::DataFileKind::DataFile);
+        const QString conn = mirltest::openFile(path);
+        QCOMPARE(mirltest::tableNames(conn).size(), 34);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(), db::schema::kCurrentVersion);
+        QCOMPARE(first(conn, QStringLiteral("SELECT PayLib FROM Pays WHERE Pay_Id = 1")), country);
+        QCOMPARE(first(conn, QStringLiteral("SELECT t.TerLib FROM Terroir t JOIN App a ON a.Ter_Id = t.Ter_Id "
+                                            "WHERE a.AppLib = 'Pommard'")),
+                 region);
+        // Appellations of France, Italy and Spain, the first three countries.
+        for (int pay = 1; pay <= 3; ++pay)
+            QVERIFY(mirltest::rowCount(conn, QStringLiteral("App"), QStringLiteral("Pay_Id = %1").arg(pay)) >= 40);
+        QVERIFY(mirltest::rowCount(conn, QStringLiteral("Pays")) >= 25);
+        QVERIFY(mirltest::rowCount(conn, QStringLiteral("Cepage")) >= 100);
+        QCOMPARE(first(conn, QStringLiteral("SELECT CatLib FROM Categ WHERE Cat_Id = 1")), colour);
+        QCOMPARE(first(conn, QStringLiteral("SELECT TSrLib FROM TypSor WHERE TSr_Id = 1")), exitType);
+        QCOMPARE(first(conn, QStringLiteral("SELECT CntVol FROM Cont WHERE CntLibF = 'Magnum'")), QStringLiteral("1.5"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT DevCod || ' ' || Taux FROM Devise WHERE Dev_Id = 1")),
+                 QStringLiteral("EUR 1.0"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT TitLib FROM Titre WHERE Tit_Id = 1")), QStringLiteral("."));
+        QCOMPARE(first(conn, QStringLiteral("SELECT MilLib FROM Mill WHERE Mil_Id = 1")), QStringLiteral("."));
+        QCOMPARE(first(conn, QStringLiteral("SELECT ClaLib FROM Classement WHERE Cla_Id = 1")), QStringLiteral("."));
+        for (const char *table : {"Art", "TypFou", "TypMet"})
+            QVERIFY(mirltest::rowCount(conn, QString::fromLatin1(table)) > 1);
+        // Labels keep apostrophes in the stored form.
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("App"), QStringLiteral("AppLib = 'L#Étoile'")), 1);
+        // No owner and no account: those belong to the cellar made from the template.
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Client")), 0);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("SysUsr")), 0);
+        mirltest::closeFile(path);
+    }
+
+    void demonstrationFileHasOneOwner()
+    {
+        const QString path = installed(QStringLiteral("mirltest.mdb"));
+        const QString conn = mirltest::openFile(path);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Client")), 1);
+        QCOMPARE(first(conn, QStringLiteral("SELECT d.DevCod FROM Client c JOIN Devise d ON d.Dev_Id = c.Monnaie")),
+                 QStringLiteral("EUR"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT CatLib FROM Categ WHERE Cat_Id = 1")), QStringLiteral("Rouge"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT Nom FROM Client WHERE Cli_Id = 1")), QStringLiteral("Martin"));
+        mirltest::closeFile(path);
+    }
+
+    // Every text that the data file procedures and their windows ask for is in both
+    // language files.
+    void textsAreInBothLanguages()
+    {
+        const QRegularExpression key(QStringLiteral("\"((?:Mdb2|Mdbmirl|MdbMirl|MMirl1|FmirlK1|FmirlK|Lang)\\d{4}[a-z]{3})\""));
+        QStringList keys;
+        const QStringList sources = {
+            QStringLiteral("src/db/initial_data.cpp"),   QStringLiteral("src/db/new_data_file.cpp"),
+            QStringLiteral("src/db/open_data_file.cpp"), QStringLiteral("src/db/compaction.cpp"),
+            QStringLiteral("src/main/new_data_file_window.cpp"),
+            QStringLiteral("src/wines/reference_currency_window.cpp")};
+        for (const QString &source : sources) {
+            const QString text =
+                QString::fromUtf8(mirltest::readFile(QStringLiteral(MIRL_SOURCE_DIR "/") + source));
+            QVERIFY2(!text.isEmpty(), qPrintable(source));
+            auto it = key.globalMatch(text);
+            while (it.hasNext())
+                keys.append(it.next().captured(1));
+        }
+        QVERIFY(keys.size() > 90);
+        for (const QString &language : {QStringLiteral("French"), QStringLiteral("English")}) {
+            const QString file = installed(language + QStringLiteral(".lang"));
+            for (const QString &k : keys) {
+                QString value;
+                QVERIFY2(core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value),
+                         qPrintable(language + u' ' + k));
+            }
+        }
+    }
+};
+
+MIRL_TEST_CLASS(TestShippedDataFiles)
+#include "templates_test.moc"
