@@ -20,8 +20,7 @@ namespace {
 bool run(sqlite3 *h, const QByteArray &sql, const char *what)
 {
     char *err = nullptr;
-    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK)
-        return true;
+    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) return true;
     std::fprintf(stderr, "mirl-mkdb: %s: %s\n", what, err ? err : "error");
     sqlite3_free(err);
     return false;
@@ -30,8 +29,7 @@ bool run(sqlite3 *h, const QByteArray &sql, const char *what)
 bool makeDataFileTables(sqlite3 *h)
 {
     for (const QString &statement : db::schema::newFileStatements()) {
-        if (!run(h, statement.toUtf8(), "data file tables"))
-            return false;
+        if (!run(h, statement.toUtf8(), "data file tables")) return false;
     }
     return run(h, QByteArray("PRAGMA user_version = ") + QByteArray::number(db::schema::kCurrentVersion),
                "data file version");
@@ -47,8 +45,7 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    if (argc < 3)
-        return usage();
+    if (argc < 3) return usage();
     const QString out = QString::fromLocal8Bit(argv[1]);
     bool dataFile = false;
     QString templateFolder, templateLanguage;
@@ -58,8 +55,7 @@ int main(int argc, char **argv)
         if (arg == "--data-file") {
             dataFile = true;
         } else if (arg == "--template") {
-            if (i + 2 >= argc)
-                return usage();
+            if (i + 2 >= argc) return usage();
             templateFolder = QString::fromLocal8Bit(argv[++i]);
             templateLanguage = QString::fromLocal8Bit(argv[++i]);
             dataFile = true;
@@ -78,10 +74,8 @@ int main(int argc, char **argv)
     }
     db::registerSqliteExtensions(h);
     bool ok = run(h, "PRAGMA foreign_keys=ON; BEGIN;", "start");
-    if (ok && dataFile)
-        ok = makeDataFileTables(h);
-    if (ok && !templateFolder.isEmpty())
-        ok = loadTemplateData(h, templateFolder, templateLanguage);
+    if (ok && dataFile) ok = makeDataFileTables(h);
+    if (ok && !templateFolder.isEmpty()) ok = loadTemplateData(h, templateFolder, templateLanguage);
     for (int i = 0; ok && i < scripts.size(); ++i) {
         QFile f(scripts.at(i));
         if (!f.open(QIODevice::ReadOnly)) {

@@ -44,8 +44,7 @@ bool readLines(const QString &folder, const QString &name, int cells, QVector<Li
     const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
     for (int i = 0; i < lines.size(); ++i) {
         const QString text = lines.at(i);
-        if (text.trimmed().isEmpty() || text.startsWith(u'#'))
-            continue;
+        if (text.trimmed().isEmpty() || text.startsWith(u'#')) continue;
         Line line{name, i + 1, text.split(u';')};
         for (QString &c : line.cells)
             c = c.trimmed();
@@ -66,8 +65,7 @@ struct Label
 Label parseLabel(const QString &cell)
 {
     const qsizetype bar = cell.indexOf(u'|');
-    if (bar < 0)
-        return {cell, cell.left(8).trimmed()};
+    if (bar < 0) return {cell, cell.left(8).trimmed()};
     return {cell.left(bar).trimmed(), cell.mid(bar + 1).trimmed()};
 }
 
@@ -84,15 +82,13 @@ public:
     bool insert(const Line &line, const QString &tableName, Values values, qint64 *id = nullptr)
     {
         const db::schema::Table *table = db::schema::findTable(tableName);
-        if (!table)
-            return fail(QStringLiteral("%1: no table %2").arg(line.where(), tableName));
+        if (!table) return fail(QStringLiteral("%1: no table %2").arg(line.where(), tableName));
         // Every table ends with its stamp column.
         values.append({table->columns.last().name, stamp_});
         QStringList names, marks;
         for (auto &[name, value] : values) {
             const db::schema::Column *c = table->column(name);
-            if (!c)
-                return fail(QStringLiteral("%1: no column %2.%3").arg(line.where(), tableName, name));
+            if (!c) return fail(QStringLiteral("%1: no column %2.%3").arg(line.where(), tableName, name));
             if (c->kind == db::schema::Kind::Text && value.typeId() == QMetaType::QString) {
                 QString text = value.toString().trimmed();
                 text.replace(u'\'', u'#');
@@ -133,8 +129,7 @@ public:
         sqlite3_finalize(st);
         if (!ok)
             return fail(QStringLiteral("%1: %2").arg(line.where(), QString::fromUtf8(sqlite3_errmsg(db_))));
-        if (id)
-            *id = sqlite3_last_insert_rowid(db_);
+        if (id) *id = sqlite3_last_insert_rowid(db_);
         return true;
     }
 
@@ -148,18 +143,17 @@ class Loader
 public:
     Loader(sqlite3 *db, const QString &folder, const QString &language)
         : w_(db), folder_(folder), lang_(language)
-    {
-    }
+    {}
 
     bool run()
     {
-        langColumn_ = QStringList{QStringLiteral("FR"), QStringLiteral("EN"), QStringLiteral("SP")}.indexOf(lang_);
-        if (langColumn_ < 0)
-            return fail(QStringLiteral("unknown template language %1").arg(lang_));
+        langColumn_ =
+            QStringList{QStringLiteral("FR"), QStringLiteral("EN"), QStringLiteral("SP")}.indexOf(lang_);
+        if (langColumn_ < 0) return fail(QStringLiteral("unknown template language %1").arg(lang_));
         // The letter of the template's language among the eight label columns.
         langLetter_ = QStringLiteral("FES").at(langColumn_);
-        return currencies() && lists() && colours() && containers() && exitTypes() && grapes() && countries() &&
-               regions() && appellations();
+        return currencies() && lists() && colours() && containers() && exitTypes() && grapes() &&
+               countries() && regions() && appellations();
     }
 
 private:
@@ -170,13 +164,11 @@ private:
     {
         // code;rate;date;decimals;FR;EN;SP
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("currencies.csv"), 7, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("currencies.csv"), 7, &lines)) return false;
         for (const Line &l : lines) {
             bool ok = false;
             const double rate = l.cells.at(1).toDouble(&ok);
-            if (!ok)
-                return fail(QStringLiteral("%1: bad rate").arg(l.where()));
+            if (!ok) return fail(QStringLiteral("%1: bad rate").arg(l.where()));
             if (!w_.insert(l, QStringLiteral("Devise"),
                            {{QStringLiteral("DevLib"), inLanguage(l, 4)},
                             {QStringLiteral("DevCod"), l.cells.at(0)},
@@ -192,22 +184,17 @@ private:
     {
         // table;language (FR, EN, SP, or * for every one);label[|short label]
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("lists.csv"), 3, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("lists.csv"), 3, &lines)) return false;
         for (const Line &l : lines) {
-            if (l.cells.at(1) != QLatin1String("*") && l.cells.at(1) != lang_)
-                continue;
+            if (l.cells.at(1) != QLatin1String("*") && l.cells.at(1) != lang_) continue;
             const db::schema::Table *t = db::schema::findTable(l.cells.at(0));
-            if (!t)
-                return fail(QStringLiteral("%1: no table %2").arg(l.where(), l.cells.at(0)));
+            if (!t) return fail(QStringLiteral("%1: no table %2").arg(l.where(), l.cells.at(0)));
             const Label label = parseLabel(l.cells.at(2));
             // The label is the first column; a short label follows it in some tables.
             Values values{{t->columns.at(0).name, label.lib}};
             const db::schema::Column &next = t->columns.at(1);
-            if (next.kind == db::schema::Kind::Text && next.size == 8)
-                values.append({next.name, label.lab});
-            if (!w_.insert(l, t->name, values))
-                return false;
+            if (next.kind == db::schema::Kind::Text && next.size == 8) values.append({next.name, label.lab});
+            if (!w_.insert(l, t->name, values)) return false;
         }
         return true;
     }
@@ -231,11 +218,10 @@ private:
     {
         // F;S;E;G;D;P;I;C
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("colours.csv"), 8, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("colours.csv"), 8, &lines)) return false;
         for (const Line &l : lines) {
-            if (!w_.insert(l, QStringLiteral("Categ"), languageLabels(l, 0, QStringLiteral("CatLib"),
-                                                                      QStringLiteral("CatLAb"))))
+            if (!w_.insert(l, QStringLiteral("Categ"),
+                           languageLabels(l, 0, QStringLiteral("CatLib"), QStringLiteral("CatLAb"))))
                 return false;
         }
         return true;
@@ -245,17 +231,14 @@ private:
     {
         // volume;F;S;E;G;D;P;I;C
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("containers.csv"), 9, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("containers.csv"), 9, &lines)) return false;
         for (const Line &l : lines) {
             bool ok = false;
             const double volume = l.cells.at(0).toDouble(&ok);
-            if (!ok)
-                return fail(QStringLiteral("%1: bad volume").arg(l.where()));
+            if (!ok) return fail(QStringLiteral("%1: bad volume").arg(l.where()));
             Values values = languageLabels(l, 1, QStringLiteral("CntLib"), QStringLiteral("CntLAb"));
             values.append({QStringLiteral("CntVol"), volume});
-            if (!w_.insert(l, QStringLiteral("Cont"), values))
-                return false;
+            if (!w_.insert(l, QStringLiteral("Cont"), values)) return false;
         }
         return true;
     }
@@ -264,14 +247,12 @@ private:
     {
         // F;S;E;G;D;P;I;C
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("exit_types.csv"), 8, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("exit_types.csv"), 8, &lines)) return false;
         for (const Line &l : lines) {
             Values values{{QStringLiteral("TSrLib"), l.cells.at(kLanguageLetters.indexOf(langLetter_))}};
             for (int i = 0; i < kLanguageLetters.size(); ++i)
                 values.append({QStringLiteral("TSrLib") + kLanguageLetters.at(i), l.cells.at(i)});
-            if (!w_.insert(l, QStringLiteral("TypSor"), values))
-                return false;
+            if (!w_.insert(l, QStringLiteral("TypSor"), values)) return false;
         }
         return true;
     }
@@ -280,8 +261,7 @@ private:
     {
         // label[|short label]
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("grapes.csv"), 1, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("grapes.csv"), 1, &lines)) return false;
         for (const Line &l : lines) {
             const Label label = parseLabel(l.cells.at(0));
             if (!w_.insert(l, QStringLiteral("Cepage"),
@@ -295,13 +275,13 @@ private:
     {
         // key;FR;EN;SP
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("countries.csv"), 4, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("countries.csv"), 4, &lines)) return false;
         for (const Line &l : lines) {
             const Label label = parseLabel(inLanguage(l, 1));
             qint64 id = 0;
             if (!w_.insert(l, QStringLiteral("Pays"),
-                           {{QStringLiteral("PayLib"), label.lib}, {QStringLiteral("PayLAb"), label.lab}}, &id))
+                           {{QStringLiteral("PayLib"), label.lib}, {QStringLiteral("PayLAb"), label.lab}},
+                           &id))
                 return false;
             countryIds_.insert(l.cells.at(0), id);
         }
@@ -312,8 +292,7 @@ private:
     {
         // country;key;FR;EN;SP
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("regions.csv"), 5, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("regions.csv"), 5, &lines)) return false;
         for (const Line &l : lines) {
             if (!countryIds_.contains(l.cells.at(0)))
                 return fail(QStringLiteral("%1: no country %2").arg(l.where(), l.cells.at(0)));
@@ -334,8 +313,7 @@ private:
     {
         // country;region;label[|short label]
         QVector<Line> lines;
-        if (!readLines(folder_, QStringLiteral("appellations.csv"), 3, &lines))
-            return false;
+        if (!readLines(folder_, QStringLiteral("appellations.csv"), 3, &lines)) return false;
         for (const Line &l : lines) {
             const QString region = l.cells.at(0) + u'/' + l.cells.at(1);
             if (!regionIds_.contains(region))

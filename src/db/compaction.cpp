@@ -40,8 +40,7 @@ void syncFile(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0 || ::fsync(fd) != 0) {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
         throw fileError(QStringLiteral("The file '%1' could not be written to the disk.").arg(path));
     }
     ::close(fd);
@@ -51,10 +50,12 @@ void syncFile(const QString &path)
 QMap<QString, qint64> rowCounts(const QString &conn)
 {
     QMap<QString, qint64> out;
-    const QueryRows tables = select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, conn);
+    const QueryRows tables =
+        select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, conn);
     for (int r = 0; r < tables.count(); ++r) {
         const QString name = tables.rows.at(r).at(0).toString();
-        out.insert(name, scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QString(name).replace(u'"', QStringLiteral("\"\""))),
+        out.insert(name, scalar(QStringLiteral("SELECT count(*) FROM \"%1\"")
+                                    .arg(QString(name).replace(u'"', QStringLiteral("\"\""))),
                                 {}, conn)
                              .toLongLong());
     }
@@ -64,14 +65,13 @@ QMap<QString, qint64> rowCounts(const QString &conn)
 void runStep(const QString &step)
 {
     core::ErrStep = step;
-    if (CompactionStepHook)
-        CompactionStepHook(step);
+    if (CompactionStepHook) CompactionStepHook(step);
 }
 
 void report(const std::exception &e, const QString &proc, const QString &dataBase, const QString &extra)
 {
-    core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"), proc, dataBase, QString(), extra, false,
-                          core::ErrStep);
+    core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"), proc, dataBase, QString(),
+                          extra, false, core::ErrStep);
 }
 
 } // namespace
@@ -108,8 +108,7 @@ bool CompacteDB(const QString &file)
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
     core::ErrStep = QStringLiteral("Appel DB_Backup");
-    if (!DB_Backup(file))
-        return false;
+    if (!DB_Backup(file)) return false;
     QString extra = QStringLiteral("PROC_ERR");
     QString dataBase = file;
     try {
@@ -137,11 +136,13 @@ bool CompacteDB(const QString &file)
         {
             openSqliteFile(kCheckConnection, work);
             auto done = qScopeGuard([] { closeConnection(kCheckConnection); });
-            const QString integrity = scalar(QStringLiteral("PRAGMA integrity_check"), {}, kCheckConnection).toString();
+            const QString integrity =
+                scalar(QStringLiteral("PRAGMA integrity_check"), {}, kCheckConnection).toString();
             if (integrity != QLatin1String("ok"))
                 throw fileError(QStringLiteral("The compacted file is damaged: %1").arg(integrity));
             if (rowCounts(kCheckConnection) != counts)
-                throw fileError(QStringLiteral("The compacted file does not hold every row of '%1'.").arg(file));
+                throw fileError(
+                    QStringLiteral("The compacted file does not hold every row of '%1'.").arg(file));
         }
         QFile::setPermissions(work, QFile::permissions(file));
         syncFile(work);
@@ -153,8 +154,7 @@ bool CompacteDB(const QString &file)
         closeConnection(kSourceConnection);
         closeConnection(kLockConnection);
         closeConnection(kCheckConnection);
-        if (extra != QLatin1String("KILTMP_ERR"))
-            QFile::remove(work);
+        if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);
         report(e, QStringLiteral("CompacteDB"), dataBase, extra);
         return false;
     }

@@ -16,8 +16,7 @@ const char kCheckConnection[] = "mirl-check";
 bool hasSqliteHeader(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     // An empty file is also an (empty) SQLite database, but never a data file of ours.
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
@@ -26,14 +25,13 @@ bool hasSqliteHeader(const QString &path)
 
 DataFileKind checkDataFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return DataFileKind::Missing;
-    if (!hasSqliteHeader(path))
-        return DataFileKind::NotSqlite;
+    if (!QFileInfo(path).isFile()) return DataFileKind::Missing;
+    if (!hasSqliteHeader(path)) return DataFileKind::NotSqlite;
     QStringList tables;
     bool readable = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
@@ -45,11 +43,9 @@ DataFileKind checkDataFile(const QString &path)
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
-    if (!readable)
-        return DataFileKind::NotSqlite;
+    if (!readable) return DataFileKind::NotSqlite;
     for (const QString &needed : schema::signatureTables()) {
-        if (!tables.contains(needed, Qt::CaseInsensitive))
-            return DataFileKind::NotOurs;
+        if (!tables.contains(needed, Qt::CaseInsensitive)) return DataFileKind::NotOurs;
     }
     return DataFileKind::DataFile;
 }

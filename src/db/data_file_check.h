@@ -6,12 +6,11 @@
 
 namespace db {
 
-enum class DataFileKind
-{
-    DataFile,   // an SQLite database of this program
-    Missing,    // no such file
-    NotSqlite,  // another kind of file (a database of another engine, a text ...)
-    NotOurs,    // an SQLite database without the tables of a data file
+enum class DataFileKind {
+    DataFile,  // an SQLite database of this program
+    Missing,   // no such file
+    NotSqlite, // another kind of file (a database of another engine, a text ...)
+    NotOurs,   // an SQLite database without the tables of a data file
 };
 
 DataFileKind checkDataFile(const QString &path);

@@ -39,7 +39,8 @@ qint64 addRow(const QString &conn, const QString &table, Values values)
 {
     const schema::Table *t = schema::findTable(table);
     for (const schema::Column &c : t->columns) {
-        const bool given = std::any_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == c.name; });
+        const bool given =
+            std::any_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == c.name; });
         if (!given && c.kind == schema::Kind::Text && !c.nullable && c.until == 0 && &c != &t->columns.last())
             values.append({c.name, QString(c.size, u' ')});
     }
@@ -62,11 +63,10 @@ qint64 addRow(const QString &conn, const QString &table, Values values)
 // nothing for a language without columns of its own.
 QChar languageLetter()
 {
-    static const char *const names[] = {"French", "Spanish", "English", "German", "Dutch", "Portuguese",
-                                         "Italian", "Catalan"};
+    static const char *const names[] = {"French", "Spanish",    "English", "German",
+                                        "Dutch",  "Portuguese", "Italian", "Catalan"};
     for (int i = 0; i < 8; ++i) {
-        if (core::LangName == QLatin1String(names[i]))
-            return QChar(kLangSuffixes[i]);
+        if (core::LangName == QLatin1String(names[i])) return QChar(kLangSuffixes[i]);
     }
     return {};
 }
@@ -118,7 +118,8 @@ void addCurrency(const QString &conn, const DeviseRow &d)
             {QStringLiteral("DatEff"), stored(d.DatEff.str(), 8)}});
 }
 
-void addLabel(const QString &conn, const QString &table, const QString &column, int width, const QString &text)
+void addLabel(const QString &conn, const QString &table, const QString &column, int width,
+              const QString &text)
 {
     addRow(conn, table, {{column, stored(text, width)}});
 }
@@ -130,7 +131,7 @@ void writeRows(const QString &conn)
     Devise.Decim = true;
     Devise.DatEff = QStringLiteral("00000000");
     Devise.DevLib = Devise.DevCod.trimmed() == QLatin1String("USD") ? QStringLiteral("US Dollar")
-                                                                     : QStringLiteral("Euro");
+                                                                    : QStringLiteral("Euro");
     addCurrency(conn, Devise);
     if (Devise.DevCod.trimmed() == QLatin1String("EUR")) {
         for (const CurrencyKeys &c : kCurrencies) {
@@ -162,7 +163,8 @@ void writeRows(const QString &conn)
                       {"Mdb20588lab", "Mdb20590lab", 1.5},
                       {"Mdb20584lab", "Mdb20586lab", 0.375}};
     for (const auto &c : containers) {
-        Values values = labelPairs(QStringLiteral("CntLib"), QStringLiteral("CntLAb"), key(c.lib), key(c.lab));
+        Values values =
+            labelPairs(QStringLiteral("CntLib"), QStringLiteral("CntLAb"), key(c.lib), key(c.lab));
         values.append({QStringLiteral("CntVol"), c.volume});
         addRow(conn, QStringLiteral("Cont"), values);
     }
@@ -177,8 +179,7 @@ void writeRows(const QString &conn)
         for (const char *k : {"Mdb23052lst", "Mdb23054lst", "Mdb23056lst", "Mdb23058lst", "Mdb23060lst"}) {
             const QString text = stored(key(k), 8);
             Values values{{QStringLiteral("TSrLib"), text}};
-            if (!own.isNull())
-                values.append({QStringLiteral("TSrLib") + own, text});
+            if (!own.isNull()) values.append({QStringLiteral("TSrLib") + own, text});
             addRow(conn, QStringLiteral("TypSor"), values);
         }
     }
@@ -192,16 +193,14 @@ double leadingNumber(const QString &text)
 {
     QString s;
     for (const QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r')
-            s.append(c);
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
     }
     qsizetype i = 0;
     const auto digits = [&] {
         while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128)
             ++i;
     };
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
-        ++i;
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) ++i;
     digits();
     if (i < s.size() && s.at(i) == u'.') {
         ++i;
@@ -210,13 +209,11 @@ double leadingNumber(const QString &text)
     qsizetype end = i;
     if (i < s.size() && (s.at(i) == u'E' || s.at(i) == u'e')) {
         qsizetype j = i + 1;
-        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-'))
-            ++j;
+        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
         const qsizetype start = j;
         i = j;
         digits();
-        if (i > start)
-            end = i;
+        if (i > start) end = i;
     }
     bool ok = false;
     const double v = s.left(end).toDouble(&ok);
@@ -245,18 +242,19 @@ void WriteInitialUsers(const QString &conn)
                                      {QStringLiteral("Perm"), QString::fromLatin1(u.rights)}});
         const QString password = core::SettingGetDirect(QString::fromLatin1(u.passwordSetting),
                                                         QString::fromLatin1(u.initialPassword));
-        const qint64 user = addRow(conn, QStringLiteral("SysUsr"),
-                                   {{QStringLiteral("UsrLib"), QString::fromLatin1(u.account)},
-                                    {QStringLiteral("UsrPswd"), password.isEmpty() ? QStringLiteral("")
-                                                                                   : core::HashPassword(password)}});
-        addRow(conn, QStringLiteral("SysGrpUsr"), {{QStringLiteral("Grp_Id"), group}, {QStringLiteral("Usr_Id"), user}});
+        const qint64 user =
+            addRow(conn, QStringLiteral("SysUsr"),
+                   {{QStringLiteral("UsrLib"), QString::fromLatin1(u.account)},
+                    {QStringLiteral("UsrPswd"),
+                     password.isEmpty() ? QStringLiteral("") : core::HashPassword(password)}});
+        addRow(conn, QStringLiteral("SysGrpUsr"),
+               {{QStringLiteral("Grp_Id"), group}, {QStringLiteral("Usr_Id"), user}});
     }
 }
 
 void InitBaseData(const QString &conn)
 {
-    if (ReferenceCurrencyWindow)
-        ReferenceCurrencyWindow();
+    if (ReferenceCurrencyWindow) ReferenceCurrencyWindow();
     exec(QStringLiteral("BEGIN"), {}, conn);
     try {
         writeRows(conn);

@@ -42,14 +42,14 @@ public:
     explicit FileUnderConstruction(const QString &target) : target_(QFileInfo(target).absoluteFilePath())
     {
         const QFileInfo fi(target_);
-        if (fi.exists())
-            throw fileError(QStringLiteral("The file '%1' already exists.").arg(target_));
+        if (fi.exists()) throw fileError(QStringLiteral("The file '%1' already exists.").arg(target_));
         if (!fi.dir().exists())
             throw fileError(QStringLiteral("The folder '%1' does not exist.").arg(fi.absolutePath()));
         do {
-            path_ = fi.dir().filePath(QStringLiteral(".%1.%2.part")
-                                          .arg(fi.fileName())
-                                          .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            path_ =
+                fi.dir().filePath(QStringLiteral(".%1.%2.part")
+                                      .arg(fi.fileName())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
         } while (QFileInfo::exists(path_));
     }
     ~FileUnderConstruction()
@@ -104,8 +104,7 @@ void runAll(const QStringList &statements, const QString &conn)
 QString templatePath()
 {
     const QString name = text("Lang1964fic").trimmed();
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
-        return {};
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) return {};
     return core::AppDir + name;
 }
 
@@ -177,14 +176,16 @@ void LinkTables(const QStringList &names)
 {
     core::MsgTitle.clear();
     for (const QString &name : names) {
-        if (scalar(QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+        if (scalar(QStringLiteral(
+                       "SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
                        .arg(QLatin1String(kDataSchema)),
                    {name})
                 .isValid())
             continue;
         core::MsgTitle = text("Mdb20562mes");
-        core::ShowMsg(QStringLiteral("%1: %2").arg(dberr::ItemNotFound).arg(
-            QStringLiteral("The data file has no table '%1'.").arg(name)));
+        core::ShowMsg(QStringLiteral("%1: %2")
+                          .arg(dberr::ItemNotFound)
+                          .arg(QStringLiteral("The data file has no table '%1'.").arg(name)));
         return;
     }
 }

@@ -33,10 +33,11 @@ void showRefusal(const QString &path, DataFileKind kind)
 {
     core::MsgTitle = core::ResString(QStringLiteral("Mdb24104mes"), QString());
     const QString why = core::ResString(kind == DataFileKind::NotSqlite ? QStringLiteral("Mdb24106mes")
-                                                                         : QStringLiteral("Mdb24108mes"),
+                                                                        : QStringLiteral("Mdb24108mes"),
                                         QString());
     core::ShowMsg(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
-                      core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
+                      core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") +
+                      why,
                   core::msg::Exclamation);
 }
 
@@ -46,8 +47,7 @@ void readOwner()
     const qint32 wanted = core::CurCli == 0 ? 1 : core::CurCli;
     const QString columns = QStringLiteral("SELECT Cli_Id, Nom, \"Prénom\", Adr1, Monnaie FROM Client");
     QueryRows owner = select(columns + QStringLiteral(" WHERE Cli_Id = ?"), {wanted});
-    if (owner.count() == 0)
-        owner = select(columns + QStringLiteral(" ORDER BY rowid LIMIT 1"));
+    if (owner.count() == 0) owner = select(columns + QStringLiteral(" ORDER BY rowid LIMIT 1"));
     CliDevise = DeviseRow{};
     if (owner.count() == 0) {
         OwnerCaption.clear();
@@ -59,8 +59,9 @@ void readOwner()
         UnescapeApos(v);
         return v;
     };
-    OwnerCaption = core::ResString(QStringLiteral("MMirl10378lab"), QStringLiteral("Propriétaire")).trimmed() +
-                   QStringLiteral(" : ") + field("Nom") + u' ' + field("Prénom") + u' ' + field("Adr1");
+    OwnerCaption =
+        core::ResString(QStringLiteral("MMirl10378lab"), QStringLiteral("Propriétaire")).trimmed() +
+        QStringLiteral(" : ") + field("Nom") + u' ' + field("Prénom") + u' ' + field("Adr1");
     core::CurCli = owner.value(0, QStringLiteral("Cli_Id")).toInt();
     const QueryRows currency = select(QStringLiteral("SELECT * FROM Devise WHERE Dev_Id = ?"),
                                       {owner.value(0, QStringLiteral("Monnaie"))});
@@ -80,8 +81,7 @@ void readOwner()
 bool settleChosenFile()
 {
     const QString demo = demonstrationFile();
-    if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile())
-        return true;
+    if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile()) return true;
     if (DataFilePath.toLower() != demo.toLower()) {
         const bool demoThere = QFileInfo(demo).isFile();
         DataFilePath = demoThere ? demo : QString();
@@ -101,8 +101,7 @@ bool settleChosenFile()
 void Ouvrir_Base()
 {
     core::MsgTitle.clear();
-    if (!settleChosenFile())
-        return;
+    if (!settleChosenFile()) return;
 
     // A file that is not a data file of ours is refused without a change; the file that
     // was open before (or the demonstration file) is opened instead.
@@ -110,7 +109,8 @@ void Ouvrir_Base()
     if (kind == DataFileKind::NotSqlite || kind == DataFileKind::NotOurs) {
         showRefusal(DataFilePath, kind);
         const QString previous = DbPath;
-        DataFilePath = !previous.isEmpty() && previous != DataFilePath && checkDataFile(previous) == DataFileKind::DataFile
+        DataFilePath = !previous.isEmpty() && previous != DataFilePath &&
+                               checkDataFile(previous) == DataFileKind::DataFile
                            ? previous
                            : demonstrationFile();
         DbName = fileNameOf(DataFilePath);
@@ -132,22 +132,21 @@ void Ouvrir_Base()
         CloseBase();
         OpenMda();
     } catch (const std::exception &e) {
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"), QStringLiteral("Ouvrir_Base"),
-                              DataFilePath, core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep);
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
+                              QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
+                              QStringLiteral("TrtErr"), true, core::ErrStep);
         DataFilePath.clear();
         DbName.clear();
         return;
     }
 
     const QString ending = DataFilePath.right(3).toLower();
-    if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk")))
-        return;
+    if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk"))) return;
     core::IgnoreErrors([] {
         DbPath = DataFilePath;
         zzInitmirl();
     });
-    if (!BaseOpen)
-        return;
+    if (!BaseOpen) return;
     core::IgnoreErrors(readOwner);
 }
 

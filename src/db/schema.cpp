@@ -14,7 +14,10 @@ public:
         t_.since = since;
     }
 
-    TableBuilder &text(QStringView name, int size, int since = 1) { return add(name, Kind::Text, size, since); }
+    TableBuilder &text(QStringView name, int size, int since = 1)
+    {
+        return add(name, Kind::Text, size, since);
+    }
     TableBuilder &lng(QStringView name, int since = 1) { return add(name, Kind::Long, 0, since); }
     TableBuilder &single(QStringView name) { return add(name, Kind::Single, 0, 1); }
     TableBuilder &dbl(QStringView name, int since = 1) { return add(name, Kind::Double, 0, since); }
@@ -120,68 +123,135 @@ QVector<Table> makeTables()
     QVector<Table> out;
 
     out << TableBuilder(u"App")
-               .text(u"AppLib", 32).text(u"AppLab", 8).lng(u"Pay_Id").lng(u"Ter_Id").id(u"App_Id").stamp(u"AppMaj")
-               .primary(u"AppId", {u"AppLib", u"Pay_Id", u"Ter_Id"}).unique(u"IdApp", {u"App_Id"});
+               .text(u"AppLib", 32)
+               .text(u"AppLab", 8)
+               .lng(u"Pay_Id")
+               .lng(u"Ter_Id")
+               .id(u"App_Id")
+               .stamp(u"AppMaj")
+               .primary(u"AppId", {u"AppLib", u"Pay_Id", u"Ter_Id"})
+               .unique(u"IdApp", {u"App_Id"});
 
     out << TableBuilder(u"Art")
-               .text(u"ArtLib", 16).id(u"Art_Id").stamp(u"ArtMaj")
-               .primary(u"ArtId", {u"ArtLib"}).unique(u"IdArt", {u"Art_Id"});
+               .text(u"ArtLib", 16)
+               .id(u"Art_Id")
+               .stamp(u"ArtMaj")
+               .primary(u"ArtId", {u"ArtLib"})
+               .unique(u"IdArt", {u"Art_Id"});
 
     out << TableBuilder(u"Cepage", 2)
-               .text(u"CepLib", 32).text(u"CepLab", 8).id(u"Cep_Id").stamp(u"CepMaj")
+               .text(u"CepLib", 32)
+               .text(u"CepLab", 8)
+               .id(u"Cep_Id")
+               .stamp(u"CepMaj")
                .primary(u"CepId", {u"Cep_Id"});
 
     out << TableBuilder(u"Classement", 5)
-               .text(u"ClaLib", 32).text(u"ClaLab", 8).id(u"Cla_Id").stamp(u"ClaMaj")
-               .unique(u"IdCla", {u"Cla_Id"}).primary(u"ClaId", {u"ClaLib"});
+               .text(u"ClaLib", 32)
+               .text(u"ClaLab", 8)
+               .id(u"Cla_Id")
+               .stamp(u"ClaMaj")
+               .unique(u"IdCla", {u"Cla_Id"})
+               .primary(u"ClaId", {u"ClaLib"});
 
     out << TableBuilder(u"ClaVin", 5)
-               .id(u"CVn_Id").wineIdentity().lng(u"Cla_Id").stamp(u"CVnMaj")
-               .primary(u"CVnId", {u"CVn_Id"}).uniqueOnWineIdentity(u"IdCVn", {}, {u"Cla_Id"});
+               .id(u"CVn_Id")
+               .wineIdentity()
+               .lng(u"Cla_Id")
+               .stamp(u"CVnMaj")
+               .primary(u"CVnId", {u"CVn_Id"})
+               .uniqueOnWineIdentity(u"IdCVn", {}, {u"Cla_Id"});
 
     out << TableBuilder(u"Client")
-               .text(u"Nom", 32).text(u"Prénom", 32).text(u"Adr1", 32).lng(u"Monnaie").id(u"Cli_Id").stamp(u"CliMaj")
-               .unique(u"IdCli", {u"Cli_Id"}).primary(u"CliId", {u"Nom", u"Prénom"});
+               .text(u"Nom", 32)
+               .text(u"Prénom", 32)
+               .text(u"Adr1", 32)
+               .lng(u"Monnaie")
+               .id(u"Cli_Id")
+               .stamp(u"CliMaj")
+               .unique(u"IdCli", {u"Cli_Id"})
+               .primary(u"CliId", {u"Nom", u"Prénom"});
 
     out << TableBuilder(u"CmtSor", 3)
-               .id(u"CSr_Id").lng(u"Sor_Id").text(u"CSrtxt", 255).nullable().stamp(u"CSrMaj")
-               .primary(u"CSrId", {u"CSr_Id"}).unique(u"IdCSr", {u"Sor_Id"});
+               .id(u"CSr_Id")
+               .lng(u"Sor_Id")
+               .text(u"CSrtxt", 255)
+               .nullable()
+               .stamp(u"CSrMaj")
+               .primary(u"CSrId", {u"CSr_Id"})
+               .unique(u"IdCSr", {u"Sor_Id"});
 
     out << TableBuilder(u"Cmnt")
-               .id(u"Com_Id").wineIdentity().memo(u"ComLib").nullable().stamp(u"ComMaj")
-               .primary(u"ComId", {u"Com_Id"}).uniqueOnWineIdentity(u"IdCom", {}, {});
+               .id(u"Com_Id")
+               .wineIdentity()
+               .memo(u"ComLib")
+               .nullable()
+               .stamp(u"ComMaj")
+               .primary(u"ComId", {u"Com_Id"})
+               .uniqueOnWineIdentity(u"IdCom", {}, {});
 
     out << TableBuilder(u"Cond")
-               .text(u"CndLib", 32).text(u"CndLab", 8).lng(u"QtéCnd").id(u"Cnd_Id").lng(u"Cnt_Id").stamp(u"CndMaj")
-               .primary(u"CndId", {u"CndLib"}).unique(u"IdCnd", {u"Cnd_Id"});
+               .text(u"CndLib", 32)
+               .text(u"CndLab", 8)
+               .lng(u"QtéCnd")
+               .id(u"Cnd_Id")
+               .lng(u"Cnt_Id")
+               .stamp(u"CndMaj")
+               .primary(u"CndId", {u"CndLib"})
+               .unique(u"IdCnd", {u"Cnd_Id"});
 
     {
         TableBuilder b(u"Cont");
-        b.text(u"CntLib", 32).text(u"CntLab", 8).languagePairs(QStringLiteral("CntLib"), QStringLiteral("CntLAb"), 6);
+        b.text(u"CntLib", 32)
+            .text(u"CntLab", 8)
+            .languagePairs(QStringLiteral("CntLib"), QStringLiteral("CntLAb"), 6);
         b.single(u"CntVol").id(u"Cnt_Id").stamp(u"CntMaj");
         b.unique(u"IdCnt", {u"Cnt_Id"}).primary(u"CntId", {u"CntLib"});
         out << b;
     }
     {
         TableBuilder b(u"Categ");
-        b.text(u"CatLib", 32).text(u"CatLAb", 8).languagePairs(QStringLiteral("CatLib"), QStringLiteral("CatLAb"), 6);
+        b.text(u"CatLib", 32)
+            .text(u"CatLAb", 8)
+            .languagePairs(QStringLiteral("CatLib"), QStringLiteral("CatLAb"), 6);
         b.id(u"Cat_Id").stamp(u"CatMaj");
         b.unique(u"IdCat", {u"Cat_Id"}).primary(u"CatId", {u"CatLib"});
         out << b;
     }
 
     out << TableBuilder(u"Cru")
-               .text(u"CruLib", 32).text(u"CruLab", 8).text(u"CruCom", 64).id(u"Cru_Id").lng(u"Pay_Id")
-               .lng(u"Ter_Id").lng(u"App_Id").lng(u"Tit_Id").lng(u"Art_Id").yesNo(u"Eff_Chk", 6).stamp(u"CruMaj")
-               .primary(u"CruId", {u"CruLib", u"Pay_Id", u"Ter_Id", u"App_Id"}).unique(u"IdCru", {u"Cru_Id"});
+               .text(u"CruLib", 32)
+               .text(u"CruLab", 8)
+               .text(u"CruCom", 64)
+               .id(u"Cru_Id")
+               .lng(u"Pay_Id")
+               .lng(u"Ter_Id")
+               .lng(u"App_Id")
+               .lng(u"Tit_Id")
+               .lng(u"Art_Id")
+               .yesNo(u"Eff_Chk", 6)
+               .stamp(u"CruMaj")
+               .primary(u"CruId", {u"CruLib", u"Pay_Id", u"Ter_Id", u"App_Id"})
+               .unique(u"IdCru", {u"Cru_Id"});
 
     out << TableBuilder(u"CruCep", 2)
-               .lng(u"Cru_Id").lng(u"Cep_Id").lng(u"Cou_Id", 6).dbl(u"CepPro").id(u"CCr_Id").stamp(u"CCrMaj")
+               .lng(u"Cru_Id")
+               .lng(u"Cep_Id")
+               .lng(u"Cou_Id", 6)
+               .dbl(u"CepPro")
+               .id(u"CCr_Id")
+               .stamp(u"CCrMaj")
                .primary(u"CCrId", {u"CCr_Id"});
 
     out << TableBuilder(u"CruMet", 5)
-               .id(u"CMt_Id").wineIdentity().lng(u"Met_Id").lng(u"TMt_Id").lng(u"Cli_Id", 6).stamp(u"CMtMaj")
-               .primary(u"CMtId", {u"CMt_Id"}).uniqueOnWineIdentity(u"IdCMt", {}, {u"Met_Id", u"TMt_Id", u"Cli_Id"});
+               .id(u"CMt_Id")
+               .wineIdentity()
+               .lng(u"Met_Id")
+               .lng(u"TMt_Id")
+               .lng(u"Cli_Id", 6)
+               .stamp(u"CMtMaj")
+               .primary(u"CMtId", {u"CMt_Id"})
+               .uniqueOnWineIdentity(u"IdCMt", {}, {u"Met_Id", u"TMt_Id", u"Cli_Id"});
 
     {
         TableBuilder b(u"Deg");
@@ -197,33 +267,72 @@ QVector<Table> makeTables()
     }
 
     out << TableBuilder(u"Devise")
-               .text(u"DevLib", 32).text(u"DevCod", 3).dbl(u"Taux").yesNo(u"Decim").text(u"DatEff", 8).id(u"Dev_Id")
+               .text(u"DevLib", 32)
+               .text(u"DevCod", 3)
+               .dbl(u"Taux")
+               .yesNo(u"Decim")
+               .text(u"DatEff", 8)
+               .id(u"Dev_Id")
                .stamp(u"DevMaj")
-               .primary(u"DevId", {u"Dev_Id"}).unique(u"IdDev", {u"DevCod", u"DatEff"});
+               .primary(u"DevId", {u"Dev_Id"})
+               .unique(u"IdDev", {u"DevCod", u"DatEff"});
 
     out << TableBuilder(u"Etiquet")
-               .id(u"Eti_Id").wineIdentity().binary(u"EtiImg").nullable().stamp(u"EtiMaj")
-               .primary(u"EtiId", {u"Eti_Id"}).uniqueOnWineIdentity(u"IdEti", {}, {});
+               .id(u"Eti_Id")
+               .wineIdentity()
+               .binary(u"EtiImg")
+               .nullable()
+               .stamp(u"EtiMaj")
+               .primary(u"EtiId", {u"Eti_Id"})
+               .uniqueOnWineIdentity(u"IdEti", {}, {});
 
     out << TableBuilder(u"Fournisseur")
-               .text(u"FouNom", 32).text(u"FouAdr", 32).text(u"FouCPo", 8).text(u"FouVil", 32).text(u"FouTel", 16)
-               .text(u"FouFax", 16).text(u"FouObs", 128).lng(u"TFo_Id").id(u"Fou_Id").stamp(u"FouMaj")
-               .primary(u"FouId", {u"FouNom"}).unique(u"IdFou", {u"Fou_Id"});
+               .text(u"FouNom", 32)
+               .text(u"FouAdr", 32)
+               .text(u"FouCPo", 8)
+               .text(u"FouVil", 32)
+               .text(u"FouTel", 16)
+               .text(u"FouFax", 16)
+               .text(u"FouObs", 128)
+               .lng(u"TFo_Id")
+               .id(u"Fou_Id")
+               .stamp(u"FouMaj")
+               .primary(u"FouId", {u"FouNom"})
+               .unique(u"IdFou", {u"Fou_Id"});
 
     out << TableBuilder(u"Met", 5)
-               .text(u"MetLib", 32).memo(u"MetRec").nullable().id(u"Met_Id").lng(u"TMt_Id").stamp(u"MetMaj")
-               .primary(u"MetId", {u"Met_Id"}).unique(u"IdMet", {u"MetLib"});
+               .text(u"MetLib", 32)
+               .memo(u"MetRec")
+               .nullable()
+               .id(u"Met_Id")
+               .lng(u"TMt_Id")
+               .stamp(u"MetMaj")
+               .primary(u"MetId", {u"Met_Id"})
+               .unique(u"IdMet", {u"MetLib"});
 
     out << TableBuilder(u"Mill")
-               .text(u"MilLib", 4).id(u"Mil_Id").stamp(u"MilMaj")
-               .unique(u"IdMil", {u"Mil_Id"}).primary(u"MilId", {u"MilLib"});
+               .text(u"MilLib", 4)
+               .id(u"Mil_Id")
+               .stamp(u"MilMaj")
+               .unique(u"IdMil", {u"Mil_Id"})
+               .primary(u"MilId", {u"MilLib"});
 
     {
         TableBuilder b(u"Entree");
         b.id(u"MvE_Id");
         stockKey(b);
-        b.lng(u"Fou_Id").lng(u"QtéCnd").lng(u"QtéCnt").dbl(u"PrixUn").dbl(u"PrixUE").dbl(u"PrixUV", 6)
-            .text(u"DevOri", 3).dbl(u"MntOri").dbl(u"Date").text(u"Dat1", 8).text(u"Dat2", 6).stamp(u"MvEMaj");
+        b.lng(u"Fou_Id")
+            .lng(u"QtéCnd")
+            .lng(u"QtéCnt")
+            .dbl(u"PrixUn")
+            .dbl(u"PrixUE")
+            .dbl(u"PrixUV", 6)
+            .text(u"DevOri", 3)
+            .dbl(u"MntOri")
+            .dbl(u"Date")
+            .text(u"Dat1", 8)
+            .text(u"Dat2", 6)
+            .stamp(u"MvEMaj");
         b.primary(u"MvEId", {u"MvE_Id"});
         out << b;
     }
@@ -231,7 +340,12 @@ QVector<Table> makeTables()
         TableBuilder b(u"Sortie");
         b.id(u"MvS_Id");
         stockKey(b);
-        b.lng(u"QtéCnd").lng(u"QtéCnt").dbl(u"PrixUn").dbl(u"PrixUE").dbl(u"PrixUV", 6).text(u"DevOri", 3)
+        b.lng(u"QtéCnd")
+            .lng(u"QtéCnt")
+            .dbl(u"PrixUn")
+            .dbl(u"PrixUE")
+            .dbl(u"PrixUV", 6)
+            .text(u"DevOri", 3)
             .dbl(u"MntOri");
         // The exit type was a text of its own before the exit types had their table.
         b.text(u"TypSor", 32).until(4);
@@ -241,34 +355,63 @@ QVector<Table> makeTables()
     }
 
     out << TableBuilder(u"Pays")
-               .text(u"PayLib", 32).text(u"PayLAb", 8).id(u"Pay_Id").stamp(u"PayMaj")
-               .unique(u"IdPay", {u"Pay_Id"}).primary(u"PayId", {u"PayLib"});
+               .text(u"PayLib", 32)
+               .text(u"PayLAb", 8)
+               .id(u"Pay_Id")
+               .stamp(u"PayMaj")
+               .unique(u"IdPay", {u"Pay_Id"})
+               .primary(u"PayId", {u"PayLib"});
 
     out << TableBuilder(u"Rng")
-               .text(u"Nom", 32).binary(u"Tab").lng(u"Cli_Id").id(u"Rng_Id").stamp(u"RngMaj")
-               .unique(u"IdRng", {u"Rng_Id"}).primary(u"RngId", {u"Nom"});
+               .text(u"Nom", 32)
+               .binary(u"Tab")
+               .lng(u"Cli_Id")
+               .id(u"Rng_Id")
+               .stamp(u"RngMaj")
+               .unique(u"IdRng", {u"Rng_Id"})
+               .primary(u"RngId", {u"Nom"});
 
     out << TableBuilder(u"RDt")
-               .text(u"Lig", 4).text(u"Col", 4).text(u"Case", 4).until(6).text(u"CasHar", 4, 6).lng(u"Sol_Id")
-               .lng(u"Rng_Id").id(u"RDt_Id").stamp(u"RDtMaj")
-               .unique(u"IdRDt", {u"RDt_Id"}).primary(u"RDtId", {u"Lig", u"Col", u"RDt_Id"});
+               .text(u"Lig", 4)
+               .text(u"Col", 4)
+               .text(u"Case", 4)
+               .until(6)
+               .text(u"CasHar", 4, 6)
+               .lng(u"Sol_Id")
+               .lng(u"Rng_Id")
+               .id(u"RDt_Id")
+               .stamp(u"RDtMaj")
+               .unique(u"IdRDt", {u"RDt_Id"})
+               .primary(u"RDtId", {u"Lig", u"Col", u"RDt_Id"});
 
     {
         TableBuilder b(u"Solde");
         b.id(u"Sol_Id");
         stockKey(b);
-        b.lng(u"QtéCnd").lng(u"QtéCnt").dbl(u"PrixUn").dbl(u"PrixUE").dbl(u"PrixUV", 6).lng(u"Avant").lng(u"Apres")
-            .text(u"Empl", 64).text(u"DevOri", 3).dbl(u"MntOri").stamp(u"SolMaj");
+        b.lng(u"QtéCnd")
+            .lng(u"QtéCnt")
+            .dbl(u"PrixUn")
+            .dbl(u"PrixUE")
+            .dbl(u"PrixUV", 6)
+            .lng(u"Avant")
+            .lng(u"Apres")
+            .text(u"Empl", 64)
+            .text(u"DevOri", 3)
+            .dbl(u"MntOri")
+            .stamp(u"SolMaj");
         b.primary(u"SolId", {u"Sol_Id"});
-        b.unique(u"IdSol", {u"Cli_Id", u"Pay_Id", u"Ter_Id", u"Cat_Id", u"App_Id", u"Cru_Id", u"Mil_Id", u"Cnt_Id",
-                            u"Cnd_Id"});
+        b.unique(u"IdSol", {u"Cli_Id", u"Pay_Id", u"Ter_Id", u"Cat_Id", u"App_Id", u"Cru_Id", u"Mil_Id",
+                            u"Cnt_Id", u"Cnd_Id"});
         out << b;
     }
 
     // Names and password values are created without a length of their own: they take the
     // usual 255 characters of a text column.
     out << TableBuilder(u"SysGrp", 7)
-               .text(u"GrpLib", 255).text(u"Perm", 3).id(u"Grp_Id").stamp(u"GrpMaj")
+               .text(u"GrpLib", 255)
+               .text(u"Perm", 3)
+               .id(u"Grp_Id")
+               .stamp(u"GrpMaj")
                .primary(u"GrpId", {u"Grp_Id"});
     {
         TableBuilder b(u"SysUsr", 7);
@@ -279,24 +422,41 @@ QVector<Table> makeTables()
         out << b;
     }
     out << TableBuilder(u"SysGrpUsr", 7)
-               .lng(u"Grp_Id").lng(u"Usr_Id").id(u"Rel_Id").stamp(u"RelMaj")
+               .lng(u"Grp_Id")
+               .lng(u"Usr_Id")
+               .id(u"Rel_Id")
+               .stamp(u"RelMaj")
                .primary(u"GUsId", {u"Rel_Id"});
 
     out << TableBuilder(u"Terroir")
-               .text(u"TerLib", 32).text(u"TerLab", 8).lng(u"Pay_Id").id(u"Ter_Id").stamp(u"TerMaj")
-               .primary(u"TerId", {u"TerLib", u"Pay_Id"}).unique(u"IdTer", {u"Ter_Id"});
+               .text(u"TerLib", 32)
+               .text(u"TerLab", 8)
+               .lng(u"Pay_Id")
+               .id(u"Ter_Id")
+               .stamp(u"TerMaj")
+               .primary(u"TerId", {u"TerLib", u"Pay_Id"})
+               .unique(u"IdTer", {u"Ter_Id"});
 
     out << TableBuilder(u"Titre")
-               .text(u"TitLib", 32).id(u"Tit_Id").stamp(u"TitMaj")
-               .primary(u"TitId", {u"TitLib"}).unique(u"IdTit", {u"Tit_Id"});
+               .text(u"TitLib", 32)
+               .id(u"Tit_Id")
+               .stamp(u"TitMaj")
+               .primary(u"TitId", {u"TitLib"})
+               .unique(u"IdTit", {u"Tit_Id"});
 
     out << TableBuilder(u"TypFou")
-               .text(u"TFoLib", 32).id(u"TFo_Id").stamp(u"TFoMaj")
-               .primary(u"TFoId", {u"TFoLib"}).unique(u"IdTFo", {u"TFo_Id"});
+               .text(u"TFoLib", 32)
+               .id(u"TFo_Id")
+               .stamp(u"TFoMaj")
+               .primary(u"TFoId", {u"TFoLib"})
+               .unique(u"IdTFo", {u"TFo_Id"});
 
     out << TableBuilder(u"TypMet", 5)
-               .text(u"TMtLib", 32).id(u"TMt_Id").stamp(u"TMtMaj")
-               .primary(u"TMtId", {u"TMtLib"}).unique(u"IdTMt", {u"TMt_Id"});
+               .text(u"TMtLib", 32)
+               .id(u"TMt_Id")
+               .stamp(u"TMtMaj")
+               .primary(u"TMtId", {u"TMtLib"})
+               .unique(u"IdTMt", {u"TMt_Id"});
 
     {
         // Exit types: labels of 8 characters; only the language labels may stay empty
@@ -442,8 +602,7 @@ QVector<Relation> makeRelations()
 const Column *Table::column(const QString &n) const
 {
     for (const Column &c : columns) {
-        if (c.name.compare(n, Qt::CaseInsensitive) == 0)
-            return &c;
+        if (c.name.compare(n, Qt::CaseInsensitive) == 0) return &c;
     }
     return nullptr;
 }
@@ -451,8 +610,7 @@ const Column *Table::column(const QString &n) const
 const Column *Table::idColumn() const
 {
     for (const Column &c : columns) {
-        if (c.id)
-            return &c;
+        if (c.id) return &c;
     }
     return nullptr;
 }
@@ -472,8 +630,7 @@ const QVector<Relation> &relations()
 const Table *findTable(const QString &name)
 {
     for (const Table &t : tables()) {
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &t;
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0) return &t;
     }
     return nullptr;
 }
@@ -482,8 +639,7 @@ QVector<const Relation *> relationsOf(const QString &table)
 {
     QVector<const Relation *> out;
     for (const Relation &r : relations()) {
-        if (r.table.compare(table, Qt::CaseInsensitive) == 0)
-            out.append(&r);
+        if (r.table.compare(table, Qt::CaseInsensitive) == 0) out.append(&r);
     }
     return out;
 }
@@ -491,7 +647,8 @@ QVector<const Relation *> relationsOf(const QString &table)
 const Relation *relationOfColumn(const QString &table, const QString &column)
 {
     for (const Relation &r : relations()) {
-        if (r.table.compare(table, Qt::CaseInsensitive) == 0 && r.column.compare(column, Qt::CaseInsensitive) == 0)
+        if (r.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            r.column.compare(column, Qt::CaseInsensitive) == 0)
             return &r;
     }
     return nullptr;

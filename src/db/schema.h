@@ -18,8 +18,7 @@ namespace db::schema {
 // compartment); 7: the users, groups and memberships kept in the data file.
 inline constexpr int kCurrentVersion = 7;
 
-enum class Kind
-{
+enum class Kind {
     Text,   // text of at most `size` characters
     Long,   // 32-bit integer
     Single, // 32-bit floating point
@@ -33,13 +32,13 @@ struct Column
 {
     QString name;
     Kind kind = Kind::Long;
-    int size = 0;             // characters of a text column
-    bool id = false;          // the table's id, numbered 1, 2, 3 ... by the database
-    bool nullable = false;    // may hold no value
-    bool allowEmpty = false;  // may hold the empty text (password values: an empty password is stored empty)
+    int size = 0;              // characters of a text column
+    bool id = false;           // the table's id, numbered 1, 2, 3 ... by the database
+    bool nullable = false;     // may hold no value
+    bool allowEmpty = false;   // may hold the empty text (password values: an empty password is stored empty)
     bool exactCompare = false; // compared letter for letter rather than as a label
-    int since = 1;            // format release that added it
-    int until = 0;            // release that dropped it (0: still there)
+    int since = 1;             // format release that added it
+    int until = 0;             // release that dropped it (0: still there)
 
     bool presentAt(int version) const { return since <= version && (until == 0 || until > version); }
 };

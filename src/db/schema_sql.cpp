@@ -7,13 +7,20 @@ namespace {
 QString typeName(const Column &c)
 {
     switch (c.kind) {
-    case Kind::Text: return QStringLiteral("VARCHAR(%1)").arg(c.size);
-    case Kind::Long: return QStringLiteral("INTEGER");
-    case Kind::Single: return QStringLiteral("FLOAT");
-    case Kind::Double: return QStringLiteral("DOUBLE");
-    case Kind::YesNo: return QStringLiteral("BOOLEAN");
-    case Kind::Memo: return QStringLiteral("TEXT");
-    case Kind::Binary: return QStringLiteral("BLOB");
+    case Kind::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(c.size);
+    case Kind::Long:
+        return QStringLiteral("INTEGER");
+    case Kind::Single:
+        return QStringLiteral("FLOAT");
+    case Kind::Double:
+        return QStringLiteral("DOUBLE");
+    case Kind::YesNo:
+        return QStringLiteral("BOOLEAN");
+    case Kind::Memo:
+        return QStringLiteral("TEXT");
+    case Kind::Binary:
+        return QStringLiteral("BLOB");
     }
     return {};
 }
@@ -28,8 +35,7 @@ bool inIndex(const Table &t, const Column &c)
 {
     for (const Index &ix : t.indexes) {
         for (const QString &col : ix.columns) {
-            if (col.compare(c.name, Qt::CaseInsensitive) == 0)
-                return true;
+            if (col.compare(c.name, Qt::CaseInsensitive) == 0) return true;
         }
     }
     return false;
@@ -38,8 +44,7 @@ bool inIndex(const Table &t, const Column &c)
 // The empty value of a kind, for the rows that exist when a column is added.
 QString emptyValue(const Column &c)
 {
-    if (c.kind == Kind::Text)
-        return QLatin1Char('\'') + QString(c.size, u' ') + QLatin1Char('\'');
+    if (c.kind == Kind::Text) return QLatin1Char('\'') + QString(c.size, u' ') + QLatin1Char('\'');
     return QStringLiteral("0");
 }
 
@@ -55,8 +60,7 @@ QString checkClause(const Column &c)
     const int least = c.allowEmpty ? 0 : 1;
     if (c.kind == Kind::Text)
         return QStringLiteral(" CHECK (length(%1) BETWEEN %2 AND %3)").arg(n).arg(least).arg(c.size);
-    if (c.kind == Kind::Memo && least > 0)
-        return QStringLiteral(" CHECK (length(%1) >= 1)").arg(n);
+    if (c.kind == Kind::Memo && least > 0) return QStringLiteral(" CHECK (length(%1) >= 1)").arg(n);
     return {};
 }
 
@@ -64,8 +68,7 @@ QString checkClause(const Column &c)
 QString columnSql(const Table &t, const Column &c, bool added, const Relation *inlineRelation)
 {
     QString sql = quoted(c.name) + u' ';
-    if (c.id)
-        return sql + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    if (c.id) return sql + QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
     sql += typeName(c);
     const bool required = !c.nullable || inIndex(t, c);
     if (added) {
@@ -76,29 +79,30 @@ QString columnSql(const Table &t, const Column &c, bool added, const Relation *i
     } else if (required) {
         sql += QStringLiteral(" NOT NULL");
     }
-    if (isText(c) && !c.exactCompare)
-        sql += QStringLiteral(" COLLATE LABEL");
+    if (isText(c) && !c.exactCompare) sql += QStringLiteral(" COLLATE LABEL");
     sql += checkClause(c);
     if (inlineRelation)
-        sql += QStringLiteral(" CONSTRAINT %1 ").arg(quoted(inlineRelation->name)) + referenceClause(*inlineRelation);
+        sql += QStringLiteral(" CONSTRAINT %1 ").arg(quoted(inlineRelation->name)) +
+               referenceClause(*inlineRelation);
     return sql;
 }
 
 bool relationPresent(const Relation &r, Purpose purpose, int version)
 {
-    if (purpose == Purpose::NewFile ? !r.inNewFile() : !r.onUpgrade)
-        return false;
+    if (purpose == Purpose::NewFile ? !r.inNewFile() : !r.onUpgrade) return false;
     const Table *table = findTable(r.table);
     const Table *ref = findTable(r.refTable);
     const Column *col = table ? table->column(r.column) : nullptr;
-    return table && ref && col && table->presentAt(version) && ref->presentAt(version) && col->presentAt(version);
+    return table && ref && col && table->presentAt(version) && ref->presentAt(version) &&
+           col->presentAt(version);
 }
 
 } // namespace
 
 QString quoted(const QString &name)
 {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
 }
 
 QString qualified(const QString &schemaName, const QString &name)
@@ -110,14 +114,13 @@ QString createTableSql(const Table &t, Purpose purpose, int version, const QStri
 {
     QStringList parts;
     for (const Column &c : t.columns) {
-        if (c.presentAt(version))
-            parts.append(columnSql(t, c, false, nullptr));
+        if (c.presentAt(version)) parts.append(columnSql(t, c, false, nullptr));
     }
     for (const Relation *r : relationsOf(t.name)) {
         if (relationPresent(*r, purpose, version))
-            parts.append(QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) ")
-                             .arg(quoted(r->name), quoted(r->column)) +
-                         referenceClause(*r));
+            parts.append(
+                QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) ").arg(quoted(r->name), quoted(r->column)) +
+                referenceClause(*r));
     }
     return QStringLiteral("CREATE TABLE %1 (\n    %2\n)")
         .arg(qualified(schemaName, t.name), parts.join(QStringLiteral(",\n    ")));
@@ -130,8 +133,7 @@ QStringList createIndexSql(const Table &t, int version, const QString &schemaNam
         QStringList cols;
         for (const QString &name : ix.columns) {
             const Column *c = t.column(name);
-            if (c && c->presentAt(version))
-                cols.append(quoted(name));
+            if (c && c->presentAt(version)) cols.append(quoted(name));
         }
         out.append(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
                        .arg(qualified(schemaName, ix.name), quoted(t.name), cols.join(QStringLiteral(", "))));
@@ -142,17 +144,16 @@ QStringList createIndexSql(const Table &t, int version, const QString &schemaNam
 QString addColumnSql(const Table &t, const Column &c, const QString &schemaName)
 {
     const Relation *r = relationOfColumn(t.name, c.name);
-    if (r && !r->onUpgrade)
-        r = nullptr;
-    return QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(qualified(schemaName, t.name)) + columnSql(t, c, true, r);
+    if (r && !r->onUpgrade) r = nullptr;
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN ").arg(qualified(schemaName, t.name)) +
+           columnSql(t, c, true, r);
 }
 
 QStringList newFileStatements(int version)
 {
     QStringList out;
     for (const Table &t : tables()) {
-        if (!t.presentAt(version))
-            continue;
+        if (!t.presentAt(version)) continue;
         out.append(createTableSql(t, Purpose::NewFile, version));
         out.append(createIndexSql(t, version));
     }

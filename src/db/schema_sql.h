@@ -12,8 +12,7 @@ QString qualified(const QString &schemaName, const QString &name);
 
 // Which relations a table is created with: those of a new file, or those that an older
 // file receives with the table.
-enum class Purpose
-{
+enum class Purpose {
     NewFile,
     Upgrade,
 };

@@ -51,8 +51,7 @@ private:
             }
         }
         for (const schema::Table &t : schema::tables()) {
-            if (t.since > v || result_.createdTables.contains(t.name))
-                continue;
+            if (t.since > v || result_.createdTables.contains(t.name)) continue;
             for (const schema::Column &c : t.columns) {
                 if (c.since == v && c.until == 0 && !columnExists(conn_, t.name, c.name)) {
                     core::ErrTable = t.name;
@@ -63,8 +62,7 @@ private:
         }
         for (const schema::Table &t : schema::tables()) {
             for (const schema::Column &c : t.columns) {
-                if (c.until == v && columnExists(conn_, t.name, c.name))
-                    dropColumn(t.name, c.name);
+                if (c.until == v && columnExists(conn_, t.name, c.name)) dropColumn(t.name, c.name);
             }
         }
     }
@@ -72,35 +70,35 @@ private:
     void dropColumn(const QString &table, const QString &column)
     {
         core::ErrTable = table;
-        if (table == QLatin1String("Sortie") && column == QLatin1String("TypSor"))
-            carryExitTypes();
+        if (table == QLatin1String("Sortie") && column == QLatin1String("TypSor")) carryExitTypes();
         // A column that cannot be dropped (an index of its own keeps it) does no harm: it
         // is tried again at the next opening.
         exec(QStringLiteral("SAVEPOINT dropColumn"));
         const bool dropped = core::IgnoreErrors([&] {
-            exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(schema::quoted(table), schema::quoted(column)));
+            exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                     .arg(schema::quoted(table), schema::quoted(column)));
         });
-        if (!dropped)
-            exec(QStringLiteral("ROLLBACK TO dropColumn"));
+        if (!dropped) exec(QStringLiteral("ROLLBACK TO dropColumn"));
         exec(QStringLiteral("RELEASE dropColumn"));
-        if (dropped)
-            result_.droppedColumns.append(table + u'.' + column);
+        if (dropped) result_.droppedColumns.append(table + u'.' + column);
     }
 
     // Exits kept their type as a text before the exit types had a table: each text
     // becomes an exit type (labels hold 8 characters), and each exit its id.
     void carryExitTypes()
     {
-        const QueryRows texts = select(QStringLiteral("SELECT DISTINCT substr(trim(TypSor), 1, 8) FROM Sortie "
-                                                      "WHERE TypSor IS NOT NULL AND trim(TypSor) <> ''"),
-                                       {}, conn_);
+        const QueryRows texts =
+            select(QStringLiteral("SELECT DISTINCT substr(trim(TypSor), 1, 8) FROM Sortie "
+                                  "WHERE TypSor IS NOT NULL AND trim(TypSor) <> ''"),
+                   {}, conn_);
         for (int r = 0; r < texts.count(); ++r) {
             const QString label = texts.rows.at(r).at(0).toString().trimmed();
             if (label.isEmpty() ||
-                scalar(QStringLiteral("SELECT TSr_Id FROM TypSor WHERE TSrLib = ?"), {label}, conn_).isValid())
+                scalar(QStringLiteral("SELECT TSr_Id FROM TypSor WHERE TSrLib = ?"), {label}, conn_)
+                    .isValid())
                 continue;
-            db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES (?, ?)"), {label, currentStamp()},
-                     conn_);
+            db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES (?, ?)"),
+                     {label, currentStamp()}, conn_);
         }
         exec(QStringLiteral("UPDATE Sortie SET TSr_Id = (SELECT t.TSr_Id FROM TypSor t "
                             "WHERE t.TSrLib = substr(trim(Sortie.TypSor), 1, 8)) "
@@ -115,14 +113,16 @@ private:
 
 bool tableExists(const QString &connectionName, const QString &table)
 {
-    return scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                  {table}, connectionName)
+    return scalar(
+               QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+               {table}, connectionName)
         .isValid();
 }
 
 bool columnExists(const QString &connectionName, const QString &table, const QString &column)
 {
-    const QueryRows cols = select(QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(table)), {}, connectionName);
+    const QueryRows cols =
+        select(QStringLiteral("PRAGMA table_info(%1)").arg(schema::quoted(table)), {}, connectionName);
     for (int r = 0; r < cols.count(); ++r) {
         if (cols.value(r, QStringLiteral("name")).toString().compare(column, Qt::CaseInsensitive) == 0)
             return true;
@@ -135,9 +135,7 @@ UpgradeResult UpgradeDataFile(const QString &path)
     UpgradeResult result;
     {
         openSqliteFile(kUpgradeConnection, path);
-        auto closeConnection = qScopeGuard([] {
-            QSqlDatabase::database(kUpgradeConnection, false).close();
-        });
+        auto closeConnection = qScopeGuard([] { QSqlDatabase::database(kUpgradeConnection, false).close(); });
         result = Upgrade(kUpgradeConnection).run();
     }
     QSqlDatabase::removeDatabase(kUpgradeConnection);

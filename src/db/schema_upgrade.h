@@ -14,7 +14,10 @@ struct UpgradeResult
     QStringList createdTables;
     QStringList addedColumns; // "Table.Column"
     QStringList droppedColumns;
-    bool changed() const { return !createdTables.isEmpty() || !addedColumns.isEmpty() || !droppedColumns.isEmpty(); }
+    bool changed() const
+    {
+        return !createdTables.isEmpty() || !addedColumns.isEmpty() || !droppedColumns.isEmpty();
+    }
 };
 
 // Upgrades the data file at `path` (a data file of this program, see checkDataFile).

@@ -24,8 +24,8 @@ FmirlK1::FmirlK1(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FmirlK1"));
     core::FormCode = QStringLiteral("K1");
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK12354tit")) + QStringLiteral(" '") +
-                   db::DbName.trimmed() + u'\'');
+    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK12354tit")) +
+                   QStringLiteral(" '") + db::DbName.trimmed() + u'\'');
     resize(core::pxSize(6165, 2700));
 
     lblPreCh = new QLabel(core::ResString(QStringLiteral("FmirlK11962lab")), this);
@@ -78,11 +78,11 @@ bool MakeNewDataFile(const QString &path)
         window.exec();
     };
     auto forgetWindow = qScopeGuard([] { db::ReferenceCurrencyWindow = nullptr; });
-    const QString procName = db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
+    const QString procName =
+        db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
     try {
         if (db::NewBasePreloaded) {
-            if (!db::aaCopyMirl(path))
-                return false;
+            if (!db::aaCopyMirl(path)) return false;
         } else {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
             auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
@@ -91,8 +91,9 @@ bool MakeNewDataFile(const QString &path)
         db::OpenNewDataFile(path);
         return true;
     } catch (const std::exception &e) {
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mdb2"), procName, path, core::ErrTable,
-                              QString(), false, core::ResString(QStringLiteral("Mdb24110mes")));
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mdb2"), procName, path,
+                              core::ErrTable, QString(), false,
+                              core::ResString(QStringLiteral("Mdb24110mes")));
         return false;
     }
 }

@@ -18,8 +18,8 @@ FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FmirlK"));
     core::FormCode = QStringLiteral("K");
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK0500tit")) + QStringLiteral(" '") +
-                   dataFileName + u'\'');
+    setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK0500tit")) +
+                   QStringLiteral(" '") + dataFileName + u'\'');
     resize(core::pxSize(6165, 3285));
 
     lblDevRatt = new QLabel(this);

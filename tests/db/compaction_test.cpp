@@ -110,7 +110,8 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).name, QStringLiteral("Fmirl20"));
         QCOMPARE(core::ErrStep, step);
-        QCOMPARE(core::ErrLabel, step == QLatin1String("Copy") ? QStringLiteral("PROC_ERR_DBBK") : QStringLiteral("PROC_ERR"));
+        QCOMPARE(core::ErrLabel, step == QLatin1String("Copy") ? QStringLiteral("PROC_ERR_DBBK")
+                                                               : QStringLiteral("PROC_ERR"));
         QVERIFY(!core::ErrFatal);
     }
 

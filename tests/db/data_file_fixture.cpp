@@ -23,8 +23,7 @@ QVariant emptyOf(const QString &declaredType, const QString &column, int rows)
         const int width = t.startsWith(QLatin1String("VARCHAR")) ? t.mid(8).chopped(1).toInt() : 64;
         return QStringLiteral("s%1").arg(rows + 1).left(width);
     }
-    if (t == QLatin1String("BLOB"))
-        return QByteArray("bytes");
+    if (t == QLatin1String("BLOB")) return QByteArray("bytes");
     Q_UNUSED(column);
     return 0;
 }
@@ -80,8 +79,7 @@ qint64 addRow(const QString &conn, const QString &table, const Row &values)
             }
         }
         if (!given) {
-            if (key || !required)
-                continue;
+            if (key || !required) continue;
             value = db::schema::relationOfColumn(table, name)
                         ? QVariant(1)
                         : emptyOf(info.value(r, QStringLiteral("type")).toString(), name, rows);
@@ -99,15 +97,15 @@ qint64 addRow(const QString &conn, const QString &table, const Row &values)
 void addParentRows(const QString &conn)
 {
     const QStringList parents = {
-        QStringLiteral("Pays"),     QStringLiteral("Pays"),        QStringLiteral("Terroir"),
-        QStringLiteral("Terroir"),  QStringLiteral("App"),         QStringLiteral("Titre"),
-        QStringLiteral("Art"),      QStringLiteral("Cru"),         QStringLiteral("Categ"),
-        QStringLiteral("Mill"),     QStringLiteral("Cont"),        QStringLiteral("Cond"),
-        QStringLiteral("Cepage"),   QStringLiteral("Classement"),  QStringLiteral("Classement"),
-        QStringLiteral("Devise"),   QStringLiteral("Client"),      QStringLiteral("Client"),
-        QStringLiteral("TypFou"),   QStringLiteral("Fournisseur"), QStringLiteral("TypMet"),
-        QStringLiteral("Met"),      QStringLiteral("TypSor"),      QStringLiteral("Rng"),
-        QStringLiteral("Solde"),    QStringLiteral("Sortie"),      QStringLiteral("SysGrp"),
+        QStringLiteral("Pays"),    QStringLiteral("Pays"),        QStringLiteral("Terroir"),
+        QStringLiteral("Terroir"), QStringLiteral("App"),         QStringLiteral("Titre"),
+        QStringLiteral("Art"),     QStringLiteral("Cru"),         QStringLiteral("Categ"),
+        QStringLiteral("Mill"),    QStringLiteral("Cont"),        QStringLiteral("Cond"),
+        QStringLiteral("Cepage"),  QStringLiteral("Classement"),  QStringLiteral("Classement"),
+        QStringLiteral("Devise"),  QStringLiteral("Client"),      QStringLiteral("Client"),
+        QStringLiteral("TypFou"),  QStringLiteral("Fournisseur"), QStringLiteral("TypMet"),
+        QStringLiteral("Met"),     QStringLiteral("TypSor"),      QStringLiteral("Rng"),
+        QStringLiteral("Solde"),   QStringLiteral("Sortie"),      QStringLiteral("SysGrp"),
         QStringLiteral("SysUsr")};
     for (const QString &t : parents) {
         if (db::scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"), {t}, conn).isValid())
@@ -118,7 +116,8 @@ void addParentRows(const QString &conn)
 int rowCount(const QString &conn, const QString &table, const QString &where)
 {
     return db::scalar(QStringLiteral("SELECT count(*) FROM %1%2")
-                          .arg(db::schema::quoted(table), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                          .arg(db::schema::quoted(table),
+                               where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                       {}, conn)
         .toInt();
 }
@@ -126,9 +125,10 @@ int rowCount(const QString &conn, const QString &table, const QString &where)
 QStringList tableNames(const QString &conn)
 {
     QStringList out;
-    const db::QueryRows rows = db::select(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name"),
-        {}, conn);
+    const db::QueryRows rows =
+        db::select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> "
+                                  "'sqlite_sequence' ORDER BY name"),
+                   {}, conn);
     for (int r = 0; r < rows.count(); ++r)
         out.append(rows.rows.at(r).at(0).toString());
     return out;
@@ -148,8 +148,9 @@ QStringList indexNames(const QString &conn)
 {
     QStringList out;
     const db::QueryRows rows = db::select(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"), {},
-        conn);
+        QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name"),
+        {}, conn);
     for (int r = 0; r < rows.count(); ++r)
         out.append(rows.rows.at(r).at(0).toString());
     return out;
@@ -159,8 +160,8 @@ QStringList relations(const QString &conn)
 {
     QStringList out;
     for (const QString &table : tableNames(conn)) {
-        const db::QueryRows keys =
-            db::select(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(db::schema::quoted(table)), {}, conn);
+        const db::QueryRows keys = db::select(
+            QStringLiteral("PRAGMA foreign_key_list(%1)").arg(db::schema::quoted(table)), {}, conn);
         for (int r = 0; r < keys.count(); ++r)
             out.append(QStringLiteral("%1.%2>%3.%4 %5 %6")
                            .arg(table, keys.value(r, QStringLiteral("from")).toString(),
@@ -177,8 +178,8 @@ QStringList relationNames(const QString &conn)
 {
     QStringList out;
     const QRegularExpression named(QStringLiteral("CONSTRAINT \"([^\"]+)\" (FOREIGN KEY|REFERENCES)"));
-    const db::QueryRows rows =
-        db::select(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL"), {}, conn);
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND sql IS NOT NULL"), {}, conn);
     for (int r = 0; r < rows.count(); ++r) {
         auto it = named.globalMatch(rows.rows.at(r).at(0).toString());
         while (it.hasNext())
@@ -191,8 +192,9 @@ QStringList relationNames(const QString &conn)
 QStringList schemaText(const QString &conn)
 {
     QStringList out;
-    const db::QueryRows rows =
-        db::select(QStringLiteral("SELECT type || ' ' || name || ': ' || coalesce(sql, '') FROM sqlite_master"), {}, conn);
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT type || ' ' || name || ': ' || coalesce(sql, '') FROM sqlite_master"), {},
+        conn);
     for (int r = 0; r < rows.count(); ++r)
         out.append(rows.rows.at(r).at(0).toString());
     out.sort();

@@ -11,6 +11,7 @@
 #include "core/selection.h"
 #include "core/settings.h"
 #include "db/connection.h"
+#include "db/initial_data.h"
 #include "db/new_data_file.h"
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
@@ -48,7 +49,8 @@ class TestNewDataFile : public QObject
     static QStringList column(const QString &table, const QString &col)
     {
         QStringList out;
-        const db::QueryRows rows = db::select(QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid").arg(col, table));
+        const db::QueryRows rows =
+            db::select(QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid").arg(col, table));
         for (int r = 0; r < rows.count(); ++r)
             out.append(rows.rows.at(r).at(0).toString());
         return out;
@@ -88,9 +90,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("currencies");
-        QTest::newRow("euro") << QStringLiteral("btnEuro")
-                              << QStringLiteral("EUR BEF LUF DEM NLG ESP FRF FIM IEP CYP ITL ATS CHF PTE USD GBP")
-                                     .split(u' ');
+        QTest::newRow("euro")
+            << QStringLiteral("btnEuro")
+            << QStringLiteral("EUR BEF LUF DEM NLG ESP FRF FIM IEP CYP ITL ATS CHF PTE USD GBP").split(u' ');
         QTest::newRow("other") << QStringLiteral("btnAutre") << QStringList{QStringLiteral("USD")};
         // Closed without an answer: the code the record held stays.
         QTest::newRow("no answer") << QString() << QStringList{QStringLiteral("CHF")};
@@ -118,15 +120,20 @@ private Q_SLOTS:
 
         QCOMPARE(column(QStringLiteral("Devise"), QStringLiteral("DevCod")), currencies);
         QCOMPARE(column(QStringLiteral("Devise"), QStringLiteral("DevLib")).at(0),
-                 currencies.at(0) == QLatin1String("USD") ? QStringLiteral("US Dollar") : QStringLiteral("Euro"));
+                 currencies.at(0) == QLatin1String("USD") ? QStringLiteral("US Dollar")
+                                                          : QStringLiteral("Euro"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Taux FROM Devise WHERE Dev_Id = 1")).toDouble(), 1.0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT DatEff FROM Devise WHERE Dev_Id = 1")).toString(),
                  QStringLiteral("00000000"));
         if (currencies.size() > 1) {
-            QCOMPARE(db::scalar(QStringLiteral("SELECT Taux FROM Devise WHERE DevCod = 'DEM'")).toDouble(), 1.95583);
-            QCOMPARE(db::scalar(QStringLiteral("SELECT Taux FROM Devise WHERE DevCod = 'ITL'")).toDouble(), 1936.27);
-            QCOMPARE(db::scalar(QStringLiteral("SELECT Decim FROM Devise WHERE DevCod = 'ITL'")).toBool(), false);
-            QCOMPARE(db::scalar(QStringLiteral("SELECT Decim FROM Devise WHERE DevCod = 'GBP'")).toBool(), true);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT Taux FROM Devise WHERE DevCod = 'DEM'")).toDouble(),
+                     1.95583);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT Taux FROM Devise WHERE DevCod = 'ITL'")).toDouble(),
+                     1936.27);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT Decim FROM Devise WHERE DevCod = 'ITL'")).toBool(),
+                     false);
+            QCOMPARE(db::scalar(QStringLiteral("SELECT Decim FROM Devise WHERE DevCod = 'GBP'")).toBool(),
+                     true);
         }
 
         QCOMPARE(column(QStringLiteral("Titre"), QStringLiteral("TitLib")),
@@ -138,7 +145,8 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Rouge"), QStringLiteral("Blanc"), QStringLiteral("Rosé")}));
         QCOMPARE(column(QStringLiteral("Categ"), QStringLiteral("CatLAbF")),
                  (QStringList{QStringLiteral("Rouge"), QStringLiteral("Blanc"), QStringLiteral("Rosé")}));
-        QCOMPARE(column(QStringLiteral("Categ"), QStringLiteral("CatLibE")), QStringList(3, QString(32, u' ')));
+        QCOMPARE(column(QStringLiteral("Categ"), QStringLiteral("CatLibE")),
+                 QStringList(3, QString(32, u' ')));
         QCOMPARE(column(QStringLiteral("Cont"), QStringLiteral("CntLib")),
                  (QStringList{QStringLiteral("Bouteille"), QStringLiteral("Magnum"),
                               QStringLiteral("Demi-bouteille")}));
@@ -147,23 +155,26 @@ private Q_SLOTS:
         QCOMPARE(column(QStringLiteral("Cont"), QStringLiteral("CntVol")),
                  (QStringList{QStringLiteral("0.75"), QStringLiteral("1.5"), QStringLiteral("0.375")}));
         QCOMPARE(column(QStringLiteral("Mill"), QStringLiteral("MilLib")), QStringList{QStringLiteral(".")});
-        QCOMPARE(column(QStringLiteral("Classement"), QStringLiteral("ClaLib")), QStringList{QStringLiteral(".")});
+        QCOMPARE(column(QStringLiteral("Classement"), QStringLiteral("ClaLib")),
+                 QStringList{QStringLiteral(".")});
         QCOMPARE(column(QStringLiteral("TypFou"), QStringLiteral("TFoLib")),
-                 (QStringList{QStringLiteral("Caviste"), QStringLiteral("Vigneron"), QStringLiteral("Grande surface")}));
+                 (QStringList{QStringLiteral("Caviste"), QStringLiteral("Vigneron"),
+                              QStringLiteral("Grande surface")}));
         const QStringList exitTypes = QStringLiteral("Bu Offert Vendu Cassé Perdu").split(u' ');
         QCOMPARE(column(QStringLiteral("TypSor"), QStringLiteral("TSrLib")), exitTypes);
         QCOMPARE(column(QStringLiteral("TypSor"), QStringLiteral("TSrLibF")), exitTypes);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM TypSor WHERE TSrLibE IS NULL")).toInt(), 5);
 
         // Three groups, one account each, a member of its own group only.
-        const db::QueryRows members = db::select(
-            QStringLiteral("SELECT g.GrpLib, g.Perm, u.UsrLib, u.UsrPswd FROM SysGrpUsr m "
-                           "JOIN SysGrp g ON g.Grp_Id = m.Grp_Id JOIN SysUsr u ON u.Usr_Id = m.Usr_Id ORDER BY m.Rel_Id"));
+        const db::QueryRows members = db::select(QStringLiteral(
+            "SELECT g.GrpLib, g.Perm, u.UsrLib, u.UsrPswd FROM SysGrpUsr m "
+            "JOIN SysGrp g ON g.Grp_Id = m.Grp_Id JOIN SysUsr u ON u.Usr_Id = m.Usr_Id ORDER BY m.Rel_Id"));
         QCOMPARE(members.count(), 3);
         QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM SysUsr")).toInt(), 3);
-        const QStringList expected[] = {{QStringLiteral("admins"), QStringLiteral("ADM"), QStringLiteral("Admin")},
-                                        {QStringLiteral("users"), QStringLiteral("ALL"), QStringLiteral("Tarlen")},
-                                        {QStringLiteral("user1"), QStringLiteral("LEC"), QStringLiteral("Tarlen2")}};
+        const QStringList expected[] = {
+            {QStringLiteral("admins"), QStringLiteral("ADM"), QStringLiteral("Admin")},
+            {QStringLiteral("users"), QStringLiteral("ALL"), QStringLiteral("Tarlen")},
+            {QStringLiteral("user1"), QStringLiteral("LEC"), QStringLiteral("Tarlen2")}};
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c)
                 QCOMPARE(members.rows.at(r).at(c).toString(), expected[r].at(c));
@@ -179,7 +190,8 @@ private Q_SLOTS:
         QVERIFY(core::VerifyPassword(QString(), members.rows.at(2).at(3).toString()));
 
         // The relations of a new file: the exit comments stay without one.
-        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list('CmtSor', 'data')")).toInt(),
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list('CmtSor', 'data')"))
+                     .toInt(),
                  0);
     }
 
@@ -189,7 +201,8 @@ private Q_SLOTS:
         answer(QStringLiteral("FmirlK1"), QStringLiteral("btnVide"));
         answer(QStringLiteral("FmirlK"), QStringLiteral("btnEuro"));
         QVERIFY(mainwin::MakeNewDataFile(folder_ + QStringLiteral("cave.mdb")));
-        const QString stored = db::scalar(QStringLiteral("SELECT UsrPswd FROM SysUsr WHERE UsrLib = 'Tarlen'")).toString();
+        const QString stored =
+            db::scalar(QStringLiteral("SELECT UsrPswd FROM SysUsr WHERE UsrLib = 'Tarlen'")).toString();
         QVERIFY(core::VerifyPassword(QStringLiteral("autre mot de passe"), stored));
         QVERIFY(!core::VerifyPassword(QStringLiteral("pomtal"), stored));
     }
@@ -228,14 +241,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("template missing") << QStringLiteral("no template") << QStringLiteral("btnPrechrg")
-                                          << QStringLiteral("FMsg");
-        QTest::newRow("template not a data file") << QStringLiteral("bad template") << QStringLiteral("btnPrechrg")
-                                                  << QStringLiteral("Fmirl20");
+        QTest::newRow("template missing")
+            << QStringLiteral("no template") << QStringLiteral("btnPrechrg") << QStringLiteral("FMsg");
+        QTest::newRow("template not a data file")
+            << QStringLiteral("bad template") << QStringLiteral("btnPrechrg") << QStringLiteral("Fmirl20");
         QTest::newRow("language file gives two titles alike")
             << QStringLiteral("titles alike") << QStringLiteral("btnVide") << QStringLiteral("Fmirl20");
-        QTest::newRow("file already there") << QStringLiteral("file there") << QStringLiteral("btnVide")
-                                            << QStringLiteral("Fmirl20");
+        QTest::newRow("file already there")
+            << QStringLiteral("file there") << QStringLiteral("btnVide") << QStringLiteral("Fmirl20");
     }
 
     void failureKeepsTheOpenFile()
@@ -279,6 +292,86 @@ private Q_SLOTS:
             QCOMPARE(shown.last().heading, QStringLiteral("Fichier modèle absent"));
             QVERIFY(shown.last().text.contains(templ));
         }
+    }
+
+    void labelsGoToTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("firstExitType");
+        QTest::newRow("French") << QStringLiteral("French") << QStringLiteral("French") << QStringLiteral("F")
+                                << QStringLiteral("Bu");
+        QTest::newRow("English") << QStringLiteral("English") << QStringLiteral("English")
+                                 << QStringLiteral("E") << QStringLiteral("Drunk");
+        // A language without a file of its own reads the French texts.
+        QTest::newRow("German") << QStringLiteral("German") << QStringLiteral("French") << QStringLiteral("G")
+                                << QStringLiteral("Bu");
+    }
+
+    void labelsGoToTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, suffix);
+        QFETCH(QString, firstExitType);
+        mirltest::useLanguage(file);
+        core::LangName = language;
+        answer(QStringLiteral("FmirlK1"), QStringLiteral("btnVide"));
+        answer(QStringLiteral("FmirlK"), QStringLiteral("btnAutre"));
+        QVERIFY(mainwin::MakeNewDataFile(folder_ + QStringLiteral("cave.mdb")));
+        QCOMPARE(column(QStringLiteral("TypSor"), QStringLiteral("TSrLib")).at(0), firstExitType);
+        QCOMPARE(column(QStringLiteral("TypSor"), QStringLiteral("TSrLib") + suffix),
+                 column(QStringLiteral("TypSor"), QStringLiteral("TSrLib")));
+        // The other seven languages have no exit type label.
+        QStringList others;
+        for (const QChar l : QStringLiteral("FSEGDPIC")) {
+            if (l != suffix.at(0)) others.append(QStringLiteral("TSrLib%1 IS NULL").arg(l));
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM TypSor WHERE ") +
+                            others.join(QStringLiteral(" AND ")))
+                     .toInt(),
+                 5);
+        QCOMPARE(column(QStringLiteral("Categ"), QStringLiteral("CatLib") + suffix),
+                 column(QStringLiteral("Categ"), QStringLiteral("CatLib")));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("LangOrig"), QString()), language);
+    }
+
+    void numbersOfTheLanguageFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<double>("number");
+        QTest::newRow("rate with a point")
+            << QStringLiteral("1.95583") << QStringLiteral("0.00000") << 1.95583;
+        QTest::newRow("rate with a comma") << QStringLiteral("1,95583") << QStringLiteral("0.00000") << 1.0;
+        QTest::newRow("rounded to the pattern")
+            << QStringLiteral("40.33996") << QStringLiteral("00.0000") << 40.34;
+        QTest::newRow("two decimals") << QStringLiteral("1936.274") << QStringLiteral("0000.00") << 1936.27;
+        QTest::newRow("blanks and a word after")
+            << QStringLiteral(" 6.559 57 FRF") << QStringLiteral("0.00000") << 6.55957;
+        QTest::newRow("no number") << QStringLiteral("abc") << QStringLiteral("0.0000") << 0.0;
+        QTest::newRow("empty") << QString() << QStringLiteral("0") << 0.0;
+        QTest::newRow("decimals flag -1") << QStringLiteral("-1") << QStringLiteral("0") << -1.0;
+        QTest::newRow("decimals flag 2") << QStringLiteral("2") << QStringLiteral("0") << 2.0;
+    }
+
+    void numbersOfTheLanguageFile()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(double, number);
+        QCOMPARE(db::rateFromText(text, pattern), number);
+    }
+
+    void linkTablesTellsOfAMissingTable()
+    {
+        db::LinkTables({QStringLiteral("Cepage"), QStringLiteral("CmtSor")});
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        db::LinkTables({QStringLiteral("Nothing"), QStringLiteral("Cepage")});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Table absente"));
+        QVERIFY(mirltest::shownWindows().at(0).text.contains(QStringLiteral("Nothing")));
     }
 };
 

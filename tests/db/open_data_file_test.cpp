@@ -59,7 +59,8 @@ class TestOpenDataFile : public QObject
         mirltest::addParentRows(conn);
         if (version < 4) {
             for (const char *type : {"Bu", "bu  ", "Offert aux amis", " ", "Bu"})
-                mirltest::addRow(conn, QStringLiteral("Sortie"), {{QStringLiteral("TypSor"), QString::fromUtf8(type)}});
+                mirltest::addRow(conn, QStringLiteral("Sortie"),
+                                 {{QStringLiteral("TypSor"), QString::fromUtf8(type)}});
         }
         mirltest::closeFile(path);
         return path;
@@ -113,15 +114,15 @@ private Q_SLOTS:
         for (const db::schema::Table &t : db::schema::tables()) {
             QStringList expected;
             for (const db::schema::Column &c : t.columns) {
-                if (c.until == 0)
-                    expected.append(c.name);
+                if (c.until == 0) expected.append(c.name);
             }
             QStringList actual = mirltest::columnNames(conn, t.name);
             expected.sort();
             actual.sort();
             QCOMPARE(actual, expected);
         }
-        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(), db::schema::kCurrentVersion);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(),
+                 db::schema::kCurrentVersion);
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Pays")), countries);
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie")), exits);
         const QStringList names = mirltest::relationNames(conn);
@@ -159,12 +160,14 @@ private Q_SLOTS:
         // The exit types' table was made, but the exits still keep their type as text.
         const QString path = olderFile(3);
         QString conn = mirltest::openFile(path);
-        db::exec(QStringLiteral("CREATE TABLE TypSor (TSr_Id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                "TSrLib VARCHAR(8) NOT NULL COLLATE LABEL, TSrLibF VARCHAR(8), TSrLibS VARCHAR(8), "
-                                "TSrLibE VARCHAR(8), TSrLibG VARCHAR(8), TSrLibD VARCHAR(8), TSrLibP VARCHAR(8), "
-                                "TSrLibI VARCHAR(8), TSrLibC VARCHAR(8), TSrMaj VARCHAR(16) NOT NULL)"),
+        db::exec(QStringLiteral(
+                     "CREATE TABLE TypSor (TSr_Id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                     "TSrLib VARCHAR(8) NOT NULL COLLATE LABEL, TSrLibF VARCHAR(8), TSrLibS VARCHAR(8), "
+                     "TSrLibE VARCHAR(8), TSrLibG VARCHAR(8), TSrLibD VARCHAR(8), TSrLibP VARCHAR(8), "
+                     "TSrLibI VARCHAR(8), TSrLibC VARCHAR(8), TSrMaj VARCHAR(16) NOT NULL)"),
                  {}, conn);
-        db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES ('BU', '2001010100:00:00')"), {}, conn);
+        db::exec(QStringLiteral("INSERT INTO TypSor (TSrLib, TSrMaj) VALUES ('BU', '2001010100:00:00')"), {},
+                 conn);
         mirltest::closeFile(path);
 
         open(path);
@@ -267,9 +270,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedOwner");
         QTest::addColumn<QString>("caption");
         QTest::newRow("no owner") << false << 0 << 0 << QString();
-        QTest::newRow("first owner by default") << true << 0 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
-        QTest::newRow("current owner") << true << 2 << 2 << QStringLiteral("Propriétaire : O'Neil Ann Dublin");
-        QTest::newRow("unknown owner") << true << 7 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
+        QTest::newRow("first owner by default")
+            << true << 0 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
+        QTest::newRow("current owner")
+            << true << 2 << 2 << QStringLiteral("Propriétaire : O'Neil Ann Dublin");
+        QTest::newRow("unknown owner")
+            << true << 7 << 1 << QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes, Beaune");
     }
 
     void ownerAndCurrencyAreRead()
@@ -296,8 +302,9 @@ private Q_SLOTS:
         open(path);
         QCOMPARE(core::CurCli, expectedOwner);
         QCOMPARE(db::OwnerCaption, caption);
-        QCOMPARE(db::CliDevise.DevCod.trimmed(),
-                 expectedOwner == 0 ? QString() : expectedOwner == 1 ? QStringLiteral("EUR") : QStringLiteral("GBP"));
+        QCOMPARE(db::CliDevise.DevCod.trimmed(), expectedOwner == 0   ? QString()
+                                                 : expectedOwner == 1 ? QStringLiteral("EUR")
+                                                                      : QStringLiteral("GBP"));
     }
 };
 

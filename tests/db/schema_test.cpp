@@ -43,9 +43,10 @@ private Q_SLOTS:
     void holdsTheTablesColumnsAndIndexes()
     {
         QCOMPARE(mirltest::tableNames(conn_).size(), 34);
-        QCOMPARE(mirltest::columnNames(conn_, QStringLiteral("Client")),
-                 (QStringList{QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Adr1"),
-                              QStringLiteral("Monnaie"), QStringLiteral("Cli_Id"), QStringLiteral("CliMaj")}));
+        QCOMPARE(
+            mirltest::columnNames(conn_, QStringLiteral("Client")),
+            (QStringList{QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("Adr1"),
+                         QStringLiteral("Monnaie"), QStringLiteral("Cli_Id"), QStringLiteral("CliMaj")}));
         QCOMPARE(mirltest::columnNames(conn_, QStringLiteral("TypSor")),
                  (QStringList{QStringLiteral("TSr_Id"), QStringLiteral("TSrLib"), QStringLiteral("TSrLibF"),
                               QStringLiteral("TSrLibS"), QStringLiteral("TSrLibE"), QStringLiteral("TSrLibG"),
@@ -62,11 +63,13 @@ private Q_SLOTS:
         QVERIFY(mirltest::columnNames(conn_, QStringLiteral("Categ")).contains(QStringLiteral("CatLAbC")));
         QVERIFY(!mirltest::columnNames(conn_, QStringLiteral("Sortie")).contains(QStringLiteral("TypSor")));
 
-        QStringList indexes = QStringLiteral(
-            "AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli CliId CSrId IdCSr ComId IdCom CndId IdCnd "
-            "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId IdDeg DevId IdDev EtiId IdEti FouId IdFou "
-            "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
-            "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr")
+        QStringList indexes = QStringLiteral("AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli "
+                                             "CliId CSrId IdCSr ComId IdCom CndId IdCnd "
+                                             "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId "
+                                             "IdDeg DevId IdDev EtiId IdEti FouId IdFou "
+                                             "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId "
+                                             "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
+                                             "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr")
                                   .split(u' ');
         indexes.sort();
         QCOMPARE(mirltest::indexNames(conn_), indexes);
@@ -82,9 +85,9 @@ private Q_SLOTS:
             QVERIFY2(r.endsWith(QLatin1String(" CASCADE CASCADE")), qPrintable(r));
         // How many relations name each referred table.
         const QMap<QString, int> expected = {
-            {QStringLiteral("Pays"), 11}, {QStringLiteral("Terroir"), 10}, {QStringLiteral("App"), 9},
-            {QStringLiteral("Cru"), 9},   {QStringLiteral("Categ"), 8},    {QStringLiteral("Mill"), 8},
-            {QStringLiteral("Client"), 5}, {QStringLiteral("Cont"), 4},    {QStringLiteral("TypMet"), 2}};
+            {QStringLiteral("Pays"), 11},  {QStringLiteral("Terroir"), 10}, {QStringLiteral("App"), 9},
+            {QStringLiteral("Cru"), 9},    {QStringLiteral("Categ"), 8},    {QStringLiteral("Mill"), 8},
+            {QStringLiteral("Client"), 5}, {QStringLiteral("Cont"), 4},     {QStringLiteral("TypMet"), 2}};
         QMap<QString, int> counts;
         for (const QString &r : rels)
             ++counts[r.section(u'>', 1).section(u'.', 0, 0)];
@@ -117,41 +120,54 @@ private Q_SLOTS:
                 r.insert(QString::fromUtf8(k), v);
             return r;
         };
-        QTest::newRow("appellation in another region") << QStringLiteral("App") << row({{"AppLib", "Margaux"}, {"Ter_Id", 1}})
-                                                       << row({{"AppLib", "Margaux"}, {"Ter_Id", 2}}) << true;
+        QTest::newRow("appellation in another region")
+            << QStringLiteral("App") << row({{"AppLib", "Margaux"}, {"Ter_Id", 1}})
+            << row({{"AppLib", "Margaux"}, {"Ter_Id", 2}}) << true;
         QTest::newRow("appellation again, case and blanks ignored")
-            << QStringLiteral("App") << row({{"AppLib", "Margaux"}}) << row({{"AppLib", "MARGAUX  "}}) << false;
-        QTest::newRow("region in another country") << QStringLiteral("Terroir") << row({{"TerLib", "Loire"}, {"Pay_Id", 1}})
-                                                   << row({{"TerLib", "loire"}, {"Pay_Id", 2}}) << true;
-        QTest::newRow("region again") << QStringLiteral("Terroir") << row({{"TerLib", "Loire"}}) << row({{"TerLib", "loire"}})
-                                      << false;
-        QTest::newRow("wine again") << QStringLiteral("Cru") << row({{"CruLib", "Latour"}}) << row({{"CruLib", "LATOUR"}}) << false;
+            << QStringLiteral("App") << row({{"AppLib", "Margaux"}}) << row({{"AppLib", "MARGAUX  "}})
+            << false;
+        QTest::newRow("region in another country")
+            << QStringLiteral("Terroir") << row({{"TerLib", "Loire"}, {"Pay_Id", 1}})
+            << row({{"TerLib", "loire"}, {"Pay_Id", 2}}) << true;
+        QTest::newRow("region again")
+            << QStringLiteral("Terroir") << row({{"TerLib", "Loire"}}) << row({{"TerLib", "loire"}}) << false;
+        QTest::newRow("wine again") << QStringLiteral("Cru") << row({{"CruLib", "Latour"}})
+                                    << row({{"CruLib", "LATOUR"}}) << false;
         QTest::newRow("title again, accents ignoring case")
-            << QStringLiteral("Titre") << row({{"TitLib", "Château"}}) << row({{"TitLib", "CHÂTEAU"}}) << false;
-        QTest::newRow("currency at another date") << QStringLiteral("Devise") << row({{"DevCod", "CHF"}, {"DatEff", "20240101"}})
-                                                  << row({{"DevCod", "CHF"}, {"DatEff", "20250101"}}) << true;
-        QTest::newRow("currency at the same date") << QStringLiteral("Devise") << row({{"DevCod", "CHF"}, {"DatEff", "20240101"}})
-                                                   << row({{"DevCod", "chf"}, {"DatEff", "20240101"}}) << false;
-        QTest::newRow("grape variety twice") << QStringLiteral("Cepage") << row({{"CepLib", "Syrah"}}) << row({{"CepLib", "Syrah"}})
-                                             << true;
+            << QStringLiteral("Titre") << row({{"TitLib", "Château"}}) << row({{"TitLib", "CHÂTEAU"}})
+            << false;
+        QTest::newRow("currency at another date")
+            << QStringLiteral("Devise") << row({{"DevCod", "CHF"}, {"DatEff", "20240101"}})
+            << row({{"DevCod", "CHF"}, {"DatEff", "20250101"}}) << true;
+        QTest::newRow("currency at the same date")
+            << QStringLiteral("Devise") << row({{"DevCod", "CHF"}, {"DatEff", "20240101"}})
+            << row({{"DevCod", "chf"}, {"DatEff", "20240101"}}) << false;
+        QTest::newRow("grape variety twice")
+            << QStringLiteral("Cepage") << row({{"CepLib", "Syrah"}}) << row({{"CepLib", "Syrah"}}) << true;
         QTest::newRow("grape of a wine twice") << QStringLiteral("CruCep") << row({}) << row({}) << true;
-        QTest::newRow("owner again") << QStringLiteral("Client") << row({{"Nom", "Martin"}, {"Prénom", "Jean"}})
+        QTest::newRow("owner again") << QStringLiteral("Client")
+                                     << row({{"Nom", "Martin"}, {"Prénom", "Jean"}})
                                      << row({{"Nom", "Martin"}, {"Prénom", "JEAN"}}) << false;
-        QTest::newRow("rack name of another owner") << QStringLiteral("Rng") << row({{"Nom", "Cave"}, {"Cli_Id", 1}})
-                                                    << row({{"Nom", "Cave"}, {"Cli_Id", 2}}) << false;
+        QTest::newRow("rack name of another owner")
+            << QStringLiteral("Rng") << row({{"Nom", "Cave"}, {"Cli_Id", 1}})
+            << row({{"Nom", "Cave"}, {"Cli_Id", 2}}) << false;
         QTest::newRow("two bottles in one cell") << QStringLiteral("RDt") << row({{"Lig", "A"}, {"Col", "1"}})
                                                  << row({{"Lig", "A"}, {"Col", "1"}}) << true;
-        QTest::newRow("stock line of another packaging") << QStringLiteral("Solde") << row({{"Cli_Id", 2}, {"Cnd_Id", 1}})
-                                                         << row({{"Cli_Id", 2}, {"Cnd_Id", 2}}) << true;
-        QTest::newRow("stock line again") << QStringLiteral("Solde") << row({{"Cli_Id", 2}}) << row({{"Cli_Id", 2}}) << false;
+        QTest::newRow("stock line of another packaging")
+            << QStringLiteral("Solde") << row({{"Cli_Id", 2}, {"Cnd_Id", 1}})
+            << row({{"Cli_Id", 2}, {"Cnd_Id", 2}}) << true;
+        QTest::newRow("stock line again")
+            << QStringLiteral("Solde") << row({{"Cli_Id", 2}}) << row({{"Cli_Id", 2}}) << false;
         QTest::newRow("second comment of an exit") << QStringLiteral("CmtSor") << row({}) << row({}) << false;
         QTest::newRow("second tasting sheet") << QStringLiteral("Deg") << row({}) << row({}) << false;
         QTest::newRow("pairing again") << QStringLiteral("CruMet") << row({}) << row({}) << false;
-        QTest::newRow("another classification of a wine") << QStringLiteral("ClaVin") << row({{"Cla_Id", 1}})
-                                                          << row({{"Cla_Id", 2}}) << true;
-        QTest::newRow("classification of a wine again") << QStringLiteral("ClaVin") << row({}) << row({}) << false;
+        QTest::newRow("another classification of a wine")
+            << QStringLiteral("ClaVin") << row({{"Cla_Id", 1}}) << row({{"Cla_Id", 2}}) << true;
+        QTest::newRow("classification of a wine again")
+            << QStringLiteral("ClaVin") << row({}) << row({}) << false;
         QTest::newRow("two identical entries") << QStringLiteral("Entree") << row({}) << row({}) << true;
-        QTest::newRow("vintage again") << QStringLiteral("Mill") << row({{"MilLib", "1990"}}) << row({{"MilLib", "1990"}}) << false;
+        QTest::newRow("vintage again")
+            << QStringLiteral("Mill") << row({{"MilLib", "1990"}}) << row({{"MilLib", "1990"}}) << false;
     }
 
     void uniqueKeys()
@@ -172,30 +188,52 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<bool>("isAccepted");
         const QVariant none;
-        QTest::newRow("empty label") << QStringLiteral("Pays") << QStringLiteral("PayLib") << QVariant(QStringLiteral("")) << false;
-        QTest::newRow("empty short label") << QStringLiteral("App") << QStringLiteral("AppLab") << QVariant(QStringLiteral("")) << false;
-        QTest::newRow("empty exit comment") << QStringLiteral("CmtSor") << QStringLiteral("CSrtxt") << QVariant(QStringLiteral("")) << false;
-        QTest::newRow("empty wine comment") << QStringLiteral("Cmnt") << QStringLiteral("ComLib") << QVariant(QStringLiteral("")) << false;
-        QTest::newRow("blank article") << QStringLiteral("Art") << QStringLiteral("ArtLib") << QVariant(QString(16, u' ')) << true;
-        QTest::newRow("empty password value") << QStringLiteral("SysUsr") << QStringLiteral("UsrPswd") << QVariant(QStringLiteral("")) << true;
-        QTest::newRow("vintage of 4") << QStringLiteral("Mill") << QStringLiteral("MilLib") << QVariant(QStringLiteral("1990")) << true;
-        QTest::newRow("vintage of 5") << QStringLiteral("Mill") << QStringLiteral("MilLib") << QVariant(QStringLiteral("19901")) << false;
-        QTest::newRow("article of 17") << QStringLiteral("Art") << QStringLiteral("ArtLib") << QVariant(QString(17, u'a')) << false;
-        QTest::newRow("exit type of 9") << QStringLiteral("TypSor") << QStringLiteral("TSrLib") << QVariant(QStringLiteral("123456789")) << false;
-        QTest::newRow("exit type in French of 9")
-            << QStringLiteral("TypSor") << QStringLiteral("TSrLibF") << QVariant(QStringLiteral("123456789")) << false;
-        QTest::newRow("colour of 32") << QStringLiteral("Categ") << QStringLiteral("CatLib") << QVariant(QString(32, u'é')) << true;
-        QTest::newRow("colour of 33") << QStringLiteral("Categ") << QStringLiteral("CatLib") << QVariant(QString(33, u'é')) << false;
-        QTest::newRow("rack without layout") << QStringLiteral("Rng") << QStringLiteral("Tab") << none << false;
-        QTest::newRow("owner without currency") << QStringLiteral("Client") << QStringLiteral("Monnaie") << none << false;
-        QTest::newRow("comment without text") << QStringLiteral("Cmnt") << QStringLiteral("ComLib") << none << true;
-        QTest::newRow("exit comment without text") << QStringLiteral("CmtSor") << QStringLiteral("CSrtxt") << none << true;
-        QTest::newRow("label without picture") << QStringLiteral("Etiquet") << QStringLiteral("EtiImg") << none << true;
-        QTest::newRow("dish without recipe") << QStringLiteral("Met") << QStringLiteral("MetRec") << none << true;
-        QTest::newRow("exit type without French label") << QStringLiteral("TypSor") << QStringLiteral("TSrLibF") << none << true;
-        QTest::newRow("exit type without label") << QStringLiteral("TypSor") << QStringLiteral("TSrLib") << none << false;
-        QTest::newRow("entry of an unknown container") << QStringLiteral("Entree") << QStringLiteral("Cnt_Id") << QVariant(999) << false;
-        QTest::newRow("entry of an unknown packaging") << QStringLiteral("Entree") << QStringLiteral("Cnd_Id") << QVariant(999) << true;
+        QTest::newRow("empty label") << QStringLiteral("Pays") << QStringLiteral("PayLib")
+                                     << QVariant(QStringLiteral("")) << false;
+        QTest::newRow("empty short label")
+            << QStringLiteral("App") << QStringLiteral("AppLab") << QVariant(QStringLiteral("")) << false;
+        QTest::newRow("empty exit comment")
+            << QStringLiteral("CmtSor") << QStringLiteral("CSrtxt") << QVariant(QStringLiteral("")) << false;
+        QTest::newRow("empty wine comment")
+            << QStringLiteral("Cmnt") << QStringLiteral("ComLib") << QVariant(QStringLiteral("")) << false;
+        QTest::newRow("blank article")
+            << QStringLiteral("Art") << QStringLiteral("ArtLib") << QVariant(QString(16, u' ')) << true;
+        QTest::newRow("empty password value")
+            << QStringLiteral("SysUsr") << QStringLiteral("UsrPswd") << QVariant(QStringLiteral("")) << true;
+        QTest::newRow("vintage of 4")
+            << QStringLiteral("Mill") << QStringLiteral("MilLib") << QVariant(QStringLiteral("1990")) << true;
+        QTest::newRow("vintage of 5") << QStringLiteral("Mill") << QStringLiteral("MilLib")
+                                      << QVariant(QStringLiteral("19901")) << false;
+        QTest::newRow("article of 17")
+            << QStringLiteral("Art") << QStringLiteral("ArtLib") << QVariant(QString(17, u'a')) << false;
+        QTest::newRow("exit type of 9") << QStringLiteral("TypSor") << QStringLiteral("TSrLib")
+                                        << QVariant(QStringLiteral("123456789")) << false;
+        QTest::newRow("exit type in French of 9") << QStringLiteral("TypSor") << QStringLiteral("TSrLibF")
+                                                  << QVariant(QStringLiteral("123456789")) << false;
+        QTest::newRow("colour of 32")
+            << QStringLiteral("Categ") << QStringLiteral("CatLib") << QVariant(QString(32, u'é')) << true;
+        QTest::newRow("colour of 33")
+            << QStringLiteral("Categ") << QStringLiteral("CatLib") << QVariant(QString(33, u'é')) << false;
+        QTest::newRow("rack without layout")
+            << QStringLiteral("Rng") << QStringLiteral("Tab") << none << false;
+        QTest::newRow("owner without currency")
+            << QStringLiteral("Client") << QStringLiteral("Monnaie") << none << false;
+        QTest::newRow("comment without text")
+            << QStringLiteral("Cmnt") << QStringLiteral("ComLib") << none << true;
+        QTest::newRow("exit comment without text")
+            << QStringLiteral("CmtSor") << QStringLiteral("CSrtxt") << none << true;
+        QTest::newRow("label without picture")
+            << QStringLiteral("Etiquet") << QStringLiteral("EtiImg") << none << true;
+        QTest::newRow("dish without recipe")
+            << QStringLiteral("Met") << QStringLiteral("MetRec") << none << true;
+        QTest::newRow("exit type without French label")
+            << QStringLiteral("TypSor") << QStringLiteral("TSrLibF") << none << true;
+        QTest::newRow("exit type without label")
+            << QStringLiteral("TypSor") << QStringLiteral("TSrLib") << none << false;
+        QTest::newRow("entry of an unknown container")
+            << QStringLiteral("Entree") << QStringLiteral("Cnt_Id") << QVariant(999) << false;
+        QTest::newRow("entry of an unknown packaging")
+            << QStringLiteral("Entree") << QStringLiteral("Cnd_Id") << QVariant(999) << true;
     }
 
     void requiredValuesAndWidths()
@@ -214,17 +252,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("emptied");
         QTest::addColumn<QStringList>("kept");
         const auto list = [](const char *names) { return QString::fromLatin1(names).split(u' '); };
-        QTest::newRow("country") << QStringLiteral("Pays")
-                                 << list("App Cru CruCep Cmnt CruMet ClaVin Deg Etiquet Entree Sortie Solde RDt")
-                                 << list("CmtSor Client Categ");
-        QTest::newRow("currency") << QStringLiteral("Devise") << list("Client Deg Entree Sortie Rng Solde RDt")
+        QTest::newRow("country")
+            << QStringLiteral("Pays")
+            << list("App Cru CruCep Cmnt CruMet ClaVin Deg Etiquet Entree Sortie Solde RDt")
+            << list("CmtSor Client Categ");
+        QTest::newRow("currency") << QStringLiteral("Devise")
+                                  << list("Client Deg Entree Sortie Rng Solde RDt")
                                   << list("CruMet Cmnt Cru CmtSor");
-        QTest::newRow("colour") << QStringLiteral("Categ") << list("CruCep ClaVin CruMet Deg Entree Sortie Etiquet Solde RDt")
+        QTest::newRow("colour") << QStringLiteral("Categ")
+                                << list("CruCep ClaVin CruMet Deg Entree Sortie Etiquet Solde RDt")
                                 << list("Cmnt Cru");
-        QTest::newRow("owner") << QStringLiteral("Client") << list("Deg Entree Sortie Rng Solde RDt") << list("CruMet Cmnt");
+        QTest::newRow("owner") << QStringLiteral("Client") << list("Deg Entree Sortie Rng Solde RDt")
+                               << list("CruMet Cmnt");
         QTest::newRow("exit") << QStringLiteral("Sortie") << list("Sortie") << list("CmtSor");
         QTest::newRow("exit type") << QStringLiteral("TypSor") << list("Sortie") << list("CmtSor Solde");
-        QTest::newRow("supplier type") << QStringLiteral("TypFou") << list("Fournisseur Entree") << list("Solde");
+        QTest::newRow("supplier type")
+            << QStringLiteral("TypFou") << list("Fournisseur Entree") << list("Solde");
     }
 
     void deletesCascade()
@@ -233,7 +276,8 @@ private Q_SLOTS:
         QFETCH(QStringList, emptied);
         QFETCH(QStringList, kept);
         mirltest::addParentRows(conn_);
-        for (const char *child : {"CruCep", "Cmnt", "CruMet", "ClaVin", "Deg", "Etiquet", "Entree", "RDt", "CmtSor"})
+        for (const char *child :
+             {"CruCep", "Cmnt", "CruMet", "ClaVin", "Deg", "Etiquet", "Entree", "RDt", "CmtSor"})
             mirltest::addRow(conn_, QString::fromLatin1(child));
         // Everything belongs to the first country, region, colour ... and the first owner.
         db::exec(QStringLiteral("DELETE FROM %1 WHERE rowid = 1").arg(table), {}, conn_);

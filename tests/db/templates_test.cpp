@@ -34,11 +34,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("exitType");
         QTest::newRow("French") << QStringLiteral("BaseFR.Mdb") << QStringLiteral("France")
-                                << QStringLiteral("Bourgogne") << QStringLiteral("Rouge") << QStringLiteral("Bu");
+                                << QStringLiteral("Bourgogne") << QStringLiteral("Rouge")
+                                << QStringLiteral("Bu");
         QTest::newRow("English") << QStringLiteral("BaseEN.Mdb") << QStringLiteral("France")
-                                 << QStringLiteral("Burgundy") << QStringLiteral("Red") << QStringLiteral("Drunk");
+                                 << QStringLiteral("Burgundy") << QStringLiteral("Red")
+                                 << QStringLiteral("Drunk");
         QTest::newRow("Spanish") << QStringLiteral("BaseSP.Mdb") << QStringLiteral("Francia")
-                                 << QStringLiteral("Borgoña") << QStringLiteral("Tinto") << QStringLiteral("Bebido");
+                                 << QStringLiteral("Borgoña") << QStringLiteral("Tinto")
+                                 << QStringLiteral("Bebido");
     }
 
     void templatesHoldTheReferenceLists()
@@ -52,24 +55,31 @@ private Q_SLOTS:
         QCOMPARE(db::checkDataFile(path), db::DataFileKind::DataFile);
         const QString conn = mirltest::openFile(path);
         QCOMPARE(mirltest::tableNames(conn).size(), 34);
-        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(), db::schema::kCurrentVersion);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA user_version"), {}, conn).toInt(),
+                 db::schema::kCurrentVersion);
         QCOMPARE(first(conn, QStringLiteral("SELECT PayLib FROM Pays WHERE Pay_Id = 1")), country);
-        QCOMPARE(first(conn, QStringLiteral("SELECT t.TerLib FROM Terroir t JOIN App a ON a.Ter_Id = t.Ter_Id "
-                                            "WHERE a.AppLib = 'Pommard'")),
-                 region);
+        QCOMPARE(
+            first(conn, QStringLiteral("SELECT t.TerLib FROM Terroir t JOIN App a ON a.Ter_Id = t.Ter_Id "
+                                       "WHERE a.AppLib = 'Pommard'")),
+            region);
         // Appellations of France, Italy and Spain, the first three countries.
         for (int pay = 1; pay <= 3; ++pay)
-            QVERIFY(mirltest::rowCount(conn, QStringLiteral("App"), QStringLiteral("Pay_Id = %1").arg(pay)) >= 40);
+            QVERIFY(mirltest::rowCount(conn, QStringLiteral("App"), QStringLiteral("Pay_Id = %1").arg(pay)) >=
+                    40);
         QVERIFY(mirltest::rowCount(conn, QStringLiteral("Pays")) >= 25);
         QVERIFY(mirltest::rowCount(conn, QStringLiteral("Cepage")) >= 100);
         QCOMPARE(first(conn, QStringLiteral("SELECT CatLib FROM Categ WHERE Cat_Id = 1")), colour);
         QCOMPARE(first(conn, QStringLiteral("SELECT TSrLib FROM TypSor WHERE TSr_Id = 1")), exitType);
-        QCOMPARE(first(conn, QStringLiteral("SELECT CntVol FROM Cont WHERE CntLibF = 'Magnum'")), QStringLiteral("1.5"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT CntVol FROM Cont WHERE CntLibF = 'Magnum'")),
+                 QStringLiteral("1.5"));
         QCOMPARE(first(conn, QStringLiteral("SELECT DevCod || ' ' || Taux FROM Devise WHERE Dev_Id = 1")),
                  QStringLiteral("EUR 1.0"));
-        QCOMPARE(first(conn, QStringLiteral("SELECT TitLib FROM Titre WHERE Tit_Id = 1")), QStringLiteral("."));
-        QCOMPARE(first(conn, QStringLiteral("SELECT MilLib FROM Mill WHERE Mil_Id = 1")), QStringLiteral("."));
-        QCOMPARE(first(conn, QStringLiteral("SELECT ClaLib FROM Classement WHERE Cla_Id = 1")), QStringLiteral("."));
+        QCOMPARE(first(conn, QStringLiteral("SELECT TitLib FROM Titre WHERE Tit_Id = 1")),
+                 QStringLiteral("."));
+        QCOMPARE(first(conn, QStringLiteral("SELECT MilLib FROM Mill WHERE Mil_Id = 1")),
+                 QStringLiteral("."));
+        QCOMPARE(first(conn, QStringLiteral("SELECT ClaLib FROM Classement WHERE Cla_Id = 1")),
+                 QStringLiteral("."));
         for (const char *table : {"Art", "TypFou", "TypMet"})
             QVERIFY(mirltest::rowCount(conn, QString::fromLatin1(table)) > 1);
         // Labels keep apostrophes in the stored form.
@@ -85,10 +95,13 @@ private Q_SLOTS:
         const QString path = installed(QStringLiteral("mirltest.mdb"));
         const QString conn = mirltest::openFile(path);
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Client")), 1);
-        QCOMPARE(first(conn, QStringLiteral("SELECT d.DevCod FROM Client c JOIN Devise d ON d.Dev_Id = c.Monnaie")),
+        QCOMPARE(first(conn,
+                       QStringLiteral("SELECT d.DevCod FROM Client c JOIN Devise d ON d.Dev_Id = c.Monnaie")),
                  QStringLiteral("EUR"));
-        QCOMPARE(first(conn, QStringLiteral("SELECT CatLib FROM Categ WHERE Cat_Id = 1")), QStringLiteral("Rouge"));
-        QCOMPARE(first(conn, QStringLiteral("SELECT Nom FROM Client WHERE Cli_Id = 1")), QStringLiteral("Martin"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT CatLib FROM Categ WHERE Cat_Id = 1")),
+                 QStringLiteral("Rouge"));
+        QCOMPARE(first(conn, QStringLiteral("SELECT Nom FROM Client WHERE Cli_Id = 1")),
+                 QStringLiteral("Martin"));
         mirltest::closeFile(path);
     }
 
@@ -96,13 +109,15 @@ private Q_SLOTS:
     // language files.
     void textsAreInBothLanguages()
     {
-        const QRegularExpression key(QStringLiteral("\"((?:Mdb2|Mdbmirl|MdbMirl|MMirl1|FmirlK1|FmirlK|Lang)\\d{4}[a-z]{3})\""));
+        const QRegularExpression key(
+            QStringLiteral("\"((?:Mdb2|Mdbmirl|MdbMirl|MMirl1|FmirlK1|FmirlK|Lang)\\d{4}[a-z]{3})\""));
         QStringList keys;
-        const QStringList sources = {
-            QStringLiteral("src/db/initial_data.cpp"),   QStringLiteral("src/db/new_data_file.cpp"),
-            QStringLiteral("src/db/open_data_file.cpp"), QStringLiteral("src/db/compaction.cpp"),
-            QStringLiteral("src/main/new_data_file_window.cpp"),
-            QStringLiteral("src/wines/reference_currency_window.cpp")};
+        const QStringList sources = {QStringLiteral("src/db/initial_data.cpp"),
+                                     QStringLiteral("src/db/new_data_file.cpp"),
+                                     QStringLiteral("src/db/open_data_file.cpp"),
+                                     QStringLiteral("src/db/compaction.cpp"),
+                                     QStringLiteral("src/main/new_data_file_window.cpp"),
+                                     QStringLiteral("src/wines/reference_currency_window.cpp")};
         for (const QString &source : sources) {
             const QString text =
                 QString::fromUtf8(mirltest::readFile(QStringLiteral(MIRL_SOURCE_DIR "/") + source));
