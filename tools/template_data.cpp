@@ -72,9 +72,9 @@ Label parseLabel(const QString &cell)
 class Writer
 {
 public:
-    explicit Writer(sqlite3 *db) : db_(db)
+    explicit Writer(sqlite3 *db)
+        : db_(db), stamp_(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHH:mm:ss")))
     {
-        stamp_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHH:mm:ss"));
     }
 
     // Adds a row; texts are stored as the program stores labels (apostrophes as "#", a

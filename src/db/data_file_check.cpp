@@ -43,7 +43,7 @@ DataFileKind checkDataFile(const QString &path)
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
-    if (!readable) return DataFileKind::NotSqlite;
+    if (!readable) return DataFileKind::Unreadable;
     for (const QString &needed : schema::signatureTables()) {
         if (!tables.contains(needed, Qt::CaseInsensitive)) return DataFileKind::NotOurs;
     }

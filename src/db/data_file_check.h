@@ -7,10 +7,11 @@
 namespace db {
 
 enum class DataFileKind {
-    DataFile,  // an SQLite database of this program
-    Missing,   // no such file
-    NotSqlite, // another kind of file (a database of another engine, a text ...)
-    NotOurs,   // an SQLite database without the tables of a data file
+    DataFile,   // an SQLite database of this program
+    Missing,    // no such file
+    NotSqlite,  // another kind of file (a database of another engine, a text ...)
+    NotOurs,    // an SQLite database without the tables of a data file
+    Unreadable, // an SQLite database that cannot be read (damaged, or locked by another program)
 };
 
 DataFileKind checkDataFile(const QString &path);

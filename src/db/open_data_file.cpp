@@ -32,8 +32,9 @@ QString fileNameOf(const QString &path)
 void showRefusal(const QString &path, DataFileKind kind)
 {
     core::MsgTitle = core::ResString(QStringLiteral("Mdb24104mes"), QString());
-    const QString why = core::ResString(kind == DataFileKind::NotSqlite ? QStringLiteral("Mdb24106mes")
-                                                                        : QStringLiteral("Mdb24108mes"),
+    const QString why = core::ResString(kind == DataFileKind::NotSqlite    ? QStringLiteral("Mdb24106mes")
+                                        : kind == DataFileKind::Unreadable ? QStringLiteral("Mdb24112mes")
+                                                                           : QStringLiteral("Mdb24108mes"),
                                         QString());
     core::ShowMsg(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
                       core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") +
@@ -106,7 +107,7 @@ void Ouvrir_Base()
     // A file that is not a data file of ours is refused without a change; the file that
     // was open before (or the demonstration file) is opened instead.
     const DataFileKind kind = checkDataFile(DataFilePath);
-    if (kind == DataFileKind::NotSqlite || kind == DataFileKind::NotOurs) {
+    if (kind != DataFileKind::DataFile && kind != DataFileKind::Missing) {
         showRefusal(DataFilePath, kind);
         const QString previous = DbPath;
         DataFilePath = !previous.isEmpty() && previous != DataFilePath &&

@@ -8,7 +8,7 @@ namespace {
 class TableBuilder
 {
 public:
-    TableBuilder(QStringView name, int since = 1)
+    explicit TableBuilder(QStringView name, int since = 1)
     {
         t_.name = name.toString();
         t_.since = since;

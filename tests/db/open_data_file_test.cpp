@@ -187,6 +187,8 @@ private Q_SLOTS:
         QTest::newRow("text") << QByteArray("Pays;Région\nFrance;Alsace\n") << false;
         QTest::newRow("empty file") << QByteArray() << false;
         QTest::newRow("other SQLite database") << QByteArray() << true;
+        QTest::newRow("damaged SQLite database")
+            << QByteArray("SQLite format 3\x00", 16) + QByteArray(4080, '\x7f') << false;
     }
 
     void filesOfAnotherKindAreRefused()
