@@ -37,7 +37,16 @@ class TestSelection : public QObject
     }
 
 private Q_SLOTS:
-    void init() { mirltest::freshProgramFolder(); }
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        // The wine and the vintage that selectWine names (the other ids are reference
+        // rows of the demonstration file).
+        db::exec(QStringLiteral("INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, "
+                                "Art_Id, Eff_Chk, CruMaj) VALUES (5, 'Essai', 'Essai', ' ', 1, 2, 4, 1, 1, 0, "
+                                "'2026121610:00:00')"));
+        db::exec(QStringLiteral("INSERT INTO Mill (Mil_Id, MilLib, MilMaj) VALUES (6, '2015', '2026121610:00:00')"));
+    }
 
     void clearingKeepsTheOwner()
     {

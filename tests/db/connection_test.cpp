@@ -15,6 +15,11 @@ class TestConnection : public QObject
 {
     Q_OBJECT
 
+    // A wine, so that a comment can belong to it.
+    inline static const QString kAddWine =
+        QStringLiteral("INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, "
+                       "Eff_Chk, CruMaj) VALUES (1, 'Essai', 'Essai', ' ', 1, 1, 1, 1, 1, 0, '2026121610:00:00')");
+
     // Another data file with one comment row.
     static QString otherDataFile(const QString &name)
     {
@@ -23,6 +28,7 @@ class TestConnection : public QObject
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         {
             QSqlDatabase other = db::openSqliteFile(QStringLiteral("other"), path);
+            db::exec(kAddWine, {}, QStringLiteral("other"));
             db::exec(QStringLiteral("INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComLib, ComMaj) "
                                     "VALUES (1, 1, 1, 1, 1, 1, 'other', '2026121610:00:00')"),
                      {}, QStringLiteral("other"));
@@ -153,6 +159,7 @@ private Q_SLOTS:
         db::TransBegin();
         QVERIFY(db::inTransaction());
         db::exec(QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES ('K', 'V', 'S')"));
+        db::exec(kAddWine);
         db::exec(QStringLiteral("INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComMaj) "
                                 "VALUES (1, 1, 1, 1, 1, 1, 'S')"));
         db::TransRollback();

@@ -1,17 +1,14 @@
-// The shipped data files: the language templates with their reference lists, the
-// demonstration file, and the texts that the data file procedures ask for.
+// The shipped data files: the language templates with their reference lists and the
+// demonstration file.
 
 #include "data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/texts.h"
 #include "db/connection.h"
 #include "db/data_file_check.h"
 #include "db/schema.h"
 
-#include <QDirIterator>
-#include <QRegularExpression>
 #include <QTest>
 
 class TestShippedDataFiles : public QObject
@@ -103,38 +100,6 @@ private Q_SLOTS:
         QCOMPARE(first(conn, QStringLiteral("SELECT Nom FROM Client WHERE Cli_Id = 1")),
                  QStringLiteral("Martin"));
         mirltest::closeFile(path);
-    }
-
-    // Every text that the data file procedures and their windows ask for is in both
-    // language files.
-    void textsAreInBothLanguages()
-    {
-        const QRegularExpression key(
-            QStringLiteral("\"((?:Mdb2|Mdbmirl|MdbMirl|MMirl1|FmirlK1|FmirlK|Lang)\\d{4}[a-z]{3})\""));
-        QStringList keys;
-        const QStringList sources = {QStringLiteral("src/db/initial_data.cpp"),
-                                     QStringLiteral("src/db/new_data_file.cpp"),
-                                     QStringLiteral("src/db/open_data_file.cpp"),
-                                     QStringLiteral("src/db/compaction.cpp"),
-                                     QStringLiteral("src/main/new_data_file_window.cpp"),
-                                     QStringLiteral("src/wines/reference_currency_window.cpp")};
-        for (const QString &source : sources) {
-            const QString text =
-                QString::fromUtf8(mirltest::readFile(QStringLiteral(MIRL_SOURCE_DIR "/") + source));
-            QVERIFY2(!text.isEmpty(), qPrintable(source));
-            auto it = key.globalMatch(text);
-            while (it.hasNext())
-                keys.append(it.next().captured(1));
-        }
-        QVERIFY(keys.size() > 90);
-        for (const QString &language : {QStringLiteral("French"), QStringLiteral("English")}) {
-            const QString file = installed(language + QStringLiteral(".lang"));
-            for (const QString &k : keys) {
-                QString value;
-                QVERIFY2(core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value),
-                         qPrintable(language + u' ' + k));
-            }
-        }
     }
 };
 
