@@ -23,6 +23,13 @@ Filter keyFilter(const CmntRow &rec)
             {QStringLiteral("Cru_Id"), rec.Cru_Id}, {QStringLiteral("Mil_Id"), rec.Mil_Id}};
 }
 
+// The six wine identities of the record into the current or new row.
+void writeKey(Recordset &rs, const CmntRow &rec)
+{
+    for (const Condition &c : keyFilter(rec))
+        rs.setValue(c.column, c.value);
+}
+
 void findWith(CmntRow &rec, const Filter &filter)
 {
     core::ErrTable = kTable;
@@ -134,12 +141,7 @@ void CmntAdd(CmntRow &rec, const QString &text)
     openIfNeeded();
     Recordset &rs = CmntState.Rs;
     rs.addNew();
-    rs.setValue(QStringLiteral("Pay_Id"), rec.Pay_Id);
-    rs.setValue(QStringLiteral("Ter_Id"), rec.Ter_Id);
-    rs.setValue(QStringLiteral("Cat_Id"), rec.Cat_Id);
-    rs.setValue(QStringLiteral("App_Id"), rec.App_Id);
-    rs.setValue(QStringLiteral("Cru_Id"), rec.Cru_Id);
-    rs.setValue(QStringLiteral("Mil_Id"), rec.Mil_Id);
+    writeKey(rs, rec);
     if (!text.isEmpty())
         rs.setValue(QStringLiteral("ComLib"), text);
     rs.setValue(QStringLiteral("ComMaj"), currentStamp());
@@ -158,12 +160,7 @@ void CmntUpdate(CmntRow &rec, const QString &text)
         rs.setBookmark(CmntState.Bookmark);
     if (!text.isEmpty())
         rs.setValue(QStringLiteral("ComLib"), text);
-    rs.setValue(QStringLiteral("Pay_Id"), rec.Pay_Id);
-    rs.setValue(QStringLiteral("Ter_Id"), rec.Ter_Id);
-    rs.setValue(QStringLiteral("Cat_Id"), rec.Cat_Id);
-    rs.setValue(QStringLiteral("App_Id"), rec.App_Id);
-    rs.setValue(QStringLiteral("Cru_Id"), rec.Cru_Id);
-    rs.setValue(QStringLiteral("Mil_Id"), rec.Mil_Id);
+    writeKey(rs, rec);
     rs.setValue(QStringLiteral("ComMaj"), currentStamp());
     rs.update();
     CmntFindId(rec);

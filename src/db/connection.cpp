@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,24 +42,27 @@ const char *const kCloseOrder[] = {
     "Fournisseur", "SysGrp", "SysGrpUsr", "Met", "Mill", "Pays", "RDt", "Rng", "RngView",
     "Setting", "Solde", "Sortie", "Terroir", "Titre", "TypFou", "TypMet", "TypSor", "SysUsr"};
 
-QString attachedPath()
+// The file attached as the data schema; `attached` tells whether one is.
+QString attachedPath(bool *attached = nullptr)
 {
     const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
     for (int r = 0; r < rows.count(); ++r) {
-        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema))
+        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema)) {
+            if (attached)
+                *attached = true;
             return rows.value(r, QStringLiteral("file")).toString();
+        }
     }
+    if (attached)
+        *attached = false;
     return {};
 }
 
 bool isAttached()
 {
-    const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
-    for (int r = 0; r < rows.count(); ++r) {
-        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema))
-            return true;
-    }
-    return false;
+    bool attached = false;
+    attachedPath(&attached);
+    return attached;
 }
 
 void processEventsOnce()
@@ -71,22 +75,12 @@ void processEventsOnce()
 void showMissingFileMessage(const QString &file)
 {
     core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
-    int entry = 33;
-    const QString lang = core::LangSetting;
-    if (lang == QLatin1String("French"))
-        entry = 31;
-    else if (lang == QLatin1String("Spanish"))
-        entry = 32;
-    else if (lang == QLatin1String("German"))
-        entry = 34;
-    else if (lang == QLatin1String("Portuguese"))
-        entry = 35;
-    else if (lang == QLatin1String("Italian"))
-        entry = 36;
-    else if (lang == QLatin1String("Dutch"))
-        entry = 37;
-    else if (lang == QLatin1String("Catalan"))
-        entry = 38;
+    // The first line does not depend on the language file, which may be what is missing.
+    static const QHash<QString, int> entries = {
+        {QStringLiteral("French"), 31},     {QStringLiteral("Spanish"), 32}, {QStringLiteral("German"), 34},
+        {QStringLiteral("Portuguese"), 35}, {QStringLiteral("Italian"), 36}, {QStringLiteral("Dutch"), 37},
+        {QStringLiteral("Catalan"), 38}};
+    const int entry = entries.value(core::LangSetting, 33);
     const QString text = core::GetResText(entry) + QStringLiteral("\r\n") +
                          core::ResString(QStringLiteral("Mdbmirl0190mes"), QStringLiteral("Le fichier '")) + file +
                          core::ResString(QStringLiteral("Mdbmirl2394mes"),
