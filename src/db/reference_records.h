@@ -107,6 +107,14 @@ struct ClassementRow
     Stamp ClaMaj;
 };
 
+// Dish types.
+struct TypMetRow
+{
+    Fixed<32> TMtLib;
+    qint32 TMt_Id = 0;
+    Stamp TMtMaj;
+};
+
 struct TypFouRow
 {
     qint32 TFo_Id = 0;
@@ -149,6 +157,7 @@ inline TitreRow Titre;
 inline ArtRow Art;
 inline ClassementRow Classement;
 inline TypFouRow TypFou;
+inline TypMetRow TypMet;
 inline TypSorRow TypSor;
 inline DeviseRow Devise;
 // The currency of the current owner.

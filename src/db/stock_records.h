@@ -58,6 +58,17 @@ struct SoldeRow
     Fixed<16> SolMaj;
 };
 
+// An owner of stock.
+struct ClientRow
+{
+    Fixed<32> Nom;
+    Fixed<32> Prénom;
+    Fixed<32> Adr1;
+    qint32 Monnaie = 0; // currency (Devise)
+    qint32 Cli_Id = 0;
+    Fixed<16> CliMaj;
+};
+
 struct RngRow
 {
     Fixed<32> Nom;
@@ -82,6 +93,8 @@ struct CmntRow
 inline MvtRow Entree;
 inline MvtRow Sortie;
 inline SoldeRow Solde;
+// The current owner.
+inline ClientRow Client;
 inline RngRow Rng;
 inline CmntRow Cmnt;
 
