@@ -371,7 +371,7 @@ QVariant QueryRows::value(int row, const QString &name) const
     return c < 0 ? QVariant() : rows.at(row).at(c);
 }
 
-QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
     QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
@@ -382,6 +382,12 @@ QueryRows select(const QString &sql, const QVariantList &params, const QString &
         q.bindValue(i, params.at(i));
     if (!q.exec())
         throw DbError::fromSql(q.lastError(), sql);
+    return q;
+}
+
+QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    QSqlQuery q = openQuery(sql, params, connectionName);
     QueryRows out;
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)

@@ -7,6 +7,7 @@
 #include "db/db_error.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -80,6 +81,9 @@ struct QueryRows
     QVariant value(int row, const QString &name) const;
 };
 QueryRows select(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// A read-only query, run and standing before its first row, for reading large results
+// row by row.
+QSqlQuery openQuery(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
 // The first column of the first row, or an invalid value when there is no row.
 QVariant scalar(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
 

@@ -14,7 +14,8 @@ class Fixed
 public:
     static constexpr int width = N;
 
-    Fixed() : s_(N, u' ') {}
+    // A blank field shares one text of blanks until it is written.
+    Fixed() : s_(blank()) {}
     Fixed(const QString &v) { assign(v); } // NOLINT: a field takes a text as a record field does
     Fixed(const char16_t *v) { assign(QString::fromUtf16(v)); }
     Fixed &operator=(const QString &v)
@@ -28,17 +29,17 @@ public:
     QString trimmed() const { return s_.trimmed(); }
     bool isBlank() const { return s_.trimmed().isEmpty(); }
     void fill(QChar c) { s_.fill(c, N); }
-    void clear() { s_.fill(u' ', N); }
+    void clear() { s_ = blank(); }
 
     bool operator==(const Fixed &o) const { return s_ == o.s_; }
 
 private:
-    void assign(const QString &v)
+    static const QString &blank()
     {
-        s_ = v.left(N);
-        if (s_.size() < N)
-            s_.append(QString(N - s_.size(), u' '));
+        static const QString b(N, u' ');
+        return b;
     }
+    void assign(const QString &v) { s_ = v.size() == N ? v : v.leftJustified(N, u' ', true); }
     QString s_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace db {
 
 namespace {
@@ -55,6 +57,29 @@ int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
     return compareLabels(sa, sb);
 }
 
+// Int(x): the whole part of a number, rounded down (Int(-2.5) is -3); Null stays Null. Text
+// is read as a number first, as the report conditions on stored years expect.
+void intFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3_value *v = argv[0];
+    switch (sqlite3_value_numeric_type(v)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(v));
+        return;
+    default: {
+        const double d = std::floor(sqlite3_value_double(v));
+        if (d >= -9.0e18 && d <= 9.0e18)
+            sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+        else
+            sqlite3_result_double(ctx, d);
+        return;
+    }
+    }
+}
+
 } // namespace
 
 int compareLabels(QStringView a, QStringView b)
@@ -67,7 +92,10 @@ bool registerSqliteExtensions(sqlite3 *handle)
 {
     if (!handle)
         return false;
-    return sqlite3_create_collation(handle, kLabelCollation, SQLITE_UTF8, nullptr, collateUtf8) == SQLITE_OK;
+    if (sqlite3_create_collation(handle, kLabelCollation, SQLITE_UTF8, nullptr, collateUtf8) != SQLITE_OK)
+        return false;
+    return sqlite3_create_function(handle, "Int", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, intFunction,
+                                   nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace db

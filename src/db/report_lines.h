@@ -1,0 +1,57 @@
+#pragma once
+// The report lines: built once by a report query, then read by the stock list, its
+// printing and exports, and the inventory. Line 0 is never used; lines 1 to EtatCount hold
+// the report.
+
+#include "db/fixed_text.h"
+
+#include <QVector>
+
+namespace db {
+
+struct EtatLine
+{
+    Fixed<32> LibCat; // colour, in the interface language
+    Fixed<32> AppLib;
+    Fixed<32> TitLib;
+    Fixed<16> ArtLib;
+    Fixed<32> CruLib;
+    Fixed<32> ClaLib;
+    Fixed<32> PayLib;
+    Fixed<32> TerLib;
+    Fixed<4> MilLib;
+    Fixed<255> CSrtxt; // exit comment
+    Fixed<32> LibCnt;  // container, in the interface language
+    Fixed<32> FouNom;
+    Fixed<64> Empl; // storage place or rack name
+    Fixed<8> QtéCnt;
+    Fixed<10> PrixUn;
+    Fixed<10> PrixUV;
+    double Date = 0;
+    Fixed<8> Dat1;
+    Fixed<6> Dat2;
+    Fixed<8> LibTSr; // exit type
+    qint32 TSr_Id = 0;
+    qint32 CSr_Id = 0;
+    qint32 Sol_Id = 0;
+    qint32 Fou_Id = 0;
+    qint32 MvtId = 0;
+};
+
+} // namespace db
+
+// Its texts and numbers move in memory as they are.
+Q_DECLARE_TYPEINFO(db::EtatLine, Q_RELOCATABLE_TYPE);
+
+namespace db {
+
+inline QVector<EtatLine> EtatLines{EtatLine{}};
+inline qint32 EtatCount = 0;
+
+inline void resetReportLines()
+{
+    EtatLines = QVector<EtatLine>(1);
+    EtatCount = 0;
+}
+
+} // namespace db

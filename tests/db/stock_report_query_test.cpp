@@ -1,0 +1,337 @@
+// The standard stock report, on the small cellar made report-ready.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "cellar_fixture.h"
+#include "fixture_tables.h"
+
+#include "core/errors.h"
+#include "db/connection.h"
+#include "db/report_lines.h"
+#include "db/stock_records.h"
+#include "db/stock_report_query.h"
+#include "reports/drink_filter.h"
+#include "stock/stock_list_state.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+// The owner's stock lines of the cellar, given what the reports look at:
+//   1: Margaux 2015, 6 bottles, 3 cells (Cave, Cave, Armoire), drink 2020-01 to 2025-12,
+//      peak 2022-2026, keeps until 2030, 12.5 paid, no sale price, two classifications
+//   2: Margaux 2010, no bottle, 2 cells in Cave, storage text "Etagere"
+//   3: Moulin d'Or 2020, 3 bottles, 1 cell (Cave), drink 2026-01 to 2030-12, peak 2025-2030,
+//      keeps until 2020, no price, storage text "Cellier", no classification
+//   4: Colline d'Or (Pommard) 2015, 2 bottles, 3 cells in Armoire, no drinking window, no
+//      purchase price value at all, classification "."
+//   6: Vieux stock, no bottle
+void makeReportReady()
+{
+    db::exec(
+        QStringLiteral("UPDATE Solde SET Apres = 202001, Avant = 202512, MntOri = 2022.2026, QtéCnd = 2030, "
+                       "PrixUn = 12.5, PrixUV = NULL WHERE Sol_Id = 1"));
+    db::exec(QStringLiteral("UPDATE Solde SET Empl = 'Etagere' WHERE Sol_Id = 2"));
+    db::exec(
+        QStringLiteral("UPDATE Solde SET Apres = 202601, Avant = 203012, MntOri = 2025.2030, QtéCnd = 2020, "
+                       "PrixUn = 0, PrixUV = 20, Empl = 'Cellier' WHERE Sol_Id = 3"));
+    db::exec(QStringLiteral("UPDATE Solde SET Apres = 0, Avant = 0, MntOri = 0, QtéCnd = 0, PrixUn = NULL, "
+                            "PrixUV = 9 WHERE Sol_Id = 4"));
+    const QVariantList cells[] = {
+        {"D", "1", 2, 1}, {"D", "2", 2, 1}, {"E", "1", 4, 2}, {"E", "2", 4, 2}, {"E", "3", 4, 2}};
+    for (const QVariantList &c : cells)
+        fixture::addRow(QStringLiteral("RDt"),
+                        {{"Lig", c[0]}, {"Col", c[1]}, {"Sol_Id", c[2]}, {"Rng_Id", c[3]}});
+    // Wine 1 in 2015 has two classifications; the first one counts.
+    const int classifications[][6] = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 3}, {1, 3, 3, 3, 1, 2}};
+    for (const auto &c : classifications)
+        fixture::addRow(QStringLiteral("ClaVin"), {{"Pay_Id", c[0]},
+                                                   {"Ter_Id", 1},
+                                                   {"Cat_Id", c[1]},
+                                                   {"App_Id", c[2]},
+                                                   {"Cru_Id", c[3]},
+                                                   {"Mil_Id", c[4]},
+                                                   {"Cla_Id", c[5]}});
+}
+
+QList<int> lineIds()
+{
+    QList<int> ids;
+    for (int i = 1; i <= db::EtatCount; ++i)
+        ids << db::EtatLines.at(i).Sol_Id;
+    return ids;
+}
+
+const db::EtatLine &lineOf(int solId)
+{
+    for (int i = 1; i <= db::EtatCount; ++i) {
+        if (db::EtatLines.at(i).Sol_Id == solId)
+            return db::EtatLines.at(i);
+    }
+    static const db::EtatLine none;
+    return none;
+}
+
+void run(const char *mode, qint16 sort = 4, const char *drink = "0", int from = 0, int to = 0)
+{
+    stock::EtatMode = QString::fromLatin1(mode);
+    reports::EtatDrink = QString::fromLatin1(drink);
+    reports::EtatFrom = from;
+    reports::EtatTo = to;
+    db::rqEtat_Std(sort);
+}
+
+} // namespace
+
+class TestStockReportQuery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        fixture::createCellar();
+        fixture::selectParents();
+        makeReportReady();
+        db::resetReportLines();
+        mirltest::clearShownWindows();
+    }
+
+    void selectsByModeAndDrinkingWindow_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("drink");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::addColumn<QStringList>("quantities");
+        QTest::newRow("stock") << "0"
+                               << "0" << 0 << 0 << QList<int>{3, 4, 1} << QStringList{"3", "2", "6"};
+        QTest::newRow("another mode lists the stock")
+            << "5"
+            << "0" << 0 << 0 << QList<int>{3, 4, 1} << QStringList{"3", "2", "6"};
+        // Bottles without a cell, when no storage text is given.
+        QTest::newRow("wines to rack") << "7"
+                                       << "0" << 0 << 0 << QList<int>{1} << QStringList{"3"};
+        QTest::newRow("empty stock lines") << "6"
+                                           << "0" << 0 << 0 << QList<int>{2, 6} << QStringList{"0", "0"};
+        // Cells without a bottle.
+        QTest::newRow("surplus cells") << "9"
+                                       << "0" << 0 << 0 << QList<int>{4, 2} << QStringList{"1", "2"};
+        QTest::newRow("no purchase price") << "8"
+                                           << "0" << 0 << 0 << QList<int>{3} << QStringList{"3"};
+        QTest::newRow("drinkable now") << "0"
+                                       << "1" << 202406 << 0 << QList<int>{1} << QStringList{"6"};
+        QTest::newRow("drinkable in its last month")
+            << "0"
+            << "1" << 202512 << 0 << QList<int>{1} << QStringList{"6"};
+        QTest::newRow("nothing drinkable") << "0"
+                                           << "1" << 203101 << 0 << QList<int>{} << QStringList{};
+        QTest::newRow("drink before") << "0"
+                                      << "2" << 0 << 202600 << QList<int>{1} << QStringList{"6"};
+        QTest::newRow("no drinking window") << "0"
+                                            << "3" << 0 << 0 << QList<int>{4} << QStringList{"2"};
+        QTest::newRow("at peak") << "0"
+                                 << "4" << 2024 << 0 << QList<int>{1} << QStringList{"6"};
+        QTest::newRow("at peak in its last year") << "0"
+                                                  << "4" << 2030 << 0 << QList<int>{3} << QStringList{"3"};
+        QTest::newRow("no peak") << "0"
+                                 << "5" << 0 << 0 << QList<int>{4} << QStringList{"2"};
+        QTest::newRow("date passed") << "0"
+                                     << "6" << 202601 << 0 << QList<int>{1} << QStringList{"6"};
+        QTest::newRow("too young") << "0"
+                                   << "7" << 202406 << 0 << QList<int>{3} << QStringList{"3"};
+        QTest::newRow("keeping passed") << "0"
+                                        << "8" << 2024 << 0 << QList<int>{3} << QStringList{"3"};
+    }
+    void selectsByModeAndDrinkingWindow()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, drink);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QList<int>, ids);
+        QFETCH(QStringList, quantities);
+        run(mode.toLatin1().constData(), 4, drink.toLatin1().constData(), from, to);
+        QCOMPARE(lineIds(), ids);
+        QStringList got;
+        for (int i = 1; i <= db::EtatCount; ++i)
+            got << db::EtatLines.at(i).QtéCnt.trimmed();
+        QCOMPARE(got, quantities);
+        QCOMPARE(db::EtatLines.size(), ids.size() + 1);
+        QCOMPARE(db::EtatLines.at(0).Sol_Id, 0);
+    }
+
+    void sortOrders_data()
+    {
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QList<int>>("ids");
+        // 1 (2015, Vin rouge, Bordeaux), 3 (2020, no French colour label, Bordeaux),
+        // 4 (2015, blank French colour label, Bourgogne); all in bottles.
+        QTest::newRow("0 container, vintage, colour") << 0 << QList<int>{4, 1, 3};
+        QTest::newRow("2 container, colour") << 2 << QList<int>{3, 4, 1};
+        QTest::newRow("3 container, country, region") << 3 << QList<int>{3, 1, 4};
+        QTest::newRow("4 colour, appellation") << 4 << QList<int>{3, 4, 1};
+        QTest::newRow("6 as 4") << 6 << QList<int>{3, 4, 1};
+        QTest::newRow("5 country, region, colour") << 5 << QList<int>{3, 1, 4};
+        QTest::newRow("7 as 5") << 7 << QList<int>{3, 1, 4};
+        QTest::newRow("10 vintage, colour") << 10 << QList<int>{4, 1, 3};
+        QTest::newRow("11 vintage, country") << 11 << QList<int>{1, 4, 3};
+    }
+    void sortOrders()
+    {
+        QFETCH(int, sort);
+        QFETCH(QList<int>, ids);
+        run("0", qint16(sort));
+        QCOMPARE(lineIds(), ids);
+    }
+
+    void anIndexOutOfRangeSortsNothing_data()
+    {
+        QTest::addColumn<int>("sort");
+        QTest::newRow("12") << 12;
+        QTest::newRow("-1") << -1;
+    }
+    void anIndexOutOfRangeSortsNothing()
+    {
+        QFETCH(int, sort);
+        run("0", qint16(sort));
+        QList<int> ids = lineIds();
+        std::sort(ids.begin(), ids.end());
+        QCOMPARE(ids, (QList<int>{1, 3, 4}));
+    }
+
+    void linesShowTheirLabels()
+    {
+        run("0");
+        const db::EtatLine &first = lineOf(1);
+        QCOMPARE(first.PayLib.trimmed(), QStringLiteral("France"));
+        QCOMPARE(first.TerLib.trimmed(), QStringLiteral("Bordeaux"));
+        QCOMPARE(first.AppLib.trimmed(), QStringLiteral("Margaux"));
+        QCOMPARE(first.CruLib.trimmed(), QStringLiteral("Margaux"));
+        QCOMPARE(first.TitLib.trimmed(), QStringLiteral("Château"));
+        QCOMPARE(first.ArtLib.str(), QString(16, u' '));
+        QCOMPARE(first.MilLib.str(), QStringLiteral("2015"));
+        QCOMPARE(first.LibCat.trimmed(), QStringLiteral("Vin rouge"));
+        QCOMPARE(first.LibCnt.trimmed(), QStringLiteral("Bouteille 75 cl"));
+        // The first of its two classifications, once.
+        QCOMPARE(first.ClaLib.trimmed(), QStringLiteral("Grand cru"));
+        QCOMPARE(first.PrixUn.trimmed(), QStringLiteral("12.5"));
+        // No sale price reads as 0.
+        QCOMPARE(first.PrixUV.trimmed(), QStringLiteral("0"));
+        // Cells in Armoire and Cave: the rack of the last rack row.
+        QCOMPARE(first.Empl.trimmed(), QStringLiteral("Cave"));
+
+        const db::EtatLine &second = lineOf(3);
+        QCOMPARE(second.CruLib.trimmed(), QStringLiteral("Moulin d'Or"));
+        QCOMPARE(second.LibCat.trimmed(), QStringLiteral("Blanc")); // no French label
+        QCOMPARE(second.ClaLib.trimmed(), QString());               // no classification
+        QCOMPARE(second.Empl.trimmed(), QStringLiteral("Cave"));    // in place of "Cellier"
+        QCOMPARE(second.PrixUV.trimmed(), QStringLiteral("20"));
+
+        const db::EtatLine &third = lineOf(4);
+        QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Colline d'Or"));
+        QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Bourgogne"));
+        QCOMPARE(third.LibCat.trimmed(), QString());           // blank French label
+        QCOMPARE(third.ClaLib.trimmed(), QString());           // "."
+        QCOMPARE(third.PrixUn.trimmed(), QStringLiteral("0")); // no purchase price value
+        QCOMPARE(third.Empl.trimmed(), QStringLiteral("Armoire"));
+    }
+
+    void surplusCellsShowARackOnlyForLinesWithBottles()
+    {
+        run("9");
+        QCOMPARE(lineOf(4).Empl.trimmed(), QStringLiteral("Armoire"));
+        QCOMPARE(lineOf(2).Empl.trimmed(), QStringLiteral("Etagere"));
+        run("7");
+        QCOMPARE(lineOf(1).Empl.trimmed(), QString());
+    }
+
+    void labelsInCapitalsAreSoftened_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("wine");
+        QTest::newRow("capitals") << "BORDEAUX"
+                                  << "Bordeaux"
+                                  << "BORDEAUX";
+        QTest::newRow("hyphenated") << "SAINT-EMILION"
+                                    << "Saint-emilion"
+                                    << "SAINT-EMILION";
+        QTest::newRow("apostrophe") << "PAYS D#OC"
+                                    << "Pays D'oc"
+                                    << "PAYS D'OC";
+        QTest::newRow("mixed case") << "Côtes du RHÔNE"
+                                    << "Côtes du RHÔNE"
+                                    << "Côtes du RHÔNE";
+        QTest::newRow("longer than its field") << "A wine name of forty characters, at last"
+                                               << "A wine name of forty characters,"
+                                               << "A wine name of forty characters,";
+    }
+    void labelsInCapitalsAreSoftened()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, country);
+        QFETCH(QString, wine);
+        db::exec(QStringLiteral("UPDATE Pays SET PayLib = ? WHERE Pay_Id = 1"), {stored});
+        db::exec(QStringLiteral("UPDATE App SET AppLib = ? WHERE App_Id = 1"), {stored});
+        db::exec(QStringLiteral("UPDATE Cru SET CruLib = ? WHERE Cru_Id = 1"), {stored});
+        run("0");
+        QCOMPARE(lineOf(1).PayLib.trimmed(), country);
+        QCOMPARE(lineOf(1).AppLib.trimmed(), country);
+        QCOMPARE(lineOf(1).CruLib.trimmed(), wine);
+    }
+
+    void pricesFollowTheLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        db::exec(QStringLiteral("UPDATE Solde SET PrixUn = 1234.5 WHERE Sol_Id = 1"));
+        run("0");
+        QLocale::setDefault(before);
+        QCOMPARE(lineOf(1).PrixUn.trimmed(), QStringLiteral("1234,5"));
+        QCOMPARE(lineOf(3).PrixUV.trimmed(), QStringLiteral("20"));
+    }
+
+    void anOwnerWithoutStockGivesNoLine()
+    {
+        run("0");
+        db::Client.Cli_Id = 99;
+        run("0");
+        QCOMPARE(db::EtatCount, 0);
+        QCOMPARE(db::EtatLines.size(), 1);
+    }
+
+    void moreThan32767Lines()
+    {
+        db::exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
+                           "INSERT INTO Solde (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
+                           "Cnt_Id, Cnd_Id, QtéCnt, "
+                           "PrixUn, Empl) SELECT 1, 1, 1, 1, 1, 1, 1, 1, i, 1, 5, ' ' FROM n"));
+        run("0", 0);
+        QCOMPARE(db::EtatCount, 33003);
+        QCOMPARE(db::EtatLines.at(33003).QtéCnt.trimmed().isEmpty(), false);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+    }
+
+    void aFailureWhileFillingIsReportedAndEmptiesTheReport()
+    {
+        db::exec(QStringLiteral("DROP TABLE Rng"));
+        run("0");
+        QCOMPARE(db::EtatCount, 0);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).name, QStringLiteral("Fmirl20"));
+        QCOMPARE(core::ErrTable, QStringLiteral("3"));
+        QCOMPARE(core::ErrStep, QStringLiteral("Chargement table"));
+        QCOMPARE(core::ErrProcName, QStringLiteral("rqEtat_Std"));
+    }
+};
+
+MIRL_TEST_CLASS(TestStockReportQuery)
+#include "stock_report_query_test.moc"
