@@ -1,0 +1,235 @@
+// Large values between the columns of a row and the work files.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "fixture_tables.h"
+
+#include "core/app_paths.h"
+#include "core/error.h"
+#include "core/globals.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "db/recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 % 251);
+    return bytes;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestLargeValues : public QObject
+{
+    Q_OBJECT
+
+    db::Recordset racks;
+    db::Recordset dishes;
+
+    // Rack 1 holds `layout`, dish 1 holds `recipe`; both recordsets stand on them.
+    void open(const QVariant &layout, const QVariant &recipe)
+    {
+        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 1}, {"Tab", layout}});
+        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Armoire"}, {"Cli_Id", 1}});
+        fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}, {"TMt_Id", 1}, {"MetRec", recipe}});
+        racks.open(QStringLiteral("SELECT * FROM Rng ORDER BY Rng_Id"), {}, QStringLiteral("Rng"),
+                   QStringLiteral("Rng_Id"));
+        dishes.open(QStringLiteral("SELECT * FROM Met"), {}, QStringLiteral("Met"), QStringLiteral("Met_Id"));
+        racks.moveFirst();
+        dishes.moveFirst();
+    }
+
+    QByteArray storedLayout(int rack)
+    {
+        return db::scalar(QStringLiteral("SELECT Tab FROM Rng WHERE Rng_Id = ?"), {rack}).toByteArray();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        fixture::createDataTables();
+    }
+    void cleanup()
+    {
+        racks.close();
+        dishes.close();
+    }
+
+    void workFilesLieWhereTheyBelong()
+    {
+        QCOMPARE(db::picTmpPath(), core::AppDir + QStringLiteral("temp/pic.tmp"));
+        QCOMPARE(QFileInfo(core::AppDir + QStringLiteral("temp")).permissions() & 0x0077,
+                 QFileDevice::Permissions());
+        QCOMPARE(db::rngTmpPath(), core::AppDir + QStringLiteral("rngmnt.tmp"));
+        QCOMPARE(db::recetteRtfPath(), core::AppDir + QStringLiteral("recette.rtf"));
+    }
+
+    void bytesTravelWhole_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("one piece") << 16384;
+        QTest::newRow("two pieces and a bit") << 20000;
+        QTest::newRow("the threshold") << 1048576;
+        QTest::newRow("one byte over the threshold") << 1048577;
+    }
+    void bytesTravelWhole()
+    {
+        QFETCH(int, size);
+        const QByteArray layout = pattern(size);
+        open(layout, QVariant());
+        const QString path = db::rngTmpPath();
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), path);
+        QCOMPARE(mirltest::readFile(path), layout);
+
+        racks.moveNext();
+        db::LoadBlobFromFile(path, racks, QStringLiteral("Rng"), QStringLiteral("Tab"), false);
+        racks.update();
+        QCOMPARE(storedLayout(2), layout);
+    }
+
+    void anExportLeavesNoOlderTail_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QVariant>("layout");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("label picture, shorter value")
+            << "pic" << QVariant(QByteArray("abc")) << QByteArray("abc");
+        QTest::newRow("label picture, no value")
+            << "pic" << QVariant(QMetaType::fromType<QByteArray>()) << QByteArray();
+        QTest::newRow("rack layout, shorter value")
+            << "rng" << QVariant(QByteArray("abc")) << QByteArray("abc");
+        QTest::newRow("rack layout, empty value") << "rng" << QVariant(QByteArray("")) << QByteArray();
+    }
+    void anExportLeavesNoOlderTail()
+    {
+        QFETCH(QString, file);
+        QFETCH(QVariant, layout);
+        QFETCH(QByteArray, expected);
+        open(layout, QVariant());
+        const QString path = file == QLatin1String("pic") ? db::picTmpPath() : db::rngTmpPath();
+        writeFile(path, QByteArray(5000, 'x'));
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), path);
+        QCOMPARE(mirltest::readFile(path), expected);
+    }
+
+    void textTravelsWhole()
+    {
+        const QString recipe = QStringLiteral("{\\rtf1 Bœuf à l'échalote, 12 € — 1/2 l de vin}");
+        open(QVariant(), recipe);
+        const QString path = db::recetteRtfPath();
+        db::SaveBlobToFile(dishes, QStringLiteral("Met"), QStringLiteral("MetRec"), path);
+        QCOMPARE(QString::fromUtf8(mirltest::readFile(path)), recipe);
+
+        writeFile(path, QStringLiteral("{\\rtf1 Agneau}").toUtf8());
+        db::LoadBlobFromFile(path, dishes, QStringLiteral("Met"), QStringLiteral("MetRec"), false);
+        dishes.update();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT MetRec FROM Met")).toString(),
+                 QStringLiteral("{\\rtf1 Agneau}"));
+
+        // An empty file leaves the recipe without a value.
+        writeFile(path, {});
+        db::LoadBlobFromFile(path, dishes, QStringLiteral("Met"), QStringLiteral("MetRec"), false);
+        dishes.update();
+        QVERIFY(db::scalar(QStringLiteral("SELECT MetRec FROM Met")).isNull());
+    }
+
+    void aPathIsStoredAsItsBytes()
+    {
+        open(QVariant(), QVariant());
+        const QString path = core::AppDir + QStringLiteral("Étiquettes/");
+        QVERIFY(QDir().mkpath(path));
+        const QString picture = path + QStringLiteral("château.jpg");
+        db::LoadBlobFromFile(picture, racks, QStringLiteral("Rng"), QStringLiteral("Tab"), true);
+        racks.update();
+        QCOMPARE(storedLayout(1), QFile::encodeName(picture));
+        // The missing file was made, empty.
+        QVERIFY(QFileInfo(picture).isFile());
+        QCOMPARE(QFileInfo(picture).size(), 0);
+    }
+
+    void aColumnOfAnotherKindIsLeftAlone()
+    {
+        open(QByteArray("layout"), QVariant());
+        const QString path = db::rngTmpPath();
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Nom"), path);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), 0);
+        writeFile(path, "Armoire du bas");
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Cli_Id"), path);
+        QCOMPARE(mirltest::readFile(path), QByteArray("Armoire du bas"));
+        db::LoadBlobFromFile(path, racks, QStringLiteral("Rng"), QStringLiteral("Nom"), false);
+        QVERIFY(!racks.editPending());
+        // The label picture file is emptied all the same.
+        writeFile(db::picTmpPath(), "old picture");
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Nom"), db::picTmpPath());
+        QCOMPARE(QFileInfo(db::picTmpPath()).size(), 0);
+    }
+
+    void linksAreNeverFollowed()
+    {
+        open(QByteArray("new layout"), QVariant());
+        const QString target = core::AppDir + QStringLiteral("precious.txt");
+        writeFile(target, "keep me");
+        QVERIFY(QFile::link(target, db::rngTmpPath()));
+        QVERIFY(QFile::link(target, db::picTmpPath()));
+
+        // Reading through the link is refused; the row keeps its value.
+        racks.moveNext();
+        try {
+            db::LoadBlobFromFile(db::rngTmpPath(), racks, QStringLiteral("Rng"), QStringLiteral("Tab"),
+                                 false);
+            QFAIL("the layout was read through a link");
+        } catch (const core::Error &e) {
+            QCOMPARE(e.number(), core::errnum::PathFileAccess);
+        }
+        QVERIFY(!racks.editPending());
+
+        // Writing replaces the link with a file of its own.
+        racks.moveFirst();
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), db::rngTmpPath());
+        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), db::picTmpPath());
+        QVERIFY(!QFileInfo(db::rngTmpPath()).isSymLink());
+        QVERIFY(!QFileInfo(db::picTmpPath()).isSymLink());
+        QCOMPARE(mirltest::readFile(db::rngTmpPath()), QByteArray("new layout"));
+        QCOMPARE(mirltest::readFile(target), QByteArray("keep me"));
+    }
+
+    void aPathThatCannotBeOpenedIsAnError_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing folder") << "no/such/folder/rngmnt.tmp";
+        QTest::newRow("no name") << "";
+    }
+    void aPathThatCannotBeOpenedIsAnError()
+    {
+        QFETCH(QString, path);
+        open(QByteArray("layout"), QVariant());
+        const QString full = path.isEmpty() ? path : core::AppDir + path;
+        QVERIFY_THROWS_EXCEPTION(
+            core::Error, db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), full));
+        QVERIFY_THROWS_EXCEPTION(core::Error, db::LoadBlobFromFile(full, racks, QStringLiteral("Rng"),
+                                                                   QStringLiteral("Tab"), false));
+    }
+};
+
+MIRL_TEST_CLASS(TestLargeValues)
+#include "large_values_test.moc"
