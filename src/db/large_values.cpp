@@ -140,7 +140,8 @@ void LoadBlobFromFile(const QString &path, Recordset &rs, const QString &table, 
                                             : QVariant(QString::fromUtf8(bytes)));
         return;
     case LargeKind::Bytes:
-        rs.setValue(column, bytes);
+        // An empty file gives an empty value, which is not the absence of one.
+        rs.setValue(column, bytes.isNull() ? QByteArray("") : bytes);
         return;
     case LargeKind::Other:
         return;

@@ -4,7 +4,7 @@
 
 #include "support/program_folder.h"
 
-#include "fixture_tables.h"
+#include "data_rows.h"
 
 #include "db/connection.h"
 #include "db/report_lines.h"
@@ -24,92 +24,93 @@ namespace {
 constexpr int kStockLines = 20000;
 constexpr int kMovements = 200000;
 
-// n(i) counts from 1 to `count`.
-QString numbers(int count)
+void rows(const char *table, int count, const QVariantMap &exprs)
 {
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-        .arg(count);
+    fixture::insertRows(QString::fromUtf8(table), count, exprs);
 }
 
 void generateCellar()
 {
     db::TransBegin();
     // 5 countries, 50 regions, 500 appellations, 5,000 wines, 10 colours, 4 containers,
-    // 60 vintages, 5 titles, 5 articles, 10 classifications, 3 owners.
-    db::exec(numbers(5) + QStringLiteral("INSERT INTO Pays (PayLib) SELECT 'PAYS ' || i FROM n"));
-    db::exec(numbers(50) +
-             QStringLiteral(
-                 "INSERT INTO Terroir (TerLib, Pay_Id) SELECT 'Region ' || i, (i - 1) / 10 + 1 FROM n"));
-    db::exec(numbers(500) +
-             QStringLiteral("INSERT INTO App (AppLib, Pay_Id, Ter_Id) "
-                            "SELECT 'APPELLATION ' || i, (i - 1) / 100 + 1, (i - 1) / 10 + 1 FROM n"));
-    db::exec(numbers(5000) +
-             QStringLiteral("INSERT INTO Cru (CruLib, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id) "
-                            "SELECT 'Vin d#ici ' || i, (i - 1) / 1000 + 1, (i - 1) / 100 + 1, "
-                            "(i - 1) / 10 + 1, i % 5 + 1, i % 5 + 1 FROM n"));
-    db::exec(numbers(10) +
-             QStringLiteral("INSERT INTO Categ (CatLib, CatLibF, CatLibE) "
-                            "SELECT 'Couleur ' || i, CASE WHEN i % 3 = 0 THEN NULL ELSE 'Teinte ' || i END, "
-                            "'Colour ' || i FROM n"));
-    db::exec(
-        numbers(4) +
-        QStringLiteral("INSERT INTO Cont (CntLib, CntLibF) SELECT 'Flacon ' || i, 'Contenant ' || i FROM n"));
-    db::exec(numbers(60) + QStringLiteral("INSERT INTO Mill (MilLib) SELECT 1960 + i FROM n"));
-    db::exec(numbers(5) +
-             QStringLiteral(
-                 "INSERT INTO Titre (TitLib) SELECT CASE i WHEN 1 THEN '.' ELSE 'Titre ' || i END FROM n"));
-    db::exec(
-        numbers(5) +
-        QStringLiteral("INSERT INTO Art (ArtLib) SELECT CASE i WHEN 1 THEN ' ' ELSE 'Le' || i END FROM n"));
-    db::exec(numbers(10) +
-             QStringLiteral("INSERT INTO Classement (ClaLib) SELECT 'Classement ' || i FROM n"));
-    db::exec(numbers(3) +
-             QStringLiteral("INSERT INTO Client (Nom, Prénom) SELECT 'Nom ' || i, 'Prenom' FROM n"));
+    // 60 vintages, 5 titles, 5 articles, 10 classifications, 3 owners, 3 exit types, a
+    // supplier.
+    rows("Pays", 5, {{"PayLib", "'PAYS ' || i"}});
+    rows("Terroir", 50, {{"TerLib", "'Region ' || i"}, {"Pay_Id", "(i - 1) / 10 + 1"}});
+    rows(
+        "App", 500,
+        {{"AppLib", "'APPELLATION ' || i"}, {"Pay_Id", "(i - 1) / 100 + 1"}, {"Ter_Id", "(i - 1) / 10 + 1"}});
+    rows("Titre", 5, {{"TitLib", "CASE i WHEN 1 THEN '.' ELSE 'Titre ' || i END"}});
+    rows("Art", 5, {{"ArtLib", "CASE i WHEN 1 THEN ' ' ELSE 'Le' || i END"}});
+    rows("Cru", 5000,
+         {{"CruLib", "'Vin d#ici ' || i"},
+          {"Pay_Id", "(i - 1) / 1000 + 1"},
+          {"Ter_Id", "(i - 1) / 100 + 1"},
+          {"App_Id", "(i - 1) / 10 + 1"},
+          {"Tit_Id", "i % 5 + 1"},
+          {"Art_Id", "i % 5 + 1"}});
+    rows("Categ", 10,
+         {{"CatLib", "'Couleur ' || i"},
+          {"CatLibF", "CASE WHEN i % 3 = 0 THEN ' ' ELSE 'Teinte ' || i END"},
+          {"CatLibE", "'Colour ' || i"}});
+    rows("Cont", 4, {{"CntLib", "'Flacon ' || i"}, {"CntLibF", "'Contenant ' || i"}});
+    rows("Mill", 60, {{"MilLib", "1960 + i"}});
+    rows("Classement", 10, {{"ClaLib", "'Classement ' || i"}});
+    rows("Client", 3, {{"Nom", "'Nom ' || i"}, {"Monnaie", "(SELECT MIN(Dev_Id) FROM Devise)"}});
+    rows("TypSor", 3, {{"TSrLib", "'Sortie ' || i"}});
+    rows("TypFou", 1, {{"TFoLib", "'Caviste'"}});
+    rows("Fournisseur", 1, {{"FouNom", "'Fournisseur'"}});
 
     // Stock lines of owner 1: wine, vintage and container vary; prices, drinking windows
     // and storage texts on some.
-    db::exec(numbers(kStockLines) +
-             QStringLiteral(
-                 "INSERT INTO Solde (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, Cnd_Id, "
-                 "QtéCnd, "
-                 "QtéCnt, PrixUn, PrixUE, PrixUV, Avant, Apres, Empl, DevOri, MntOri) "
-                 "SELECT 1, ((i - 1) % 5000) / 1000 + 1, ((i - 1) % 5000) / 100 + 1, (i - 1) % 10 + 1, "
-                 "((i - 1) % 5000) / 10 + 1, (i - 1) % 5000 + 1, i % 60 + 1, (i - 1) / 5000 + 1, 0, "
-                 "CASE WHEN i % 4 = 0 THEN 2015 + i % 20 ELSE 0 END, i % 13, CASE WHEN i % 7 = 0 THEN 0 ELSE "
-                 "10.5 + i % 50 END, "
-                 "0, CASE WHEN i % 5 = 0 THEN NULL ELSE 15 END, CASE WHEN i % 3 = 0 THEN 0 ELSE 202000 + (i "
-                 "% 15) * 100 + 12 END, "
-                 "CASE WHEN i % 3 = 0 THEN 0 ELSE 201500 + (i % 10) * 100 + 1 END, "
-                 "CASE WHEN i % 9 = 0 THEN 'Cellier' ELSE ' ' END, 'EUR', "
-                 "CASE WHEN i % 2 = 0 THEN 2015 + i % 10 + (2025 + i % 10) / 10000.0 ELSE 0 END FROM n"));
-    // Classifications of about a third of the wines, some twice.
-    db::exec(
-        QStringLiteral("INSERT INTO ClaVin (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cla_Id) "
-                       "SELECT Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Sol_Id % 10 + 1 FROM Solde "
-                       "WHERE Sol_Id % 3 = 0"));
-    db::exec(QStringLiteral(
-        "INSERT INTO ClaVin (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cla_Id) "
-        "SELECT Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, 1 FROM Solde WHERE Sol_Id % 12 = 0"));
+    rows("Solde", kStockLines,
+         {{"Cli_Id", "1"},
+          {"Pay_Id", "((i - 1) % 5000) / 1000 + 1"},
+          {"Ter_Id", "((i - 1) % 5000) / 100 + 1"},
+          {"Cat_Id", "(i - 1) % 10 + 1"},
+          {"App_Id", "((i - 1) % 5000) / 10 + 1"},
+          {"Cru_Id", "(i - 1) % 5000 + 1"},
+          {"Mil_Id", "i % 60 + 1"},
+          {"Cnt_Id", "(i - 1) / 5000 + 1"},
+          {"Cnd_Id", "0"},
+          {"QtéCnd", "CASE WHEN i % 4 = 0 THEN 2015 + i % 20 ELSE 0 END"},
+          {"QtéCnt", "i % 13"},
+          {"PrixUn", "CASE WHEN i % 7 = 0 THEN 0 ELSE 10.5 + i % 50 END"},
+          {"PrixUV", "CASE WHEN i % 5 = 0 THEN 0 ELSE 15 END"},
+          {"Avant", "CASE WHEN i % 3 = 0 THEN 0 ELSE 202000 + (i % 15) * 100 + 12 END"},
+          {"Apres", "CASE WHEN i % 3 = 0 THEN 0 ELSE 201500 + (i % 10) * 100 + 1 END"},
+          {"Empl", "CASE WHEN i % 9 = 0 THEN 'Cellier' ELSE ' ' END"},
+          {"DevOri", "'EUR'"},
+          {"MntOri", "CASE WHEN i % 2 = 0 THEN 2015 + i % 10 + (2025 + i % 10) / 10000.0 ELSE 0 END"}});
+    // Classifications of a third of the wines, some twice (stock line i holds wine i up to 5,000).
+    const QString wine = QStringLiteral("(SELECT %1 FROM Solde WHERE Sol_Id = i * 3)");
+    QVariantMap classified;
+    for (const char *c : {"Pay_Id", "Ter_Id", "Cat_Id", "App_Id", "Cru_Id", "Mil_Id"})
+        classified.insert(QString::fromUtf8(c), wine.arg(QString::fromUtf8(c)));
+    classified.insert(QStringLiteral("Cla_Id"), QStringLiteral("i % 10 + 1"));
+    rows("ClaVin", 5000 / 3, classified);
+    classified.insert(QStringLiteral("Cla_Id"), QStringLiteral("((4 * i) % 10 + 1) % 10 + 1"));
+    for (auto it = classified.begin(); it != classified.end(); ++it)
+        it.value() = it.value().toString().replace(QStringLiteral("i * 3"), QStringLiteral("i * 12"));
+    rows("ClaVin", 5000 / 12, classified);
     // 200,000 movements: entries and exits of the stock lines.
-    const QString movement =
-        QStringLiteral("SELECT s.Cli_Id, s.Pay_Id, s.Ter_Id, s.Cat_Id, s.App_Id, s.Cru_Id, s.Mil_Id, "
-                       "s.Cnt_Id, 0, 1, 12.0, "
-                       "40000 + n.i % 9000 FROM n JOIN Solde s ON s.Sol_Id = (n.i - 1) % %1 + 1")
-            .arg(kStockLines);
-    db::exec(numbers(kMovements / 2) +
-             QStringLiteral("INSERT INTO Entree (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, "
-                            "Cru_Id, Mil_Id, Cnt_Id, Cnd_Id, QtéCnt, PrixUn, Date) ") +
-             movement);
-    db::exec(numbers(kMovements / 2) +
-             QStringLiteral("INSERT INTO Sortie (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, "
-                            "Cru_Id, Mil_Id, Cnt_Id, Cnd_Id, QtéCnt, PrixUn, Date) ") +
-             movement);
+    const QString line = QStringLiteral("(SELECT %1 FROM Solde WHERE Sol_Id = (i - 1) % %2 + 1)");
+    QVariantMap movement;
+    for (const char *c : {"Cli_Id", "Pay_Id", "Ter_Id", "Cat_Id", "App_Id", "Cru_Id", "Mil_Id", "Cnt_Id"})
+        movement.insert(QString::fromUtf8(c), line.arg(QString::fromUtf8(c)).arg(kStockLines));
+    movement.insert(QStringLiteral("QtéCnt"), QStringLiteral("1"));
+    movement.insert(QStringLiteral("PrixUn"), QStringLiteral("12.0"));
+    movement.insert(QStringLiteral("Date"), QStringLiteral("40000 + i % 9000"));
+    rows("Entree", kMovements / 2, movement);
+    movement.insert(QStringLiteral("TSr_Id"), QStringLiteral("i % 3 + 1"));
+    rows("Sortie", kMovements / 2, movement);
     // 20 racks of owner 1 with 15,000 occupied cells.
-    db::exec(numbers(20) + QStringLiteral("INSERT INTO Rng (Nom, Cli_Id) SELECT 'Casier ' || i, 1 FROM n"));
-    db::exec(numbers(15000) +
-             QStringLiteral("INSERT INTO RDt (Lig, Col, Sol_Id, Rng_Id) "
-                            "SELECT char(65 + i % 26), i % 40, (i * 7) % %1 + 1, i % 20 + 1 FROM n")
-                 .arg(kStockLines));
+    rows("Rng", 20, {{"Nom", "'Casier ' || i"}, {"Cli_Id", "1"}});
+    rows("RDt", 15000,
+         {{"Lig", "char(65 + i % 26)"},
+          {"Col", "i % 40"},
+          {"Sol_Id", QStringLiteral("(i * 7) % %1 + 1").arg(kStockLines)},
+          {"Rng_Id", "i % 20 + 1"}});
     db::TransCommit();
 }
 
@@ -147,7 +148,7 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     mirltest::freshProgramFolder();
-    fixture::createDataTables();
+    fixture::emptyDataTables();
 
     QElapsedTimer timer;
     timer.start();

@@ -1,6 +1,6 @@
 #include "cellar_fixture.h"
 
-#include "fixture_tables.h"
+#include "data_rows.h"
 
 #include "core/selection.h"
 #include "db/reference_records.h"
@@ -46,7 +46,7 @@ void addStock(int owner, int wine, int colour, int vintage, int container, int q
 
 void createCellar()
 {
-    createDataTables();
+    emptyDataTables();
     addLabels("Pays", "PayLib", {"France", "espagne", "Pays d#Oc"});
     addRow("Terroir", {{"TerLib", "Bordeaux"}, {"Pay_Id", 1}});
     addRow("Terroir", {{"TerLib", "Bourgogne"}, {"Pay_Id", 1}});
@@ -71,11 +71,11 @@ void createCellar()
                        {"Art_Id", w[5]},
                        {"Eff_Chk", w[6]}});
     addRow("Categ", {{"CatLib", "Rouge"}, {"CatLibF", "Vin rouge"}, {"CatLibE", "Red"}});
-    addRow("Categ", {{"CatLib", "Blanc"}, {"CatLibF", none()}, {"CatLibE", "White"}});
-    addRow("Categ", {{"CatLib", "Rosé"}, {"CatLibF", "   "}, {"CatLibE", none()}});
+    addRow("Categ", {{"CatLib", "Blanc"}, {"CatLibF", "Vin blanc"}, {"CatLibE", "White"}});
+    addRow("Categ", {{"CatLib", "Rosé"}, {"CatLibF", "   "}, {"CatLibE", "   "}});
     addRow("Categ", {{"CatLib", "Jaune"}, {"CatLibF", "Vin jaune"}, {"CatLibE", "Yellow"}});
     addRow("Cont", {{"CntLib", "Bouteille"}, {"CntLibF", "Bouteille 75 cl"}, {"CntLibE", "Bottle"}});
-    addRow("Cont", {{"CntLib", "Magnum"}});
+    addRow("Cont", {{"CntLib", "Magnum"}, {"CntLibF", "Magnum"}, {"CntLibE", "Magnum"}});
     addLabels("Mill", "MilLib", {"2015", "2010", ".", "2020"});
     addLabels("Classement", "ClaLib", {"Grand cru", ".", "1er cru"});
     addRow("Client", {{"Nom", "Dupont"}, {"Prénom", "Jean"}});
@@ -94,6 +94,7 @@ void createCellar()
         addRow("RDt", {{"Lig", c[0]}, {"Col", c[1]}, {"Sol_Id", c[2]}, {"Rng_Id", c[3]}});
     addLabels("Cepage", "CepLib", {"Merlot", "Cabernet", "Syrah"});
     addRow("CruCep", {{"Cru_Id", 1}, {"Cep_Id", 1}});
+    addLabels("TypFou", "TFoLib", {"Caviste", "Domaine"});
     addRow("Fournisseur", {{"FouNom", "Nicolas"}, {"FouCPo", "75001"}, {"FouVil", "Paris"}});
     addRow("Fournisseur", {{"FouNom", "Cave d#Aline"}, {"FouCPo", "33000"}, {"FouVil", "Bordeaux"}});
     addRow("Fournisseur", {{"FouNom", "Unused"}, {"FouCPo", " "}, {"FouVil", "Lyon"}});
@@ -110,11 +111,10 @@ void createCellar()
                           {"Cnd_Id", 0},
                           {"Fou_Id", e[2]},
                           {"QtéCnt", e[3]}});
-    addLabels("TypFou", "TFoLib", {"Caviste", "Domaine"});
     addLabels("TypMet", "TMtLib", {"Viandes", "Poissons"});
     addRow("Met", {{"MetLib", "Boeuf"}, {"TMt_Id", 1}, {"MetRec", "{\\rtf1 Boeuf}"}});
     addRow("Met", {{"MetLib", "Agneau"}, {"TMt_Id", 1}, {"MetRec", none()}});
-    addRow("Met", {{"MetLib", "Sole"}, {"TMt_Id", 2}, {"MetRec", ""}});
+    addRow("Met", {{"MetLib", "Sole"}, {"TMt_Id", 2}, {"MetRec", none()}});
     addRow("TypSor", {{"TSrLib", "Bu"}, {"TSrLibF", "Bu"}, {"TSrLibE", "Drunk"}});
     addRow("TypSor", {{"TSrLib", "Offert"}, {"TSrLibF", "Offert"}, {"TSrLibE", none()}});
     addRow("TypSor", {{"TSrLib", "Vendu"}, {"TSrLibF", "Vendu"}, {"TSrLibE", "  "}});

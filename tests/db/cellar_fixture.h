@@ -1,14 +1,14 @@
 #pragma once
-// A small cellar in the attached data file, on which the fillers are checked:
+// A small cellar in the attached data file (emptied first), on which the fillers are checked:
 //   countries   1 France, 2 espagne, 3 Pays d#Oc
 //   regions     1 Bordeaux (1), 2 Bourgogne (1), 3 Rioja (2)
 //   appellations 1 Margaux (1/1), 2 Saint-Julien (1/1), 3 Pommard (1/2), 4 Rioja Alta (2/3)
 //   titles      1 Château, 2 ".", 3 Domaine, 4 Clos; articles 1 blank, 2 Le, 3 La, 4 L#
 //   wines       1 Margaux (Château, -), 2 Moulin d#Or (".", Le, sparkling), 3 Colline d#Or
 //               (Domaine, La; Pommard), 4 Talbot (Saint-Julien), 5 Vieux stock (Rioja Alta)
-//   colours     1 Rouge ("Vin rouge" / "Red"), 2 Blanc (no French label / "White"),
-//               3 Rosé (French label blank / no English label), 4 Jaune ("Vin jaune")
-//   containers  1 Bouteille ("Bouteille 75 cl" / "Bottle"), 2 Magnum (no language labels)
+//   colours     1 Rouge ("Vin rouge" / "Red"), 2 Blanc ("Vin blanc" / "White"),
+//               3 Rosé (blank French and English labels), 4 Jaune ("Vin jaune" / "Yellow")
+//   containers  1 Bouteille ("Bouteille 75 cl" / "Bottle"), 2 Magnum
 //   vintages    1 2015, 2 2010, 3 ".", 4 2020
 //   owners      1 Dupont, 2 Martin
 //   stock lines 1 (1: wine 1, colour 1, 2015, bottle, 6), 2 (1: wine 1, colour 1, 2010, magnum, 0),

@@ -3,7 +3,7 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "fixture_tables.h"
+#include "data_rows.h"
 
 #include "core/app_paths.h"
 #include "core/error.h"
@@ -21,7 +21,8 @@ namespace {
 
 QByteArray pattern(int size)
 {
-    QByteArray bytes(size, '\0');
+    QByteArray bytes("");
+    bytes.resize(size);
     for (int i = 0; i < size; ++i)
         bytes[i] = char(i * 7 % 251);
     return bytes;
@@ -42,21 +43,30 @@ class TestLargeValues : public QObject
 
     db::Recordset racks;
     db::Recordset dishes;
+    db::Recordset pictures;
+    qint32 secondRack = 0;
 
-    // Rack 1 holds `layout`, dish 1 holds `recipe`; both recordsets stand on them.
-    void open(const QVariant &layout, const QVariant &recipe)
+    // Two racks, the first holding `layout`, a dish holding `recipe` and a label holding
+    // `picture`; the recordsets stand on the first rack, the dish and the label.
+    void open(const QVariant &layout, const QVariant &recipe = {}, const QVariant &picture = {})
     {
-        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 1}, {"Tab", layout}});
-        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Armoire"}, {"Cli_Id", 1}});
-        fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}, {"TMt_Id", 1}, {"MetRec", recipe}});
-        racks.open(QStringLiteral("SELECT * FROM Rng ORDER BY Rng_Id"), {}, QStringLiteral("Rng"),
-                   QStringLiteral("Rng_Id"));
-        dishes.open(QStringLiteral("SELECT * FROM Met"), {}, QStringLiteral("Met"), QStringLiteral("Met_Id"));
+        fixture::addParentRows();
+        const qint32 rack = fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Tab", layout}});
+        secondRack = fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Armoire"}});
+        const qint32 dish = fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}, {"MetRec", recipe}});
+        const qint32 label = fixture::addRow(QStringLiteral("Etiquet"), {{"EtiImg", picture}});
+        racks.open(QStringLiteral("SELECT * FROM Rng WHERE Rng_Id IN (?, ?) ORDER BY Rng_Id"),
+                   {rack, secondRack}, QStringLiteral("Rng"), QStringLiteral("Rng_Id"));
+        dishes.open(QStringLiteral("SELECT * FROM Met WHERE Met_Id = ?"), {dish}, QStringLiteral("Met"),
+                    QStringLiteral("Met_Id"));
+        pictures.open(QStringLiteral("SELECT * FROM Etiquet WHERE Eti_Id = ?"), {label},
+                      QStringLiteral("Etiquet"), QStringLiteral("Eti_Id"));
         racks.moveFirst();
         dishes.moveFirst();
+        pictures.moveFirst();
     }
 
-    QByteArray storedLayout(int rack)
+    QByteArray storedLayout(qint32 rack)
     {
         return db::scalar(QStringLiteral("SELECT Tab FROM Rng WHERE Rng_Id = ?"), {rack}).toByteArray();
     }
@@ -65,12 +75,13 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::createDataTables();
+        fixture::emptyDataTables();
     }
     void cleanup()
     {
         racks.close();
         dishes.close();
+        pictures.close();
     }
 
     void workFilesLieWhereTheyBelong()
@@ -95,7 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(int, size);
         const QByteArray layout = pattern(size);
-        open(layout, QVariant());
+        open(layout);
         const QString path = db::rngTmpPath();
         db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), path);
         QCOMPARE(mirltest::readFile(path), layout);
@@ -103,18 +114,17 @@ private Q_SLOTS:
         racks.moveNext();
         db::LoadBlobFromFile(path, racks, QStringLiteral("Rng"), QStringLiteral("Tab"), false);
         racks.update();
-        QCOMPARE(storedLayout(2), layout);
+        QCOMPARE(storedLayout(secondRack), layout);
     }
 
     void anExportLeavesNoOlderTail_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QVariant>("layout");
+        QTest::addColumn<QVariant>("value");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("label picture, shorter value")
             << "pic" << QVariant(QByteArray("abc")) << QByteArray("abc");
-        QTest::newRow("label picture, no value")
-            << "pic" << QVariant(QMetaType::fromType<QByteArray>()) << QByteArray();
+        QTest::newRow("label picture, no value") << "pic" << QVariant() << QByteArray();
         QTest::newRow("rack layout, shorter value")
             << "rng" << QVariant(QByteArray("abc")) << QByteArray("abc");
         QTest::newRow("rack layout, empty value") << "rng" << QVariant(QByteArray("")) << QByteArray();
@@ -122,19 +132,23 @@ private Q_SLOTS:
     void anExportLeavesNoOlderTail()
     {
         QFETCH(QString, file);
-        QFETCH(QVariant, layout);
+        QFETCH(QVariant, value);
         QFETCH(QByteArray, expected);
-        open(layout, QVariant());
-        const QString path = file == QLatin1String("pic") ? db::picTmpPath() : db::rngTmpPath();
+        const bool picture = file == QLatin1String("pic");
+        open(picture ? QVariant(QByteArray("layout")) : value, {}, picture ? value : QVariant());
+        const QString path = picture ? db::picTmpPath() : db::rngTmpPath();
         writeFile(path, QByteArray(5000, 'x'));
-        db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), path);
+        if (picture)
+            db::SaveBlobToFile(pictures, QStringLiteral("Etiquet"), QStringLiteral("EtiImg"), path);
+        else
+            db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), path);
         QCOMPARE(mirltest::readFile(path), expected);
     }
 
     void textTravelsWhole()
     {
         const QString recipe = QStringLiteral("{\\rtf1 Bœuf à l'échalote, 12 € — 1/2 l de vin}");
-        open(QVariant(), recipe);
+        open(QByteArray("layout"), recipe);
         const QString path = db::recetteRtfPath();
         db::SaveBlobToFile(dishes, QStringLiteral("Met"), QStringLiteral("MetRec"), path);
         QCOMPARE(QString::fromUtf8(mirltest::readFile(path)), recipe);
@@ -154,13 +168,14 @@ private Q_SLOTS:
 
     void aPathIsStoredAsItsBytes()
     {
-        open(QVariant(), QVariant());
+        open(QByteArray("layout"));
         const QString path = core::AppDir + QStringLiteral("Étiquettes/");
         QVERIFY(QDir().mkpath(path));
         const QString picture = path + QStringLiteral("château.jpg");
         db::LoadBlobFromFile(picture, racks, QStringLiteral("Rng"), QStringLiteral("Tab"), true);
         racks.update();
-        QCOMPARE(storedLayout(1), QFile::encodeName(picture));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Tab FROM Rng WHERE Nom = 'Cave'")).toByteArray(),
+                 QFile::encodeName(picture));
         // The missing file was made, empty.
         QVERIFY(QFileInfo(picture).isFile());
         QCOMPARE(QFileInfo(picture).size(), 0);
@@ -168,7 +183,7 @@ private Q_SLOTS:
 
     void aColumnOfAnotherKindIsLeftAlone()
     {
-        open(QByteArray("layout"), QVariant());
+        open(QByteArray("layout"));
         const QString path = db::rngTmpPath();
         db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Nom"), path);
         QVERIFY(QFileInfo(path).isFile());
@@ -186,7 +201,7 @@ private Q_SLOTS:
 
     void linksAreNeverFollowed()
     {
-        open(QByteArray("new layout"), QVariant());
+        open(QByteArray("new layout"));
         const QString target = core::AppDir + QStringLiteral("precious.txt");
         writeFile(target, "keep me");
         QVERIFY(QFile::link(target, db::rngTmpPath()));
@@ -222,7 +237,7 @@ private Q_SLOTS:
     void aPathThatCannotBeOpenedIsAnError()
     {
         QFETCH(QString, path);
-        open(QByteArray("layout"), QVariant());
+        open(QByteArray("layout"));
         const QString full = path.isEmpty() ? path : core::AppDir + path;
         QVERIFY_THROWS_EXCEPTION(
             core::Error, db::SaveBlobToFile(racks, QStringLiteral("Rng"), QStringLiteral("Tab"), full));

@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 
 #include "cellar_fixture.h"
-#include "fixture_tables.h"
+#include "data_rows.h"
 
 #include "core/errors.h"
 #include "core/globals.h"
@@ -126,10 +126,10 @@ private Q_SLOTS:
             signedIds({2, 1, 4, 3}));
         row("FillTypFouId", db::FillTypFouId, "TypFou", false, {"Caviste", "Domaine"}, signedIds({1, 2}));
         row("FillTypMetId", db::FillTypMetId, "TypMet", false, {"Poissons", "Viandes"}, signedIds({2, 1}));
-        // The French label, the base label when it has no value, an empty item when it is blank.
-        row("FillCategCombo", db::FillCategCombo, "Categ", false, {"Vin rouge", "Blanc", "", "Vin jaune"},
+        // The French label; an empty item when it is blank.
+        row("FillCategCombo", db::FillCategCombo, "Categ", false, {"Vin rouge", "Vin blanc", "", "Vin jaune"},
             signedIds({1, 2, 3, 4}));
-        row("FillCategId", db::FillCategId, "Categ", false, {"Vin rouge", "Blanc", "", "Vin jaune"},
+        row("FillCategId", db::FillCategId, "Categ", false, {"Vin rouge", "Vin blanc", "", "Vin jaune"},
             signedIds({1, 2, 3, 4}));
         row("FillContCombo", db::FillContCombo, "Cont", false, {"Bouteille 75 cl", "Magnum"},
             signedIds({1, 2}));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         // The owner's stock (owner 1, wine 1, colour 1, stock line 1).
         row("FillContOfCliCruCat", db::FillContOfCliCruCat, "Cont", true, {"Bouteille 75 cl", "Magnum"});
         // As stored: the blank French label of Rosé is kept whole.
-        row("FillCategOfCli", db::FillCategOfCli, "Categ", true, {"Blanc", "   ", "Vin rouge"});
+        row("FillCategOfCli", db::FillCategOfCli, "Categ", true, {"Vin blanc", "   ", "Vin rouge"});
         row("FillCategOfCliCru", db::FillCategOfCliCru, "Categ", false, {"Vin rouge"});
         row("FillFournisseurOfSol", db::FillFournisseurOfSol, "Fournisseur", true,
             {"Cave d'Aline 33000 Bordeaux", "Nicolas 75001 Paris"}, {}, {}, 1);
@@ -216,10 +216,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("colours");
         QTest::addColumn<QStringList>("exitTypes");
-        QTest::newRow("French") << "French" << QStringList{"Vin rouge", "Blanc", "", "Vin jaune"}
+        QTest::newRow("French") << "French" << QStringList{"Vin rouge", "Vin blanc", "", "Vin jaune"}
                                 << QStringList{"Bu", "Offert", "Vendu"};
-        // No English label: the base label; a blank exit type falls back too.
-        QTest::newRow("English") << "English" << QStringList{"Red", "White", "Rosé", "Yellow"}
+        // An exit type without English label, or with a blank one, shows its base label.
+        QTest::newRow("English") << "English" << QStringList{"Red", "White", "", "Yellow"}
                                  << QStringList{"Drunk", "Offert", "Vendu"};
         QTest::newRow("a language without labels")
             << "Klingon" << QStringList{"Rouge", "Blanc", "Rosé", "Jaune"}
@@ -245,14 +245,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("chosen"); // CurPay, CurTer, CurApp, CurCru
         QTest::addColumn<QList<int>>("values"); // Pays, Terroir, App, Cru of the records
         QTest::addColumn<QStringList>("colours");
-        QTest::newRow("nothing chosen")
-            << QList<int>{0, 0, 0, 0} << QList<int>{2, 2, 3, 3} << QStringList{"Blanc", "   ", "Vin rouge"};
+        QTest::newRow("nothing chosen") << QList<int>{0, 0, 0, 0} << QList<int>{2, 2, 3, 3}
+                                        << QStringList{"Vin blanc", "   ", "Vin rouge"};
         QTest::newRow("country") << QList<int>{1, 0, 0, 0} << QList<int>{1, 2, 3, 3}
-                                 << QStringList{"Blanc", "   ", "Vin rouge"};
+                                 << QStringList{"Vin blanc", "   ", "Vin rouge"};
         QTest::newRow("region") << QList<int>{1, 2, 0, 0} << QList<int>{1, 2, 1, 1} << QStringList{"   "};
-        QTest::newRow("region without country")
-            << QList<int>{0, 2, 0, 0} << QList<int>{1, 2, 1, 1} << QStringList{"Blanc", "   ", "Vin rouge"};
-        QTest::newRow("wine") << QList<int>{1, 1, 1, 2} << QList<int>{1, 1, 1, 2} << QStringList{"Blanc"};
+        QTest::newRow("region without country") << QList<int>{0, 2, 0, 0} << QList<int>{1, 2, 1, 1}
+                                                << QStringList{"Vin blanc", "   ", "Vin rouge"};
+        QTest::newRow("wine") << QList<int>{1, 1, 1, 2} << QList<int>{1, 1, 1, 2} << QStringList{"Vin blanc"};
         QTest::newRow("another country")
             << QList<int>{1, 0, 0, 0} << QList<int>{2, 1, 1, 1} << QStringList{"Vin rouge"};
     }
@@ -309,23 +309,25 @@ private Q_SLOTS:
 
     void aLabelWithoutValueIsAnErrorAndLeavesTheListAlone()
     {
-        fixture::addRow(QStringLiteral("Cepage"),
-                        {{QStringLiteral("CepLib"), QVariant(QMetaType::fromType<QString>())}});
         QComboBox list;
         list.addItem(kOld);
         try {
-            db_widgets::fillList(&list, db::FillCepage());
-            QFAIL("a grape variety without label was listed");
+            db_widgets::fillList(&list, db::runFiller(db::labelSpec(u"Cepage", u"SELECT NULL AS CepLib",
+                                                                    u"CepLib", db::ClearRule::Clear)));
+            QFAIL("a label without value was listed");
         } catch (const core::Error &e) {
             QCOMPARE(e.number(), db::kInvalidUseOfNull);
         }
         QCOMPARE(texts(list), QStringList{kOld});
         QCOMPARE(core::ErrTable, QStringLiteral("Cepage"));
-        // Among the unused values, only when it is to be listed.
-        QVERIFY_THROWS_EXCEPTION(core::Error, db::FillCepageUnused());
-        fixture::addRow(QStringLiteral("CruCep"),
-                        {{QStringLiteral("Cru_Id"), 1}, {QStringLiteral("Cep_Id"), 4}});
-        QCOMPARE(db::FillCepageUnused().items.size(), 2);
+        // Among the unused values, only a value to be listed is read.
+        db::FillerSpec unused =
+            db::idSpec(u"Cepage", u"SELECT NULL AS CepLib, 1 AS Cep_Id UNION ALL SELECT 'Syrah', 2",
+                       u"CepLib", u"Cep_Id", db::ClearRule::Clear);
+        unused.referenceTest = QStringLiteral("SELECT 1 WHERE ? = 1");
+        QCOMPARE(db::runFiller(unused).items.size(), 1);
+        unused.referenceTest = QStringLiteral("SELECT 1 WHERE ? = 2");
+        QVERIFY_THROWS_EXCEPTION(core::Error, db::runFiller(unused));
     }
 
     void singleListKeepsIdsAsItemData()

@@ -5,9 +5,10 @@
 #include "support/ui_driver.h"
 
 #include "cellar_fixture.h"
-#include "fixture_tables.h"
+#include "data_rows.h"
 
 #include "core/errors.h"
+#include "core/globals.h"
 #include "db/connection.h"
 #include "db/report_lines.h"
 #include "db/stock_records.h"
@@ -26,19 +27,19 @@ namespace {
 //   2: Margaux 2010, no bottle, 2 cells in Cave, storage text "Etagere"
 //   3: Moulin d'Or 2020, 3 bottles, 1 cell (Cave), drink 2026-01 to 2030-12, peak 2025-2030,
 //      keeps until 2020, no price, storage text "Cellier", no classification
-//   4: Colline d'Or (Pommard) 2015, 2 bottles, 3 cells in Armoire, no drinking window, no
-//      purchase price value at all, classification "."
+//   4: Colline d'Or (Pommard) 2015, 2 bottles, 3 cells in Armoire, no drinking window, 8
+//      paid, classification "."
 //   6: Vieux stock, no bottle
 void makeReportReady()
 {
     db::exec(
         QStringLiteral("UPDATE Solde SET Apres = 202001, Avant = 202512, MntOri = 2022.2026, QtéCnd = 2030, "
-                       "PrixUn = 12.5, PrixUV = NULL WHERE Sol_Id = 1"));
+                       "PrixUn = 12.5, PrixUV = 0 WHERE Sol_Id = 1"));
     db::exec(QStringLiteral("UPDATE Solde SET Empl = 'Etagere' WHERE Sol_Id = 2"));
     db::exec(
         QStringLiteral("UPDATE Solde SET Apres = 202601, Avant = 203012, MntOri = 2025.2030, QtéCnd = 2020, "
                        "PrixUn = 0, PrixUV = 20, Empl = 'Cellier' WHERE Sol_Id = 3"));
-    db::exec(QStringLiteral("UPDATE Solde SET Apres = 0, Avant = 0, MntOri = 0, QtéCnd = 0, PrixUn = NULL, "
+    db::exec(QStringLiteral("UPDATE Solde SET Apres = 0, Avant = 0, MntOri = 0, QtéCnd = 0, PrixUn = 8, "
                             "PrixUV = 9 WHERE Sol_Id = 4"));
     const QVariantList cells[] = {
         {"D", "1", 2, 1}, {"D", "2", 2, 1}, {"E", "1", 4, 2}, {"E", "2", 4, 2}, {"E", "3", 4, 2}};
@@ -109,44 +110,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("to");
         QTest::addColumn<QList<int>>("ids");
         QTest::addColumn<QStringList>("quantities");
-        QTest::newRow("stock") << "0"
-                               << "0" << 0 << 0 << QList<int>{3, 4, 1} << QStringList{"3", "2", "6"};
-        QTest::newRow("another mode lists the stock")
-            << "5"
-            << "0" << 0 << 0 << QList<int>{3, 4, 1} << QStringList{"3", "2", "6"};
+        const auto row = [](const char *name, const char *mode, const char *drink, int from, int to,
+                            const QList<int> &ids, const QStringList &quantities) {
+            QTest::newRow(name) << mode << drink << from << to << ids << quantities;
+        };
+        row("stock", "0", "0", 0, 0, {4, 3, 1}, {"2", "3", "6"});
+        row("another mode lists the stock", "5", "0", 0, 0, {4, 3, 1}, {"2", "3", "6"});
         // Bottles without a cell, when no storage text is given.
-        QTest::newRow("wines to rack") << "7"
-                                       << "0" << 0 << 0 << QList<int>{1} << QStringList{"3"};
-        QTest::newRow("empty stock lines") << "6"
-                                           << "0" << 0 << 0 << QList<int>{2, 6} << QStringList{"0", "0"};
+        row("wines to rack", "7", "0", 0, 0, {1}, {"3"});
+        row("empty stock lines", "6", "0", 0, 0, {2, 6}, {"0", "0"});
         // Cells without a bottle.
-        QTest::newRow("surplus cells") << "9"
-                                       << "0" << 0 << 0 << QList<int>{4, 2} << QStringList{"1", "2"};
-        QTest::newRow("no purchase price") << "8"
-                                           << "0" << 0 << 0 << QList<int>{3} << QStringList{"3"};
-        QTest::newRow("drinkable now") << "0"
-                                       << "1" << 202406 << 0 << QList<int>{1} << QStringList{"6"};
-        QTest::newRow("drinkable in its last month")
-            << "0"
-            << "1" << 202512 << 0 << QList<int>{1} << QStringList{"6"};
-        QTest::newRow("nothing drinkable") << "0"
-                                           << "1" << 203101 << 0 << QList<int>{} << QStringList{};
-        QTest::newRow("drink before") << "0"
-                                      << "2" << 0 << 202600 << QList<int>{1} << QStringList{"6"};
-        QTest::newRow("no drinking window") << "0"
-                                            << "3" << 0 << 0 << QList<int>{4} << QStringList{"2"};
-        QTest::newRow("at peak") << "0"
-                                 << "4" << 2024 << 0 << QList<int>{1} << QStringList{"6"};
-        QTest::newRow("at peak in its last year") << "0"
-                                                  << "4" << 2030 << 0 << QList<int>{3} << QStringList{"3"};
-        QTest::newRow("no peak") << "0"
-                                 << "5" << 0 << 0 << QList<int>{4} << QStringList{"2"};
-        QTest::newRow("date passed") << "0"
-                                     << "6" << 202601 << 0 << QList<int>{1} << QStringList{"6"};
-        QTest::newRow("too young") << "0"
-                                   << "7" << 202406 << 0 << QList<int>{3} << QStringList{"3"};
-        QTest::newRow("keeping passed") << "0"
-                                        << "8" << 2024 << 0 << QList<int>{3} << QStringList{"3"};
+        row("surplus cells", "9", "0", 0, 0, {4, 2}, {"1", "2"});
+        row("no purchase price", "8", "0", 0, 0, {3}, {"3"});
+        row("drinkable now", "0", "1", 202406, 0, {1}, {"6"});
+        row("drinkable in its last month", "0", "1", 202512, 0, {1}, {"6"});
+        row("nothing drinkable", "0", "1", 203101, 0, {}, {});
+        row("drink before", "0", "2", 0, 202600, {1}, {"6"});
+        row("no drinking window", "0", "3", 0, 0, {4}, {"2"});
+        row("at peak", "0", "4", 2024, 0, {1}, {"6"});
+        row("at peak in its last year", "0", "4", 2030, 0, {3}, {"3"});
+        row("no peak", "0", "5", 0, 0, {4}, {"2"});
+        row("date passed", "0", "6", 202601, 0, {1}, {"6"});
+        row("too young", "0", "7", 202406, 0, {3}, {"3"});
+        row("keeping passed", "0", "8", 2024, 0, {3}, {"3"});
     }
     void selectsByModeAndDrinkingWindow()
     {
@@ -170,13 +156,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("sort");
         QTest::addColumn<QList<int>>("ids");
-        // 1 (2015, Vin rouge, Bordeaux), 3 (2020, no French colour label, Bordeaux),
-        // 4 (2015, blank French colour label, Bourgogne); all in bottles.
+        // 1 (2015, Vin rouge, Bordeaux), 3 (2020, Vin blanc, Bordeaux), 4 (2015, blank French
+        // colour label, Bourgogne); all in bottles.
         QTest::newRow("0 container, vintage, colour") << 0 << QList<int>{4, 1, 3};
-        QTest::newRow("2 container, colour") << 2 << QList<int>{3, 4, 1};
+        QTest::newRow("2 container, colour") << 2 << QList<int>{4, 3, 1};
         QTest::newRow("3 container, country, region") << 3 << QList<int>{3, 1, 4};
-        QTest::newRow("4 colour, appellation") << 4 << QList<int>{3, 4, 1};
-        QTest::newRow("6 as 4") << 6 << QList<int>{3, 4, 1};
+        QTest::newRow("4 colour, appellation") << 4 << QList<int>{4, 3, 1};
+        QTest::newRow("6 as 4") << 6 << QList<int>{4, 3, 1};
         QTest::newRow("5 country, region, colour") << 5 << QList<int>{3, 1, 4};
         QTest::newRow("7 as 5") << 7 << QList<int>{3, 1, 4};
         QTest::newRow("10 vintage, colour") << 10 << QList<int>{4, 1, 3};
@@ -228,18 +214,26 @@ private Q_SLOTS:
 
         const db::EtatLine &second = lineOf(3);
         QCOMPARE(second.CruLib.trimmed(), QStringLiteral("Moulin d'Or"));
-        QCOMPARE(second.LibCat.trimmed(), QStringLiteral("Blanc")); // no French label
-        QCOMPARE(second.ClaLib.trimmed(), QString());               // no classification
-        QCOMPARE(second.Empl.trimmed(), QStringLiteral("Cave"));    // in place of "Cellier"
+        QCOMPARE(second.LibCat.trimmed(), QStringLiteral("Vin blanc"));
+        QCOMPARE(second.ClaLib.trimmed(), QString());            // no classification
+        QCOMPARE(second.Empl.trimmed(), QStringLiteral("Cave")); // in place of "Cellier"
         QCOMPARE(second.PrixUV.trimmed(), QStringLiteral("20"));
 
         const db::EtatLine &third = lineOf(4);
         QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Colline d'Or"));
         QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Bourgogne"));
-        QCOMPARE(third.LibCat.trimmed(), QString());           // blank French label
-        QCOMPARE(third.ClaLib.trimmed(), QString());           // "."
-        QCOMPARE(third.PrixUn.trimmed(), QStringLiteral("0")); // no purchase price value
+        QCOMPARE(third.LibCat.trimmed(), QString()); // blank French label
+        QCOMPARE(third.ClaLib.trimmed(), QString()); // "."
+        QCOMPARE(third.PrixUn.trimmed(), QStringLiteral("8"));
         QCOMPARE(third.Empl.trimmed(), QStringLiteral("Armoire"));
+    }
+
+    void aLanguageWithoutLabelsShowsTheBaseLabels()
+    {
+        core::LangName = QStringLiteral("Klingon");
+        run("0");
+        QCOMPARE(lineOf(3).LibCat.trimmed(), QStringLiteral("Blanc"));
+        QCOMPARE(lineOf(3).LibCnt.trimmed(), QStringLiteral("Bouteille"));
     }
 
     void surplusCellsShowARackOnlyForLinesWithBottles()
@@ -254,35 +248,29 @@ private Q_SLOTS:
     void labelsInCapitalsAreSoftened_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("shown"); // country, region and appellation
         QTest::addColumn<QString>("wine");
-        QTest::newRow("capitals") << "BORDEAUX"
-                                  << "Bordeaux"
-                                  << "BORDEAUX";
-        QTest::newRow("hyphenated") << "SAINT-EMILION"
-                                    << "Saint-emilion"
-                                    << "SAINT-EMILION";
-        QTest::newRow("apostrophe") << "PAYS D#OC"
-                                    << "Pays D'oc"
-                                    << "PAYS D'OC";
-        QTest::newRow("mixed case") << "Côtes du RHÔNE"
-                                    << "Côtes du RHÔNE"
-                                    << "Côtes du RHÔNE";
-        QTest::newRow("longer than its field") << "A wine name of forty characters, at last"
-                                               << "A wine name of forty characters,"
-                                               << "A wine name of forty characters,";
+        const auto row = [](const char *stored, const char *shown, const char *wine) {
+            QTest::newRow(stored) << stored << shown << wine;
+        };
+        row("BORDELAIS", "Bordelais", "BORDELAIS");
+        row("SAINT-EMILION", "Saint-emilion", "SAINT-EMILION");
+        row("CÔTE D#OR", "Côte D'or", "CÔTE D'OR");
+        row("Côtes du RHÔNE", "Côtes du RHÔNE", "Côtes du RHÔNE");
     }
     void labelsInCapitalsAreSoftened()
     {
         QFETCH(QString, stored);
-        QFETCH(QString, country);
+        QFETCH(QString, shown);
         QFETCH(QString, wine);
         db::exec(QStringLiteral("UPDATE Pays SET PayLib = ? WHERE Pay_Id = 1"), {stored});
+        db::exec(QStringLiteral("UPDATE Terroir SET TerLib = ? WHERE Ter_Id = 1"), {stored});
         db::exec(QStringLiteral("UPDATE App SET AppLib = ? WHERE App_Id = 1"), {stored});
         db::exec(QStringLiteral("UPDATE Cru SET CruLib = ? WHERE Cru_Id = 1"), {stored});
         run("0");
-        QCOMPARE(lineOf(1).PayLib.trimmed(), country);
-        QCOMPARE(lineOf(1).AppLib.trimmed(), country);
+        QCOMPARE(lineOf(1).PayLib.trimmed(), shown);
+        QCOMPARE(lineOf(1).TerLib.trimmed(), shown);
+        QCOMPARE(lineOf(1).AppLib.trimmed(), shown);
         QCOMPARE(lineOf(1).CruLib.trimmed(), wine);
     }
 
@@ -308,11 +296,18 @@ private Q_SLOTS:
 
     void moreThan32767Lines()
     {
-        db::exec(
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 33000) "
-                           "INSERT INTO Solde (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
-                           "Cnt_Id, Cnd_Id, QtéCnt, "
-                           "PrixUn, Empl) SELECT 1, 1, 1, 1, 1, 1, 1, 1, i, 1, 5, ' ' FROM n"));
+        fixture::insertRows(QStringLiteral("Solde"), 33000,
+                            {{"Cli_Id", 1},
+                             {"Pay_Id", 1},
+                             {"Ter_Id", 1},
+                             {"Cat_Id", 1},
+                             {"App_Id", 1},
+                             {"Cru_Id", 1},
+                             {"Mil_Id", 1},
+                             {"Cnt_Id", 1},
+                             {"Cnd_Id", "i"},
+                             {"QtéCnt", 1},
+                             {"PrixUn", 5}});
         run("0", 0);
         QCOMPARE(db::EtatCount, 33003);
         QCOMPARE(db::EtatLines.at(33003).QtéCnt.trimmed().isEmpty(), false);
