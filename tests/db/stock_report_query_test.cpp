@@ -152,6 +152,27 @@ private Q_SLOTS:
         QCOMPARE(db::EtatLines.at(0).Sol_Id, 0);
     }
 
+    void wholePartOfANumber_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("whole");
+        QTest::newRow("peak years") << QVariant(2022.2026) << QVariant(2022);
+        QTest::newRow("last year") << QVariant((2022.2026 - 2022) * 10000 + 0.1) << QVariant(2026);
+        QTest::newRow("negative") << QVariant(-2.5) << QVariant(-3);
+        QTest::newRow("whole") << QVariant(7) << QVariant(7);
+        QTest::newRow("text") << QVariant(QStringLiteral("12.7")) << QVariant(12);
+        QTest::newRow("no value") << QVariant(QMetaType::fromType<double>()) << QVariant();
+    }
+    void wholePartOfANumber()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, whole);
+        const QVariant got = db::scalar(QStringLiteral("SELECT Int(?)"), {value});
+        QCOMPARE(got.isNull(), whole.isNull());
+        if (!whole.isNull())
+            QCOMPARE(got.toLongLong(), whole.toLongLong());
+    }
+
     void sortOrders_data()
     {
         QTest::addColumn<int>("sort");
