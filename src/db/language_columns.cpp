@@ -25,4 +25,13 @@ QString languageColumn(const QString &table, const QString &baseColumn)
     return column;
 }
 
+QString withLanguageColumns(QString sql)
+{
+    if (sql.contains(QLatin1String("{CatLang}")))
+        sql.replace(QLatin1String("{CatLang}"), catLangColumn());
+    if (sql.contains(QLatin1String("{CntLang}")))
+        sql.replace(QLatin1String("{CntLang}"), cntLangColumn());
+    return sql;
+}
+
 } // namespace db

@@ -24,5 +24,7 @@ inline QString cntLangColumn()
 {
     return languageColumn(QStringLiteral("Cont"), QStringLiteral("CntLib"));
 }
+// A query text with "{CatLang}" and "{CntLang}" replaced by those two columns.
+QString withLanguageColumns(QString sql);
 
 } // namespace db

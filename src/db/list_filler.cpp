@@ -53,12 +53,7 @@ QString textOf(const QueryRows &rows, int row, const QString &column)
 PickList runFiller(const FillerSpec &spec)
 {
     core::ErrTable = spec.word;
-    QString sql = spec.sql;
-    if (sql.contains(QLatin1String("{CatLang}")))
-        sql.replace(QLatin1String("{CatLang}"), catLangColumn());
-    if (sql.contains(QLatin1String("{CntLang}")))
-        sql.replace(QLatin1String("{CntLang}"), cntLangColumn());
-    const QueryRows rows = select(sql, spec.params);
+    const QueryRows rows = select(withLanguageColumns(spec.sql), spec.params);
 
     PickList out;
     out.clear =

@@ -283,9 +283,7 @@ void rqEtat_Std(qint16 sortIndex)
     EtatCount = 0;
     const QString mode = stock::EtatMode;
     QVariantList params;
-    QString sql = reportQuery(mode, params) + sortOrder(sortIndex);
-    sql.replace(QLatin1String("{CatLang}"), catLangColumn());
-    sql.replace(QLatin1String("{CntLang}"), cntLangColumn());
+    const QString sql = withLanguageColumns(reportQuery(mode, params) + sortOrder(sortIndex));
     QSqlQuery q = openQuery(sql, params);
 
     step = QStringLiteral("Chargement table");
