@@ -97,8 +97,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("size");
         QTest::newRow("empty") << 0;
-        QTest::newRow("one piece") << 16384;
-        QTest::newRow("two pieces and a bit") << 20000;
+        QTest::newRow("16,384 bytes") << 16384;
+        QTest::newRow("20,000 bytes") << 20000;
         QTest::newRow("the threshold") << 1048576;
         QTest::newRow("one byte over the threshold") << 1048577;
     }
