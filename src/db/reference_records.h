@@ -99,6 +99,25 @@ struct ArtRow
     Stamp ArtMaj;
 };
 
+struct CepageRow
+{
+    Fixed<32> CepLib;
+    Fixed<8> CepLab;
+    qint32 Cep_Id = 0;
+    Stamp CepMaj;
+};
+
+// One grape variety of a wine in one colour, with its share in percent.
+struct CruCepRow
+{
+    qint32 CCr_Id = 0;
+    qint32 Cru_Id = 0;
+    qint32 Cep_Id = 0;
+    qint32 Cou_Id = 0; // the colour (a Cat_Id)
+    double CepPro = 0;
+    Stamp CCrMaj;
+};
+
 struct ClassementRow
 {
     Fixed<32> ClaLib;
@@ -107,12 +126,18 @@ struct ClassementRow
     Stamp ClaMaj;
 };
 
-// Dish types.
-struct TypMetRow
+struct FournisseurRow
 {
-    Fixed<32> TMtLib;
-    qint32 TMt_Id = 0;
-    Stamp TMtMaj;
+    qint32 Fou_Id = 0;
+    qint32 TFo_Id = 0;
+    Fixed<32> FouNom;
+    Fixed<32> FouAdr;
+    Fixed<8> FouCPo;
+    Fixed<32> FouVil;
+    Fixed<16> FouTel;
+    Fixed<16> FouFax;
+    Fixed<128> FouObs;
+    Stamp FouMaj;
 };
 
 struct TypFouRow
@@ -142,6 +167,24 @@ struct DeviseRow
     Stamp DevMaj;
 };
 
+struct TypMetRow
+{
+    qint32 TMt_Id = 0;
+    Fixed<32> TMtLib;
+    Stamp TMtMaj;
+};
+
+// A dish. The record admits a longer name than its column holds; the recipe travels
+// between the windows and the table's rows without this record.
+struct MetRow
+{
+    Fixed<64> MetLib;
+    qint32 TMt_Id = 0;
+    qint32 Met_Id = 0;
+    Stamp MetMaj;
+    QString MetRec;
+};
+
 // The suffixes of the language columns, in their fixed order.
 inline constexpr char16_t kLangSuffixes[8] = {u'F', u'S', u'E', u'G', u'D', u'P', u'I', u'C'};
 
@@ -155,11 +198,15 @@ inline ContRow Cont;
 inline MillRow Mill;
 inline TitreRow Titre;
 inline ArtRow Art;
+inline CepageRow Cepage;
+inline CruCepRow CruCep;
 inline ClassementRow Classement;
+inline FournisseurRow Fournisseur;
 inline TypFouRow TypFou;
-inline TypMetRow TypMet;
 inline TypSorRow TypSor;
 inline DeviseRow Devise;
+inline TypMetRow TypMet;
+inline MetRow Met;
 // The currency of the current owner.
 inline DeviseRow CliDevise;
 
