@@ -1,189 +1,126 @@
 #include "db/comments.h"
 
-#include "core/errors.h"
-#include "db/connection.h"
-#include "db/stamp.h"
+#include "db/table_gateway.h"
 
 namespace db {
 
 namespace {
 
 const QString kTable = QStringLiteral("Cmnt");
+const QString kText = QStringLiteral("ComLib");
 
-void openIfNeeded()
+Field<CmntRow> key(const char *column, qint32 CmntRow::*member)
 {
-    if (!CmntState.ready())
-        CmntOpen();
+    return number(QString::fromLatin1(column), member);
 }
 
-Filter keyFilter(const CmntRow &rec)
+// The six wine identities.
+QVector<Field<CmntRow>> wineKey()
 {
-    return {{QStringLiteral("Pay_Id"), rec.Pay_Id}, {QStringLiteral("Ter_Id"), rec.Ter_Id},
-            {QStringLiteral("Cat_Id"), rec.Cat_Id}, {QStringLiteral("App_Id"), rec.App_Id},
-            {QStringLiteral("Cru_Id"), rec.Cru_Id}, {QStringLiteral("Mil_Id"), rec.Mil_Id}};
+    return {key("Pay_Id", &CmntRow::Pay_Id), key("Ter_Id", &CmntRow::Ter_Id),
+            key("Cat_Id", &CmntRow::Cat_Id), key("App_Id", &CmntRow::App_Id),
+            key("Cru_Id", &CmntRow::Cru_Id), key("Mil_Id", &CmntRow::Mil_Id)};
 }
 
-// The six wine identities of the record into the current or new row.
-void writeKey(Recordset &rs, const CmntRow &rec)
+// The comment text travels in WineComment, not in the record.
+void readText(CmntRow &)
 {
-    for (const Condition &c : keyFilter(rec))
-        rs.setValue(c.column, c.value);
+    WineComment = CmntState.Rs.value(kText).toString();
+    UnescapeApos(WineComment);
 }
 
-void findWith(CmntRow &rec, const Filter &filter)
+RecordTable<CmntRow> &cmnt()
 {
-    core::ErrTable = kTable;
-    openIfNeeded();
-    Recordset &rs = CmntState.Rs;
-    rs.clearFilter();
-    if (CmntState.RowCount <= 0) {
-        CmntState.Status = -1;
-    } else {
-        rs.setFilter(filter);
-        if (rs.recordCount() != 0) {
-            CmntState.Status = 0;
-            CmntState.Bookmark = rs.bookmark();
-        } else {
-            CmntState.Status = -1;
-        }
-    }
-    CmntRead(rec);
+    static RecordTable<CmntRow> t(CmntState, [] {
+        auto d = describeTable<CmntRow>(
+            kTable, QStringLiteral("Com_Id"), QStringLiteral("SELECT * FROM Cmnt"), kTable,
+            QVector<Field<CmntRow>>{id(QStringLiteral("Com_Id"), &CmntRow::Com_Id)} + wineKey() +
+                QVector<Field<CmntRow>>{stamp(QStringLiteral("ComMaj"), &CmntRow::ComMaj)},
+            &CmntClose);
+        d.words.open.clear();
+        d.words.read.clear();
+        d.afterRead = &readText;
+        d.read = &CmntRead;
+        return d;
+    }());
+    return t;
+}
+
+// The text, when there is one, then the identities and the stamp.
+void writeRow(CmntRow &rec, const QString &text)
+{
+    if (!text.isEmpty()) CmntState.Rs.setValue(kText, text);
+    cmnt().writeColumns(rec);
+    CmntState.Rs.update();
 }
 
 } // namespace
 
 void CmntOpen()
 {
-    if (CmntState.ready())
-        return;
-    registerTableCloser(kTable, &CmntClose);
-    if (!BaseOpen)
-        zzInitmirl();
-    CmntState.Rs.open(QStringLiteral("SELECT * FROM Cmnt"), {}, kTable, QStringLiteral("Com_Id"));
-    CmntState.RowCount = CmntState.Rs.recordCount();
-    CmntState.Status = CmntState.RowCount > 0 ? 0 : -1;
-    CmntState.IsOpen = true;
+    cmnt().open();
 }
-
 void CmntClose()
 {
-    core::ErrTable = kTable;
-    CmntState.close();
+    cmnt().close();
 }
 
 void CmntRead(CmntRow &rec)
 {
-    if (CmntState.Status != 0) {
-        rec = CmntRow{};
-        WineComment.clear();
-        return;
-    }
-    const Recordset &rs = CmntState.Rs;
-    rec.Com_Id = rs.value(QStringLiteral("Com_Id")).toInt();
-    rec.Pay_Id = rs.value(QStringLiteral("Pay_Id")).toInt();
-    rec.Ter_Id = rs.value(QStringLiteral("Ter_Id")).toInt();
-    rec.Cat_Id = rs.value(QStringLiteral("Cat_Id")).toInt();
-    rec.App_Id = rs.value(QStringLiteral("App_Id")).toInt();
-    rec.Cru_Id = rs.value(QStringLiteral("Cru_Id")).toInt();
-    rec.Mil_Id = rs.value(QStringLiteral("Mil_Id")).toInt();
-    WineComment = rs.value(QStringLiteral("ComLib")).toString();
-    UnescapeApos(WineComment);
-    rec.ComMaj = rs.value(QStringLiteral("ComMaj")).toString();
+    cmnt().readColumns(rec);
+    if (CmntState.Status != 0) WineComment.clear();
 }
 
 void CmntFirst(CmntRow &rec)
 {
-    core::ErrTable = kTable;
-    openIfNeeded();
-    CmntState.Rs.clearFilter();
-    if (CmntState.RowCount <= 0) {
-        CmntState.Status = -1;
-    } else {
-        CmntState.Rs.moveFirst();
-        CmntState.Status = 0;
-        CmntState.Bookmark = CmntState.Rs.bookmark();
-    }
-    CmntRead(rec);
+    cmnt().first(rec);
 }
-
 void CmntNext(CmntRow &rec)
 {
-    core::ErrTable = kTable;
-    openIfNeeded();
-    Recordset &rs = CmntState.Rs;
-    if (CmntState.RowCount <= 0) {
-        CmntState.Status = -1;
-    } else {
-        rs.moveNext();
-        if (rs.eof()) {
-            CmntState.Status = -1;
-        } else {
-            CmntState.Status = 0;
-            CmntState.Bookmark = rs.bookmark();
-        }
-    }
-    CmntRead(rec);
+    cmnt().next(rec);
 }
 
 void CmntFindId(CmntRow &rec)
 {
-    findWith(rec, {{QStringLiteral("Com_Id"), rec.Com_Id}});
+    static const Finder<CmntRow> f{{byValue(key("Com_Id", &CmntRow::Com_Id))}};
+    cmnt().find(rec, f);
 }
 
 void CmntFindKey(CmntRow &rec)
 {
-    findWith(rec, keyFilter(rec));
+    static const Finder<CmntRow> f = [] {
+        Finder<CmntRow> k;
+        for (const Field<CmntRow> &field : wineKey())
+            k.keys.append(byValue(field));
+        return k;
+    }();
+    cmnt().find(rec, f);
 }
 
 void CmntAdd(CmntRow &rec, const QString &text)
 {
-    core::ErrTable = kTable;
-    openIfNeeded();
-    Recordset &rs = CmntState.Rs;
-    rs.addNew();
-    writeKey(rs, rec);
-    if (!text.isEmpty())
-        rs.setValue(QStringLiteral("ComLib"), text);
-    rs.setValue(QStringLiteral("ComMaj"), currentStamp());
-    rs.update();
+    gateway::setContext(kTable);
+    cmnt().openIfNeeded();
+    CmntState.Rs.addNew();
+    writeRow(rec, text);
     ++CmntState.RowCount;
-    rs.requery();
+    CmntState.Rs.requery();
     CmntFindKey(rec);
-    DataDirty = QStringLiteral("1");
+    gateway::markChanged();
 }
 
 void CmntUpdate(CmntRow &rec, const QString &text)
 {
-    core::ErrTable = kTable;
-    Recordset &rs = CmntState.Rs;
-    if (CmntState.Bookmark.isValid())
-        rs.setBookmark(CmntState.Bookmark);
-    if (!text.isEmpty())
-        rs.setValue(QStringLiteral("ComLib"), text);
-    writeKey(rs, rec);
-    rs.setValue(QStringLiteral("ComMaj"), currentStamp());
-    rs.update();
+    gateway::setContext(kTable);
+    gateway::returnToBookmark(CmntState);
+    writeRow(rec, text);
     CmntFindId(rec);
-    DataDirty = QStringLiteral("1");
+    gateway::markChanged();
 }
 
 void CmntDelete(CmntRow &rec)
 {
-    core::ErrTable = kTable;
-    Recordset &rs = CmntState.Rs;
-    rs.clearFilter();
-    rs.setFilter({{QStringLiteral("Com_Id"), rec.Com_Id}});
-    rs.deleteCurrent();
-    rs.clearFilter();
-    --CmntState.RowCount;
-    if (rs.eof() && rs.bof()) {
-        CmntState.RowCount = 0;
-        CmntState.Status = -1;
-    }
-    rs.requery();
-    DataDirty = QStringLiteral("1");
-    OpenMda();
-    NetLogin();
+    cmnt().removeById(rec.Com_Id);
 }
 
 } // namespace db

@@ -18,17 +18,17 @@
 //   RecordTable<FooRow> &foo()
 //   {
 //       static RecordTable<FooRow> t(FooState, [] {
-//           TableDesc<FooRow> d;
-//           d.table = QStringLiteral("Foo");
-//           d.idColumn = QStringLiteral("Foo_Id");
-//           d.query = QStringLiteral("SELECT * FROM Foo ORDER BY FooLib");
-//           d.words = Words::all(QStringLiteral("Foo")); // ErrTable of each verb
-//           d.close = &FooClose;    // called when the data base closes its tables
-//           d.refind = &FooFindLib; // Add lands on the new row through it
-//           d.fields = {label(QStringLiteral("FooLib"), &FooRow::FooLib),
-//                       text(QStringLiteral("FooLab"), &FooRow::FooLab),
-//                       id(QStringLiteral("Foo_Id"), &FooRow::Foo_Id),
-//                       stamp(QStringLiteral("FooMaj"), &FooRow::FooMaj)};
+//           auto d = describeTable<FooRow>(
+//               QStringLiteral("Foo"), QStringLiteral("Foo_Id"),
+//               QStringLiteral("SELECT * FROM Foo ORDER BY FooLib"),
+//               QStringLiteral("Foo"), // the ErrTable word of every verb (d.words adjusts one verb)
+//               {label(QStringLiteral("FooLib"), &FooRow::FooLib),
+//                text(QStringLiteral("FooLab"), &FooRow::FooLab),
+//                id(QStringLiteral("Foo_Id"), &FooRow::Foo_Id),
+//                stamp(QStringLiteral("FooMaj"), &FooRow::FooMaj)},
+//               &FooClose,    // called when the data base closes its tables
+//               &FooFindLib); // Add lands on the new row through it
+//           d.updateRequeries = true; // the few behaviours in which tables differ
 //           return d;
 //       }());
 //       return t;
@@ -40,6 +40,26 @@
 //       foo().find(rec, f);
 //   }
 //   void FooDelete() { foo().removeAtBookmark(); }
+//
+// The differences between tables, and where they go:
+// - rows of the current owner only: a "?" in the query and queryValues returning
+//   {core::CurCli}; the owner is bound when the rows are opened.
+// - an Open that upgrades or creates its table: the table's own Open procedure, given in
+//   `open`, which calls addMissingColumns or createMissingTable (table_upgrades.h) and then
+//   openRows(); openCreating() does the whole of it for a table created when missing.
+// - finders: Finder::countAll (count test on the rows held rather than RowCount),
+//   Finder::keepFilter (false: the filter is dropped after the read, so Next walks the
+//   whole table from its first row); keys by value, by label (escaped in the record, whole
+//   or trimmed).
+// - Next: NextMode::Frame, StopAtEnd (no move at the end), FromBookmark (drops the filter
+//   and goes on from the row last reached); nextKeepsBookmark false for a table whose Next
+//   keeps no bookmark.
+// - Add: addRequeries, trimBack (the trimmed texts put back into the record), beforeWrite
+//   (adjusts the record first); Update: updateOpens, updateRequeries; Close:
+//   closeCancelsEdit; Read: afterRead completes it, or `read` replaces it.
+// - Delete: removeAtBookmark() or removeById(id), each with or without the reconnection.
+// - texts that travel outside the record (a comment, a label of the interface language):
+//   the table's own procedures write them beside writeColumns() (comments.cpp, colours.cpp).
 //
 // What the verbs do (every verb first stores its word of `words` in ErrTable):
 // - open: once; opens the data base when it is closed, reads the rows of the query (its
