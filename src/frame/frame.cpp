@@ -8,6 +8,7 @@
 #include "core/twips.h"
 #include "frame/background_picture.h"
 #include "frame/frame_flags.h"
+#include "frame/numbers.h"
 #include "frame/window_geometry.h"
 #include "frame/window_helpers.h"
 #include "frame/zoom.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QStackedWidget>
 
@@ -628,17 +628,6 @@ QColor Frame::fromColorRef(qint32 ref)
 qint32 Frame::toColorRef(const QColor &colour)
 {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
-
-qint32 Frame::storedNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?))"));
-    const QRegularExpressionMatch m = number.match(text);
-    if (!m.hasMatch()) return 0;
-    const double v = m.captured(1).toDouble();
-    if (v >= 2147483647.0) return std::numeric_limits<qint32>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<qint32>::min();
-    return roundEven(v);
 }
 
 } // namespace frame

@@ -106,8 +106,6 @@ public:
     static QColor backgroundColour(const QString &code);
     static QColor fromColorRef(qint32 ref);
     static qint32 toColorRef(const QColor &colour);
-    // The number at the start of a stored text, rounded halves to even; 0 when none.
-    static qint32 storedNumber(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "frame/frame_flags.h"
 
 #include "frame/monitors.h"
+#include "frame/printer_setup.h"
 
 namespace frame {
 
@@ -12,6 +13,7 @@ void resetFrame()
     ResizeOn = false;
     Placing = false;
     resetMonitors();
+    resetPrinterMargins();
 }
 
 } // namespace frame

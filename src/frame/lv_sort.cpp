@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/globals.h"
+#include "frame/numbers.h"
 
 #include <QCollator>
 #include <QDate>
@@ -27,17 +28,6 @@ std::optional<double> number(const QString &text)
     double v = QLocale::system().toDouble(t, &ok);
     if (!ok) v = QLocale::c().toDouble(t, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-// The number a text starts with; 0 when it starts with none.
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t.at(end) == u'+' || t.at(end) == u'-')) ++end;
-    while (end < t.size() && (t.at(end).isDigit() || t.at(end) == u'.'))
-        ++end;
-    return QLocale::c().toDouble(t.left(end));
 }
 
 QString padded(double value, int digits)
