@@ -117,6 +117,7 @@ private:
     void registerControls();
     // Im1 over the client area.
     void placePicture();
+    QString formNameAtRest() const;
     void readStoredPlace();
     void setTextColour(QWidget *control, const QColor &colour) const;
 

@@ -52,6 +52,21 @@ struct FrameSpec
     // The closing also takes the stored width and height from the window.
     bool SaveSizeAtClosing = false;
 
+    // A window that keeps the size and place it gives itself: the form-name label, the
+    // fonts at each activation and, with a default size, the Ctrl+Shift keys.
+    static FrameSpec fixedWindow(qint32 width = 0, qint32 height = 0)
+    {
+        FrameSpec s;
+        s.DefaultWidth = width;
+        s.DefaultHeight = height;
+        s.Background = false;
+        s.Zoom = false;
+        s.StoredPlace = false;
+        s.Resizer = false;
+        s.ResetKeys = width > 0 && height > 0;
+        return s;
+    }
+
     double aspect() const { return Aspect > 0 ? Aspect : double(DefaultWidth) / double(DefaultHeight - 450); }
 };
 

@@ -70,17 +70,17 @@ Printer::~Printer()
 
 QString Printer::DeviceName() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? QString() : printer_->printerName();
+    return pdfFile_.isEmpty() ? printer_->printerName() : QString();
 }
 
 QString Printer::DriverName() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : QStringLiteral("CUPS");
+    return pdfFile_.isEmpty() ? QStringLiteral("CUPS") : QStringLiteral("PDF");
 }
 
 QString Printer::Port() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : printer_->printerName();
+    return pdfFile_.isEmpty() ? printer_->printerName() : pdfFile_;
 }
 
 QStringList Printer::printerNames()
@@ -93,6 +93,8 @@ bool Printer::selectPrinter(const QString &name)
     const QStringList names = printerNames();
     for (const QString &n : names) {
         if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            pdfFile_.clear();
+            printer_->setOutputFileName(QString());
             printer_->setOutputFormat(QPrinter::NativeFormat);
             printer_->setPrinterName(n);
             return true;
@@ -103,7 +105,9 @@ bool Printer::selectPrinter(const QString &name)
 
 void Printer::setOutputFile(const QString &pdfPath)
 {
+    pdfFile_ = pdfPath;
     if (pdfPath.isEmpty()) {
+        printer_->setOutputFileName(QString());
         printer_->setOutputFormat(QPrinter::NativeFormat);
         const QPrinterInfo system = QPrinterInfo::defaultPrinter();
         printer_->setPrinterName(system.isNull() ? QString() : system.printerName());
@@ -116,16 +120,17 @@ void Printer::setOutputFile(const QString &pdfPath)
 
 QString Printer::outputFile() const
 {
-    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
+    return pdfFile_;
 }
 
 void Printer::copySetUpTo(QPrinter &dialogPrinter) const
 {
-    dialogPrinter.setOutputFormat(printer_->outputFormat());
-    if (printer_->outputFormat() == QPrinter::PdfFormat)
-        dialogPrinter.setOutputFileName(printer_->outputFileName());
-    else
+    if (!pdfFile_.isEmpty()) {
+        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
+        dialogPrinter.setOutputFileName(pdfFile_);
+    } else {
         dialogPrinter.setPrinterName(printer_->printerName());
+    }
     dialogPrinter.setPageLayout(printer_->pageLayout());
     dialogPrinter.setCopyCount(printer_->copyCount());
     dialogPrinter.setColorMode(printer_->colorMode());
@@ -135,7 +140,7 @@ void Printer::copySetUpTo(QPrinter &dialogPrinter) const
 
 void Printer::takeSetUpFrom(const QPrinter &dialogPrinter)
 {
-    if (dialogPrinter.outputFormat() == QPrinter::PdfFormat)
+    if (dialogPrinter.outputFormat() == QPrinter::PdfFormat && !dialogPrinter.outputFileName().isEmpty())
         setOutputFile(dialogPrinter.outputFileName());
     else if (dialogPrinter.printerName().toUpper() != DeviceName().toUpper())
         selectPrinter(dialogPrinter.printerName());
@@ -271,7 +276,9 @@ QPainter &Printer::painter()
     if (painter_)
         return *painter_;
     auto p = std::make_unique<QPainter>();
-    if (!p->begin(printer_.get()))
+    // Without a file, only a printer of the system prints (Qt would write a PDF file).
+    const bool noPrinter = pdfFile_.isEmpty() && (printer_->printerName().isEmpty() || !printer_->isValid());
+    if (noPrinter || !p->begin(printer_.get()))
         throw core::Error(kPrinterError, QStringLiteral("Printer error"));
     // From here on the painter draws in twips.
     const double scale = printer_->resolution() / kTwipsPerInch;

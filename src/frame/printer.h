@@ -116,8 +116,7 @@ public:
     // ---- what was printed --------------------------------------------------------------
     struct Item
     {
-        enum Kind
-        {
+        enum Kind {
             Text,
             Line,
             Box,
@@ -143,6 +142,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QList<QList<Item>> pages_;
+    // The PDF file printed into; empty: the system printer.
+    QString pdfFile_;
     qint16 quality_ = -4;
     qint16 paperSize_ = 9;
 };

@@ -83,8 +83,6 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
         core::LoadSharedTexts();
-        frame::resetFrame();
-        frame::EnumMonitors();
     }
 
     void colours_data()

@@ -39,7 +39,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        frame::resetFrame();
         stock::resetStockListState();
         Printer &p = Printer::current();
         p.setOutputFile(pdf());
@@ -119,20 +118,26 @@ private Q_SLOTS:
         QTest::addColumn<int>("w1500");
         QTest::addColumn<int>("x300");
         QTest::addColumn<int>("xLast1");
-        QTest::newRow("A4 with the defaults") << false << "0" << "" << 11906 / 13300.0 << 12536 << 1343 << 899
-                                               << 1343 + 940 + 9453 + 630;
-        QTest::newRow("calibrated to the base width") << false << "1" << "13300" << 1.0 << 13930 << 1500 << 930
-                                                       << 10560 + 630 + 1500 + 1050;
-        QTest::newRow("0.985 prints at 1") << false << "0" << "13100" << 1.0 << 13730 << 1500 << 930
-                                            << 10560 + 630 + 1500 + 1050;
-        QTest::newRow("0.98 stays") << false << "0" << "13034" << 0.98 << 13664 << 1470 << 924
-                                     << 10349 + 630 + 1470 + 1029;
-        QTest::newRow("mode 4 ends at the right edge") << false << "4" << "13300" << 1.0 << 13930 << 1500 << 930
-                                                        << 13930 - 570 - 1000;
-        QTest::newRow("paper wider than 16 bits") << false << "0" << "40000" << 40000 / 13300.0 << 40630 << 4511
-                                                   << 1532 << 31759 + 630 + 4511 + 3158;
-        QTest::newRow("landscape scale from the height") << true << "0" << "" << 11906 / 14680.0 << 630 + 16838
-                                                          << 1217 << 873 << 8565 + 630 + 1217 + 852;
+        QTest::newRow("A4 with the defaults")
+            << false << "0"
+            << "" << 11906 / 13300.0 << 12536 << 1343 << 899 << 1343 + 940 + 9453 + 630;
+        QTest::newRow("calibrated to the base width")
+            << false << "1"
+            << "13300" << 1.0 << 13930 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
+        QTest::newRow("0.985 prints at 1")
+            << false << "0"
+            << "13100" << 1.0 << 13730 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
+        QTest::newRow("0.98 stays") << false << "0"
+                                    << "13034" << 0.98 << 13664 << 1470 << 924 << 10349 + 630 + 1470 + 1029;
+        QTest::newRow("mode 4 ends at the right edge")
+            << false << "4"
+            << "13300" << 1.0 << 13930 << 1500 << 930 << 13930 - 570 - 1000;
+        QTest::newRow("paper wider than 16 bits")
+            << false << "0"
+            << "40000" << 40000 / 13300.0 << 40630 << 4511 << 1532 << 31759 + 630 + 4511 + 3158;
+        QTest::newRow("landscape scale from the height")
+            << true << "0"
+            << "" << 11906 / 14680.0 << 630 + 16838 << 1217 << 873 << 8565 + 630 + 1217 + 852;
     }
 
     void margins()

@@ -62,8 +62,6 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        frame::resetFrame();
-        frame::EnumMonitors();
         frame::ResizeOn = true;
     }
 

@@ -29,12 +29,7 @@ class TestStoredPlace : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mirltest::freshProgramFolder();
-        frame::resetFrame();
-        frame::EnumMonitors();
-    }
+    void init() { mirltest::freshProgramFolder(); }
 
     void firstOpeningStoresTheDefaultsAndCentres()
     {

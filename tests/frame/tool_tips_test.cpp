@@ -66,7 +66,6 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        frame::resetFrame();
         core::WinVer = 1000;
     }
 

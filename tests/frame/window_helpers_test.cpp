@@ -67,7 +67,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        frame::resetFrame();
         stock::resetReportLines();
         core::LoadSharedTexts();
     }

@@ -36,7 +36,8 @@ class TestZoom : public QObject
         QString ticked;
         const QList<QAction *> actions = w->findChildren<QAction *>();
         for (const QAction *a : actions) {
-            if (a->isChecked()) ticked += a->objectName();
+            if (a->isChecked())
+                ticked += a->objectName();
         }
         return ticked;
     }
@@ -48,12 +49,7 @@ class TestZoom : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        mirltest::freshProgramFolder();
-        frame::resetFrame();
-        frame::EnumMonitors();
-    }
+    void init() { mirltest::freshProgramFolder(); }
 
     void monitorsOfTheDesktop()
     {
