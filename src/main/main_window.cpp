@@ -36,6 +36,8 @@ Fmirl1::Fmirl1(QWidget *parent) : QMainWindow(parent)
     imgFond = new QLabel(this);
     imgFond->setObjectName(QStringLiteral("imgFond"));
     imgFond->setScaledContents(true);
+    // The picture takes the window's size, never the other way round.
+    imgFond->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     if (!core::MainBmpPath.isEmpty())
         imgFond->setPixmap(QPixmap(core::MainBmpPath));
     setCentralWidget(imgFond);

@@ -141,6 +141,8 @@ private Q_SLOTS:
 
     void mainWindowKeepsItsPlaceAndSize()
     {
+        // A background picture larger than the window does not widen it.
+        core::MainBmpPath = core::AppDir + QStringLiteral("Images/CHATEAU.JPG");
         {
             mainwin::Fmirl1 w;
             QCOMPARE(core::SettingGetDirect(QStringLiteral("Fmirl1H"), QString()), QStringLiteral("6705"));
