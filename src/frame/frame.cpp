@@ -334,6 +334,14 @@ void Frame::applyStoredBackground()
 void Frame::registerControls()
 {
     QWidget *w = window_;
+    // Some widgets (tab widgets) place their parts only once shown: show the window once
+    // off the screen, so that the whole design is in place.
+    if (!w->isVisible()) {
+        w->setAttribute(Qt::WA_DontShowOnScreen, true);
+        w->show();
+        w->hide();
+        w->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
     settle(w);
     State.Resizer = std::make_unique<Form_ControlPos>();
     State.Resizer->Init(w);
@@ -421,6 +429,12 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
             if (!State.Resizer)
                 placePicture();
             if (loaded_ && !closed_)
+                Form_Resize();
+            break;
+        case QEvent::Show:
+            // The first resize after the load puts the window at its place; a window shown
+            // without one is placed now.
+            if (loaded_ && !closed_ && Placing)
                 Form_Resize();
             break;
         case QEvent::WindowActivate: SetFormFonts(window_); break;

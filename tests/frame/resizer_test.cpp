@@ -11,10 +11,15 @@
 #include "frame/monitors.h"
 #include "frame/window_geometry.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 using frame::Form_ControlPos;
 
@@ -218,6 +223,60 @@ private Q_SLOTS:
         w.frame->SRMin_Click();
         QCOMPARE(w.lblTitre->geometry(), title);
         QCOMPARE(w.btnFermer->geometry(), close);
+    }
+
+    void controlsInsideContainersAndTabs()
+    {
+        QDialog w;
+        w.setObjectName(QStringLiteral("Fmirl9"));
+        auto *f = new frame::Frame(&w, frametest::wideSpec());
+        auto *column = new QVBoxLayout(&w);
+        auto *group = new QGroupBox(QStringLiteral("Dates"), &w);
+        group->setObjectName(QStringLiteral("fraDates"));
+        auto *grid = new QGridLayout(group);
+        auto *date = new QLineEdit(group);
+        date->setObjectName(QStringLiteral("txtDate"));
+        grid->addWidget(new QLabel(QStringLiteral("Date"), group), 0, 0);
+        grid->addWidget(date, 0, 1);
+        auto *tabs = new QTabWidget(&w);
+        tabs->setObjectName(QStringLiteral("tabVue"));
+        QLabel *onPages[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            auto *page = new QWidget;
+            auto *pageColumn = new QVBoxLayout(page);
+            onPages[i] = new QLabel(QStringLiteral("Page %1").arg(i + 1), page);
+            onPages[i]->setObjectName(QStringLiteral("lblPage%1").arg(i + 1));
+            pageColumn->addWidget(onPages[i]);
+            pageColumn->addStretch();
+            tabs->addTab(page, QStringLiteral("Vue %1").arg(i + 1));
+        }
+        column->addWidget(group);
+        column->addWidget(tabs);
+        f->load();
+
+        QVERIFY(!w.layout());
+        QVERIFY(!group->layout());
+        QVERIFY(!tabs->widget(1)->layout());
+        QList<QWidget *> registered;
+        for (const auto &c : f->State.Resizer->controls())
+            registered.append(c->Control);
+        for (QWidget *c : {static_cast<QWidget *>(group), static_cast<QWidget *>(date),
+                           static_cast<QWidget *>(tabs), static_cast<QWidget *>(onPages[1])})
+            QVERIFY2(registered.contains(c), qPrintable(c->objectName()));
+        // The page not shown was laid out too.
+        const QRect second = onPages[1]->geometry();
+        QCOMPARE(second, onPages[0]->geometry());
+        QVERIFY(second.width() > 100);
+        const QRect dateAt = date->geometry();
+
+        frametest::showAndWait(&w);
+        f->SR_Click(0);
+        const double r = frame::innerWidth(&w) / f->State.Resizer->designWidth();
+        QVERIFY(qAbs(date->width() - dateAt.width() * r) <= 1);
+        QVERIFY(qAbs(date->x() - dateAt.x() * r) <= 1);
+        tabs->setCurrentIndex(1);
+        QVERIFY(qAbs(onPages[1]->width() - second.width() * r) <= 1);
+        QVERIFY(group->geometry().contains(date->geometry().translated(group->pos())));
     }
 };
 
