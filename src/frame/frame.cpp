@@ -285,7 +285,9 @@ void Frame::load()
         lblFormName->setMouseTracking(true);
         lblFormName->installEventFilter(this);
     }
-    if (spec_.DefaultWidth > 0 && spec_.DefaultHeight > 0) {
+    // The resizer takes the controls as laid out at the window's designed size, and a first
+    // opening centres the window at that size.
+    if ((spec_.Resizer || spec_.StoredPlace) && spec_.DefaultWidth > 0 && spec_.DefaultHeight > 0) {
         setNormalState(w);
         setWindowHeight(w, spec_.DefaultHeight);
         setWindowWidth(w, spec_.DefaultWidth);
