@@ -441,7 +441,9 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::WindowActivate: SetFormFonts(window_); break;
         case QEvent::MouseButtonDblClick:
-            if (spec_.FormDblClick && loaded_)
+            // Only on the bare window, not passed on by a control lying there.
+            if (spec_.FormDblClick && loaded_ &&
+                !window_->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 Im1_DblClick();
             break;
         default: break;

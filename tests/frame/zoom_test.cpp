@@ -263,6 +263,21 @@ private Q_SLOTS:
         QCOMPARE_TWIPS(frame::windowTop(&w), 8100 + (16200 - 5595) / 2.0);
     }
 
+    void doubleClickOnTheBareWindow()
+    {
+        storePlace(QStringLiteral("Fmirl3"), 5595, 0, 0, 2);
+        frame::FrameSpec spec = frametest::wideSpec();
+        spec.Background = false;
+        spec.FormDblClick = true;
+        SampleWindow w(spec);
+        frametest::showAndWait(&w);
+        QTest::mouseDClick(w.lblSolde, Qt::LeftButton);
+        QCOMPARE(checkedLevel(&w), QStringLiteral("SR2"));
+        QTest::mouseDClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 3, w.height() - 3));
+        QCOMPARE(checkedLevel(&w), QStringLiteral("SRMin"));
+        QCOMPARE_TWIPS(frame::windowWidth(&w), 11820.0);
+    }
+
     void sizeChangesAreAnsweredByTheLevel()
     {
         storePlace(QStringLiteral("Fmirl3"), 5595, 0, 0, 1);
