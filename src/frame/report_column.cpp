@@ -2,16 +2,16 @@
 
 #include "core/error.h"
 #include "core/texts.h"
-#include "stock/report_lines.h"
+#include "stock/previous_line.h"
 
 namespace frame {
 
 void PickRowColumnValue()
 {
-    using stock::EtatLine;
-    if (stock::LineIdx < 0 || stock::LineIdx >= stock::EtatLines.size())
+    using db::EtatLine;
+    if (stock::LineIdx < 0 || stock::LineIdx >= db::EtatLines.size())
         throw core::Error(core::errnum::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    const EtatLine &line = stock::EtatLines.at(stock::LineIdx);
+    const EtatLine &line = db::EtatLines.at(stock::LineIdx);
     EtatLine &prev = stock::EtatPrev;
     struct Column
     {
@@ -26,9 +26,9 @@ void PickRowColumnValue()
         {"MMirl20060tit", [](const EtatLine &l, EtatLine &p) { p.AppLib = l.AppLib; }},
         {"MMirl20064tit", [](const EtatLine &l, EtatLine &p) { p.CruLib = l.CruLib; }},
         {"MMirl20070tit", [](const EtatLine &l, EtatLine &p) { p.MilLib = l.MilLib; }},
-        {"MMirl20068tit", [](const EtatLine &l, EtatLine &p) { p.CntLib = l.CntLib; }},
+        {"MMirl20068tit", [](const EtatLine &l, EtatLine &p) { p.LibCnt = l.LibCnt; }},
         {"MMirl20772tit", [](const EtatLine &l, EtatLine &p) { p.FouNom = l.FouNom; }},
-        {"MMirl20774tit", [](const EtatLine &l, EtatLine &p) { p.date = l.date; }},
+        {"MMirl20774tit", [](const EtatLine &l, EtatLine &p) { p.Date = l.Date; }},
     };
     for (const Column &c : kColumns) {
         if (stock::ColCaption == core::SharedText(QLatin1String(c.key))) {

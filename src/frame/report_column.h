@@ -3,7 +3,7 @@
 
 namespace frame {
 
-// Copies the field of EtatLines(LineIdx) that the column caption ColCaption names (the
+// Copies the field of db::EtatLines(LineIdx) that the column caption ColCaption names (the
 // shared captions, compared exactly) into EtatPrev. A LineIdx outside the lines is an error.
 void PickRowColumnValue();
 

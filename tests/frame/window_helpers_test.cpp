@@ -12,7 +12,7 @@
 #include "frame/frame_flags.h"
 #include "frame/report_column.h"
 #include "frame/window_helpers.h"
-#include "stock/report_lines.h"
+#include "stock/previous_line.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +67,8 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        stock::resetReportLines();
+        db::resetReportLines();
+        stock::resetPreviousLine();
         core::LoadSharedTexts();
     }
 
@@ -138,22 +139,22 @@ private Q_SLOTS:
         QFETCH(QString, country);
         QFETCH(QString, vintage);
         QFETCH(double, date);
-        stock::EtatLines.resize(3);
-        stock::EtatLines[2].PayLib = QStringLiteral("France");
-        stock::EtatLines[2].MilLib = QStringLiteral("2015");
-        stock::EtatLines[2].date = 45000;
+        db::EtatLines.resize(3);
+        db::EtatLines[2].PayLib = QStringLiteral("France");
+        db::EtatLines[2].MilLib = QStringLiteral("2015");
+        db::EtatLines[2].Date = 45000;
         stock::LineIdx = 2;
         stock::ColCaption = caption;
         frame::PickRowColumnValue();
         QCOMPARE(stock::EtatPrev.PayLib.trimmed(), country);
         QCOMPARE(stock::EtatPrev.PayLib.str().size(), 32);
         QCOMPARE(stock::EtatPrev.MilLib.trimmed(), vintage);
-        QCOMPARE(stock::EtatPrev.date, date);
+        QCOMPARE(stock::EtatPrev.Date, date);
     }
 
     void reportLineOutsideTheLines()
     {
-        stock::EtatLines.resize(2);
+        db::EtatLines.resize(2);
         stock::LineIdx = 2;
         stock::ColCaption = core::SharedText(QStringLiteral("MMirl21992tit"));
         QVERIFY_THROWS_EXCEPTION(core::Error, frame::PickRowColumnValue());
