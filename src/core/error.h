@@ -33,9 +33,12 @@ private:
 namespace errnum {
 inline constexpr qint32 InvalidProcedureCall = 5;
 inline constexpr qint32 Overflow = 6;
+inline constexpr qint32 SubscriptOutOfRange = 9;
 inline constexpr qint32 DivisionByZero = 11;
+inline constexpr qint32 TypeMismatch = 13;
 inline constexpr qint32 FileNotFound = 53;
 inline constexpr qint32 PathFileAccess = 75;
+inline constexpr qint32 InvalidPicture = 481;
 } // namespace errnum
 
 } // namespace core

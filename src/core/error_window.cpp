@@ -4,9 +4,13 @@
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/hidden_texts.h"
+#include "core/message_box.h"
 #include "core/text_helpers.h"
 #include "core/texts.h"
 #include "core/twips.h"
+#include "frame/frame.h"
+#include "frame/printer.h"
+#include "frame/window_geometry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,9 +18,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextStream>
@@ -94,6 +96,7 @@ QString Fmirl20::reportMailLink(const QString &details)
 Fmirl20::Fmirl20(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Fmirl20"));
+    frame = new frame::Frame(this, frame::FrameSpec::fixedWindow(kWidth, kHeightDetails));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FormCode = QStringLiteral("20");
     setWindowTitle(AppTitle + u' ' +
@@ -136,11 +139,11 @@ Fmirl20::Fmirl20(QWidget *parent) : QDialog(parent)
     lblFormName->setObjectName(QStringLiteral("lblFormName"));
     lblFormName->setGeometry(pxRect(240, 1800, 3000, 300));
     lblFormName->setTextFormat(Qt::PlainText);
-    lblFormName->setText(VersionText);
 
     txtErreur = new QPlainTextEdit(this);
     txtErreur->setObjectName(QStringLiteral("txtErreur"));
-    txtErreur->setGeometry(pxRect(240, 2220, 9930, 4305));
+    // Down to the bottom of the client area, less the margin of the sides.
+    txtErreur->setGeometry(pxRect(240, 2220, 9930, kHeightDetails - frame::kTitleHeight - 2220 - 240));
     txtErreur->setReadOnly(true);
     txtErreur->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtErreur->setPlainText(detailsText());
@@ -150,8 +153,11 @@ Fmirl20::Fmirl20(QWidget *parent) : QDialog(parent)
     connect(btnPrint, &QPushButton::clicked, this, &Fmirl20::printDetails);
     connect(btnOK, &QPushButton::clicked, this, &Fmirl20::reject);
 
-    setFixedSize(pxSize(kWidth, kHeightShort));
+    // The user cannot resize the window; only the details button changes its height.
+    setFixedSize(size());
+    frame::setWindowWidth(this, kWidth);
     toggleDetails();
+    frame->load();
 }
 
 void Fmirl20::toggleDetails()
@@ -159,12 +165,12 @@ void Fmirl20::toggleDetails()
     const QString shown = ResString(QStringLiteral("Fmirl200238btn"));
     if (btnDetails->text() != shown) {
         btnDetails->setText(shown);
-        setFixedSize(pxSize(kWidth, kHeightDetails));
+        frame::setWindowHeight(this, kHeightDetails);
         btnPrint->setEnabled(true);
         btnClipBrd->setEnabled(true);
     } else {
         btnDetails->setText(ResString(QStringLiteral("Fmirl200236btn")));
-        setFixedSize(pxSize(kWidth, kHeightShort));
+        frame::setWindowHeight(this, kHeightShort);
         btnPrint->setEnabled(false);
         btnClipBrd->setEnabled(false);
     }
@@ -178,22 +184,20 @@ void Fmirl20::copyDetails()
 
 void Fmirl20::printDetails()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    painter.setFont(QFont(QStringLiteral("Courier New"), 10));
-    const QString when = QDateTime::currentDateTime().toString(
-        DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy hh:mm") : QStringLiteral("MM/dd/yyyy hh:mm"));
-    const int lineHeight = painter.fontMetrics().lineSpacing();
-    int y = lineHeight;
-    painter.drawText(0, y, when);
-    const QStringList lines = txtErreur->toPlainText().split(QStringLiteral("\r\n"));
-    for (const QString &line : lines) {
-        y += lineHeight;
-        painter.drawText(0, y, line);
+    frame::Printer &printer = frame::Printer::current();
+    try {
+        printer.FontName = QStringLiteral("Courier New");
+        printer.FontSize = 10;
+        printer.Print(QDateTime::currentDateTime().toString(DateOrder == QLatin1String("E")
+                                                                ? QStringLiteral("dd/MM/yyyy hh:mm")
+                                                                : QStringLiteral("MM/dd/yyyy hh:mm")));
+        printer.Print(txtErreur->toPlainText());
+        printer.EndDoc();
+    } catch (const std::exception &e) {
+        // Reported here: the error window keeps the error it shows.
+        printer.KillDoc();
+        ShowMsg(ResString(QStringLiteral("Fmirl200546mes")) + QString::fromUtf8(e.what()), msg::Exclamation);
     }
-    painter.end();
 }
 
 void Fmirl20::reject()

@@ -8,6 +8,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace core {
 
 class Fmirl20 : public QDialog
@@ -25,6 +29,7 @@ public:
     QPushButton *btnPrint = nullptr;
     QPushButton *btnClipBrd = nullptr;
     QPushButton *btnDetails = nullptr;
+    frame::Frame *frame = nullptr;
 
     // The details text of the current error, lines joined by CR LF.
     static QString detailsText();

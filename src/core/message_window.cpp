@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/texts.h"
 #include "core/twips.h"
+#include "frame/frame.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,6 +59,7 @@ qint16 FMsg::escapeResult(qint32 style)
 FMsg::FMsg(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("FMsg"));
+    frame = new frame::Frame(this, frame::FrameSpec::fixedWindow());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(pxSize(8670, 3930));
     MsgWindowOpen = true;
@@ -169,7 +171,6 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
         else
             helpWanted = false;
     }
-    lblFormName->setText(VersionText);
     btnAide->setVisible(helpWanted);
     // The first answer button of the focus order has the focus.
     for (QWidget *b : order) {
@@ -184,6 +185,9 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
         const QRect g = w->window()->frameGeometry();
         move(g.center() - rect().center());
     }
+    // The button strip shows the version again, as the background does elsewhere.
+    frame->revertFormNameOver(pcbBtn);
+    frame->load();
 }
 
 FMsg::~FMsg()

@@ -8,6 +8,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace frame {
+class Frame;
+}
+
 namespace core {
 
 class FMsg : public QDialog
@@ -36,6 +40,7 @@ public:
     QPushButton *btnIgnore = nullptr;
     QPushButton *btnYes = nullptr;
     QPushButton *btnNo = nullptr;
+    frame::Frame *frame = nullptr;
 
     // Escape, the system close key: the window closes without a button.
     void reject() override;

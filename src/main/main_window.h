@@ -6,6 +6,11 @@
 
 class QLabel;
 
+namespace frame {
+class Frame;
+struct FrameSpec;
+} // namespace frame
+
 namespace mainwin {
 
 class Fmirl1 : public QMainWindow
@@ -18,6 +23,10 @@ public:
     void updateCaption();
 
     QLabel *imgFond = nullptr;
+    frame::Frame *frame = nullptr;
+
+    // The frame's values of the main window.
+    static frame::FrameSpec frameSpec();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -8,8 +8,8 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/texts.h"
-#include "core/twips.h"
 #include "db/db_error.h"
+#include "frame/window_geometry.h"
 #include "main/main_window.h"
 
 #include <QApplication>
@@ -124,16 +124,16 @@ private Q_SLOTS:
             QCOMPARE(lines.at(14), QStringLiteral("Label Erreur : TrtErr"));
             QCOMPARE(lines.at(15), QStringLiteral("Comment      : Enregistrement"));
             // Opened with its details shown; the details button toggles them.
-            QCOMPARE(w->height(), px(6765));
-            QCOMPARE(w->width(), px(10410));
+            QCOMPARE(frame::windowHeight(w), 6765.0);
+            QCOMPARE(frame::windowWidth(w), 10410.0);
             QVERIFY(w->btnPrint->isEnabled() && w->btnClipBrd->isEnabled());
             mirltest::clickButton(w, QStringLiteral("btnClipBrd"));
             QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Error Details: ")));
             mirltest::clickButton(w, QStringLiteral("btnDetails"));
-            QCOMPARE(w->height(), px(2220));
+            QCOMPARE(frame::windowHeight(w), 2220.0);
             QVERIFY(!w->btnPrint->isEnabled() && !w->btnClipBrd->isEnabled());
             mirltest::clickButton(w, QStringLiteral("btnDetails"));
-            QCOMPARE(w->height(), px(6765));
+            QCOMPARE(frame::windowHeight(w), 6765.0);
         });
         QCOMPARE(mirltest::endProgramCount(), 0);
         QCOMPARE(ErrTable, QStringLiteral("Solde"));
@@ -155,7 +155,7 @@ private Q_SLOTS:
         mirltest::useLanguage(QStringLiteral("Nowhere"));
         LangFileMissing = true;
         report(false, [](Fmirl20 *w) {
-            QCOMPARE(w->height(), px(2220));
+            QCOMPARE(frame::windowHeight(w), 2220.0);
             QVERIFY(!w->btnPrint->isEnabled());
         });
     }

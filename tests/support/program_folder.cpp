@@ -9,6 +9,8 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/frame_flags.h"
+#include "frame/monitors.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +47,8 @@ void freshProgramFolder(bool attachData)
     db::resetConnectionState();
     core::resetGlobals();
     core::resetErrors();
+    frame::resetFrame();
+    frame::EnumMonitors();
     core::ClearCurrIds();
     core::CurCli = 0;
     core::MsgTitle.clear();

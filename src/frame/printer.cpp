@@ -1,0 +1,432 @@
+#include "frame/printer.h"
+
+#include "core/error.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace frame {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+// Page sizes are read in millimetres, the unit that holds the ISO sizes exactly.
+constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
+constexpr qint32 kPrinterError = 482;
+
+struct PaperEntry
+{
+    qint16 code;
+    QPageSize::PageSizeId id;
+};
+constexpr PaperEntry kPapers[] = {
+    {1, QPageSize::Letter}, {5, QPageSize::Legal}, {8, QPageSize::A3},
+    {9, QPageSize::A4},     {11, QPageSize::A5},   {13, QPageSize::B5},
+};
+
+QColor colourOf(qint32 ref)
+{
+    return QColor(ref & 0xFF, (ref >> 8) & 0xFF, (ref >> 16) & 0xFF);
+}
+
+int resolutionOf(qint16 quality)
+{
+    switch (quality) {
+    case -1: return 150;
+    case -2: return 300;
+    case -3: return 600;
+    case -4: return 1200;
+    default: return quality > 0 ? quality : 1200;
+    }
+}
+
+} // namespace
+
+Printer &Printer::current()
+{
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (!system.isNull())
+        printer_->setPrinterName(system.printerName());
+    printer_->setFullPage(false);
+    setPaperSize(9);
+}
+
+Printer::~Printer()
+{
+    if (painter_ && painter_->isActive())
+        painter_->end();
+}
+
+QString Printer::DeviceName() const
+{
+    return pdfFile_.isEmpty() ? printer_->printerName() : QString();
+}
+
+QString Printer::DriverName() const
+{
+    return pdfFile_.isEmpty() ? QStringLiteral("CUPS") : QStringLiteral("PDF");
+}
+
+QString Printer::Port() const
+{
+    return pdfFile_.isEmpty() ? printer_->printerName() : pdfFile_;
+}
+
+QStringList Printer::printerNames()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+bool Printer::selectPrinter(const QString &name)
+{
+    const QStringList names = printerNames();
+    for (const QString &n : names) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0) {
+            pdfFile_.clear();
+            printer_->setOutputFileName(QString());
+            printer_->setOutputFormat(QPrinter::NativeFormat);
+            printer_->setPrinterName(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Printer::setOutputFile(const QString &pdfPath)
+{
+    pdfFile_ = pdfPath;
+    if (pdfPath.isEmpty()) {
+        printer_->setOutputFileName(QString());
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+        printer_->setPrinterName(system.isNull() ? QString() : system.printerName());
+        return;
+    }
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfPath);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+QString Printer::outputFile() const
+{
+    return pdfFile_;
+}
+
+void Printer::copySetUpTo(QPrinter &dialogPrinter) const
+{
+    if (!pdfFile_.isEmpty()) {
+        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
+        dialogPrinter.setOutputFileName(pdfFile_);
+    } else {
+        dialogPrinter.setPrinterName(printer_->printerName());
+    }
+    dialogPrinter.setPageLayout(printer_->pageLayout());
+    dialogPrinter.setCopyCount(printer_->copyCount());
+    dialogPrinter.setColorMode(printer_->colorMode());
+    dialogPrinter.setDuplex(printer_->duplex());
+    dialogPrinter.setPaperSource(printer_->paperSource());
+}
+
+void Printer::takeSetUpFrom(const QPrinter &dialogPrinter)
+{
+    if (dialogPrinter.outputFormat() == QPrinter::PdfFormat && !dialogPrinter.outputFileName().isEmpty())
+        setOutputFile(dialogPrinter.outputFileName());
+    else if (dialogPrinter.printerName().toUpper() != DeviceName().toUpper())
+        selectPrinter(dialogPrinter.printerName());
+    setCopies(qint16(dialogPrinter.copyCount()));
+    printer_->setPageOrientation(dialogPrinter.pageLayout().orientation());
+    printer_->setColorMode(dialogPrinter.colorMode());
+    printer_->setDuplex(dialogPrinter.duplex());
+    printer_->setPaperSource(dialogPrinter.paperSource());
+    const QPageSize::PageSizeId size = dialogPrinter.pageLayout().pageSize().id();
+    for (const PaperEntry &p : kPapers) {
+        if (p.id == size)
+            setPaperSize(p.code);
+    }
+    setPrintQuality(qint16(dialogPrinter.resolution()));
+}
+
+qint16 Printer::Orientation() const
+{
+    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void Printer::setOrientation(qint16 orientation)
+{
+    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+qint16 Printer::PaperSize() const
+{
+    return paperSize_;
+}
+
+void Printer::setPaperSize(qint16 size)
+{
+    for (const PaperEntry &p : kPapers) {
+        if (p.code == size) {
+            printer_->setPageSize(QPageSize(p.id));
+            paperSize_ = size;
+            return;
+        }
+    }
+}
+
+qint16 Printer::Copies() const
+{
+    return qint16(printer_->copyCount());
+}
+
+void Printer::setCopies(qint16 copies)
+{
+    printer_->setCopyCount(qMax<qint16>(1, copies));
+}
+
+qint16 Printer::ColorMode() const
+{
+    return printer_->colorMode() == QPrinter::Color ? 2 : 1;
+}
+
+void Printer::setColorMode(qint16 mode)
+{
+    printer_->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+qint16 Printer::Duplex() const
+{
+    switch (printer_->duplex()) {
+    case QPrinter::DuplexLongSide: return 2;
+    case QPrinter::DuplexShortSide: return 3;
+    default: return 1;
+    }
+}
+
+void Printer::setDuplex(qint16 duplex)
+{
+    printer_->setDuplex(duplex == 2   ? QPrinter::DuplexLongSide
+                        : duplex == 3 ? QPrinter::DuplexShortSide
+                                      : QPrinter::DuplexNone);
+}
+
+qint16 Printer::PaperBin() const
+{
+    const int source = printer_->paperSource();
+    if (source == QPrinter::Cassette)
+        return 14;
+    if (source == QPrinter::FormSource)
+        return 15;
+    return qint16(source + 1);
+}
+
+void Printer::setPaperBin(qint16 bin)
+{
+    if (bin == 14)
+        printer_->setPaperSource(QPrinter::Cassette);
+    else if (bin == 15)
+        printer_->setPaperSource(QPrinter::FormSource);
+    else if (bin >= 1 && bin <= 11)
+        printer_->setPaperSource(QPrinter::PaperSource(bin - 1));
+}
+
+qint16 Printer::PrintQuality() const
+{
+    return quality_;
+}
+
+void Printer::setPrintQuality(qint16 quality)
+{
+    quality_ = quality;
+    if (!painter_)
+        printer_->setResolution(resolutionOf(quality));
+}
+
+qint32 Printer::Width() const
+{
+    return qRound(printer_->pageLayout().fullRect(QPageLayout::Millimeter).width() * kTwipsPerMm);
+}
+
+qint32 Printer::Height() const
+{
+    return qRound(printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerMm);
+}
+
+double Printer::ScaleWidth() const
+{
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerMm;
+}
+
+double Printer::ScaleHeight() const
+{
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMm;
+}
+
+QPainter &Printer::painter()
+{
+    if (painter_)
+        return *painter_;
+    auto p = std::make_unique<QPainter>();
+    // Without a file, only a printer of the system prints (Qt would write a PDF file).
+    const bool noPrinter = pdfFile_.isEmpty() && (printer_->printerName().isEmpty() || !printer_->isValid());
+    if (noPrinter || !p->begin(printer_.get()))
+        throw core::Error(kPrinterError, QStringLiteral("Printer error"));
+    // From here on the painter draws in twips.
+    const double scale = printer_->resolution() / kTwipsPerInch;
+    p->scale(scale, scale);
+    painter_ = std::move(p);
+    pages_ = {{}};
+    return *painter_;
+}
+
+QFont Printer::font() const
+{
+    QFont f(FontName);
+    // One point is 20 twips.
+    f.setPixelSize(qMax(1, int(std::lround(FontSize * 20))));
+    f.setBold(FontBold);
+    f.setItalic(FontItalic);
+    f.setUnderline(FontUnderline);
+    f.setStrikeOut(FontStrikethru);
+    return f;
+}
+
+void Printer::applyPen(qint32 colour)
+{
+    QPen pen(colourOf(colour == -1 ? ForeColor : colour));
+    pen.setWidthF(qMax<qint16>(1, DrawWidth) * kTwipsPerInch / printer_->resolution());
+    pen.setStyle(DrawStyle == 1 ? Qt::DashLine : DrawStyle == 2 ? Qt::DotLine : Qt::SolidLine);
+    painter_->setPen(pen);
+}
+
+double Printer::TextWidth(const QString &text) const
+{
+    const QFontMetricsF fm(font());
+    double widest = 0;
+    const QStringList lines = text.split(QStringLiteral("\n"));
+    for (QString line : lines) {
+        line.remove(u'\r');
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+double Printer::TextHeight(const QString &text) const
+{
+    return QFontMetricsF(font()).lineSpacing() * (text.count(u'\n') + 1);
+}
+
+void Printer::drawText(const QString &text)
+{
+    QPainter &p = painter();
+    const QFont f = font();
+    const QFontMetricsF fm(f);
+    const QRectF cell(CurrentX, CurrentY, fm.horizontalAdvance(text), fm.lineSpacing());
+    if (!FontTransparent)
+        p.fillRect(cell, Qt::white);
+    p.setFont(f);
+    p.setPen(colourOf(ForeColor));
+    p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), text);
+    pages_.last().append({Item::Text, cell, text, FontName, FontSize, FontBold});
+}
+
+void Printer::Print(const QString &text)
+{
+    painter();
+    QString all = text;
+    all.remove(u'\r');
+    const QStringList lines = all.split(u'\n');
+    for (const QString &line : lines) {
+        if (!line.isEmpty())
+            drawText(line);
+        CurrentX = 0;
+        CurrentY += TextHeight();
+    }
+}
+
+void Printer::PrintOn(const QString &text)
+{
+    drawText(text);
+    CurrentX += TextWidth(text);
+}
+
+void Printer::Line(double x1, double y1, double x2, double y2, qint32 colour)
+{
+    QPainter &p = painter();
+    applyPen(colour);
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    pages_.last().append({Item::Line, QRectF(QPointF(x1, y1), QPointF(x2, y2)), {}, {}, 0, false});
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Printer::Box(double x1, double y1, double x2, double y2, qint32 colour, bool filled)
+{
+    QPainter &p = painter();
+    const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+    applyPen(colour);
+    if (filled)
+        p.fillRect(r, colourOf(colour == -1 ? ForeColor : colour));
+    else
+        p.drawRect(r);
+    pages_.last().append({Item::Box, r, {}, {}, 0, false});
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Printer::PaintPicture(const QImage &picture, double x, double y, double width, double height)
+{
+    QPainter &p = painter();
+    const double w = width > 0 ? width : picture.width() * 15.0;
+    const double h = height > 0 ? height : picture.height() * 15.0;
+    const QRectF r(x, y, w, h);
+    p.drawImage(r, picture);
+    pages_.last().append({Item::Picture, r, {}, {}, 0, false});
+}
+
+void Printer::NewPage()
+{
+    painter();
+    printer_->newPage();
+    pages_.append(QList<Item>());
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::EndDoc()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+void Printer::KillDoc()
+{
+    if (painter_) {
+        printer_->abort();
+        painter_->end();
+        painter_.reset();
+    }
+    pages_.clear();
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+qint32 Printer::Page() const
+{
+    return painter_ ? qint32(pages_.size()) : 0;
+}
+
+} // namespace frame

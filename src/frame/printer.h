@@ -1,0 +1,151 @@
+#pragma once
+// Printer: the program's printer, drawn on page by page in twips (1440 to the inch) from
+// the top-left corner of the printable area: a current position, fonts, texts that end
+// the line or stay on it, lines, boxes, pictures, new pages and the end of the document.
+// It prints on a system printer through CUPS, or into a PDF file. It also records what
+// each page of the current (or last) document holds, so that a print can be checked.
+//
+// Set-up values keep the numbering the print procedures know: orientation 1 portrait,
+// 2 landscape; colour mode 1 monochrome, 2 colour; duplex 1 simplex, 2 long edge, 3 short
+// edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5; print quality -1 draft to
+// -4 high, or dots per inch.
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+
+namespace frame {
+
+class Printer
+{
+public:
+    // The printer the program prints on.
+    static Printer &current();
+
+    Printer();
+    ~Printer();
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
+
+    // ---- set-up --------------------------------------------------------------------
+    // The system printer's name; empty while the output goes to a PDF file.
+    QString DeviceName() const;
+    QString DriverName() const;
+    QString Port() const;
+    // Prints on the named system printer; false when there is no such printer.
+    bool selectPrinter(const QString &name);
+    // Prints into this PDF file (an empty name goes back to the system printer).
+    void setOutputFile(const QString &pdfPath);
+    QString outputFile() const;
+    // The names of the system's printers.
+    static QStringList printerNames();
+
+    qint16 Orientation() const;
+    void setOrientation(qint16 orientation);
+    qint16 PaperSize() const;
+    void setPaperSize(qint16 size);
+    qint16 Copies() const;
+    void setCopies(qint16 copies);
+    qint16 ColorMode() const;
+    void setColorMode(qint16 mode);
+    qint16 Duplex() const;
+    void setDuplex(qint16 duplex);
+    qint16 PaperBin() const;
+    void setPaperBin(qint16 bin);
+    qint16 PrintQuality() const;
+    void setPrintQuality(qint16 quality);
+    // Gives a print dialog's printer this printer's set-up (printer or file, orientation,
+    // paper, copies, colour, duplex, bin), and takes the choice made there back: the
+    // printer, then copies, orientation, colour mode, duplex, paper bin, paper size and
+    // print quality.
+    void copySetUpTo(QPrinter &dialogPrinter) const;
+    void takeSetUpFrom(const QPrinter &dialogPrinter);
+    // Whether the printer follows the system's default printer.
+    bool TrackDefault = true;
+
+    // The page and its printable area, in twips.
+    qint32 Width() const;
+    qint32 Height() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // ---- drawing -----------------------------------------------------------------------
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 10;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    bool FontStrikethru = false;
+    bool FontTransparent = true;
+    // Colours: red | green << 8 | blue << 16.
+    qint32 ForeColor = 0;
+    // Line width in printer dots, and style: 0 solid, 1 dash, 2 dot.
+    qint16 DrawWidth = 1;
+    qint16 DrawStyle = 0;
+
+    // Prints the text at the current position and moves to the start of the next line
+    // (one line of the current font lower); a text of several lines prints each.
+    void Print(const QString &text = {});
+    // Prints the text at the current position and stays on the line after it.
+    void PrintOn(const QString &text);
+    double TextWidth(const QString &text) const;
+    double TextHeight(const QString &text = QStringLiteral("A")) const;
+    // A line between two points, in the fore colour when colour is -1.
+    void Line(double x1, double y1, double x2, double y2, qint32 colour = -1);
+    // A box between two corners, outlined or filled.
+    void Box(double x1, double y1, double x2, double y2, qint32 colour = -1, bool filled = false);
+    // A picture stretched to the rectangle (its own size at the printer's resolution when
+    // width or height is 0).
+    void PaintPicture(const QImage &picture, double x, double y, double width = 0, double height = 0);
+    void NewPage();
+    // Ends the document: the printer prints it, or the PDF file is written.
+    void EndDoc();
+    // Drops the document being printed.
+    void KillDoc();
+    // The page being drawn, from 1; 0 while no document is open.
+    qint32 Page() const;
+
+    // ---- what was printed --------------------------------------------------------------
+    struct Item
+    {
+        enum Kind {
+            Text,
+            Line,
+            Box,
+            Picture,
+        };
+        Kind kind = Text;
+        // Twips from the top-left corner of the printable area; a text's box is its cell.
+        QRectF rect;
+        QString text;
+        QString fontName;
+        double fontSize = 0;
+        bool bold = false;
+    };
+    // The items of each page of the current or last document.
+    QList<QList<Item>> pages() const { return pages_; }
+
+private:
+    QPainter &painter();
+    QFont font() const;
+    void applyPen(qint32 colour);
+    void drawText(const QString &text);
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+    QList<QList<Item>> pages_;
+    // The PDF file printed into; empty: the system printer.
+    QString pdfFile_;
+    qint16 quality_ = -4;
+    qint16 paperSize_ = 9;
+};
+
+} // namespace frame

@@ -1,0 +1,61 @@
+#pragma once
+// The choice of the printer and the geometry of the printed page that every print
+// procedure works with, from the printer calibration settings.
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace frame {
+
+// The page geometry, in twips: margins, page edges, the end of the print area across
+// (the right edge, or the bottom in landscape), the scale of the printed columns, their
+// positions (PrnX...) and widths (PrnW..., the base width in the name times the scale).
+inline qint32 PrnTop = 0;
+inline qint32 PrnLeft = 0;
+inline qint32 PrnRight = 0;
+inline qint32 PrnBottom = 0;
+inline qint32 PrnEnd = 0;
+inline float PrnScale = 1;
+inline qint32 PrnXRight = 0;
+inline qint32 PrnX300 = 0;
+inline qint32 PrnX3210 = 0;
+inline qint32 PrnX3930 = 0;
+inline qint32 PrnX4650 = 0;
+inline qint32 PrnX5650 = 0;
+inline qint32 PrnX7150 = 0;
+inline qint32 PrnXMode = 0;
+inline qint32 PrnXMode2 = 0;
+inline qint32 PrnXLast1 = 0;
+inline qint32 PrnXLast2 = 0;
+inline qint32 PrnW1860 = 0;
+inline qint32 PrnW1050 = 0;
+inline qint32 PrnW1500 = 0;
+inline qint32 PrnW1350 = 0;
+inline qint32 PrnW1020 = 0;
+inline qint32 PrnW1260 = 0;
+inline qint32 PrnW3510 = 0;
+inline qint32 PrnW3000 = 0;
+inline qint32 PrnW690 = 0;
+inline qint32 PrnW1500b = 0;
+inline qint32 PrnW4260 = 0;
+inline qint32 PrnW1020b = 0;
+inline qint32 PrnW1020c = 0;
+inline qint32 PrnW720 = 0;
+inline qint32 PrnW720b = 0;
+inline qint32 PrnW570 = 0;
+inline qint32 PrnW1110 = 0;
+inline qint32 PrnW1000 = 0;
+
+// The system's printer set-up dialog, filled from the program's printer; the choice
+// becomes the program's printer. A cancelled dialog changes nothing.
+void ShowPrinterDialog(QWidget *window);
+
+// Works out the page geometry from the settings PrinterTop, PrinterLeft, PrinterWidth and
+// PrinterHeight (stored with the printer's page size when missing) and the report mode
+// of the stock list. A width or height that does not read as a number is an error.
+void LoadPrinterMargins();
+
+void resetPrinterMargins();
+
+} // namespace frame

@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers that windows of many parts of the program call: the fonts set at each
+// activation, the folder chooser, the move to the wastebasket, and the first walk through
+// the tables whose labels exist in every interface language.
+
+#include <QString>
+
+class QWidget;
+
+namespace frame {
+
+// The font of the program's buttons: every control of the main window and of the message
+// window, and the buttons of the others, take it at each activation (lblFormName keeps its
+// size and weight). Nothing changes while SkipFormFonts is set.
+inline const QString kButtonFontName = QStringLiteral("MS Sans Serif");
+void SetFormFonts(QWidget *window);
+
+// The folder the user chose, or empty text when cancelled.
+QString BrowseForFolder(const QString &title, QWidget *owner);
+
+// Moves the file or folder to the user's wastebasket; false when that failed.
+bool DeleteToRecycleBin(const QString &path, QWidget *owner);
+
+// The walk of one table of the record layer: first row, next row, and the table's
+// status (0 while a row is current, -1 after the last).
+struct TableWalk
+{
+    void (*First)() = nullptr;
+    void (*Next)() = nullptr;
+    qint16 (*Status)() = nullptr;
+};
+// Set by the record layer: exit types, containers and colours.
+inline TableWalk TypSorWalk;
+inline TableWalk ContWalk;
+inline TableWalk CategWalk;
+
+// Reads every row of TypSor, Cont and Categ once, so that their readers prepare the
+// labels of the interface language.
+void PreloadTSrCntCat();
+
+} // namespace frame

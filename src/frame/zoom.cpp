@@ -1,0 +1,78 @@
+#include "frame/zoom.h"
+
+#include "frame/frame_flags.h"
+#include "frame/monitors.h"
+#include "frame/window_geometry.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <optional>
+
+namespace frame {
+
+namespace {
+
+// The leading dimension at a level; none for a level outside 0 to 6.
+std::optional<double> leadingSize(qint16 level, qint32 monitor, qint32 defaultSize, qint32 step)
+{
+    if (level == 0)
+        return monitor;
+    if (level >= 1 && level <= 5)
+        return defaultSize + double(level) * step;
+    if (level == 6)
+        return defaultSize;
+    return std::nullopt;
+}
+
+} // namespace
+
+void SizeFormForZoom(QWidget *w, qint32 savedLeft, qint32 defaultHeight, qint32 defaultWidth, double aspect,
+                     qint16 extra)
+{
+    ResizeOn = true;
+    SizingOn = false;
+    setNormalState(w);
+    FindMonitorOfPoint(roundEven(windowTop(w)), roundEven(windowLeft(w)));
+    if (aspect >= kWideAspect) {
+        const qint32 step = (MonWidth - defaultWidth) / 6;
+        if (const auto width = leadingSize(ZoomLevel, MonWidth, defaultWidth, step))
+            setWindowWidth(w, *width);
+        setWindowHeight(w, windowWidth(w) / aspect + kTitleHeight - extra);
+    } else {
+        const qint32 step = roundEven((MonHeight - defaultHeight) / 6.0);
+        if (const auto height = leadingSize(ZoomLevel, MonHeight, defaultHeight, step))
+            setWindowHeight(w, *height);
+        const double width = (windowHeight(w) - kTitleHeight + extra) * aspect;
+        setWindowWidth(w, width > MonWidth ? double(MonWidth) : width);
+    }
+    setWindowLeft(w, (MonWidth - windowWidth(w)) / 2 + MonLeft);
+    setWindowTop(w, (MonHeight - windowHeight(w)) / 2 + MonTop);
+    if (FirstSizing) {
+        setWindowLeft(w, savedLeft);
+        FirstSizing = false;
+    }
+    // Pixel rounding may put a designed size a fraction of a pixel below itself.
+    const double slack = 7.5;
+    if (windowHeight(w) + slack < defaultHeight || windowWidth(w) + slack < defaultWidth) {
+        setWindowHeight(w, defaultHeight);
+        setWindowWidth(w, defaultWidth);
+    }
+    ResizeOn = true;
+    SizingOn = true;
+}
+
+void CheckZoomMenu(QWidget *w, qint16 level)
+{
+    static const char *const kItems[7] = {"SRMax", "SR1", "SR2", "SR3", "SR4", "SR5", "SRMin"};
+    for (const char *name : kItems) {
+        if (auto *a = w->findChild<QAction *>(QLatin1String(name)))
+            a->setChecked(false);
+    }
+    if (level >= 0 && level <= 6) {
+        if (auto *a = w->findChild<QAction *>(QLatin1String(kItems[level])))
+            a->setChecked(true);
+    }
+}
+
+} // namespace frame

@@ -1,0 +1,217 @@
+// The program's printer: pages drawn in twips into a PDF file, the printer set-up dialog
+// and the page geometry from the calibration settings.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/error.h"
+#include "core/settings.h"
+#include "frame/frame_flags.h"
+#include "frame/printer.h"
+#include "frame/printer_setup.h"
+#include "stock/stock_list_state.h"
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QSpinBox>
+#include <QTest>
+
+using frame::Printer;
+
+class TestPrinter : public QObject
+{
+    Q_OBJECT
+
+    QString pdf() const { return mirltest::programFolder() + QStringLiteral("page.pdf"); }
+
+    // The number of pages a PDF file holds, from its page objects.
+    static int pdfPages(const QString &path)
+    {
+        const QByteArray data = mirltest::readFile(path);
+        if (!data.startsWith("%PDF"))
+            return -1;
+        return int(data.count("/Type /Page\n") + data.count("/Type /Page "));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        mirltest::clearShownWindows();
+        stock::resetStockListState();
+        Printer &p = Printer::current();
+        p.setOutputFile(pdf());
+        p.setOrientation(1);
+        p.setPaperSize(9);
+        p.setCopies(1);
+    }
+
+    void pagesHoldTheirTextsAtTheirPlaces()
+    {
+        Printer p;
+        p.setOutputFile(pdf());
+        QCOMPARE(p.Width(), 11906);
+        QCOMPARE(p.Height(), 16838);
+        p.FontName = QStringLiteral("Courier New");
+        p.FontSize = 10;
+        p.CurrentX = 1440;
+        p.CurrentY = 720;
+        p.Print(QStringLiteral("Cave de Mirl"));
+        const double line = p.TextHeight();
+        QVERIFY(line > 150 && line < 400); // a 10-point line is about 230 twips
+        p.FontBold = true;
+        p.PrintOn(QStringLiteral("Total : "));
+        p.PrintOn(QStringLiteral("12"));
+        p.Print();
+        p.Line(0, 2000, 5000, 2000);
+        p.NewPage();
+        p.Print(QStringLiteral("Page 2\r\nfin"));
+        QCOMPARE(p.Page(), 2);
+        p.EndDoc();
+        QCOMPARE(p.Page(), 0);
+
+        const auto pages = p.pages();
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(0).size(), 4);
+        const Printer::Item first = pages.at(0).at(0);
+        QCOMPARE(first.text, QStringLiteral("Cave de Mirl"));
+        QCOMPARE(first.rect.topLeft(), QPointF(1440, 720));
+        QCOMPARE(first.fontName, QStringLiteral("Courier New"));
+        QCOMPARE(first.bold, false);
+        // The next text starts the next line at the left edge; the one after stays on it.
+        QCOMPARE(pages.at(0).at(1).rect.topLeft(), QPointF(0, 720 + line));
+        QVERIFY(pages.at(0).at(1).bold);
+        QCOMPARE(pages.at(0).at(2).rect.left(), pages.at(0).at(1).rect.width());
+        QCOMPARE(pages.at(0).at(3).kind, Printer::Item::Line);
+        QCOMPARE(pages.at(1).at(0).rect.topLeft(), QPointF(0, 0));
+        QCOMPARE(pages.at(1).at(1).text, QStringLiteral("fin"));
+        QCOMPARE(pdfPages(pdf()), 2);
+    }
+
+    void landscapeTurnsThePage()
+    {
+        Printer p;
+        p.setOutputFile(pdf());
+        p.setOrientation(2);
+        QCOMPARE(p.Orientation(), qint16(2));
+        QCOMPARE(p.Width(), 16838);
+        QCOMPARE(p.Height(), 11906);
+    }
+
+    void noPrinterIsAnError()
+    {
+        Printer p;
+        if (!Printer::printerNames().isEmpty())
+            return; // a system with printers prints
+        p.setOutputFile(QString());
+        QVERIFY_THROWS_EXCEPTION(core::Error, p.Print(QStringLiteral("x")));
+    }
+
+    void margins_data()
+    {
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("width"); // PrinterWidth, empty: not stored
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("w1500");
+        QTest::addColumn<int>("x300");
+        QTest::addColumn<int>("xLast1");
+        QTest::newRow("A4 with the defaults")
+            << false << "0"
+            << "" << 11906 / 13300.0 << 12536 << 1343 << 899 << 1343 + 940 + 9453 + 630;
+        QTest::newRow("calibrated to the base width")
+            << false << "1"
+            << "13300" << 1.0 << 13930 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
+        QTest::newRow("0.985 prints at 1")
+            << false << "0"
+            << "13100" << 1.0 << 13730 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
+        QTest::newRow("0.98 stays") << false << "0"
+                                    << "13034" << 0.98 << 13664 << 1470 << 924 << 10349 + 630 + 1470 + 1029;
+        QTest::newRow("mode 4 ends at the right edge")
+            << false << "4"
+            << "13300" << 1.0 << 13930 << 1500 << 930 << 13930 - 570 - 1000;
+        QTest::newRow("paper wider than 16 bits")
+            << false << "0"
+            << "40000" << 40000 / 13300.0 << 40630 << 4511 << 1532 << 31759 + 630 + 4511 + 3158;
+        QTest::newRow("landscape scale from the height")
+            << true << "0"
+            << "" << 11906 / 14680.0 << 630 + 16838 << 1217 << 873 << 8565 + 630 + 1217 + 852;
+    }
+
+    void margins()
+    {
+        QFETCH(bool, landscape);
+        QFETCH(QString, mode);
+        QFETCH(QString, width);
+        QFETCH(double, scale);
+        QFETCH(int, right);
+        QFETCH(int, w1500);
+        QFETCH(int, x300);
+        QFETCH(int, xLast1);
+        Printer::current().setOrientation(landscape ? 2 : 1);
+        stock::EtatMode = mode;
+        if (!width.isEmpty())
+            core::SettingSave(QStringLiteral("PrinterWidth"), width);
+        frame::LoadPrinterMargins();
+        QVERIFY2(qAbs(frame::PrnScale - scale) < 1e-6, qPrintable(QString::number(frame::PrnScale)));
+        QCOMPARE(frame::PrnTop, 630);
+        QCOMPARE(frame::PrnLeft, 630);
+        QCOMPARE(frame::PrnRight, right);
+        QCOMPARE(frame::PrnW1500, w1500);
+        QCOMPARE(frame::PrnX300, x300);
+        QCOMPARE(frame::PrnXLast1, xLast1);
+        QCOMPARE(frame::PrnEnd, landscape ? frame::PrnBottom : frame::PrnRight);
+    }
+
+    void firstRunStoresTheCalibrationDefaults()
+    {
+        frame::LoadPrinterMargins();
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterTop"), QString()), QStringLiteral("630"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterLeft"), QString()), QStringLiteral("630"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), QStringLiteral("11906"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), QStringLiteral("16838"));
+        QCOMPARE(frame::PrnBottom, 630 + 16838);
+    }
+
+    void widthThatIsNoNumber()
+    {
+        core::SettingSave(QStringLiteral("PrinterWidth"), QStringLiteral("large"));
+        QVERIFY_THROWS_EXCEPTION(core::Error, frame::LoadPrinterMargins());
+    }
+
+    void printerDialog_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("cancelled") << false << 1;
+        QTest::newRow("three copies") << true << 3;
+    }
+
+    void printerDialog()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(int, copies);
+        Printer &p = Printer::current();
+        mirltest::whenShown(QStringLiteral("Dial1"), [confirm](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            if (!confirm) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QSpinBox *>(QStringLiteral("copies"))->setValue(3);
+            dialog->accept();
+        });
+        QWidget owner;
+        frame::ShowPrinterDialog(&owner);
+        QCOMPARE(p.Copies(), qint16(copies));
+        QCOMPARE(p.Orientation(), qint16(1));
+        QCOMPARE(p.outputFile(), pdf());
+        QVERIFY(!p.TrackDefault);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+    }
+};
+
+MIRL_TEST_CLASS(TestPrinter)
+#include "printer_test.moc"

@@ -1,0 +1,212 @@
+// Fonts set at activation, the report column kept from a line, the folder chooser, the
+// wastebasket, and the first walk of the language-labelled tables.
+
+#include "frame_support.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/error.h"
+#include "core/globals.h"
+#include "core/texts.h"
+#include "frame/frame_flags.h"
+#include "frame/report_column.h"
+#include "frame/window_helpers.h"
+#include "stock/previous_line.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QDialog *fontBoard(const QString &name)
+{
+    auto *d = new QDialog;
+    d->setObjectName(name);
+    auto *button = new QPushButton(QStringLiteral("OK"), d);
+    button->setObjectName(QStringLiteral("btnOK"));
+    auto *label = new QLabel(QStringLiteral("Titre"), d);
+    label->setObjectName(QStringLiteral("lblTitre"));
+    auto *formName = new QLabel(QStringLiteral("08.05.0303"), d);
+    formName->setObjectName(QStringLiteral("lblFormName"));
+    return d;
+}
+
+// A table of three rows walked by its first and next procedures.
+struct FakeTable
+{
+    static inline int rows = 0;
+    static inline int at = 0;
+    static inline int read = 0;
+    static void first()
+    {
+        at = 0;
+        read += rows > 0 ? 1 : 0;
+    }
+    static void next()
+    {
+        ++at;
+        read += at < rows ? 1 : 0;
+    }
+    static qint16 status() { return at < rows ? 0 : -1; }
+};
+
+} // namespace
+
+class TestWindowHelpers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        mirltest::clearShownWindows();
+        db::resetReportLines();
+        stock::resetPreviousLine();
+        core::LoadSharedTexts();
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<bool>("labelChanges");
+        QTest::addColumn<bool>("buttonChanges");
+        QTest::newRow("main window: every control") << "Fmirl1" << false << true << true;
+        QTest::newRow("message window: every control") << "FMsg" << false << true << true;
+        QTest::newRow("other window: its buttons") << "Fmirl3" << false << false << true;
+        QTest::newRow("fonts of the start kept") << "Fmirl1" << true << false << false;
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, skip);
+        QFETCH(bool, labelChanges);
+        QFETCH(bool, buttonChanges);
+        core::SkipFormFonts = skip;
+        std::unique_ptr<QDialog> d(fontBoard(window));
+        const QFont designed = d->findChild<QLabel *>(QStringLiteral("lblTitre"))->font();
+        frame::SetFormFonts(d.get());
+        frame::SetFormFonts(d.get()); // a second activation changes nothing more
+        auto *button = d->findChild<QPushButton *>(QStringLiteral("btnOK"));
+        auto *label = d->findChild<QLabel *>(QStringLiteral("lblTitre"));
+        auto *formName = d->findChild<QLabel *>(QStringLiteral("lblFormName"));
+        QCOMPARE(button->font().family() == frame::kButtonFontName, buttonChanges);
+        QCOMPARE(button->font().pointSize() == 12 && button->font().bold(), buttonChanges);
+        QCOMPARE(label->font().family() == frame::kButtonFontName, labelChanges);
+        QCOMPARE(label->font() == designed, !labelChanges);
+        // The form-name label takes only the name of the font.
+        QCOMPARE(formName->font().family() == frame::kButtonFontName, labelChanges);
+        QCOMPARE(formName->font().bold(), false);
+        QCOMPARE(formName->font().pointSize(), designed.pointSize());
+    }
+
+    void activationSetsTheFonts()
+    {
+        frametest::SampleWindow w(frametest::wideSpec());
+        frametest::showAndWait(&w);
+        QTRY_COMPARE(w.btnFermer->font().family(), frame::kButtonFontName);
+        QCOMPARE(w.btnFermer->font().pointSize(), 12);
+    }
+
+    void reportColumnKeptFromTheLine_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("vintage");
+        QTest::addColumn<double>("date");
+        QTest::newRow("country") << core::SharedText(QStringLiteral("MMirl21992tit")) << "France"
+                                 << "" << 0.0;
+        QTest::newRow("vintage") << core::SharedText(QStringLiteral("MMirl20070tit")) << ""
+                                 << "2015" << 0.0;
+        QTest::newRow("date") << core::SharedText(QStringLiteral("MMirl20774tit")) << ""
+                              << "" << 45000.0;
+        QTest::newRow("caption in another case")
+            << core::SharedText(QStringLiteral("MMirl21992tit")).toUpper() << ""
+            << "" << 0.0;
+    }
+
+    void reportColumnKeptFromTheLine()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, country);
+        QFETCH(QString, vintage);
+        QFETCH(double, date);
+        db::EtatLines.resize(3);
+        db::EtatLines[2].PayLib = QStringLiteral("France");
+        db::EtatLines[2].MilLib = QStringLiteral("2015");
+        db::EtatLines[2].Date = 45000;
+        stock::LineIdx = 2;
+        stock::ColCaption = caption;
+        frame::PickRowColumnValue();
+        QCOMPARE(stock::EtatPrev.PayLib.trimmed(), country);
+        QCOMPARE(stock::EtatPrev.PayLib.str().size(), 32);
+        QCOMPARE(stock::EtatPrev.MilLib.trimmed(), vintage);
+        QCOMPARE(stock::EtatPrev.Date, date);
+    }
+
+    void reportLineOutsideTheLines()
+    {
+        db::EtatLines.resize(2);
+        stock::LineIdx = 2;
+        stock::ColCaption = core::SharedText(QStringLiteral("MMirl21992tit"));
+        QVERIFY_THROWS_EXCEPTION(core::Error, frame::PickRowColumnValue());
+    }
+
+    void folderChooser()
+    {
+        const QString folder = mirltest::programFolder() + QStringLiteral("Sauvegardes");
+        QVERIFY(QDir().mkpath(folder));
+        mirltest::whenShown(QStringLiteral("BrowseForFolder"), [folder](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Dossier de sauvegarde"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QCOMPARE(frame::BrowseForFolder(QStringLiteral("Dossier de sauvegarde"), nullptr), folder);
+        mirltest::whenShown(QStringLiteral("BrowseForFolder"),
+                            [](QWidget *w) { qobject_cast<QDialog *>(w)->reject(); });
+        QCOMPARE(frame::BrowseForFolder(QStringLiteral("Dossier de sauvegarde"), nullptr), QString());
+    }
+
+    void wastebasket()
+    {
+        const QString file = mirltest::programFolder() + QStringLiteral("old.MBK");
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("backup");
+        f.close();
+        QVERIFY(frame::DeleteToRecycleBin(file, nullptr));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(!frame::DeleteToRecycleBin(file, nullptr));
+    }
+
+    void preloadWalksEveryRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("three rows each") << 3;
+        QTest::newRow("empty tables") << 0;
+    }
+
+    void preloadWalksEveryRow()
+    {
+        QFETCH(int, rows);
+        FakeTable::rows = rows;
+        FakeTable::read = 0;
+        const frame::TableWalk walk{&FakeTable::first, &FakeTable::next, &FakeTable::status};
+        frame::TypSorWalk = frame::ContWalk = frame::CategWalk = walk;
+        frame::PreloadTSrCntCat();
+        frame::TypSorWalk = frame::ContWalk = frame::CategWalk = {};
+        QCOMPARE(FakeTable::read, 3 * rows);
+    }
+};
+
+MIRL_TEST_CLASS(TestWindowHelpers)
+#include "window_helpers_test.moc"
