@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "db/comments.h"
 #include "db/connection.h"
+#include "db/transaction.h"
 
 #include <QFile>
 #include <QTest>
@@ -166,6 +167,26 @@ private Q_SLOTS:
         QVERIFY(!db::inTransaction());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Setting WHERE SetCle = 'K'")).toInt(), 0);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")).toInt(), 0);
+    }
+
+    void transactionGuardRollsBackUnlessCommitted()
+    {
+        db::zzInitmirl();
+        const QString insert = QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, 'V', 'S')");
+        try {
+            db::Transaction t;
+            db::exec(insert, {QStringLiteral("Lost")});
+            throw db::DbError(db::dberr::Failed, QStringLiteral("second write failed"));
+        } catch (const db::DbError &) {
+        }
+        QVERIFY(!db::inTransaction());
+        {
+            db::Transaction t;
+            db::exec(insert, {QStringLiteral("Kept")});
+            t.commit();
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle) FROM Setting WHERE SetLib = 'V'")).toString(),
+                 QStringLiteral("Kept"));
     }
 };
 MIRL_TEST_CLASS(TestConnection)
