@@ -11,6 +11,7 @@
 #include "db/open_data_file.h"
 #include "db/stamp.h"
 #include "frame/monitors.h"
+#include "main/login_window.h"
 #include "main/main_window.h"
 #include "stock/stock_list_state.h"
 
@@ -335,6 +336,7 @@ int StartProcedure()
     chooseLanguage();
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    mainwin::installLoginWindow();
     db::NetLogin();
 
     QString mailErr = SettingGetDirect(QStringLiteral("MailErr"), QStringLiteral(" "));

@@ -65,6 +65,63 @@ bool isAttached()
     return attached;
 }
 
+int g_ownAccountWrites = 0;
+QString g_refusedTable; // the table of the last write the engine refused
+
+QString permissionText(const QString &table)
+{
+    return QStringLiteral("Cannot update '%1'; the user has no permission to change data.").arg(table);
+}
+
+bool isUserTable(QStringView table)
+{
+    return table.compare(u"SysUsr", Qt::CaseInsensitive) == 0;
+}
+
+// Writes that the rights of the user in hand refuse: every table but the settings of the
+// installation and SQLite's own, in any attached file but the temporary one.
+bool refusedWrite(QStringView table, QStringView schema)
+{
+    if (!writesRefused())
+        return false;
+    if (schema.compare(u"temp", Qt::CaseInsensitive) == 0)
+        return false;
+    if (table.compare(u"Setting", Qt::CaseInsensitive) == 0 || table.startsWith(u"sqlite_", Qt::CaseInsensitive))
+        return false;
+    if (g_ownAccountWrites > 0 && isUserTable(table))
+        return false;
+    return true;
+}
+
+// The engine asks before it compiles any statement of the main connection.
+int authorize(void *, int action, const char *a1, const char *, const char *schema, const char *)
+{
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: {
+        const QString table = QString::fromUtf8(a1);
+        if (!refusedWrite(table, QString::fromUtf8(schema ? schema : "main")))
+            return SQLITE_OK;
+        g_refusedTable = table;
+        return SQLITE_DENY;
+    }
+    default:
+        return SQLITE_OK;
+    }
+}
+
+void installRightsCheck(QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
+        if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK)
+            return;
+    }
+    throw DbError(dberr::Failed, QStringLiteral("The rights check of the program could not be installed."));
+}
+
 void processEventsOnce()
 {
     if (UserName.isEmpty() && QCoreApplication::instance())
@@ -94,6 +151,8 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
 {
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     Q_UNUSED(context);
+    if (e.nativeErrorCode() == QLatin1String("23")) // refused by the rights check
+        return DbError(dberr::PermissionDenied, permissionText(g_refusedTable), QStringLiteral("SQLite 23"));
     return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
 }
 
@@ -156,7 +215,8 @@ void OpenMda()
     const QString path = core::AppDir + QStringLiteral("Syst.Mda");
     if (!QFileInfo(path).isFile())
         throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
-    openSqliteFile(QLatin1String(kMainConnection), path);
+    QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path);
+    installRightsCheck(db);
     processEventsOnce();
 }
 
@@ -165,7 +225,8 @@ void NetLogin()
     core::ErrTable.clear();
     if (!isNetworkPath(DbPath) && !LoginOn)
         return;
-    while (UserName.isEmpty() && LoginWindow)
+    LoginCancelled = false;
+    while (UserName.isEmpty() && LoginWindow && !LoginCancelled)
         LoginWindow();
 }
 
@@ -336,11 +397,26 @@ bool isNetworkPath(const QString &path)
 
 void checkWriteAllowed(const QString &table)
 {
-    if (table.compare(QLatin1String("Setting"), Qt::CaseInsensitive) == 0)
-        return; // the settings of the installation, not the data file
-    if (UserRights == QLatin1String("LEC") || UserRights == QLatin1String("XXX"))
-        throw DbError(dberr::PermissionDenied,
-                      QStringLiteral("Cannot update '%1'; the user has no permission to change data.").arg(table));
+    if (refusedWrite(table, u"main"))
+        throw DbError(dberr::PermissionDenied, permissionText(table));
+}
+
+bool writesRefused()
+{
+    // Only these codes write; read only ("LEC"), no access ("XXX") and any code the
+    // program does not know do not.
+    return UserRights != QLatin1String("ALL") && UserRights != QLatin1String("ADM") &&
+           UserRights != QLatin1String("ECR");
+}
+
+OwnAccountWrite::OwnAccountWrite()
+{
+    ++g_ownAccountWrites;
+}
+
+OwnAccountWrite::~OwnAccountWrite()
+{
+    --g_ownAccountWrites;
 }
 
 int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
@@ -417,6 +493,7 @@ void resetConnectionState()
     BaseOpen = false;
     UserName.clear();
     UserPassword.clear();
+    LoginCancelled = false;
     LoginOn = false;
     UserRights = QStringLiteral("ALL");
     DataDirty = QStringLiteral("0");

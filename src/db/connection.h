@@ -38,6 +38,9 @@ inline QString DataDirty = QStringLiteral("0");
 
 // The window that logs a user in; NetLogin shows it while no user name is known.
 inline std::function<void()> LoginWindow;
+// Set by the login window when the user chose to end the program rather than log in;
+// NetLogin then stops asking.
+inline bool LoginCancelled = false;
 
 // The main connection; throws when it is not open.
 QSqlDatabase MainConn();
@@ -65,8 +68,23 @@ bool isNetworkPath(const QString &path);
 // the program's fixed table order, then any others in the order they registered.
 void registerTableCloser(const QString &table, void (*close)());
 
-// Refuses a write of a data-file table while the user's rights are read only.
+// Refuses a write of a data-file table unless the user's rights are "ALL", "ADM" or "ECR". The main
+// connection refuses the same writes by itself (whatever statement carries them), with
+// the same error.
 void checkWriteAllowed(const QString &table);
+bool writesRefused();
+
+// While one is alive, the user table may be updated whatever the rights: a user with
+// read-only rights still changes their own password, and an older stored password value
+// is replaced at login.
+class OwnAccountWrite
+{
+public:
+    OwnAccountWrite();
+    ~OwnAccountWrite();
+    OwnAccountWrite(const OwnAccountWrite &) = delete;
+    OwnAccountWrite &operator=(const OwnAccountWrite &) = delete;
+};
 
 // Runs a statement with bound parameters; returns the rows it changed.
 int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});

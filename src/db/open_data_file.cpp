@@ -11,6 +11,7 @@
 #include "db/reference_records.h"
 #include "db/schema_upgrade.h"
 #include "db/table_state.h"
+#include "db/user_tables_move.h"
 
 #include <QFileInfo>
 
@@ -126,12 +127,15 @@ void Ouvrir_Base()
     try {
         if (DataFilePath.isEmpty())
             throw core::Error(core::errnum::FileNotFound, QStringLiteral("File not found"));
+        // Which user tables Syst.Mda still keeps, and which the file had before its upgrade.
+        const UserTableFacts users = userTableFacts();
         CloseBase();
         UpgradeDataFile(DataFilePath);
         // Close in full whatever was open on the previous file.
         BaseOpen = true;
         CloseBase();
         OpenMda();
+        MoveKeptUserTables(users);
     } catch (const std::exception &e) {
         core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
                               QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
@@ -147,6 +151,8 @@ void Ouvrir_Base()
         DbPath = DataFilePath;
         zzInitmirl();
     });
+    // A data file shared on the network is used only by a user who logged in.
+    NetLogin();
     if (!BaseOpen) return;
     core::IgnoreErrors(readOwner);
 }

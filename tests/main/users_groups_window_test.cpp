@@ -1,0 +1,309 @@
+// The users and groups window, driven as an administrator drives it.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+#include "support/user_fixture.h"
+#include "window_driving.h"
+
+#include "core/errors.h"
+#include "db/connection.h"
+#include "db/user_records.h"
+#include "main/new_entry_window.h"
+#include "main/users_groups_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using mainwin::FMirlT;
+using mirltest::entries;
+using mirltest::value;
+
+class TestUsersGroupsWindow : public QObject
+{
+    Q_OBJECT
+
+    // Answers the next new user or group window.
+    static void enterNew(const QString &name, const QString &password, const QString &option = {})
+    {
+        mirltest::whenShown(QStringLiteral("FmirlV"), [=](QWidget *w) {
+            auto *v = static_cast<mainwin::FmirlV *>(w);
+            mirltest::type(v->txtNom, name);
+            if (v->txtMdP->isVisible()) {
+                mirltest::type(v->txtMdP, password);
+                mirltest::type(v->Text3, password);
+            }
+            if (!option.isEmpty()) mirltest::click(v->findChild<QRadioButton *>(option));
+            mirltest::click(v->btnValider);
+        });
+    }
+
+    static QString perm(const QString &group)
+    {
+        return value(QStringLiteral("SELECT Perm FROM SysGrp WHERE GrpLib = ?"), {group}).toString();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshUserTables();
+        const int admins = mirltest::addGroup(QStringLiteral("admins"), QStringLiteral("ADM"));
+        mirltest::addGroup(QStringLiteral("users"), QStringLiteral("ALL"));
+        const int cave = mirltest::addGroup(QStringLiteral("cave"), QStringLiteral("ECR"));
+        const int amis = mirltest::addGroup(QStringLiteral("amis"), QStringLiteral("LEC"));
+        mirltest::enrol(admins, mirltest::addUser(QStringLiteral("Admin"), QString()));
+        const int anne = mirltest::addUser(QStringLiteral("Anne"), QString());
+        mirltest::enrol(cave, anne);
+        mirltest::enrol(amis, anne);
+        mirltest::addUser(QStringLiteral("Bob"), QString());
+        // The window opens on a closed data file, as the main window leaves it.
+        db::CloseBase();
+    }
+    void cleanup() { db::UserRights = QStringLiteral("ALL"); }
+
+    void opensOnTheFirstUser()
+    {
+        FMirlT w;
+        w.show();
+        QCOMPARE(entries(w.cmbUser), (QStringList{"Admin", "Anne", "Bob"}));
+        QCOMPARE(entries(w.LGrp), (QStringList{"admins", "amis", "cave", "users"}));
+        // "Admin" is the built-in account: it stays, and only its password can be changed here.
+        QVERIFY(!w.btnSupp->isEnabled());
+        QVERIFY(w.SSTab1->isTabVisible(2));
+        QCOMPARE(entries(w.lstGrpInscr), QStringList{"admins"});
+        QCOMPARE(entries(w.lstGroup), (QStringList{"amis", "cave", "users"}));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Admin"));
+        QVERIFY(w.Option3->isChecked()); // admins: ADM
+        QVERIFY(!w.SGrp->isEnabled());
+        QVERIFY(!w.btnApply->isEnabled());
+
+        mirltest::choose(w.cmbUser, QStringLiteral("An"));
+        QCOMPARE(w.cmbUser->currentText(), QStringLiteral("Anne"));
+        QVERIFY(w.btnSupp->isEnabled());
+        QVERIFY(!w.SSTab1->isTabVisible(2));
+        QStringList mine = entries(w.lstGrpInscr);
+        mine.sort();
+        QCOMPARE(mine, (QStringList{"amis", "cave"}));
+        QCOMPARE(entries(w.lstGroup), (QStringList{"admins", "users"}));
+        QVERIFY(!w.btnApply->isEnabled());
+    }
+
+    void enrolmentsWaitForApply()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::choose(w.cmbUser, QStringLiteral("B"));
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("cave"));
+        mirltest::click(w.btnInscr);
+        mirltest::click(w.btnInscr);
+        QCOMPARE(entries(w.lstGrpInscr), QStringList{"cave"});
+        QCOMPARE(entries(w.lstGroup), (QStringList{"admins", "amis", "cave", "users"}));
+        QVERIFY(mirltest::groupsOf(QStringLiteral("Bob")).isEmpty());
+        mirltest::click(w.btnApply);
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Bob")), QStringList{"cave"});
+        QVERIFY(!w.btnApply->isEnabled());
+
+        // Removed again without choosing Bob anew: the second apply deletes it.
+        mirltest::clickEntry(w.lstGrpInscr, QStringLiteral("cave"));
+        mirltest::click(w.btnDesInscr);
+        QVERIFY(w.btnApply->isEnabled());
+        mirltest::click(w.btnApply);
+        QVERIFY(mirltest::groupsOf(QStringLiteral("Bob")).isEmpty());
+    }
+
+    void applyActsOnTheTabInFront()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::choose(w.cmbUser, QStringLiteral("An"));
+        mirltest::clickEntry(w.lstGrpInscr, QStringLiteral("amis"));
+        mirltest::click(w.btnDesInscr);
+        mirltest::showTab(w.SSTab1, 1);
+        mirltest::choose(w.LGrp, QStringLiteral("users"));
+        QVERIFY(w.Option3->isChecked()); // "ALL" shows as administrator
+        mirltest::click(w.Option2);
+        mirltest::click(w.btnApply);
+        QCOMPARE(perm(QStringLiteral("users")), QStringLiteral("LEC"));
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Anne")), (QStringList{"amis", "cave"}));
+        QVERIFY(!w.btnApply->isEnabled());
+        // A rights option chosen and not applied is dropped when the tab is left.
+        mirltest::click(w.Option1);
+        mirltest::showTab(w.SSTab1, 0);
+        mirltest::showTab(w.SSTab1, 1);
+        QCOMPARE(w.LGrp->currentText(), QStringLiteral("admins"));
+        QVERIFY(w.Option3->isChecked());
+        // OK applies the tab in front (here nothing but the admins' rights) and closes.
+        mirltest::click(w.btnValider);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(perm(QStringLiteral("admins")), QStringLiteral("ADM"));
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Anne")), (QStringList{"amis", "cave"}));
+    }
+
+    void cancelDropsWhatIsNotApplied()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::choose(w.cmbUser, QStringLiteral("B"));
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("amis"));
+        mirltest::click(w.btnInscr);
+        mirltest::click(w.btnAnnuler);
+        QVERIFY(!w.isVisible());
+        QVERIFY(mirltest::groupsOf(QStringLiteral("Bob")).isEmpty());
+    }
+
+    void newUsersAndGroups()
+    {
+        FMirlT w;
+        w.show();
+        enterNew(QStringLiteral("O'Neil"), QStringLiteral("a long new passphrase"));
+        mirltest::click(w.btnNouv);
+        QCOMPARE(w.cmbUser->currentText(), QStringLiteral("O#Neil"));
+        QVERIFY(w.lstGrpInscr->count() == 0);
+        QVERIFY(mirltest::logsInWith(QStringLiteral("o'neil"), QStringLiteral("a long new passphrase")));
+
+        // A name already taken, whatever its letter case, is said and not added.
+        enterNew(QStringLiteral("ANNE"), QString());
+        mirltest::click(w.btnNouv);
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("Ce nom est déjà pris (majuscules et minuscules ne comptent pas)."));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysUsr")).toInt(), 4);
+
+        // A cancelled entry adds nothing.
+        mirltest::click(w.btnNouv);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysUsr")).toInt(), 4);
+
+        mirltest::showTab(w.SSTab1, 1);
+        enterNew(QStringLiteral("chefs"), QString(), QStringLiteral("optAdmin"));
+        mirltest::click(w.NGrp);
+        QCOMPARE(w.LGrp->currentText(), QStringLiteral("chefs"));
+        QVERIFY(w.SGrp->isEnabled());
+        QCOMPARE(perm(QStringLiteral("chefs")), QStringLiteral("ADM"));
+    }
+
+    void deletions()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::choose(w.cmbUser, QStringLiteral("An"));
+        mirltest::click(w.btnSupp);
+        QCOMPARE(entries(w.cmbUser), (QStringList{"Admin", "Bob"}));
+        QCOMPARE(w.cmbUser->currentIndex(), -1);
+        QVERIFY(!w.btnSupp->isEnabled());
+        QVERIFY(w.lstGrpInscr->count() == 0);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysUsr WHERE UsrLib = 'Anne'")).toInt(), 0);
+
+        mirltest::showTab(w.SSTab1, 1);
+        mirltest::choose(w.LGrp, QStringLiteral("c"));
+        mirltest::click(w.SGrp);
+        QCOMPARE(entries(w.LGrp), (QStringList{"admins", "amis", "users"}));
+        QVERIFY(!w.SGrp->isEnabled());
+        QVERIFY(!entries(w.lstGroup).contains(QStringLiteral("cave")));
+        // The built-in groups stay, whatever their letter case.
+        mirltest::choose(w.LGrp, QStringLiteral("u"));
+        QVERIFY(!w.SGrp->isEnabled());
+    }
+
+    void theAdministratorsPassword()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::showTab(w.SSTab1, 2);
+        QCOMPARE(w.focusWidget(), w.PswdA);
+        mirltest::type(w.PswdA, QStringLiteral("guess"));
+        mirltest::type(w.PswdN, QStringLiteral("n3w"));
+        mirltest::type(w.PswdC, QStringLiteral("n3w"));
+        mirltest::click(w.btnValider);
+        QVERIFY(w.isVisible()); // the old password was wrong
+        QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("L'ancien mot de passe est incorrect."));
+        QVERIFY(w.btnApply->isEnabled());
+
+        w.PswdA->clear(); // the account has an empty password
+        mirltest::type(w.PswdC, QStringLiteral("other"));
+        mirltest::click(w.btnApply);
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("La confirmation ne correspond pas au nouveau mot de passe."));
+        QCOMPARE(w.focusWidget(), w.PswdC);
+
+        mirltest::type(w.PswdC, QStringLiteral("n3w"));
+        mirltest::click(w.btnApply);
+        QVERIFY(!w.btnApply->isEnabled());
+        QVERIFY(w.PswdN->text().isEmpty());
+        QVERIFY(mirltest::logsInWith(QStringLiteral("admin"), QStringLiteral("n3w")));
+    }
+
+    void theLastAdministratorStays()
+    {
+        FMirlT w;
+        w.show();
+        mirltest::clickEntry(w.lstGrpInscr, QStringLiteral("admins"));
+        mirltest::click(w.btnDesInscr);
+        mirltest::click(w.btnValider);
+        QVERIFY(w.isVisible());
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("Il doit rester au moins un membre d'un groupe d'administrateurs."));
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Admin")), QStringList{"admins"});
+
+        // Moved to another administrators' group in one apply, it goes through.
+        mirltest::click(w.btnApply);
+        mirltest::showTab(w.SSTab1, 1);
+        enterNew(QStringLiteral("chefs"), QString(), QStringLiteral("optAdmin"));
+        mirltest::click(w.NGrp);
+        mirltest::showTab(w.SSTab1, 0);
+        mirltest::choose(w.cmbUser, QStringLiteral("Ad"));
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("chefs"));
+        mirltest::click(w.btnInscr);
+        mirltest::clickEntry(w.lstGrpInscr, QStringLiteral("admins"));
+        mirltest::click(w.btnDesInscr);
+        mirltest::click(w.btnValider);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Admin")), QStringList{"chefs"});
+    }
+
+    void aReadOnlyUserWritesNothing()
+    {
+        db::UserRights = QStringLiteral("LEC");
+        FMirlT w;
+        w.show();
+        mirltest::showTab(w.SSTab1, 1);
+        enterNew(QStringLiteral("chefs"), QString());
+        mirltest::click(w.NGrp);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.last().name, QStringLiteral("Fmirl20"));
+        QCOMPARE(core::ErrNum, db::dberr::PermissionDenied);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysGrp WHERE GrpLib = 'chefs'")).toInt(), 0);
+        QVERIFY(!entries(w.LGrp).contains(QStringLiteral("chefs")));
+    }
+
+    void theEntryOpensWhatTheRightsAllow_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read only") << "LEC"
+                                   << "FmirlV1";
+        QTest::newRow("read and write") << "ECR"
+                                        << "FmirlV1";
+        QTest::newRow("administrator") << "ADM"
+                                       << "FMirlT";
+        QTest::newRow("single user") << "ALL"
+                                     << "FMirlT";
+        QTest::newRow("no access") << "XXX"
+                                   << "FMsg";
+        QTest::newRow("unknown code") << "   "
+                                      << "FMsg";
+    }
+    void theEntryOpensWhatTheRightsAllow()
+    {
+        QFETCH(QString, rights);
+        QFETCH(QString, shown);
+        db::UserRights = rights;
+        db::UserName = QStringLiteral("Anne");
+        mainwin::UsersAndGroupsEntry();
+        const QList<mirltest::ShownWindow> windows = mirltest::shownWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.at(0).name, shown);
+    }
+};
+MIRL_TEST_CLASS(TestUsersGroupsWindow)
+
+#include "users_groups_window_test.moc"
