@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/list_filler.h"
 #include "db/sqlite_ext.h"
 #include "db/stamp.h"
 
@@ -178,13 +179,16 @@ QueryRows findUser(const QString &name)
                   {storedUserName(name)});
 }
 
-QStringList names(const QueryRows &rows, TableState &state)
+// A list of names as stored; the table's status tells whether it holds any.
+PickList names(QStringView word, QStringView sql, QStringView column, TableState &state,
+               const QVariantList &params = {})
 {
-    QStringList out;
-    for (int r = 0; r < rows.count(); ++r)
-        out.append(rows.rows.at(r).at(0).toString());
-    state.Status = rows.count() == 0 ? -1 : 0;
-    return out;
+    attachDataFile();
+    FillerSpec spec = labelSpec(word, sql, column, ClearRule::Keep, params);
+    spec.label = storedLabel(column);
+    PickList list = runFiller(spec);
+    state.Status = list.items.isEmpty() ? -1 : 0;
+    return list;
 }
 
 } // namespace
@@ -294,28 +298,22 @@ void SysUsrFindLibRaw(SysUsrRow &rec)
     readUser(rec, findUser(rec.UsrLib.trimmed()));
 }
 
-QStringList FillSysGrp()
+PickList FillSysGrp()
 {
-    core::ErrTable = kGrp;
-    attachDataFile();
-    return names(select(QStringLiteral("SELECT GrpLib FROM SysGrp ORDER BY GrpLib;")), SysGrpState);
+    return names(u"SysGrp", u"SELECT GrpLib FROM SysGrp ORDER BY GrpLib;", u"GrpLib", SysGrpState);
 }
 
-QStringList FillSysGrpOfUsr()
+PickList FillSysGrpOfUsr()
 {
-    core::ErrTable = kGrp;
-    attachDataFile();
-    return names(select(QStringLiteral("SELECT SysGrp.GrpLib FROM SysGrp INNER JOIN SysGrpUsr "
-                                       "ON SysGrp.Grp_Id = SysGrpUsr.Grp_Id WHERE SysGrpUsr.Usr_Id = ?"),
-                        {SysUsr.Usr_Id}),
-                 SysGrpState);
+    return names(u"SysGrp",
+                 u"SELECT SysGrp.GrpLib FROM SysGrp INNER JOIN SysGrpUsr ON SysGrp.Grp_Id = SysGrpUsr.Grp_Id "
+                 u"WHERE SysGrpUsr.Usr_Id = ?",
+                 u"GrpLib", SysGrpState, {SysUsr.Usr_Id});
 }
 
-QStringList FillSysUsr()
+PickList FillSysUsr()
 {
-    core::ErrTable = kUsr;
-    attachDataFile();
-    return names(select(QStringLiteral("SELECT UsrLib FROM SysUsr ORDER BY UsrLib;")), SysUsrState);
+    return names(u"SysUsr", u"SELECT UsrLib FROM SysUsr ORDER BY UsrLib;", u"UsrLib", SysUsrState);
 }
 
 void SysGrpAdd(SysGrpRow &rec)

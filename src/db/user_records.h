@@ -4,9 +4,8 @@
 // their searches, list fillers, writes, and GetPermissions, which sets UserRights.
 
 #include "db/fixed_text.h"
+#include "db/pick_list.h"
 #include "db/table_state.h"
-
-#include <QStringList>
 
 namespace db {
 
@@ -69,10 +68,10 @@ void SysUsrFindLib(SysUsrRow &rec);
 // As SysUsrFindLib, but a name that no user has stays in the record.
 void SysUsrFindLibRaw(SysUsrRow &rec);
 
-// Pick lists: the names in stored form, in the order of the query.
-QStringList FillSysGrp();      // every group, by name (also what the group combo box and list show)
-QStringList FillSysGrpOfUsr(); // the groups of the user of the program-wide SysUsr record
-QStringList FillSysUsr();      // every user, by name
+// Pick lists: the names in stored form, in the order of the query; nothing is cleared.
+PickList FillSysGrp();      // every group, by name (also what the group combo box and list show)
+PickList FillSysGrpOfUsr(); // the groups of the user of the program-wide SysUsr record
+PickList FillSysUsr();      // every user, by name
 
 void SysGrpAdd(SysGrpRow &rec);
 void SysGrpUpdate(SysGrpRow &rec);

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "db/connection.h"
+#include "db_widgets/pick_list_widgets.h"
 #include "main/new_entry_window.h"
 #include "main/own_password_window.h"
 #include "main/password_eye.h"
@@ -241,10 +242,10 @@ void FMirlT::Form_Load()
         LGrp->clear();
         lstGroup->clear();
         lstGrpInscr->clear();
-        const QStringList groups = db::FillSysGrp(); // the group combo box and the group list
-        LGrp->addItems(groups);
-        lstGroup->addItems(groups);
-        cmbUser->addItems(db::FillSysUsr());
+        const db::PickList groups = db::FillSysGrp(); // the group combo box and the group list
+        db_widgets::fillList(LGrp, groups);
+        db_widgets::fillList(lstGroup, groups);
+        db_widgets::fillList(cmbUser, db::FillSysUsr());
         if (cmbUser->count() > 0) {
             cmbUser->setCurrentIndex(0);
             cmbUser_Click();
@@ -272,9 +273,9 @@ void FMirlT::cmbUser_Click()
             db::SysUsr.UsrLib.trimmed().compare(QLatin1String("admin"), Qt::CaseInsensitive) == 0;
         btnSupp->setEnabled(!admin);
         SSTab1->setTabVisible(2, admin);
-        lstGrpInscr->addItems(db::FillSysGrpOfUsr());
-        lstGrp->addItems(db::FillSysGrpOfUsr());
-        lstGroup->addItems(db::FillSysGrp());
+        db_widgets::fillList(lstGrpInscr, db::FillSysGrpOfUsr());
+        db_widgets::fillList(lstGrp, db::FillSysGrpOfUsr());
+        db_widgets::fillList(lstGroup, db::FillSysGrp());
         const QStringList enrolled = itemsOf(lstGrpInscr);
         for (int i = lstGroup->count() - 1; i >= 0; --i) {
             if (enrolled.contains(lstGroup->item(i)->text())) delete lstGroup->takeItem(i);

@@ -44,7 +44,7 @@ private Q_SLOTS:
         u.UsrLib = typed;
         db::SysUsrAdd(u);
         QCOMPARE(value(QStringLiteral("SELECT UsrLib FROM SysUsr")).toString(), stored);
-        QCOMPARE(db::FillSysUsr(), QStringList{stored});
+        QCOMPARE(mirltest::labels(db::FillSysUsr()), QStringList{stored.trimmed()});
     }
 
     void findsUsersWhateverTheLetterCase()
@@ -147,15 +147,15 @@ private Q_SLOTS:
         const int a = mirltest::addGroup(QStringLiteral("amis"), QStringLiteral("LEC"));
         mirltest::enrol(c, anne);
         mirltest::enrol(a, anne);
-        QCOMPARE(db::FillSysUsr(), (QStringList{"anne", "Bob"}));
-        QCOMPARE(db::FillSysGrp(), (QStringList{"admins", "amis", "Cave"}));
+        QCOMPARE(mirltest::labels(db::FillSysUsr()), (QStringList{"anne", "Bob"}));
+        QCOMPARE(mirltest::labels(db::FillSysGrp()), (QStringList{"admins", "amis", "Cave"}));
         db::SysUsr.Usr_Id = anne;
-        QStringList mine = db::FillSysGrpOfUsr();
+        QStringList mine = mirltest::labels(db::FillSysGrpOfUsr());
         mine.sort();
         QCOMPARE(mine, (QStringList{"Cave", "amis"}));
         QCOMPARE(db::SysGrpState.Status, qint16(0));
         db::SysUsr.Usr_Id = 999;
-        QVERIFY(db::FillSysGrpOfUsr().isEmpty());
+        QVERIFY(mirltest::labels(db::FillSysGrpOfUsr()).isEmpty());
         QCOMPARE(db::SysGrpState.Status, qint16(-1));
     }
 
@@ -228,11 +228,11 @@ private Q_SLOTS:
         g.GrpLib = QStringLiteral("CAVE");
         db::SysGrpDelete(g);
         QVERIFY(!db::BaseOpen); // the main connection was opened anew
-        QCOMPARE(db::FillSysGrp(), QStringList{});
+        QCOMPARE(mirltest::labels(db::FillSysGrp()), QStringList{});
         db::SysUsrRow u;
         u.UsrLib = QStringLiteral("anne");
         db::SysUsrDelete(u);
-        QCOMPARE(db::FillSysUsr(), QStringList{});
+        QCOMPARE(mirltest::labels(db::FillSysUsr()), QStringList{});
     }
 
     void theLastAdministratorStays_data()

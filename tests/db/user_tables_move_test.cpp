@@ -132,7 +132,7 @@ private Q_SLOTS:
         mirltest::addUser(QStringLiteral("Anne"), QString());
         keepInSyst(QStringLiteral("SysUsr"));
         db::exec(QStringLiteral("INSERT INTO main.SysUsr VALUES ('Bob', '', 4, 'old')"));
-        QCOMPARE(db::FillSysUsr(), QStringList{"Bob"});
+        QCOMPARE(mirltest::labels(db::FillSysUsr()), QStringList{"Bob"});
     }
 
     void aFailedCopyLeavesTheInstallationsTable()

@@ -69,6 +69,14 @@ bool logsInWith(const QString &user, const QString &password)
     return u.Usr_Id != 0 && db::passwordMatches(password, u);
 }
 
+QStringList labels(const db::PickList &list)
+{
+    QStringList out;
+    for (const db::PickItem &item : list.items)
+        out.append(item.label);
+    return out;
+}
+
 QStringList groupsOf(const QString &userName)
 {
     if (!db::BaseOpen) db::zzInitmirl();

@@ -1,7 +1,10 @@
 #pragma once
 // Groups, users and memberships in the data file of a test's program folder.
 
+#include "db/pick_list.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -24,6 +27,8 @@ QVariant value(const QString &sql, const QVariantList &params = {});
 int dbErrorOf(const std::function<void()> &op);
 // True when the user (any letter case) would get in with the password.
 bool logsInWith(const QString &user, const QString &password);
+// The labels of a pick list.
+QStringList labels(const db::PickList &list);
 // Names of the groups a user (by stored name) belongs to, sorted.
 QStringList groupsOf(const QString &userName);
 
