@@ -10,6 +10,8 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/user_records.h"
+#include "frame/frame.h"
+#include "frame/window_helpers.h"
 #include "main/password_eye.h"
 
 #include <QFrame>
@@ -51,6 +53,8 @@ FmirlU::FmirlU(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kName);
     setWindowTitle(core::AppTitle);
+    // The form-name label and the fonts; no place, size or resizer of its own.
+    frame = new frame::Frame(this, frame::FrameSpec::fixedWindow());
     core::FormCode = QStringLiteral("U");
     core::HelpCtx = 1066;
     if (QGuiApplication::overrideCursor()) {
@@ -111,7 +115,7 @@ FmirlU::FmirlU(QWidget *parent) : QDialog(parent)
     connect(btnOK, &QPushButton::clicked, this, &FmirlU::OK_Click);
     connect(btnCancel, &QPushButton::clicked, this, &FmirlU::Cancel_Click);
 
-    lblFormName = new QLabel(core::VersionText, this);
+    lblFormName = new QLabel(this);
     lblFormName->setObjectName(QStringLiteral("lblFormName"));
     lblFormName->setTextFormat(Qt::PlainText);
 
@@ -131,6 +135,10 @@ FmirlU::FmirlU(QWidget *parent) : QDialog(parent)
         btnOK->setEnabled(false);
         QTimer::singleShot(wait, btnOK, [b = btnOK] { b->setEnabled(true); });
     }
+    frame->revertFormNameOver(this);
+    frame->revertFormNameOver(frmLogin);
+    frame::SetFormFonts(this);
+    frame->load();
     txtUserName->setFocus();
 }
 

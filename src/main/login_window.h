@@ -9,6 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace mainwin {
 
 class FmirlU : public QDialog
@@ -30,6 +34,7 @@ public:
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
     QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     // The login check (OK, or Enter).
     void OK_Click();

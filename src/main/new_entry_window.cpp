@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "db/user_records.h"
 #include "main/password_eye.h"
+#include "main/user_window_frame.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -33,6 +34,7 @@ template <typename T> T *named(T *w, const char *name)
 FmirlV::FmirlV(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kName);
+    frame = new UserWindowFrame(this, 6915, 3315);
     setWindowTitle(core::ResString(QStringLiteral("FmirlV0192tit"), QStringLiteral("Users & Groups")));
     core::FormCode = QStringLiteral("V");
     core::HelpCtx = 1066;
@@ -103,6 +105,7 @@ FmirlV::FmirlV(QWidget *parent) : QDialog(parent)
         w->setVisible(userMode);
     for (QWidget *w : std::initializer_list<QWidget *>{optEcr, optLec, optAdmin})
         w->setVisible(!userMode);
+    frame->loadWindow();
     txtNom->setFocus();
 }
 

@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace mainwin {
 
+class UserWindowFrame;
+
 class FmirlV : public QDialog
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
     QPushButton *btnValider = nullptr;
     QPushButton *btnAnnuler = nullptr;
     QLabel *lblFormName = nullptr;
+    UserWindowFrame *frame = nullptr;
 
     void btnValider_Click();
 

@@ -7,6 +7,7 @@
 #include "db/connection.h"
 #include "db/user_records.h"
 #include "main/password_eye.h"
+#include "main/user_window_frame.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -40,6 +41,7 @@ QString caption(const char *key, const char *defaultText)
 FmirlV1::FmirlV1(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kName);
+    frame = new UserWindowFrame(this, 10665, 4380);
     setWindowTitle(core::AppTitle);
     core::FormCode = QStringLiteral("V1");
 
@@ -97,14 +99,6 @@ FmirlV1::FmirlV1(QWidget *parent) : QDialog(parent)
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     lblFormName = label(this, "lblFormName", core::VersionText);
 
-    if (core::InfoBullesOn) {
-        lblUserId->setToolTip(core::ResString(QStringLiteral("FmirlV12444tip")));
-        txtPswdA->setToolTip(core::ResString(QStringLiteral("FmirlV12532tip")));
-        txtPswdN->setToolTip(core::ResString(QStringLiteral("FmirlV12534tip")));
-        txtPswdC->setToolTip(core::ResString(QStringLiteral("FmirlV12536tip")));
-        btnAnnuler->setToolTip(core::ResString(QStringLiteral("MMirl20906tip")));
-    }
-
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lblFormName);
     buttons->addStretch();
@@ -115,6 +109,12 @@ FmirlV1::FmirlV1(QWidget *parent) : QDialog(parent)
     box->addLayout(grid);
     box->addStretch();
     box->addLayout(buttons);
+    frame->loadWindow();
+    frame->setTip(lblUserId, core::ResString(QStringLiteral("FmirlV12444tip")), QString());
+    frame->setTip(txtPswdA, core::ResString(QStringLiteral("FmirlV12532tip")), QString());
+    frame->setTip(txtPswdN, core::ResString(QStringLiteral("FmirlV12534tip")), QString());
+    frame->setTip(txtPswdC, core::ResString(QStringLiteral("FmirlV12536tip")), QString());
+    frame->setTip(btnAnnuler, core::ResString(QStringLiteral("MMirl20906tip")), QString());
     txtPswdA->setFocus();
 }
 

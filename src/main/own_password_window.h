@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace mainwin {
 
+class UserWindowFrame;
+
 class FmirlV1 : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
     QPushButton *btnValider = nullptr;
     QPushButton *btnAnnuler = nullptr;
     QLabel *lblFormName = nullptr;
+    UserWindowFrame *frame = nullptr;
 
     void btnValider_Click();
 

@@ -4,12 +4,12 @@
 #include "core/globals.h"
 #include "core/message_box.h"
 #include "core/texts.h"
-#include "core/twips.h"
 #include "db/connection.h"
 #include "db_widgets/pick_list_widgets.h"
 #include "main/new_entry_window.h"
 #include "main/own_password_window.h"
 #include "main/password_eye.h"
+#include "main/user_window_frame.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -86,6 +86,7 @@ void inOneTransaction(const std::function<void()> &writes)
 FMirlT::FMirlT(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kName);
+    frame = new UserWindowFrame(this, 8175, 5235, 1006);
     setWindowTitle(text("FMirlT0192tit"));
     core::FormCode = QStringLiteral("T");
     core::HelpCtx = 1066;
@@ -209,7 +210,6 @@ FMirlT::FMirlT(QWidget *parent) : QDialog(parent)
     auto *box = new QVBoxLayout(this);
     box->addWidget(SSTab1, 1);
     box->addLayout(buttons);
-    setMinimumSize(core::px(8175), core::px(5235));
 
     connect(cmbUser, &QComboBox::activated, this, &FMirlT::cmbUser_Click);
     connect(LGrp, &QComboBox::activated, this, &FMirlT::LGrp_Click);
@@ -225,11 +225,7 @@ FMirlT::FMirlT(QWidget *parent) : QDialog(parent)
 
     Form_Load();
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int) { SSTab1_Click(shownTab_); });
-}
-
-FMirlT::~FMirlT()
-{
-    core::HelpCtx = 1006;
+    frame->loadWindow();
 }
 
 void FMirlT::Form_Load()

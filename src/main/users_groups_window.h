@@ -19,12 +19,13 @@ class QWidget;
 
 namespace mainwin {
 
+class UserWindowFrame;
+
 class FMirlT : public QDialog
 {
     Q_OBJECT
 public:
     explicit FMirlT(QWidget *parent = nullptr);
-    ~FMirlT() override;
 
     QTabWidget *SSTab1 = nullptr;
     // Tab 0: users and their groups.
@@ -69,6 +70,7 @@ public:
     QPushButton *btnAnnuler = nullptr;
     QPushButton *btnApply = nullptr;
     QLabel *lblFormName = nullptr;
+    UserWindowFrame *frame = nullptr;
 
     void cmbUser_Click();
     void btnInscr_Click();
