@@ -5,6 +5,7 @@
 #include "core/message_box.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "db_widgets/pick_list_widgets.h"
 #include "main/new_entry_window.h"
 #include "main/own_password_window.h"
@@ -66,19 +67,6 @@ QListWidgetItem *selectedItem(const QListWidget *list)
 void selectFirst(QListWidget *list)
 {
     if (list->count() > 0) list->setCurrentRow(0);
-}
-
-// Runs a set of writes whole or not at all.
-void inOneTransaction(const std::function<void()> &writes)
-{
-    db::TransBegin();
-    try {
-        writes();
-        db::TransCommit();
-    } catch (...) {
-        db::TransRollback();
-        throw;
-    }
 }
 
 } // namespace
@@ -356,20 +344,21 @@ void FMirlT::applyMemberships()
     const QStringList edited = itemsOf(lstGrpInscr);
     // The new memberships are written before the old ones go, so that moving the last
     // administrator from one group to another never passes through a state without one.
-    inOneTransaction([&] {
-        for (const QString &g : edited) {
-            if (stored.contains(g)) continue;
-            db::SysUsr.UsrLib = user;
-            db::SysGrp.GrpLib = g;
-            db::SysGrpUsrAdd(db::SysGrp, db::SysUsr);
-        }
-        for (const QString &g : stored) {
-            if (edited.contains(g)) continue;
-            db::SysUsr.UsrLib = user;
-            db::SysGrp.GrpLib = g;
-            db::SysGrpUsrDelete(db::SysGrp, db::SysUsr);
-        }
-    });
+    // Written whole or not at all.
+    db::Transaction transaction;
+    for (const QString &g : edited) {
+        if (stored.contains(g)) continue;
+        db::SysUsr.UsrLib = user;
+        db::SysGrp.GrpLib = g;
+        db::SysGrpUsrAdd(db::SysGrp, db::SysUsr);
+    }
+    for (const QString &g : stored) {
+        if (edited.contains(g)) continue;
+        db::SysUsr.UsrLib = user;
+        db::SysGrp.GrpLib = g;
+        db::SysGrpUsrDelete(db::SysGrp, db::SysUsr);
+    }
+    transaction.commit();
     lstGrp->clear();
     lstGrp->addItems(edited);
 }

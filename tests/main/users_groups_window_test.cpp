@@ -192,16 +192,23 @@ private Q_SLOTS:
         QVERIFY(!w.btnSupp->isEnabled());
         QVERIFY(w.lstGrpInscr->count() == 0);
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysUsr WHERE UsrLib = 'Anne'")).toInt(), 0);
+        mirltest::choose(w.cmbUser, QStringLiteral("B"));
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("amis"));
+        mirltest::click(w.btnInscr);
 
         mirltest::showTab(w.SSTab1, 1);
+        // The built-in groups stay, whatever their letter case.
+        mirltest::choose(w.LGrp, QStringLiteral("u"));
+        QVERIFY(!w.SGrp->isEnabled());
         mirltest::choose(w.LGrp, QStringLiteral("c"));
         mirltest::click(w.SGrp);
         QCOMPARE(entries(w.LGrp), (QStringList{"admins", "amis", "users"}));
         QVERIFY(!w.SGrp->isEnabled());
         QVERIFY(!entries(w.lstGroup).contains(QStringLiteral("cave")));
-        // The built-in groups stay, whatever their letter case.
-        mirltest::choose(w.LGrp, QStringLiteral("u"));
-        QVERIFY(!w.SGrp->isEnabled());
+        // An enrolment made before, applied after the deletion's reconnection.
+        mirltest::showTab(w.SSTab1, 0);
+        mirltest::click(w.btnApply);
+        QCOMPARE(mirltest::groupsOf(QStringLiteral("Bob")), QStringList{"amis"});
     }
 
     void theAdministratorsPassword()
