@@ -21,6 +21,9 @@ inline qint32 CurTit = 0;
 inline qint32 CurCnt = 0;
 inline qint32 CurArt = 0;
 inline qint32 CurFou = 0;
+// The stock line that the next window opened works on or preselects (a Sol_Id), 0 for
+// none; the window that reads it puts 0 back.
+inline qint32 PickSol = 0;
 
 // Empties the selection but the owner, and the re-keying targets (the supplier target
 // included).

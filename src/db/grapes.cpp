@@ -173,6 +173,10 @@ void CruCepDelete()
 {
     cruCep().removeAtBookmark();
 }
+void CruCepDeleteInTransaction()
+{
+    cruCep().removeAtBookmark(false);
+}
 void CruCepRead(CruCepRow &rec)
 {
     cruCep().readColumns(rec);

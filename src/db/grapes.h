@@ -34,6 +34,9 @@ void CruCepFindKey(CruCepRow &rec);
 void CruCepAdd(CruCepRow &rec);
 void CruCepUpdate(CruCepRow &rec);
 void CruCepDelete();
+// The same delete without reopening the main connection, so that it can take part in a
+// transaction.
+void CruCepDeleteInTransaction();
 void CruCepRead(CruCepRow &rec);
 
 } // namespace db

@@ -207,7 +207,7 @@ double leadingNumber(const QString &text)
         digits();
     }
     qsizetype end = i;
-    if (i < s.size() && (s.at(i) == u'E' || s.at(i) == u'e')) {
+    if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
         qsizetype j = i + 1;
         if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
         const qsizetype start = j;

@@ -1,0 +1,231 @@
+// The wine creation window, as the bottle entry window opens it for a new wine.
+
+#include "wine_fixture.h"
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "db/reference_records.h"
+#include "wines/grape_grid.h"
+#include "wines/wine_creation_window.h"
+#include "wines/wine_windows.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace winetest;
+
+class TestWineCreation : public QObject
+{
+    Q_OBJECT
+
+    Place place;
+
+    static int wines() { return count(QStringLiteral("SELECT count(*) FROM Cru")); }
+
+    // Adds rows of "name=share" to the window's grid; a name no grape has is created.
+    static void fillGrid(wines::Fmirl2A &w, const QStringList &rows)
+    {
+        for (const QString &row : rows) {
+            const QString name = row.section(u'=', 0, 0);
+            if (count(QStringLiteral("SELECT count(*) FROM Cepage WHERE CepLib = ?"), {name}) == 0)
+                mirltest::answerMessage(QStringLiteral("btnYes"));
+            addGrapeRow(w.grid, name);
+            const int r = w.grid->GrapeRowCount() - 1;
+            typeInto(w.grid->txtPCent[r], row.section(u'=', 1));
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        mirltest::clearShownWindows();
+        core::AbregeOn = true;
+        place = prepareCellar();
+        addGrape(QStringLiteral("Merlot"));
+        addGrape(QStringLiteral("Cabernet Sauvignon"));
+        prepareNewWine(QStringLiteral("Les Tourelles"), place, kRed);
+    }
+
+    // The entry window's path: the window opens on the new wine, and comes back with it.
+    void createsTheWineWithItsGrapes()
+    {
+        mirltest::whenShown(QStringLiteral("Fmirl2A"), [](QWidget *window) {
+            auto &w = *qobject_cast<wines::Fmirl2A *>(window);
+            typeInto(w.txtAbr, QStringLiteral("Tourelles"));
+            typeInto(w.txtCom, QStringLiteral("Second vin"));
+            fillGrid(w, {QStringLiteral("Merlot=40"), QStringLiteral("Petit Verdot=20,5"),
+                         QStringLiteral("Cabernet Sauvignon=39.5")});
+            QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        });
+        const std::optional<db::CruRow> wine = wines::CreateWine();
+        QVERIFY(wine.has_value());
+        QVERIFY(!wines::CruAbandoned);
+        QVERIFY(wine->Cru_Id != 0);
+        QCOMPARE(db::Cru.Cru_Id, wine->Cru_Id);
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+        const db::QueryRows rows = db::select(QStringLiteral(
+            "SELECT CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, Eff_Chk FROM Cru"));
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.value(0, QStringLiteral("CruLib")).toString(), QStringLiteral("Les Tourelles"));
+        QCOMPARE(rows.value(0, QStringLiteral("CruLab")).toString(), QStringLiteral("Tourelle"));
+        QCOMPARE(rows.value(0, QStringLiteral("CruCom")).toString(), QStringLiteral("Second vin"));
+        QCOMPARE(rows.value(0, QStringLiteral("App_Id")).toInt(), place.app);
+        QCOMPARE(rows.value(0, QStringLiteral("Tit_Id")).toInt(), kChateau);
+        QCOMPARE(rows.value(0, QStringLiteral("Art_Id")).toInt(), kNoArticle);
+        QCOMPARE(rows.value(0, QStringLiteral("Eff_Chk")).toBool(), false);
+        QCOMPARE(mix(wine->Cru_Id, kRed),
+                 (QStringList{QStringLiteral("Merlot 40"), QStringLiteral("Petit Verdot 20.5"),
+                              QStringLiteral("Cabernet Sauvignon 39.5")}));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 3);
+    }
+
+    void percentageTotal_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("40 + 40 + 20,5") << QStringList{"Merlot=40", "Cabernet Sauvignon=40", "Malbec=20,5"}
+                                        << "100.5% : Ça fait beaucoup!";
+        QTest::newRow("60,5 + 40,5") << QStringList{"Merlot=60,5", "Malbec=40,5"}
+                                     << "101% : Ça fait beaucoup!";
+        QTest::newRow("33.3 + 33.3 + 33.4")
+            << QStringList{"Merlot=33.3", "Cabernet Sauvignon=33.3", "Malbec=33.4"} << "";
+        QTest::newRow("exactly 100") << QStringList{"Merlot=100"} << "";
+        QTest::newRow("no rows") << QStringList{} << "";
+        QTest::newRow("no number") << QStringList{"Merlot=abc", "Malbec=100"} << "";
+    }
+    void percentageTotal()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, refusal);
+        addGrape(QStringLiteral("Malbec"));
+        wines::Fmirl2A w;
+        showActive(&w);
+        fillGrid(w, rows);
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        if (refusal.isEmpty()) {
+            QVERIFY(mirltest::shownMessages().isEmpty());
+            QVERIFY(!w.isVisible());
+            QCOMPARE(wines(), 1);
+            QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), int(rows.size()));
+        } else {
+            QCOMPARE(mirltest::shownMessages(), QStringList{refusal});
+            QCOMPARE(mirltest::shownWindows().first().heading, QStringLiteral("Cépages"));
+            QVERIFY(w.isVisible());
+            QCOMPARE(wines(), 0);
+            QCOMPARE(shownRows(w.grid).size(), rows.size());
+        }
+    }
+
+    void leavingWritesNoWine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel button") << "cancel";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("escape") << "escape";
+    }
+    void leavingWritesNoWine()
+    {
+        QFETCH(QString, how);
+        mirltest::whenShown(QStringLiteral("Fmirl2A"), [how](QWidget *window) {
+            auto &w = *qobject_cast<wines::Fmirl2A *>(window);
+            fillGrid(w, {QStringLiteral("Merlot=50"), QStringLiteral("Syrah=50")});
+            if (how == QLatin1String("cancel"))
+                QTest::mouseClick(w.btnAbandonner, Qt::LeftButton);
+            else if (how == QLatin1String("close"))
+                w.close();
+            else
+                QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        QVERIFY(!wines::CreateWine().has_value());
+        QVERIFY(wines::CruAbandoned);
+        QCOMPARE(wines(), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 0);
+        // The grape variety the user agreed to create stays.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cepage WHERE CepLib = 'Syrah'")), 1);
+    }
+
+    void aWineOfTheSameNameIsRefused()
+    {
+        addWine(QStringLiteral("LES TOURELLES"), place);
+        wines::Fmirl2A w;
+        showActive(&w);
+        fillGrid(w, {QStringLiteral("Merlot=100")});
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{"Un vin de ce nom existe déjà dans ce pays, ce terroir et cette appellation."});
+        QVERIFY(w.isVisible());
+        QCOMPARE(wines(), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 0);
+    }
+
+    // A grape row the data file refuses takes the wine back with it.
+    void aFailedSaveWritesNothing()
+    {
+        db::Categ.Cat_Id = 999; // a colour the data file does not hold
+        wines::Fmirl2A w;
+        showActive(&w);
+        fillGrid(w, {QStringLiteral("Merlot=100")});
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().name, QStringLiteral("Fmirl20"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(wines(), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 0);
+        QCOMPARE(db::Cru.Cru_Id, 0);
+    }
+
+    void wineFields()
+    {
+        wines::Fmirl2A w;
+        showActive(&w);
+        QCOMPARE(w.lblVin->text(), QStringLiteral("Château Les Tourelles"));
+        QCOMPARE(w.lblPays->text(), QStringLiteral("Ruritanie"));
+        QCOMPARE(w.lblApp->text(), QStringLiteral("Zenda"));
+        QCOMPARE(w.lblCou->text(), QStringLiteral("Rouge"));
+        QVERIFY(w.txtCru->isReadOnly());
+        QTest::keyClicks(w.txtCru, QStringLiteral(" bis"));
+        QCOMPARE(w.txtCru->text(), QStringLiteral("Les Tourelles"));
+        typeInto(w.txtAbr, QStringLiteral("Tourelles du Haut"));
+        QCOMPARE(w.txtAbr->text(), QStringLiteral("Tourelle"));
+        typeInto(w.txtCom, QString(70, u'c'));
+        // Two clicks on the label leave the check as it was; one on the picture ticks it.
+        QTest::mouseClick(w.lblChkEff, Qt::LeftButton);
+        QTest::mouseClick(w.lblChkEff, Qt::LeftButton);
+        QVERIFY(!w.sparkling());
+        QTest::mouseClick(w.imgChkEff, Qt::LeftButton);
+        QVERIFY(w.sparkling());
+        QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        QCOMPARE(cell(QStringLiteral("SELECT Eff_Chk FROM Cru")).toBool(), true);
+        QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru")).toString(), QString(64, u'c'));
+        QCOMPARE(cell(QStringLiteral("SELECT CruLib FROM Cru")).toString(), QStringLiteral("Les Tourelles"));
+    }
+
+    void withoutAbbreviations()
+    {
+        core::AbregeOn = false;
+        prepareNewWine(QStringLiteral("Clos du Marquis"), place, kRed, kNoTitle);
+        wines::Fmirl2A w;
+        showActive(&w);
+        QVERIFY(!w.txtAbr->isEnabled());
+        QVERIFY(w.txtAbr->text().isEmpty());
+        QCOMPARE(w.lblVin->text(), QStringLiteral("Clos du Marquis"));
+        QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        QCOMPARE(cell(QStringLiteral("SELECT CruLab FROM Cru")).toString().trimmed(), QString());
+        QCOMPARE(cell(QStringLiteral("SELECT Tit_Id FROM Cru")).toInt(), kNoTitle);
+    }
+};
+MIRL_TEST_CLASS(TestWineCreation)
+
+#include "wine_creation_test.moc"

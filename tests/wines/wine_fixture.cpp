@@ -1,0 +1,252 @@
+#include "wine_fixture.h"
+
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/colours.h"
+#include "db/connection.h"
+#include "db/geography.h"
+#include "db/language_labels.h"
+#include "db/reference_records.h"
+#include "db/titles.h"
+#include "db/wines.h"
+#include "wines/grape_grid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+namespace winetest {
+
+namespace {
+
+// The desktop the wine windows open on: two monitors of 1920 x 1080 pixels.
+const bool g_desktop = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRL_SOURCE_DIR "/tests/frame/screens.json");
+    return true;
+}();
+
+const QString kStamp = QStringLiteral("2025010112:00:00");
+
+qint32 insert(const QString &table, const QStringList &columns, const QVariantList &values)
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    db::exec(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
+        values);
+    return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+}
+
+// Types the text as keys, letters outside ASCII included.
+void typeKeys(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+Place prepareCellar()
+{
+    core::LoadSharedTexts();
+    db::exec(QStringLiteral("DELETE FROM Cepage"));
+    Place p;
+    p.pay = insert(QStringLiteral("Pays"),
+                   {QStringLiteral("PayLib"), QStringLiteral("PayLAb"), QStringLiteral("PayMaj")},
+                   {QStringLiteral("Ruritanie"), QStringLiteral("Ru"), kStamp});
+    p.ter = insert(QStringLiteral("Terroir"),
+                   {QStringLiteral("TerLib"), QStringLiteral("TerLab"), QStringLiteral("Pay_Id"),
+                    QStringLiteral("TerMaj")},
+                   {QStringLiteral("Strelsau"), QStringLiteral("St"), p.pay, kStamp});
+    p.app = insert(QStringLiteral("App"),
+                   {QStringLiteral("AppLib"), QStringLiteral("AppLab"), QStringLiteral("Pay_Id"),
+                    QStringLiteral("Ter_Id"), QStringLiteral("AppMaj")},
+                   {QStringLiteral("Zenda"), QStringLiteral("Ze"), p.pay, p.ter, kStamp});
+    return p;
+}
+
+qint32 addGrape(const QString &name)
+{
+    return insert(QStringLiteral("Cepage"),
+                  {QStringLiteral("CepLib"), QStringLiteral("CepLab"), QStringLiteral("CepMaj")},
+                  {name, QStringLiteral("        "), kStamp});
+}
+
+qint32 addWine(const QString &name, const Place &p, qint32 tit, qint32 art)
+{
+    return insert(QStringLiteral("Cru"),
+                  {QStringLiteral("CruLib"), QStringLiteral("CruLab"), QStringLiteral("CruCom"),
+                   QStringLiteral("Pay_Id"), QStringLiteral("Ter_Id"), QStringLiteral("App_Id"),
+                   QStringLiteral("Tit_Id"), QStringLiteral("Art_Id"), QStringLiteral("Eff_Chk"),
+                   QStringLiteral("CruMaj")},
+                  {name, QString(8, u' '), QString(64, u' '), p.pay, p.ter, p.app, tit, art, false, kStamp});
+}
+
+qint32 addStockLine(qint32 cruId, qint32 colour, const Place &p)
+{
+    return insert(QStringLiteral("Solde"),
+                  {QStringLiteral("Cli_Id"), QStringLiteral("Pay_Id"), QStringLiteral("Ter_Id"),
+                   QStringLiteral("Cat_Id"), QStringLiteral("App_Id"), QStringLiteral("Cru_Id"),
+                   QStringLiteral("Mil_Id"), QStringLiteral("Cnt_Id"), QStringLiteral("Cnd_Id"),
+                   QStringLiteral("QtéCnd"), QStringLiteral("QtéCnt"), QStringLiteral("PrixUn"),
+                   QStringLiteral("PrixUE"), QStringLiteral("PrixUV"), QStringLiteral("Avant"),
+                   QStringLiteral("Apres"),  QStringLiteral("Empl"),   QStringLiteral("DevOri"),
+                   QStringLiteral("MntOri"), QStringLiteral("SolMaj")},
+                  {1,
+                   p.pay,
+                   p.ter,
+                   colour,
+                   p.app,
+                   cruId,
+                   1,
+                   1,
+                   0,
+                   0,
+                   0,
+                   0.0,
+                   0.0,
+                   0.0,
+                   0,
+                   0,
+                   QString(64, u' '),
+                   QStringLiteral("EUR"),
+                   0.0,
+                   kStamp});
+}
+
+qint32 addMix(qint32 cruId, qint32 cepId, qint32 colour, double share)
+{
+    return insert(QStringLiteral("CruCep"),
+                  {QStringLiteral("Cru_Id"), QStringLiteral("Cep_Id"), QStringLiteral("Cou_Id"),
+                   QStringLiteral("CepPro"), QStringLiteral("CCrMaj")},
+                  {cruId, cepId, colour, share, kStamp});
+}
+
+void prepareNewWine(const QString &name, const Place &p, qint32 colour, qint32 tit, qint32 art)
+{
+    db::Pays.Pay_Id = p.pay;
+    db::PaysFindId(db::Pays);
+    db::Terroir.Ter_Id = p.ter;
+    db::TerroirFindId(db::Terroir);
+    db::App.App_Id = p.app;
+    db::AppFindId(db::App);
+    db::Titre.Tit_Id = tit;
+    db::TitreFindId(db::Titre);
+    db::Art.Art_Id = art;
+    db::ArtFindId(db::Art);
+    db::Categ.Cat_Id = colour;
+    db::CategFindId(db::Categ);
+    db::Cru = db::CruRow{};
+    db::Cru.CruLib = name;
+    db::Cru.Pay_Id = p.pay;
+    db::Cru.Ter_Id = p.ter;
+    db::Cru.App_Id = p.app;
+    db::Cru.Tit_Id = tit;
+    db::Cru.Art_Id = art;
+}
+
+void prepareWine(qint32 cruId)
+{
+    db::Cru.Cru_Id = cruId;
+    db::CruFindId(db::Cru);
+    db::Art.Art_Id = db::Cru.Art_Id;
+    db::ArtFindId(db::Art);
+    db::Titre.Tit_Id = db::Cru.Tit_Id;
+    db::TitreFindId(db::Titre);
+    db::Pays.Pay_Id = db::Cru.Pay_Id;
+    db::PaysFindId(db::Pays);
+    db::Terroir.Ter_Id = db::Cru.Ter_Id;
+    db::TerroirFindId(db::Terroir);
+    db::App.App_Id = db::Cru.App_Id;
+    db::AppFindId(db::App);
+    core::PickSol = 0;
+}
+
+QVariant cell(const QString &sql, const QVariantList &params)
+{
+    return db::scalar(sql, params);
+}
+
+int count(const QString &sql, const QVariantList &params)
+{
+    return db::scalar(sql, params).toInt();
+}
+
+QStringList mix(qint32 cruId, qint32 colour)
+{
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT Cepage.CepLib, CruCep.CepPro FROM CruCep INNER JOIN Cepage ON Cepage.Cep_Id = "
+                       "CruCep.Cep_Id WHERE Cru_Id = ? AND Cou_Id = ? ORDER BY CCr_Id"),
+        {cruId, colour});
+    QStringList out;
+    for (int r = 0; r < rows.count(); ++r)
+        out << rows.value(r, QStringLiteral("CepLib")).toString().trimmed() + u' ' +
+                   QString::number(rows.value(r, QStringLiteral("CepPro")).toDouble());
+    return out;
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+bool holdsFocus(const QWidget *window, const QWidget *control)
+{
+    const QWidget *f = window->focusWidget();
+    return f && (f == control || control->isAncestorOf(f));
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        typeKeys(box, text);
+}
+
+void typeInto(QComboBox *list, const QString &text)
+{
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(list, Qt::Key_Delete);
+    else
+        typeKeys(list, text);
+}
+
+void addGrapeRow(wines::GrapeGrid *grid, const QString &name)
+{
+    typeInto(grid->cmbCepage, name);
+    QTest::mouseClick(grid->btnValider, Qt::LeftButton);
+}
+
+QStringList shownRows(const wines::GrapeGrid *grid)
+{
+    QStringList out;
+    for (int i = 0; i < wines::GrapeGrid::kRows; ++i) {
+        if (grid->lblPCent[i]->isVisible())
+            out << grid->lblPCent[i]->text().trimmed() + u' ' + grid->txtPCent[i]->text();
+    }
+    return out;
+}
+
+QStringList listEntries(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->itemText(i);
+    return out;
+}
+
+} // namespace winetest
