@@ -208,6 +208,7 @@ double leadingNumber(const QString &text)
     }
     qsizetype end = i;
     if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
+        s[i] = u'E';
         qsizetype j = i + 1;
         if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
         const qsizetype start = j;

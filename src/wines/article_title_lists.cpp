@@ -12,7 +12,6 @@
 #include "db_widgets/pick_list_widgets.h"
 #include "wines/pick_combo.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -24,9 +23,10 @@ const QStringList ArticleTitleLists::kTextCodes = {QStringLiteral("0160mes"), QS
 
 namespace {
 
+// The list has the focus in its window (or gets it back when the window is active again).
 bool holdsFocus(const QComboBox *list)
 {
-    const QWidget *f = QApplication::focusWidget();
+    const QWidget *f = list->window()->focusWidget();
     return f && (f == list || f == list->lineEdit());
 }
 

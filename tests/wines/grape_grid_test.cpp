@@ -43,10 +43,8 @@ class TestGrapeGrid : public QObject
 private Q_SLOTS:
     void init()
     {
-        mirltest::freshProgramFolder();
-        mirltest::clearShownWindows();
-        core::AbregeOn = false;
         place = prepareCellar();
+        core::AbregeOn = false;
         for (const char *name : {"Syrah", "Grenache", "Mourvèdre", "Cinsault", "Carignan"})
             addGrape(QString::fromUtf8(name));
         wine = addWine(QStringLiteral("Les Tourelles"), place);

@@ -46,8 +46,6 @@ class TestGrapeMix : public QObject
 private Q_SLOTS:
     void init()
     {
-        mirltest::freshProgramFolder();
-        mirltest::clearShownWindows();
         place = prepareCellar();
         syrah = addGrape(QStringLiteral("Syrah"));
         grenache = addGrape(QStringLiteral("Grenache"));

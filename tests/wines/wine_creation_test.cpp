@@ -46,10 +46,8 @@ class TestWineCreation : public QObject
 private Q_SLOTS:
     void init()
     {
-        mirltest::freshProgramFolder();
-        mirltest::clearShownWindows();
-        core::AbregeOn = true;
         place = prepareCellar();
+        core::AbregeOn = true;
         addGrape(QStringLiteral("Merlot"));
         addGrape(QStringLiteral("Cabernet Sauvignon"));
         prepareNewWine(QStringLiteral("Les Tourelles"), place, kRed);

@@ -1,5 +1,8 @@
 #include "wine_fixture.h"
 
+#include "support/program_folder.h"
+#include "support/ui_driver.h"
+
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/colours.h"
@@ -56,6 +59,8 @@ void typeKeys(QWidget *target, const QString &text)
 
 Place prepareCellar()
 {
+    mirltest::freshProgramFolder();
+    mirltest::clearShownWindows();
     core::LoadSharedTexts();
     db::exec(QStringLiteral("DELETE FROM Cepage"));
     Place p;

@@ -29,8 +29,8 @@ struct Place
     qint32 pay = 0, ter = 0, app = 0;
 };
 
-// The data file of a test: no grape variety, and a country, region and appellation of its
-// own (Ruritanie, Strelsau, Zenda).
+// A fresh program folder and data file for a test, no window shown yet: no grape variety,
+// and a country, region and appellation of its own (Ruritanie, Strelsau, Zenda).
 Place prepareCellar();
 qint32 addGrape(const QString &name);
 qint32 addWine(const QString &name, const Place &p, qint32 tit = kChateau, qint32 art = kNoArticle);
