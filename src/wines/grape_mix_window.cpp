@@ -6,6 +6,7 @@
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/colours.h"
+#include "db/connection.h"
 #include "db/geography.h"
 #include "db/language_labels.h"
 #include "db/reference_records.h"

@@ -146,7 +146,6 @@ void Fmirl2A::btnEnregistrer_Click()
         }
         SaveNewWine(wine, grid->lines(), grid->colourId());
         db::Cru = wine;
-        lists->stop();
         accept();
     });
 }
@@ -159,7 +158,6 @@ void Fmirl2A::btnAbandonner_Click()
 void Fmirl2A::reject()
 {
     CruAbandoned = true;
-    lists->stop();
     WineWindow::reject();
 }
 

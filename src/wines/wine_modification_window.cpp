@@ -77,10 +77,7 @@ Fmirl2B::Fmirl2B(QWidget *parent) : WineWindow(kName, 1016, GrapeWindow::Modific
     for (QLabel *l : {imgChkEff, lblChkEff})
         l->installEventFilter(this);
     connect(btnEnregistrer, &QPushButton::clicked, this, [this] { btnEnregistrer_Click(); });
-    connect(btnAbandonner, &QPushButton::clicked, this, [this] {
-        lists->stop();
-        reject();
-    });
+    connect(btnAbandonner, &QPushButton::clicked, this, &QDialog::reject);
 
     core::Handle(kName, QStringLiteral("Form_Load"), [this] { load(); });
 
@@ -228,7 +225,6 @@ void Fmirl2B::btnEnregistrer_Click()
         SaveWine(wine, rows, grid->hiddenRowIds(), grid->colourId());
         grid->setRowIds(rows);
         db::Cru = wine;
-        lists->stop();
         accept();
     });
 }

@@ -7,6 +7,7 @@
 #include "db/stock_records.h"
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
+#include "wines/article_title_lists.h"
 #include "wines/box_pictures.h"
 #include "wines/pick_combo.h"
 
@@ -237,6 +238,9 @@ QLabel *WineWindow::makeLabel(const char *name)
 
 void WineWindow::done(int result)
 {
+    // Leaving a list while the window closes checks nothing.
+    for (ArticleTitleLists *lists : findChildren<ArticleTitleLists *>())
+        lists->stop();
     core::ErrStep = QStringLiteral("Demande déchargement de la form");
     core::Handle(name_, QStringLiteral("Form_QueryUnload"), [this] { frame->queryUnload(); });
     QDialog::done(result);
