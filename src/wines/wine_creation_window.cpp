@@ -47,10 +47,6 @@ Fmirl2A::Fmirl2A(QWidget *parent) : WineWindow(kName, 1015, GrapeWindow::Creatio
     addField(lblTAbr, txtAbr, 1);
     addField(lblTCom, txtCom);
     finishLayout();
-    setTabOrder(cmbTit, cmbArt);
-    setTabOrder(cmbArt, txtCru);
-    setTabOrder(txtCru, txtAbr);
-    setTabOrder(txtAbr, txtCom);
 
     for (QLabel *l : {imgChkEff, lblChkEff})
         l->installEventFilter(this);

@@ -71,8 +71,6 @@ Fmirl2B::Fmirl2B(QWidget *parent) : WineWindow(kName, 1016, GrapeWindow::Modific
     addField(lblAbr, txtAbr, 1);
     addField(lblCom, txtCom);
     finishLayout();
-    setTabOrder(txtCru, txtAbr);
-    setTabOrder(txtAbr, txtCom);
 
     for (QLabel *l : {imgChkEff, lblChkEff})
         l->installEventFilter(this);

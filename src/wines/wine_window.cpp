@@ -168,6 +168,16 @@ void WineWindow::finishLayout()
     main->addWidget(lblVin);
     main->addLayout(middle, 1);
     main->addLayout(buttons);
+
+    // The keyboard goes through the wine's fields (title, article, name, abbreviation,
+    // comment), then the grid, then the buttons.
+    QList<QWidget *> order = {cmbTit, cmbArt, txtCru, txtAbr, txtCom, grid->cmbCepage, grid->btnValider};
+    for (int i = 0; i < GrapeGrid::kRows; ++i)
+        order << grid->txtPCent[i] << grid->btnSupprimer[i];
+    order << btnEnregistrer << btnAbandonner;
+    order.removeAll(nullptr);
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
 }
 
 void WineWindow::setPlaceCaptions()
