@@ -72,6 +72,12 @@ void takeFirstMatch(TableState &st)
     st.Bookmark = st.Rs.bookmark();
 }
 
+void takeLastMatch(TableState &st)
+{
+    st.Rs.moveLast();
+    st.Bookmark = st.Rs.bookmark();
+}
+
 void returnToBookmark(TableState &st)
 {
     if (st.Bookmark.isValid()) st.Rs.setBookmark(st.Bookmark);

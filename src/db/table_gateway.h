@@ -49,13 +49,16 @@
 //   openRows(); openCreating() does the whole of it for a table created when missing.
 // - finders: Finder::countAll (count test on the rows held rather than RowCount),
 //   Finder::keepFilter (false: the filter is dropped after the read, so Next walks the
-//   whole table from its first row); keys by value, by label (escaped in the record, whole
-//   or trimmed).
+//   whole table from its first row), Finder::lastMatch (the latest of the matches);
+//   keys by value, by label (escaped in the record, whole or trimmed), or Finder::where
+//   for values taken from other records or the current selection.
 // - Next: NextMode::Frame, StopAtEnd (no move at the end), FromBookmark (drops the filter
 //   and goes on from the row last reached); nextKeepsBookmark false for a table whose Next
 //   keeps no bookmark.
 // - Add: addRequeries, trimBack (the trimmed texts put back into the record), beforeWrite
-//   (adjusts the record first); Update: updateOpens, updateRequeries; Close:
+//   (adjusts the record first), addExtras (columns only Add writes), addLandsOnNewRow (the
+//   record ends on the added row even when its re-find reached another row of the same
+//   key); Update: updateOpens, updateRequeries; Close:
 //   closeCancelsEdit; Read: afterRead completes it, or `read` replaces it.
 // - Delete: removeAtBookmark() or removeById(id), each with or without the reconnection.
 // - texts that travel outside the record (a comment, a label of the interface language):
@@ -215,6 +218,10 @@ template <class Row> struct Finder
     QVector<Key<Row>> keys;
     bool countAll = false;  // the count test counts the rows held rather than RowCount
     bool keepFilter = true; // false: the filter is dropped again after the read
+    bool lastMatch = false; // the last of the matches is taken rather than the first
+    // The filter when its values come from elsewhere than the record (other records,
+    // the current selection); the keys are then unused.
+    std::function<Filter(const Row &)> where = {};
 };
 
 template <class Row> struct TableDesc
@@ -232,7 +239,9 @@ template <class Row> struct TableDesc
     std::function<void(Row &)> beforeWrite; // adjusts the record before Add and Update write it
     QVector<Field<Row>> fields;             // read in this order; written in this order, id and stamp aside
     bool trimBack = false;                  // the trimmed texts written are put back into the record
+    std::function<void(Recordset &)> addExtras; // columns that Add alone writes, after the record's
     bool addRequeries = true;
+    bool addLandsOnNewRow = false; // after its re-find, Add stands on the row it added
     bool updateOpens = false;
     bool updateRequeries = false;
     NextMode next = NextMode::Frame;
@@ -271,6 +280,8 @@ void moveNext(TableState &st, NextMode mode, bool keepBookmark);
 void filterRows(TableState &st, const Filter &filter);
 // Status and Bookmark from the rows the current filter shows.
 void takeFirstMatch(TableState &st);
+// Moves to the last row the filter shows and keeps its bookmark.
+void takeLastMatch(TableState &st);
 // Makes the Bookmark row current again (when there is one).
 void returnToBookmark(TableState &st);
 void writeStamp(Recordset &rs, const QString &column);
@@ -358,7 +369,8 @@ public:
         if (count <= 0)
             st_.Status = -1;
         else
-            gateway::filterRows(st_, filterOf(rec, f));
+            gateway::filterRows(st_, f.where ? f.where(rec) : filterOf(rec, f));
+        if (f.lastMatch && st_.Status == 0) gateway::takeLastMatch(st_);
         read(rec);
         if (!f.keepFilter) st_.Rs.clearFilter();
     }
@@ -368,10 +380,19 @@ public:
         openIfNeeded();
         st_.Rs.addNew();
         writeColumns(rec);
+        if (d_.addExtras) d_.addExtras(st_.Rs);
         st_.Rs.update();
+        const QVariant added = st_.Rs.bookmark();
         ++st_.RowCount;
         if (d_.addRequeries) st_.Rs.requery();
         if (d_.refind) d_.refind(rec);
+        if (d_.addLandsOnNewRow && (st_.Status != 0 || st_.Bookmark != added)) {
+            // The re-find reached an older row of the same key: the new row is the one.
+            st_.Rs.setBookmark(added);
+            st_.Status = 0;
+            st_.Bookmark = added;
+            read(rec);
+        }
         gateway::markChanged();
     }
     void update(Row &rec)

@@ -1,0 +1,171 @@
+#include "db/rack_cells.h"
+
+#include "core/errors.h"
+#include "db/movements.h"
+#include "db/rack_view.h"
+#include "db/stock_lines.h"
+#include "db/table_gateway.h"
+#include "db/table_upgrades.h"
+
+namespace db {
+
+namespace {
+
+const QString kRDt = QStringLiteral("RDt");
+const QString kCasHar = QStringLiteral("CasHar");
+
+QVector<Field<RDtRow>> columns()
+{
+    return {text(QStringLiteral("Lig"), &RDtRow::Lig),
+            text(QStringLiteral("Col"), &RDtRow::Col),
+            text(kCasHar, &RDtRow::CasHar),
+            number(QStringLiteral("Sol_Id"), &RDtRow::Sol_Id),
+            number(QStringLiteral("Rng_Id"), &RDtRow::Rng_Id),
+            id(QStringLiteral("RDt_Id"), &RDtRow::RDt_Id),
+            stamp(QStringLiteral("RDtMaj"), &RDtRow::RDtMaj)};
+}
+
+RecordTable<RDtRow> &rdt()
+{
+    static RecordTable<RDtRow> t(RDtState, [] {
+        auto d = describeTable<RDtRow>(kRDt, QStringLiteral("RDt_Id"),
+                                       QStringLiteral("SELECT * FROM RDt ORDER BY Lig, Col, RDt_Id;"), kRDt,
+                                       columns(), &RDtClose, &RDtFindCell);
+        d.open = &RDtOpen;
+        d.read = &RDtRead;
+        d.updateRequeries = true;
+        d.addLandsOnNewRow = true;
+        return d;
+    }());
+    return t;
+}
+
+// The step text of a column's read, as error reports name it.
+QString readStep(const QString &column)
+{
+    if (column == QLatin1String("RDt_Id")) return QStringLiteral("Rdt_Id");
+    if (column == QLatin1String("RDtMaj")) return QStringLiteral("RdtMaj");
+    return column;
+}
+
+// Adds the compartment column when the table lacks it; true when it was added.
+bool addCompartment()
+{
+    if (addMissingColumns(kRDt, {kCasHar}).isEmpty()) return false;
+    ReopenTables = true;
+    return true;
+}
+
+} // namespace
+
+void RDtOpen()
+{
+    auto &t = rdt();
+    if (t.state().ready()) return;
+    if (!BaseOpen) zzInitmirl();
+    gateway::setContext(kRDt);
+    addCompartment();
+    t.openRows();
+}
+
+void RDtAddCasHar()
+{
+    gateway::setContext(kRDt);
+    addCompartment();
+    RDtClose();
+    RDtOpen();
+}
+
+void RDtClose()
+{
+    rdt().close();
+}
+
+void RDtRead(RDtRow &rec)
+{
+    gateway::setContext(kRDt);
+    if (RDtState.Status != 0) {
+        // The container label of the rack view stays.
+        const auto container = rec.LibCnt;
+        rec = RDtRow{};
+        rec.LibCnt = container;
+        return;
+    }
+    for (const Field<RDtRow> &f : rdt().desc().fields) {
+        core::ErrStep = readStep(f.column);
+        f.set(rec, gateway::nullAs(RDtState.Rs.value(f.column), f.ifNull));
+    }
+}
+
+void RDtFirst(RDtRow &rec)
+{
+    rdt().first(rec);
+}
+
+void RDtNext(RDtRow &rec)
+{
+    rdt().next(rec);
+}
+
+void RDtFindCell(RDtRow &rec)
+{
+    static const Finder<RDtRow> f = [] {
+        Finder<RDtRow> k;
+        k.where = [](const RDtRow &r) {
+            return Filter{{QStringLiteral("Lig"), r.Lig.trimmed()},
+                          {QStringLiteral("Col"), r.Col.trimmed()},
+                          {QStringLiteral("Rng_Id"), r.Rng_Id}};
+        };
+        return k;
+    }();
+    rdt().find(rec, f);
+}
+
+void RDtAdd(RDtRow &rec)
+{
+    // A new cell has no compartment.
+    rec.CasHar.clear();
+    rdt().add(rec);
+}
+
+void RDtUpdate(RDtRow &rec)
+{
+    rdt().update(rec);
+}
+
+void RDtDelete()
+{
+    rdt().removeAtBookmark(false);
+    ReconnectDue = true;
+    core::ErrTable = QStringLiteral("rsRng");
+    if (RngViewState.ready()) RngViewState.Rs.requery();
+}
+
+void RDtMoveSol(qint32 oldSol, qint32 newSol)
+{
+    if (oldSol == newSol) return;
+    RDtFirst(RDt);
+    while (RDtState.Status == 0) {
+        if (RDt.Sol_Id == oldSol) {
+            RDt.Sol_Id = newSol;
+            RDtUpdate(RDt);
+        }
+        RDtNext(RDt);
+    }
+    // The old stock line goes when no entry of its owner, wine and container is left.
+    Entree.Cli_Id = Solde.Cli_Id;
+    Entree.Pay_Id = Solde.Pay_Id;
+    Entree.Ter_Id = Solde.Ter_Id;
+    Entree.Cat_Id = Solde.Cat_Id;
+    Entree.App_Id = Solde.App_Id;
+    Entree.Cru_Id = Solde.Cru_Id;
+    Entree.Mil_Id = Solde.Mil_Id;
+    Entree.Cnt_Id = Solde.Cnt_Id;
+    EntreeFindWineCliCnt(Entree);
+    if (EntreeState.Status == 0) return;
+    Solde.Sol_Id = oldSol;
+    SoldeFindId(Solde);
+    if (SoldeState.Status == 0) SoldeDelete(Solde, false);
+}
+
+} // namespace db

@@ -1,0 +1,318 @@
+// The stock lines: the owner's rows, what each finder finds and where Next goes on, the
+// peak years as they read, the writes, and the pick-list finders.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "cellar_fixture.h"
+#include "data_rows.h"
+#include "reference_fixture.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "db/connection.h"
+#include "db/rack_cells.h"
+#include "db/racks.h"
+#include "db/stock_lines.h"
+
+#include <QTest>
+
+using Finder = void (*)(db::SoldeRow &);
+Q_DECLARE_METATYPE(Finder)
+
+namespace {
+
+QStringList labels(const db::PickList &list)
+{
+    QStringList out;
+    for (const db::PickItem &i : list.items)
+        out << i.label;
+    return out;
+}
+
+// The cellar's stock lines of owner 1: 1 (wine 1, colour 1, 2015, bottle), 2 (wine 1,
+// colour 1, 2010, magnum), 3 (wine 2, colour 2, 2020, bottle), 4 (wine 3, colour 3, 2015,
+// bottle), 6 (wine 5, colour 1, 2015, bottle); line 5 is owner 2's.
+db::SoldeRow keyOf(int line)
+{
+    db::SoldeRow r;
+    r.Sol_Id = line;
+    db::SoldeFindId(r);
+    return r;
+}
+
+} // namespace
+
+class TestStockLines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        fixture::createCellar();
+        core::CurCli = 1;
+        db::Client.Cli_Id = 1;
+    }
+
+    void theOwnersLinesInIdOrder()
+    {
+        db::SoldeRow r;
+        QList<int> seen;
+        for (db::SoldeFirst(r); db::SoldeState.Status == 0; db::SoldeNext(r))
+            seen << r.Sol_Id;
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 6}));
+        QCOMPARE(db::SoldeState.RowCount, 5);
+        // Past the end the record is blank, and Next may be called again.
+        QCOMPARE(r.Sol_Id, 0);
+        QVERIFY(r.Empl.isBlank());
+        db::SoldeNext(r);
+        QCOMPARE(db::SoldeState.Status, -1);
+    }
+
+    // What a finder finds (0: nothing), then what Next reads: the finders drop their
+    // filter, so Next goes on from the first line.
+    void findersAndTheNextAfterThem_data()
+    {
+        QTest::addColumn<Finder>("finder");
+        QTest::addColumn<int>("given"); // the line whose key the record or selection holds
+        QTest::addColumn<int>("found");
+        QTest::newRow("by id") << Finder(&db::SoldeFindId) << 3 << 3;
+        QTest::newRow("by id of another owner's line") << Finder(&db::SoldeFindId) << 5 << 0;
+        QTest::newRow("by key") << Finder(&db::SoldeFindKey) << 2 << 2;
+        QTest::newRow("by key, other order") << Finder(&db::SoldeFindKeyAlt) << 4 << 4;
+        QTest::newRow("wine and vintage, any container") << Finder(&db::SoldeFindWineCli) << 2 << 2;
+        QTest::newRow("current selection") << Finder(&db::SoldeFindChoice) << 3 << 3;
+        QTest::newRow("reference records") << Finder(&db::SoldeFindRefs) << 2 << 2;
+        QTest::newRow("reference records, any vintage: the lowest id")
+            << Finder(&db::SoldeFindRefsAnyMil) << 2 << 1;
+        QTest::newRow("re-keying target") << Finder(&db::SoldeFindTarget) << 6 << 6;
+    }
+    void findersAndTheNextAfterThem()
+    {
+        QFETCH(Finder, finder);
+        QFETCH(int, given);
+        QFETCH(int, found);
+        db::SoldeRow key = given == 5 ? db::SoldeRow{} : keyOf(given);
+        key.Sol_Id = given;
+        core::CurPay = key.Pay_Id;
+        core::CurTer = key.Ter_Id;
+        core::CurCat = key.Cat_Id;
+        core::CurApp = key.App_Id;
+        core::CurCru = key.Cru_Id;
+        core::CurMil = key.Mil_Id;
+        core::CurCnt = key.Cnt_Id;
+        db::Pays.Pay_Id = db::Terroir.Pay_Id = db::TgtPays.Pay_Id = key.Pay_Id;
+        db::Terroir.Ter_Id = db::TgtTerroir.Ter_Id = key.Ter_Id;
+        db::Categ.Cat_Id = db::TgtCateg.Cat_Id = key.Cat_Id;
+        db::App.App_Id = db::TgtApp.App_Id = key.App_Id;
+        db::Cru.Cru_Id = db::TgtCru.Cru_Id = key.Cru_Id;
+        db::Mill.Mil_Id = db::TgtMill.Mil_Id = key.Mil_Id;
+        db::Cont.Cnt_Id = db::TgtCont.Cnt_Id = key.Cnt_Id;
+
+        db::SoldeRow r = key;
+        finder(r);
+        QCOMPARE(r.Sol_Id, found);
+        QCOMPARE(db::SoldeState.Status, found ? 0 : -1);
+        db::SoldeNext(r);
+        QCOMPARE(r.Sol_Id, 2);
+    }
+
+    void updateWritesTheLineFoundLast()
+    {
+        db::SoldeRow r = keyOf(3);
+        db::SoldeRow missing;
+        missing.Sol_Id = 5;
+        db::SoldeFindId(missing);
+        QCOMPARE(db::SoldeState.Status, -1);
+        r.Empl = QStringLiteral("Cave du bas");
+        db::SoldeUpdate(r);
+        QCOMPARE(reftest::cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = 3")).toString(),
+                 QStringLiteral("Cave du bas"));
+    }
+
+    void peakYearsAsTheyRead_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("read");
+        QTest::newRow("first and last") << 2021.2028 << 2021.2028;
+        QTest::newRow("a fraction that rounds up") << 2000.2002 << 2000.2002;
+        QTest::newRow("first year only") << 2021.0 << 2021.0;
+        QTest::newRow("no last year") << 2021.5 << 2021.0;
+        QTest::newRow("no first year") << 1850.2020 << 0.202;
+        QTest::newRow("neither") << 12.34 << 0.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+    }
+    void peakYearsAsTheyRead()
+    {
+        QFETCH(double, stored);
+        QFETCH(double, read);
+        db::exec(QStringLiteral("UPDATE Solde SET MntOri = ? WHERE Sol_Id = 3"), {stored});
+        const db::SoldeRow r = keyOf(3);
+        QVERIFY2(qAbs(r.MntOri - read) < 1e-9, qPrintable(QString::number(r.MntOri, 'f', 6)));
+        // Writing keeps what the record holds.
+        db::SoldeRow w = r;
+        w.MntOri = stored;
+        db::SoldeUpdate(w);
+        QCOMPARE(reftest::cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 3")).toDouble(),
+                 stored);
+    }
+
+    void addLandsOnTheNewLine_data()
+    {
+        QTest::addColumn<int>("packaging");
+        QTest::newRow("a new key") << 0;
+        QTest::newRow("the key of a line with another packaging") << 5;
+    }
+    void addLandsOnTheNewLine()
+    {
+        QFETCH(int, packaging);
+        db::SoldeRow r = keyOf(packaging ? 1 : 4);
+        if (!packaging) r.Mil_Id = 4;
+        r.Cnd_Id = packaging;
+        r.QtéCnt = 12;
+        r.DevOri = QString();
+        r.Empl = QStringLiteral("   ");
+        db::DataDirty = QStringLiteral("0");
+        db::SoldeAdd(r);
+        const int added = reftest::cell(QStringLiteral("SELECT max(Sol_Id) FROM Solde")).toInt();
+        QCOMPARE(r.Sol_Id, added);
+        QCOMPARE(r.QtéCnt, 12);
+        QCOMPARE(r.Cnd_Id, packaging);
+        QCOMPARE(db::SoldeState.Status, 0);
+        QCOMPARE(db::SoldeState.Bookmark.toInt(), added);
+        QCOMPARE(db::SoldeState.RowCount, 6);
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+        QVERIFY(reftest::isStamp(r.SolMaj.str()));
+        QCOMPARE(
+            reftest::cell(QStringLiteral("SELECT DevOri || '|' || Empl FROM Solde WHERE Sol_Id = ?"), {added})
+                .toString(),
+            QString(3, u' ') + u'|' + QString(64, u' '));
+    }
+
+    void deletingTheLastLine()
+    {
+        core::CurCli = 2;
+        db::SoldeRow r;
+        db::SoldeFirst(r);
+        QCOMPARE(r.Sol_Id, 5);
+        db::DataDirty = QStringLiteral("0");
+        db::SoldeDelete(r, false);
+        QCOMPARE(db::SoldeState.RowCount, 0);
+        QCOMPARE(db::SoldeState.Status, -1);
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+        QVERIFY(db::SoldeState.ready());
+        // With the reconnection every table closes, and opens again at its next use.
+        db::SoldeRow other = keyOf(5);
+        QCOMPARE(other.Sol_Id, 0);
+        core::CurCli = 1;
+        db::SoldeClose();
+        db::SoldeRow one = keyOf(1);
+        db::SoldeDelete(one, true);
+        QVERIFY(!db::SoldeState.ready());
+        QVERIFY(!db::BaseOpen);
+        QCOMPARE(keyOf(2).Sol_Id, 2);
+        QCOMPARE(reftest::countRows(QStringLiteral("RDt")), 1); // the cells of line 1 went with it
+    }
+
+    void anOlderFileGetsTheSalePrice()
+    {
+        reftest::useDataFile(5);
+        QVERIFY(!reftest::hasColumn(QStringLiteral("Solde"), QStringLiteral("PrixUV")));
+        fixture::addRow(QStringLiteral("Devise"), {});
+        fixture::addParentRows();
+        fixture::addRow(QStringLiteral("Cont"), {});
+        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"PrixUn", 4.5}});
+        db::SoldeRow r;
+        db::SoldeFirst(r);
+        QVERIFY(reftest::hasColumn(QStringLiteral("Solde"), QStringLiteral("PrixUV")));
+        QCOMPARE(r.PrixUn, 4.5);
+        QCOMPARE(r.PrixUV, 0.0);
+    }
+
+    // The colours of the lines of a wine in one container, whatever their colour and
+    // vintage: one line is read; several are listed, each colour once.
+    void colourListOfAWine_data()
+    {
+        QTest::addColumn<int>("extraColour"); // a further line of wine 1 in bottles, 2020
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("read");
+        QTest::addColumn<int>("matches");
+        QTest::newRow("one line") << 0 << QStringList() << 1 << 1;
+        QTest::newRow("two of one colour: listed once") << 1 << QStringList{"Vin rouge"} << 0 << 1;
+        QTest::newRow("two colours") << 2 << QStringList{"Vin rouge", "Vin blanc"} << 0 << 2;
+    }
+    void colourListOfAWine()
+    {
+        QFETCH(int, extraColour);
+        QFETCH(QStringList, listed);
+        QFETCH(int, read);
+        QFETCH(int, matches);
+        mirltest::useLanguage(QStringLiteral("French"));
+        if (extraColour)
+            fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1},
+                                                      {"Pay_Id", 1},
+                                                      {"Ter_Id", 1},
+                                                      {"App_Id", 1},
+                                                      {"Cru_Id", 1},
+                                                      {"Cat_Id", extraColour},
+                                                      {"Mil_Id", 4},
+                                                      {"Cnt_Id", 1},
+                                                      {"Cnd_Id", 0}});
+        db::SoldeRow r = keyOf(1);
+        r.Sol_Id = 99;
+        const db::PickList list = db::SoldeFindOrFillCateg(r);
+        QCOMPARE(labels(list), listed);
+        QCOMPARE(list.clear, !listed.isEmpty());
+        QCOMPARE(db::SoldeMatches, matches);
+        QCOMPARE(db::SoldeState.Status, 0);
+        QCOMPARE(r.Sol_Id, read ? read : 99);
+        QVERIFY(!db::SoldeState.Rs.isFiltered());
+    }
+
+    void vintageListsOfAWine()
+    {
+        db::SoldeRow r = keyOf(1);
+        r.Sol_Id = 99;
+        // Bottles only: the single match is kept as the row found, the record is not read.
+        db::PickList list = db::SoldeFillMillCnt(r);
+        QCOMPARE(labels(list), QStringList{"2015"});
+        QCOMPARE(db::SoldeState.Bookmark.toInt(), 1);
+        QCOMPARE(r.Sol_Id, 99);
+        // Any container: both vintages.
+        list = db::SoldeFillMill(r);
+        QCOMPARE(labels(list), (QStringList{"2015", "2010"}));
+        QCOMPARE(db::SoldeMatches, 2);
+        // No match: the list is left alone and the record blanked.
+        r.Cru_Id = 4;
+        list = db::SoldeFillMillCnt(r);
+        QVERIFY(!list.clear);
+        QVERIFY(list.items.isEmpty());
+        QCOMPARE(db::SoldeState.Status, -1);
+        QCOMPARE(r.Cru_Id, 0);
+    }
+
+    void colourOfAWineAndTheLineOfACell()
+    {
+        db::SoldeRow r;
+        r.Cru_Id = 2;
+        db::SoldeCategOfCru(r);
+        QCOMPARE(db::Solde.Cat_Id, 2);
+        r.Cru_Id = 77;
+        db::SoldeCategOfCru(r);
+        QCOMPARE(db::Solde.Cat_Id, 0);
+
+        db::Rng.Nom = QStringLiteral("Cave");
+        db::RDt.Lig = QStringLiteral("C");
+        db::RDt.Col = QStringLiteral("3");
+        db::SoldeFindCell();
+        QCOMPARE(db::Solde.Sol_Id, 3);
+        QCOMPARE(db::SoldeState.Status, 0);
+        db::RDt.Col = QStringLiteral("4");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeFindCell());
+    }
+};
+MIRL_TEST_CLASS(TestStockLines)
+
+#include "stock_lines_test.moc"
