@@ -11,6 +11,7 @@
 #include "db/open_data_file.h"
 #include "db/stamp.h"
 #include "frame/monitors.h"
+#include "frame/table_walks.h"
 #include "main/login_window.h"
 #include "main/main_window.h"
 #include "stock/stock_list_state.h"
@@ -323,6 +324,7 @@ int StartProcedure()
     }
     deleteWorkFiles();
     frame::EnumMonitors();
+    frame::registerTableWalks();
 
     db::UserRights = QStringLiteral("ALL");
     try {

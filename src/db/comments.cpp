@@ -114,7 +114,10 @@ void CmntUpdate(CmntRow &rec, const QString &text)
     gateway::setContext(kTable);
     gateway::returnToBookmark(CmntState);
     writeRow(rec, text);
-    CmntFindId(rec);
+    // The row is read back where it stands, without a filter of its own: a walk that
+    // rewrites the comments on its way goes on after it.
+    CmntState.Status = 0;
+    CmntRead(rec);
     gateway::markChanged();
 }
 

@@ -56,7 +56,8 @@ void CruMetOpen()
         // Pairings made before owners were told apart belong to the current owner.
         CruMetOwnerDue = false;
         gateway::setContext(kCruMet);
-        exec(QStringLiteral("UPDATE CruMet SET Cli_Id = ?"), {Client.Cli_Id});
+        exec(QStringLiteral("UPDATE CruMet SET Cli_Id = ? WHERE Cli_Id IS NULL OR Cli_Id = 0"),
+             {Client.Cli_Id});
     }
     t.openRows();
 }

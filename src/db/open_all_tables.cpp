@@ -9,13 +9,23 @@
 #include "db/containers.h"
 #include "db/currencies.h"
 #include "db/dishes.h"
+#include "db/exit_comments.h"
 #include "db/exit_types.h"
+#include "db/food_pairings.h"
 #include "db/geography.h"
 #include "db/grapes.h"
+#include "db/label_pictures.h"
+#include "db/movements.h"
 #include "db/owners.h"
+#include "db/rack_cells.h"
+#include "db/rack_view.h"
+#include "db/racks.h"
+#include "db/stock_lines.h"
 #include "db/suppliers.h"
+#include "db/tasting_sheets.h"
 #include "db/titles.h"
 #include "db/vintages.h"
+#include "db/wine_classifications.h"
 #include "db/wines.h"
 
 namespace db {
@@ -61,6 +71,7 @@ void OpenAllTables()
     CepageOpen();
     CruCepOpen();
     ClassementOpen();
+    ClaVinOpen();
     ArtOpen();
     ClientOpen();
     if (core::CurCli == 0) core::CurCli = 1;
@@ -70,13 +81,25 @@ void OpenAllTables()
     CmntOpen();
     CondOpen();
     ContOpen();
+    DegOpen();
     DeviseOpen();
     CliDevise.Dev_Id = Client.Monnaie;
     DeviseFindId(CliDevise);
+    // The tables of the owner's rows, once the owner is settled.
+    EntreeOpen();
+    EtiquetOpen();
     MillOpen();
+    SoldeOpen();
+    SortieOpen();
     TitreOpen();
+    RngOpen();
+    RDtOpen();
+    RngViewOpen();
     MetOpen();
+    CruMetOpen();
     CruAddEffChk();
+    DegUpgrade();
+    CmtSorOpen();
 }
 
 } // namespace db

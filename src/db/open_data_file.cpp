@@ -6,12 +6,19 @@
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/currencies.h"
 #include "db/data_file_check.h"
+#include "db/food_pairings.h"
 #include "db/new_data_file.h"
+#include "db/open_all_tables.h"
+#include "db/owners.h"
+#include "db/rack_cells.h"
 #include "db/reference_records.h"
 #include "db/schema_upgrade.h"
 #include "db/table_state.h"
 #include "db/user_tables_move.h"
+#include "db/wine_classifications.h"
+#include "db/wines.h"
 
 #include <QFileInfo>
 
@@ -43,39 +50,27 @@ void showRefusal(const QString &path, DataFileKind kind)
                   core::msg::Exclamation);
 }
 
-// The current owner, the owner line and the owner's currency.
-void readOwner()
+// The current owner, the owner line and the owner's currency. A current owner that the
+// file lacks gives way to its first owner.
+void selectOwner()
 {
-    const qint32 wanted = core::CurCli == 0 ? 1 : core::CurCli;
-    const QString columns = QStringLiteral("SELECT Cli_Id, Nom, \"Prénom\", Adr1, Monnaie FROM Client");
-    QueryRows owner = select(columns + QStringLiteral(" WHERE Cli_Id = ?"), {wanted});
-    if (owner.count() == 0) owner = select(columns + QStringLiteral(" ORDER BY rowid LIMIT 1"));
-    CliDevise = DeviseRow{};
-    if (owner.count() == 0) {
+    Client.Monnaie = 0;
+    Client.Cli_Id = core::CurCli == 0 ? 1 : core::CurCli;
+    ClientFindId(Client);
+    if (ClientState.Status != 0 && ClientState.RowCount > 0) ClientFirst(Client);
+    if (ClientState.Status != 0) {
         OwnerCaption.clear();
         core::CurCli = 0;
-        return;
+    } else {
+        QString name = Client.Nom.trimmed();
+        UnescapeApos(name);
+        OwnerCaption =
+            core::ResString(QStringLiteral("MMirl10378lab"), QStringLiteral("Propriétaire")).trimmed() +
+            QStringLiteral(" : ") + name + u' ' + Client.Prénom.trimmed() + u' ' + Client.Adr1.trimmed();
+        core::CurCli = Client.Cli_Id;
     }
-    const auto field = [&](const char *name) {
-        QString v = owner.value(0, QString::fromUtf8(name)).toString().trimmed();
-        UnescapeApos(v);
-        return v;
-    };
-    OwnerCaption =
-        core::ResString(QStringLiteral("MMirl10378lab"), QStringLiteral("Propriétaire")).trimmed() +
-        QStringLiteral(" : ") + field("Nom") + u' ' + field("Prénom") + u' ' + field("Adr1");
-    core::CurCli = owner.value(0, QStringLiteral("Cli_Id")).toInt();
-    const QueryRows currency = select(QStringLiteral("SELECT * FROM Devise WHERE Dev_Id = ?"),
-                                      {owner.value(0, QStringLiteral("Monnaie"))});
-    if (currency.count() > 0) {
-        CliDevise.Dev_Id = currency.value(0, QStringLiteral("Dev_Id")).toInt();
-        CliDevise.DevLib = currency.value(0, QStringLiteral("DevLib")).toString();
-        CliDevise.DevCod = currency.value(0, QStringLiteral("DevCod")).toString();
-        CliDevise.Taux = currency.value(0, QStringLiteral("Taux")).toDouble();
-        CliDevise.Decim = currency.value(0, QStringLiteral("Decim")).toBool();
-        CliDevise.DatEff = currency.value(0, QStringLiteral("DatEff")).toString();
-        CliDevise.DevMaj = currency.value(0, QStringLiteral("DevMaj")).toString();
-    }
+    CliDevise.Dev_Id = Client.Monnaie;
+    DeviseFindId(CliDevise);
 }
 
 // Chooses the file to open: the chosen one, or the demonstration file in its place.
@@ -130,7 +125,10 @@ void Ouvrir_Base()
         // Which user tables Syst.Mda still keeps, and which the file had before its upgrade.
         const UserTableFacts users = userTableFacts();
         CloseBase();
-        UpgradeDataFile(DataFilePath);
+        const UpgradeResult upgrade = UpgradeDataFile(DataFilePath);
+        // What the upgrade gave the file that the record layer completes at its opening.
+        ClaVinSeedDue = upgrade.createdTables.contains(QStringLiteral("ClaVin"));
+        CruMetOwnerDue = upgrade.addedColumns.contains(QStringLiteral("CruMet.Cli_Id"));
         // Close in full whatever was open on the previous file.
         BaseOpen = true;
         CloseBase();
@@ -147,14 +145,21 @@ void Ouvrir_Base()
 
     const QString ending = DataFilePath.right(3).toLower();
     if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk"))) return;
-    core::IgnoreErrors([] {
-        DbPath = DataFilePath;
-        zzInitmirl();
-    });
+    DbPath = DataFilePath;
+    // From here each step that fails is left and the opening goes on with the next one.
+    core::IgnoreErrors(zzInitmirl);
     // A data file shared on the network is used only by a user who logged in.
     NetLogin();
+    core::IgnoreErrors([] {
+        OpenAllTables();
+        if (ReopenTables) {
+            ReopenTables = false;
+            OpenAllTables();
+        }
+    });
     if (!BaseOpen) return;
-    core::IgnoreErrors(readOwner);
+    core::IgnoreErrors([] { CruFirst(Cru); });
+    core::IgnoreErrors(selectOwner);
 }
 
 void resetDataFileState()

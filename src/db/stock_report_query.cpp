@@ -4,6 +4,7 @@
 #include "core/text_helpers.h"
 #include "db/connection.h"
 #include "db/language_columns.h"
+#include "db/open_all_tables.h"
 #include "db/report_lines.h"
 #include "db/stock_records.h"
 #include "db/table_state.h"
@@ -278,7 +279,7 @@ void putRackNames()
 void rqEtat_Std(qint16 sortIndex)
 {
     if (!BaseOpen)
-        zzInitmirl();
+        OpenAllTables();
     QString step = QStringLiteral("Chargement 1");
     EtatCount = 0;
     const QString mode = stock::EtatMode;

@@ -57,6 +57,7 @@ Finder<ClaVinRow> byWine(bool withClassification)
 // lines.
 void classifyOwnersWines()
 {
+    const bool classificationsOpen = ClassementState.ready();
     ClassementFirst(Classement);
     if (Classement.ClaLib.isBlank()) {
         Classement.ClaLib = QStringLiteral("Divers");
@@ -74,7 +75,7 @@ void classifyOwnersWines()
                  "GROUP BY Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id ORDER BY min(Sol_Id)"),
              {Classement.Cla_Id, currentStamp(), core::CurCli, Classement.Cla_Id});
     if (added > 0) gateway::markChanged();
-    ClassementClose();
+    if (!classificationsOpen) ClassementClose();
 }
 
 } // namespace
@@ -86,7 +87,9 @@ void ClaVinOpen()
     gateway::setContext(kClaVin);
     if (!BaseOpen) zzInitmirl();
     const bool created = createMissingTable(kClaVin);
-    const bool seed = created || ClaVinSeedDue;
+    // An empty table that the opening of the file made is classified as a new one is.
+    const bool seed =
+        created || (ClaVinSeedDue && !scalar(QStringLiteral("SELECT 1 FROM ClaVin LIMIT 1")).isValid());
     ClaVinSeedDue = false;
     if (seed) classifyOwnersWines();
     t.openRows();

@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "core/selection.h"
+#include "core/settings.h"
 #include "db/connection.h"
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
@@ -136,7 +137,8 @@ private Q_SLOTS:
             QCOMPARE(mirltest::rowCount(conn, QStringLiteral("TypSor")), 3);
             QCOMPARE(exitsOfType(conn, QStringLiteral("BU")), 3);
             QCOMPARE(exitsOfType(conn, QStringLiteral("Offert a")), 1);
-            QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id IS NULL")), 1);
+            // The exit that had no type gets the first when the tables open.
+            QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id IS NULL")), 0);
         }
         mirltest::closeFile(path);
     }
@@ -174,7 +176,8 @@ private Q_SLOTS:
         conn = mirltest::openFile(path);
         QVERIFY(!mirltest::columnNames(conn, QStringLiteral("Sortie")).contains(QStringLiteral("TypSor")));
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("TypSor")), 3);
-        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id = 1")), 3);
+        // Three exits of type BU, and the one without a type given the first.
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Sortie"), QStringLiteral("TSr_Id = 1")), 4);
         mirltest::closeFile(path);
     }
 
@@ -300,7 +303,7 @@ private Q_SLOTS:
             db::exec(QStringLiteral("DELETE FROM Client"), {}, conn);
         mirltest::closeFile(path);
 
-        core::CurCli = current;
+        core::SettingSave(QStringLiteral("Owner"), QString::number(current));
         open(path);
         QCOMPARE(core::CurCli, expectedOwner);
         QCOMPARE(db::OwnerCaption, caption);
