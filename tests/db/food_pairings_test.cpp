@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "db/connection.h"
 #include "db/food_pairings.h"
@@ -17,9 +18,7 @@ namespace {
 
 void addParents()
 {
-    fixture::addRow(QStringLiteral("Devise"), {});
-    fixture::addParentRows();
-    fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+    stockfix::addParents();
     fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}});
     fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Sole"}});
 }

@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -49,9 +50,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Mill"), {{"MilLib", "2010"}});
         fixture::addRow(QStringLiteral("Terroir"), {{"Pay_Id", 1}});
         db::exec(QStringLiteral("UPDATE Mill SET MilLib = '2005' WHERE Mil_Id = 1"));

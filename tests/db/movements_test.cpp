@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -36,11 +37,8 @@ db::MvtRow keyOfParents()
 
 void addParents()
 {
-    fixture::addRow(QStringLiteral("Devise"), {});
-    fixture::addParentRows();
-    fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+    stockfix::addParents();
     fixture::addRow(QStringLiteral("Mill"), {});
-    fixture::addRow(QStringLiteral("Cont"), {});
     fixture::addRow(QStringLiteral("TypFou"), {});
     fixture::addRow(QStringLiteral("Fournisseur"), {});
 }

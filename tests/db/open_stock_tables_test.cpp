@@ -8,6 +8,7 @@
 #include "data_file_fixture.h"
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -76,11 +77,7 @@ private Q_SLOTS:
 
     void everyFamilyOpensForTheOwnerOfTheSetting()
     {
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
-        fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
-        fixture::addRow(QStringLiteral("Cont"), {});
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
         fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 2}, {"Cnd_Id", 0}});
         fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 2}});

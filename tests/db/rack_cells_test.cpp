@@ -7,6 +7,7 @@
 #include "cellar_fixture.h"
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -195,9 +196,7 @@ private Q_SLOTS:
         reftest::useDataFile(5);
         QVERIFY(!reftest::hasColumn(QStringLiteral("RDt"), QStringLiteral("CasHar")));
         if (withRows) {
-            fixture::addRow(QStringLiteral("Devise"), {});
-            fixture::addParentRows();
-            fixture::addRow(QStringLiteral("Cont"), {});
+            stockfix::addParents();
             fixture::addRow(QStringLiteral("Solde"), {{"Cnd_Id", 0}});
             fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}});
             fixture::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}});

@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -32,11 +33,7 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::useLanguage(QStringLiteral("French"));
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
-        fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
-        fixture::addRow(QStringLiteral("Cont"), {});
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
         fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 1}});
         fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Voisin"}, {"Cli_Id", 2}});

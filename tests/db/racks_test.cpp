@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -43,10 +44,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
-        fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Rng"),
                         {{"Nom", "Voisin"}, {"Cli_Id", 2}, {"Tab", QByteArray("other")}});
         db::Client.Cli_Id = 1;
@@ -152,7 +150,6 @@ private Q_SLOTS:
     {
         db::RngRow r = rack(QStringLiteral("Cave"));
         db::RngAdd(r);
-        fixture::addRow(QStringLiteral("Cont"), {});
         fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
         fixture::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}, {"Rng_Id", r.Rng_Id}});
         db::DataDirty = QStringLiteral("0");

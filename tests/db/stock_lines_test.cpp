@@ -7,6 +7,7 @@
 #include "cellar_fixture.h"
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -218,11 +219,8 @@ private Q_SLOTS:
 
     void anOlderFileGetsTheSalePrice()
     {
-        reftest::useDataFile(5);
+        stockfix::useDataFile(5);
         QVERIFY(!reftest::hasColumn(QStringLiteral("Solde"), QStringLiteral("PrixUV")));
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
-        fixture::addRow(QStringLiteral("Cont"), {});
         fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"PrixUn", 4.5}});
         db::SoldeRow r;
         db::SoldeFirst(r);

@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -37,10 +38,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
-        fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Mill"), {});
     }
 
@@ -157,9 +155,7 @@ private Q_SLOTS:
     void olderTablesGetTheLastMarks()
     {
         QFETCH(bool, withSheets);
-        reftest::useDataFile(5);
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
+        stockfix::useDataFile(5);
         QVERIFY(!reftest::hasColumn(QStringLiteral("Deg"), QStringLiteral("Check65")));
         if (withSheets) fixture::addRow(QStringLiteral("Deg"), {{"Check01", 1}});
         db::DegUpgrade();

@@ -6,6 +6,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "core/selection.h"
 #include "db/classifications.h"
@@ -25,11 +26,8 @@ void addStockLine(int owner, int vintage, int container)
 // Vintages 1 and 2 of the parents' wine, for owner 1 in two containers, and for owner 2.
 void addCellar()
 {
-    fixture::addRow(QStringLiteral("Devise"), {});
-    fixture::addParentRows();
-    fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+    stockfix::addParents();
     fixture::addRow(QStringLiteral("Mill"), {});
-    fixture::addRow(QStringLiteral("Cont"), {});
     fixture::addRow(QStringLiteral("Cont"), {});
     addStockLine(1, 2, 1);
     addStockLine(1, 1, 1);

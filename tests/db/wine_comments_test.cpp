@@ -5,6 +5,7 @@
 
 #include "data_rows.h"
 #include "reference_fixture.h"
+#include "stock_fixture.h"
 
 #include "db/comments.h"
 #include "db/connection.h"
@@ -19,9 +20,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
-        fixture::addParentRows();
+        stockfix::useDataFile();
         fixture::addRow(QStringLiteral("Categ"), {});
         for (int i = 0; i < 2; ++i)
             fixture::addRow(QStringLiteral("Mill"), {});
