@@ -16,13 +16,14 @@ int languageIndex(const QString &langName)
     return -1;
 }
 
+QString withLanguageSuffix(const QString &column, int lang)
+{
+    return lang < 0 ? column : column + QChar(kLangSuffixes[lang]);
+}
+
 QString languageColumn(const QString &table, const QString &baseColumn)
 {
-    const int i = languageIndex(core::LangName);
-    QString column = table + u'.' + baseColumn;
-    if (i >= 0)
-        column += QChar(kLangSuffixes[i]);
-    return column;
+    return withLanguageSuffix(table + u'.' + baseColumn, languageIndex(core::LangName));
 }
 
 QString withLanguageColumns(QString sql)

@@ -11,6 +11,9 @@ namespace db {
 // English, German, Dutch, Portuguese, Italian, Catalan: suffixes F S E G D P I C); -1 for
 // any other name.
 int languageIndex(const QString &langName);
+// A label column of the language at that position ("CatLib", 2 gives "CatLibE"); the
+// column itself for -1.
+QString withLanguageSuffix(const QString &column, int lang);
 
 // The qualified label column of the interface language (core::LangName), e.g.
 // "Categ.CatLibF"; the base column ("Categ.CatLib") for a language outside the eight.

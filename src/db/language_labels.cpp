@@ -8,15 +8,6 @@
 
 namespace db {
 
-namespace {
-
-QString suffixed(const QString &base, int lang)
-{
-    return lang < 0 ? base : base + QChar(kLangSuffixes[lang]);
-}
-
-} // namespace
-
 int LangIndex()
 {
     return languageIndex(core::LangName);
@@ -24,7 +15,7 @@ int LangIndex()
 
 QString langColumn(const QString &base)
 {
-    return suffixed(base, LangIndex());
+    return withLanguageSuffix(base, LangIndex());
 }
 
 void SetLangColumns()
@@ -38,7 +29,7 @@ QStringList langPairColumns(const QString &lib, const QString &lab)
 {
     QStringList out;
     for (int i = 0; i < 8; ++i)
-        out << suffixed(lib, i) << suffixed(lab, i);
+        out << withLanguageSuffix(lib, i) << withLanguageSuffix(lab, i);
     return out;
 }
 
@@ -74,8 +65,8 @@ void readLabelPairs(const Recordset &rs, const QString &lib, const QString &lab,
     baseLib = readLabelText(rs, lib);
     baseLab = readLabelText(rs, lab);
     for (int i = 0; i < 8; ++i) {
-        pairs[i].Lib = readLabelText(rs, suffixed(lib, i));
-        pairs[i].Lab = readLabelText(rs, suffixed(lab, i));
+        pairs[i].Lib = readLabelText(rs, withLanguageSuffix(lib, i));
+        pairs[i].Lab = readLabelText(rs, withLanguageSuffix(lab, i));
     }
 }
 
@@ -88,8 +79,8 @@ void writeNewLabelPairs(Recordset &rs, const QString &lib, const QString &lab, Q
     EscapeApos(labText);
     const int lang = LangIndex();
     for (int i = 0; i < 8; ++i) {
-        rs.setValue(suffixed(lib, i), i == lang ? storedText(libText, 32) : QString(32, u' '));
-        rs.setValue(suffixed(lab, i), i == lang ? storedText(labText, 8) : QString(8, u' '));
+        rs.setValue(withLanguageSuffix(lib, i), i == lang ? storedText(libText, 32) : QString(32, u' '));
+        rs.setValue(withLanguageSuffix(lab, i), i == lang ? storedText(labText, 8) : QString(8, u' '));
     }
     rs.setValue(lib, storedText(libText, 32));
     rs.setValue(lab, storedText(labText, 8));
@@ -100,11 +91,11 @@ void writeLabelPair(Recordset &rs, const QString &lib, const QString &lab, int l
     QString t = pair.Lib.str();
     EscapeApos(t);
     pair.Lib = t;
-    rs.setValue(suffixed(lib, lang), t);
+    rs.setValue(withLanguageSuffix(lib, lang), t);
     t = pair.Lab.str();
     EscapeApos(t);
     pair.Lab = t;
-    rs.setValue(suffixed(lab, lang), t);
+    rs.setValue(withLanguageSuffix(lab, lang), t);
 }
 
 void reportMissingLangLabel(const QString &stepKey, int lang, qint32 rowId, const QString &procName)

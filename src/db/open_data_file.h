@@ -1,8 +1,8 @@
 #pragma once
 // Opening the chosen data file (DataFilePath): the demonstration file stands in for a
 // missing one, a file that is not a data file of this program is refused untouched, an
-// older data file is brought up to the current schema, and the current owner and the
-// owner's currency are read.
+// older data file is brought up to the current schema, every table is opened, and the
+// first wine, the current owner and the owner's currency are read.
 
 #include <QString>
 
