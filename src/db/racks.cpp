@@ -67,6 +67,7 @@ RecordTable<RngRow> &rng()
 void RngOpen()
 {
     auto &t = rng();
+    if (t.state().ready()) return;
     t.open();
     if (RngState.RowCount > 0) RngTmpPath = rngTmpPath();
 }
