@@ -10,11 +10,11 @@
 #include "db/geography.h"
 #include "db/language_labels.h"
 #include "db/reference_records.h"
+#include "db/stock_lines.h"
 #include "db/stock_records.h"
 #include "db/titles.h"
 #include "db/wines.h"
 #include "frame/frame.h"
-#include "wines/stock_line.h"
 #include "wines/wine_save.h"
 
 #include <QGridLayout>
@@ -103,7 +103,7 @@ void Fmirl2C::load()
 {
     grid->ClearGrapeGrid();
     db::Solde.Sol_Id = core::PickSol;
-    ReadStockLine(db::Solde);
+    db::SoldeFindId(db::Solde);
     db::Cru.Cru_Id = db::Solde.Cru_Id;
     db::CruFindId(db::Cru);
     db::Titre.Tit_Id = db::Cru.Tit_Id;

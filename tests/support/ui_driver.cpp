@@ -46,7 +46,16 @@ void handle(QWidget *w)
     for (int i = 0; i < g_pending.size(); ++i) {
         if (g_pending.at(i).name.isEmpty() || g_pending.at(i).name == s.name) {
             const auto action = g_pending.takeAt(i).action;
+            QPointer<QWidget> guard(w);
             action(w);
+            // A failed check inside the action returns before the action closed its window:
+            // close it, so that the test reports the failure instead of waiting.
+            if (QTest::currentTestFailed() && guard && guard->isVisible()) {
+                if (auto *d = qobject_cast<QDialog *>(guard.data()))
+                    d->reject();
+                else
+                    guard->close();
+            }
             return;
         }
     }

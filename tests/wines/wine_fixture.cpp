@@ -63,6 +63,8 @@ Place prepareCellar()
     mirltest::clearShownWindows();
     core::LoadSharedTexts();
     db::exec(QStringLiteral("DELETE FROM Cepage"));
+    // The stock lines below belong to the demonstration cellar's owner.
+    core::CurCli = 1;
     Place p;
     p.pay = insert(QStringLiteral("Pays"),
                    {QStringLiteral("PayLib"), QStringLiteral("PayLAb"), QStringLiteral("PayMaj")},
