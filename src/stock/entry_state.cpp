@@ -1,0 +1,26 @@
+#include "stock/entry_state.h"
+
+namespace stock {
+
+void resetEntryState()
+{
+    PickSol = 0;
+    CheckedDate = 0;
+    InputErr = 0;
+    NewBalance = 0;
+    CruEnCours = ArtEnCours = SkipCruLost = false;
+    DlgTitle.clear();
+    AbrText.clear();
+    VolTitle.clear();
+    VolText.clear();
+    SoldePick = db::SoldeRow{};
+    MainRefresh = QStringLiteral("0");
+    EtatRefresh = false;
+    NbToPlace = 0;
+    NbPlaced = 0;
+    NbRng = 0;
+    RngCells.clear();
+    RngPos = RngPosRecord{};
+}
+
+} // namespace stock

@@ -1,0 +1,158 @@
+// The coupons of an entry: three to a page, cutting lines between them, the wine, the
+// rack, the cell and the purchase date on each.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "core/texts.h"
+#include "frame/printer.h"
+#include "frame/printer_setup.h"
+#include "stock/entry_coupons.h"
+
+#include <QTest>
+
+using frame::Printer;
+using namespace stock;
+
+namespace {
+
+QList<RngPosRecord> places(int n)
+{
+    QList<RngPosRecord> out;
+    for (int i = 0; i < n; ++i) {
+        RngPosRecord r;
+        r.Nom = QStringLiteral("Cave");
+        r.LigCol = QStringLiteral("B, %1").arg(i + 1);
+        out.append(r);
+    }
+    return out;
+}
+
+QList<Printer::Item> linesAt(const QList<Printer::Item> &page, double y)
+{
+    QList<Printer::Item> out;
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Line && i.rect.top() == y && i.rect.bottom() == y) out.append(i);
+    }
+    return out;
+}
+
+QList<Printer::Item> texts(const QList<Printer::Item> &page, const QString &text)
+{
+    QList<Printer::Item> out;
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Text && i.text.trimmed() == text) out.append(i);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestEntryCoupons : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        core::LoadSharedTexts();
+        Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("coupons.pdf"));
+        Printer::current().setOrientation(1);
+        Printer::current().setPaperSize(9);
+    }
+
+    void wineLine_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<QString>("vintage");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("title and article") << "Château"
+                                           << "la"
+                                           << "2015"
+                                           << "Château la Tour 2015";
+        QTest::newRow("no title, article with apostrophe") << "."
+                                                           << "l'"
+                                                           << "2015"
+                                                           << "L'Tour 2015";
+        QTest::newRow("title, no article") << "Château"
+                                           << ""
+                                           << "2015"
+                                           << "Château  Tour 2015";
+        QTest::newRow("no vintage") << "."
+                                    << ""
+                                    << "."
+                                    << "Tour ";
+    }
+    void wineLine()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, article);
+        QFETCH(QString, vintage);
+        QFETCH(QString, line);
+        CouponWine w;
+        w.title = title;
+        w.article = article;
+        w.name = QStringLiteral("Tour");
+        w.vintage = vintage;
+        QCOMPARE(couponWineLine(w), line);
+    }
+
+    void sevenBottlesOnThreePages()
+    {
+        CouponWine w;
+        w.title = QStringLiteral("Château");
+        w.article = QStringLiteral("  ");
+        w.name = QStringLiteral("Palmer");
+        w.vintage = QStringLiteral("2015");
+        w.appellation = QStringLiteral("Margaux");
+        w.colour = QStringLiteral("Rouge");
+        Printer &p = Printer::current();
+        PrintCoupons(p, w, QStringLiteral("05/11/2024"), places(7), 7);
+        const auto pages = p.pages();
+        QCOMPARE(pages.size(), 3);
+
+        // The base size: the sample text fits the scaled width, or the size is 6.
+        Printer probe;
+        probe.setOutputFile(mirltest::programFolder() + QStringLiteral("probe.pdf"));
+        probe.FontName = QStringLiteral("Times New Roman");
+        int size = 11;
+        probe.FontSize = size;
+        const QString sample = core::ResString(QStringLiteral("Fmirl20486tip"));
+        while (size > 6 && probe.TextWidth(sample) > frame::PrnW720)
+            probe.FontSize = --size;
+
+        for (int page = 0; page < 3; ++page) {
+            const int onPage = page < 2 ? 3 : 1;
+            const QList<Printer::Item> &items = pages.at(page);
+            const QList<Printer::Item> wine = texts(items, QStringLiteral("Château  Palmer 2015"));
+            QCOMPARE(wine.size(), onPage);
+            QCOMPARE(wine.first().fontSize, size + 6.0);
+            QVERIFY(wine.first().bold);
+            QCOMPARE(wine.first().fontName, QStringLiteral("Times New Roman"));
+            const QList<Printer::Item> appellation = texts(items, QStringLiteral("Margaux Rouge"));
+            QCOMPARE(appellation.size(), onPage);
+            QCOMPARE(appellation.first().fontSize, size + 4.0);
+            const QList<Printer::Item> date = texts(items, QStringLiteral("05/11/2024"));
+            QCOMPARE(date.size(), onPage);
+            QCOMPARE(date.first().fontSize, double(size));
+            QVERIFY(!date.first().bold);
+            // The cutting lines, dotted, at their fixed heights, on full pages only.
+            QCOMPARE(linesAt(items, 5655).size(), page < 2 ? 1 : 0);
+            QCOMPARE(linesAt(items, 11310).size(), page < 2 ? 1 : 0);
+        }
+        // Coupon i names cell i.
+        QCOMPARE(texts(pages.at(2), QStringLiteral("B, 7")).size(), 1);
+        QCOMPARE(texts(pages.at(0), QStringLiteral("Cave")).size(), 3);
+        // The three coupons of a page start their text T + (T + H) * k down the page.
+        const double top = frame::PrnTop;
+        const double height = qRound((frame::PrnBottom - frame::PrnTop) / 3.0);
+        const QList<Printer::Item> wine = texts(pages.at(0), QStringLiteral("Château  Palmer 2015"));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(wine.at(k).rect.top(), (top + height) * k + top);
+    }
+};
+MIRL_TEST_CLASS(TestEntryCoupons)
+
+#include "entry_coupons_test.moc"

@@ -1,0 +1,217 @@
+// The save of an entry without its window: everything written in one transaction, or
+// nothing.
+
+#include "cellar.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "core/errors.h"
+#include "db/connection.h"
+#include "db/reference_records.h"
+#include "db/stamp.h"
+#include "db/wines.h"
+#include "stock/entry_save.h"
+#include "stock/entry_state.h"
+
+#include <QTest>
+
+using namespace stock;
+using entrytest::cell;
+using entrytest::count;
+
+namespace {
+
+EntryDraft palmer2015(qint32 quantity)
+{
+    EntryDraft d;
+    d.Cli_Id = 1;
+    d.Pay_Id = 1;
+    d.Ter_Id = 1;
+    d.Cat_Id = 1;
+    d.App_Id = 1;
+    d.Cru_Id = 1;
+    d.Mil_Id = 1;
+    d.Cnt_Id = 1;
+    d.Fou_Id = 1;
+    d.Cla_Id = 1;
+    d.quantity = quantity;
+    d.prices.PrixUn = 48.5;
+    d.prices.PrixUE = 48.5;
+    d.prices.PrixUV = 70;
+    d.prices.DevOri = QStringLiteral("EUR");
+    d.date = db::toDayNumber(QDate(2024, 11, 5));
+    d.Apres = 202601;
+    d.Avant = 203512;
+    d.keepingYear = 2040;
+    d.peak = 2028.2032;
+    d.storage = QStringLiteral("Cave");
+    d.placeCells = true;
+    return d;
+}
+
+QList<RngPosRecord> cells(const QString &rack, const QStringList &addresses)
+{
+    QList<RngPosRecord> out;
+    for (const QString &a : addresses) {
+        RngPosRecord r;
+        r.Nom = rack;
+        r.LigCol = a;
+        out.append(r);
+    }
+    return out;
+}
+
+const QStringList kSixCells = {QStringLiteral("B, 1"), QStringLiteral("B, 2"), QStringLiteral("B, 3"),
+                               QStringLiteral("B, 4"), QStringLiteral("B, 5"), QStringLiteral("B, 6")};
+
+} // namespace
+
+class TestEntrySave : public QObject
+{
+    Q_OBJECT
+
+    // What the data file holds of the entries, the stock and the cells.
+    static QString state()
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(count(QStringLiteral("Entree")))
+            .arg(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt())
+            .arg(count(QStringLiteral("RDt")))
+            .arg(count(QStringLiteral("ClaVin")))
+            .arg(cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString().trimmed());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        entrytest::createCellar();
+        entrytest::openCellar();
+        resetEntryState();
+    }
+
+    void sixBottlesOntoALineOfTen()
+    {
+        const SaveResult r = SaveEntry(palmer2015(6), cells(QStringLiteral("Cave"), kSixCells));
+        QVERIFY(r.saved());
+        QCOMPARE(r.Sol_Id, 1);
+        QCOMPARE(count(QStringLiteral("Entree")), 1);
+        const db::QueryRows e = db::select(QStringLiteral("SELECT * FROM Entree"));
+        QCOMPARE(e.value(0, QStringLiteral("Cli_Id")).toInt(), 1);
+        QCOMPARE(e.value(0, QStringLiteral("Cru_Id")).toInt(), 1);
+        QCOMPARE(e.value(0, QStringLiteral("Fou_Id")).toInt(), 1);
+        QCOMPARE(e.value(0, QStringLiteral("QtéCnt")).toInt(), 6);
+        QCOMPARE(e.value(0, QStringLiteral("PrixUn")).toDouble(), 48.5);
+        QCOMPARE(e.value(0, QStringLiteral("DevOri")).toString(), QStringLiteral("EUR"));
+        QCOMPARE(e.value(0, QStringLiteral("Dat1")).toString(), QStringLiteral("20241105"));
+        QCOMPARE(e.value(0, QStringLiteral("Dat2")).toString(), QStringLiteral("202411"));
+        QCOMPARE(e.value(0, QStringLiteral("Date")).toDouble(), db::toDayNumber(QDate(2024, 11, 5)));
+        const db::QueryRows s = db::select(QStringLiteral("SELECT * FROM Solde"));
+        QCOMPARE(s.count(), 1);
+        QCOMPARE(s.value(0, QStringLiteral("QtéCnt")).toInt(), 16);
+        QCOMPARE(s.value(0, QStringLiteral("Apres")).toInt(), 202601);
+        QCOMPARE(s.value(0, QStringLiteral("Avant")).toInt(), 203512);
+        QCOMPARE(s.value(0, QStringLiteral("QtéCnd")).toInt(), 2040);
+        QCOMPARE(s.value(0, QStringLiteral("MntOri")).toDouble(), 2028.2032);
+        QCOMPARE(s.value(0, QStringLiteral("PrixUV")).toDouble(), 70.0);
+        QCOMPARE(count(QStringLiteral("ClaVin"), QStringLiteral("Cru_Id = 1 AND Mil_Id = 1 AND Cla_Id = 1")),
+                 1);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Rng_Id = 1 AND Lig = 'B'")), 6);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Lig = 'B' AND Col = '6'")), 1);
+        QVERIFY(!db::inTransaction());
+    }
+
+    void aNewWineGetsItsStockLine()
+    {
+        EntryDraft d = palmer2015(3);
+        d.Cru_Id = 2;
+        d.App_Id = 2;
+        d.Cla_Id = 2;
+        d.storage.clear();
+        d.placeCells = false;
+        const SaveResult r = SaveEntry(d, {});
+        QVERIFY(r.saved());
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {r.Sol_Id}).toInt(), 3);
+        QCOMPARE(cell(QStringLiteral("SELECT Cru_Id FROM Solde WHERE Sol_Id = ?"), {r.Sol_Id}).toInt(), 2);
+        QCOMPARE(count(QStringLiteral("ClaVin"), QStringLiteral("Cru_Id = 2 AND Cla_Id = 2")), 1);
+    }
+
+    void withoutARackTheStorageTextStays()
+    {
+        EntryDraft d = palmer2015(2);
+        d.storage.clear();
+        d.placeCells = false;
+        QVERIFY(SaveEntry(d, {}).saved());
+        QCOMPARE(cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = 1")).toString().trimmed(),
+                 QStringLiteral("Cave"));
+    }
+
+    void aSecondClassificationAddsARow()
+    {
+        EntryDraft d = palmer2015(1);
+        d.Cla_Id = 2;
+        d.placeCells = false;
+        QVERIFY(SaveEntry(d, {}).saved());
+        QCOMPARE(count(QStringLiteral("ClaVin"), QStringLiteral("Cru_Id = 1 AND Mil_Id = 1")), 2);
+    }
+
+    void takenCellsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("rack");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QList<qint32>>("taken");
+        QTest::newRow("a stored cell")
+            << "Cave" << QStringList{QStringLiteral("B, 1"), QStringLiteral("A, 1")} << QList<qint32>{1};
+        QTest::newRow("one cell twice")
+            << "Cave" << QStringList{QStringLiteral("B, 1"), QStringLiteral("B, 1")} << QList<qint32>{1};
+        QTest::newRow("a rack gone") << "Grenier"
+                                     << QStringList{QStringLiteral("A, 1"), QStringLiteral("A, 2")}
+                                     << QList<qint32>{0, 1};
+    }
+    void takenCellsWriteNothing()
+    {
+        QFETCH(QString, rack);
+        QFETCH(QStringList, cells);
+        QFETCH(QList<qint32>, taken);
+        EntryDraft d = palmer2015(2);
+        db::Cru.Cru_Id = 1;
+        db::CruFindId(db::Cru);
+        db::Cru.CruCom = QStringLiteral("Changé");
+        d.wineChanged = true;
+        const QString before = state();
+        const SaveResult r = SaveEntry(d, ::cells(rack, cells));
+        QVERIFY(!r.saved());
+        QCOMPARE(r.takenRecords, taken);
+        QCOMPARE(state(), before);
+        QVERIFY(!db::inTransaction());
+    }
+
+    void aFailingWriteRollsEverythingBack()
+    {
+        EntryDraft d = palmer2015(6);
+        d.Cla_Id = 999; // no such classification: the data file refuses the link
+        db::Cru.Cru_Id = 1;
+        db::CruFindId(db::Cru);
+        db::Cru.CruCom = QStringLiteral("Changé");
+        d.wineChanged = true;
+        const QString before = state();
+        bool thrown = false;
+        try {
+            SaveEntry(d, ::cells(QStringLiteral("Cave"), kSixCells));
+        } catch (const std::exception &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        QCOMPARE(SaveSection, QStringLiteral("Classement-Vin"));
+        QCOMPARE(state(), before);
+        QVERIFY(!db::inTransaction());
+        // The record layer reads the tables afresh: the next save goes through.
+        d.Cla_Id = 1;
+        QVERIFY(SaveEntry(d, ::cells(QStringLiteral("Cave"), kSixCells)).saved());
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 16);
+        QCOMPARE(count(QStringLiteral("Entree")), 1);
+    }
+};
+MIRL_TEST_CLASS(TestEntrySave)
+
+#include "entry_save_test.moc"
