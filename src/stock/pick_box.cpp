@@ -75,6 +75,13 @@ void PickBox::setListIndex(int index)
     Q_EMIT chosen();
 }
 
+void PickBox::clear()
+{
+    const QSignalBlocker block(this);
+    QComboBox::clear();
+    if (isEditable()) lineEdit()->clear();
+}
+
 void PickBox::setText(const QString &text)
 {
     if (!isEditable()) return;

@@ -35,6 +35,8 @@ public:
     // selected item's.
     void setText(const QString &text);
     QString itemLabel(int index) const { return itemText(index); }
+    // Removes every item; an editable list's text goes with them.
+    void clear();
 
     // Adds an item: in its alphabetical place in a sorted list, at the end otherwise.
     // Returns its index.

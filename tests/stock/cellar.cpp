@@ -223,6 +223,17 @@ void openCellar()
     core::PuvPuaMode = 1;
 }
 
+void addPalmerEntry(int supplier, const QString &day)
+{
+    insert(QStringLiteral("Entree"), QStringLiteral("MvEMaj"),
+           {QStringLiteral("Cli_Id"), QStringLiteral("Pay_Id"), QStringLiteral("Ter_Id"),
+            QStringLiteral("Cat_Id"), QStringLiteral("App_Id"), QStringLiteral("Cru_Id"),
+            QStringLiteral("Mil_Id"), QStringLiteral("Cnt_Id"), QStringLiteral("Cnd_Id"),
+            QStringLiteral("Fou_Id"), QStringLiteral("QtéCnt"), QStringLiteral("Dat1"),
+            QStringLiteral("Dat2")},
+           {{1, 1, 1, 1, 1, 1, 1, 1, 0, supplier, 6, day, day.left(6)}});
+}
+
 QVariant cell(const QString &sql, const QVariantList &params)
 {
     return db::scalar(sql, params);

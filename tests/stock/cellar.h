@@ -29,6 +29,9 @@ void openCellar();
 // A rack layout as the rack windows store it: tag, header of a rack of `model`, no row.
 QByteArray rackLayout(const QString &name, qint16 model);
 
+// An entry of stock line 1's wine (6 bottles) from the supplier, on the day (yyyymmdd).
+void addPalmerEntry(int supplier, const QString &day);
+
 QVariant cell(const QString &sql, const QVariantList &params = {});
 int count(const QString &table, const QString &where = {}, const QVariantList &params = {});
 

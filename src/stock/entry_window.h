@@ -1,0 +1,304 @@
+#pragma once
+// Fmirl2: the bottle entry window. The wine is identified top-down through its pick lists
+// (creating a missing reference value on the way), the quantity, prices, purchase date,
+// drinking window and rack cells are typed or chosen, and Save writes the whole entry in
+// one transaction; the window then stays open for the next entry of the same origin.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace frame {
+class Frame;
+}
+
+namespace stock {
+
+class ControlEvents;
+class PickBox;
+struct EntryDraft;
+
+class Fmirl2 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Fmirl2(QWidget *parent = nullptr);
+    ~Fmirl2() override;
+
+    // Controls, in focus order.
+    PickBox *cmbPays = nullptr;
+    PickBox *cmbTer = nullptr;
+    PickBox *cmbApp = nullptr;
+    PickBox *cmbCou = nullptr;
+    PickBox *cmbTit = nullptr;
+    PickBox *cmbArt = nullptr;
+    PickBox *cmbCru = nullptr;
+    PickBox *cmbFou = nullptr;
+    QLineEdit *txtFouAdr = nullptr;
+    QLineEdit *txtCom = nullptr;
+    PickBox *cmbCnt = nullptr;
+    PickBox *cmbMil = nullptr;
+    QPushButton *btnCons = nullptr;
+    QLineEdit *txtQte = nullptr;
+    QLineEdit *txtPUA = nullptr;
+    PickBox *cmbDev = nullptr;
+    QLineEdit *txtPUV = nullptr;
+    QLineEdit *txtAchat = nullptr;
+    PickBox *cmbCla = nullptr;
+    PickBox *cmbRng = nullptr;
+    PickBox *cmbLC = nullptr;
+    QLineEdit *txtApres = nullptr;
+    QLineEdit *txtAvant = nullptr;
+    QLineEdit *txtGarde = nullptr;
+    QLineEdit *txtApo1 = nullptr;
+    QLineEdit *txtApo2 = nullptr;
+    QPushButton *btnNotes = nullptr;
+    QPushButton *btnEtiquette = nullptr;
+    QPushButton *btnEnregistrer = nullptr;
+    QPushButton *btnFermer = nullptr;
+    // Receives the ids the colour and container fillers give; never shown, never read.
+    QListWidget *lstBid = nullptr;
+    QLabel *lblSolde = nullptr;
+    QLabel *lblJMA = nullptr;
+    QLabel *lblHlp = nullptr;
+    QLabel *lblCpte = nullptr;
+    QLabel *lblAppli = nullptr;
+    QLabel *lblNotice = nullptr;
+    QLabel *lblFormName = nullptr;
+    // Captions of the fields.
+    QLabel *lblPays = nullptr;
+    QLabel *lblTer = nullptr;
+    QLabel *lblApp = nullptr;
+    QLabel *lblCou = nullptr;
+    QLabel *lblTitCru = nullptr;
+    QLabel *lblArtCru = nullptr;
+    QLabel *lblCru = nullptr;
+    QLabel *lblFou = nullptr;
+    QLabel *lblFouAdr = nullptr;
+    QLabel *lblCom = nullptr;
+    QLabel *lblCnt = nullptr;
+    QLabel *lblMill = nullptr;
+    QLabel *lblQte = nullptr;
+    QLabel *lblSld = nullptr;
+    QLabel *lblPUA = nullptr;
+    QLabel *lblPUV = nullptr;
+    QLabel *lblAchat = nullptr;
+    QLabel *lblCla = nullptr;
+    QLabel *lblRng = nullptr;
+    QLabel *lblAcoD = nullptr;
+    QLabel *lblAcoA = nullptr;
+    QLabel *lblGarde = nullptr;
+    QLabel *lblApo = nullptr;
+    frame::Frame *frame = nullptr;
+
+    // Window state.
+    QString sForm = QStringLiteral("Fmirl2");
+    QString sCaption;
+    qint32 lCliId = 0;
+    qint32 lPayId = 0;
+    qint32 lTerId = 0;
+    qint32 lAppId = 0;
+    qint32 lCatId = 0;
+    qint32 lCruId = 0;
+    qint32 lMilId = 0;
+    qint32 lCntId = 0;
+    qint32 lClaId = 0;
+    qint32 lTitId = 0;
+    qint32 lArtId = 0;
+    qint32 lFouId = 0;
+    qint32 lSolId = 0;
+    qint32 lCndId = 0;
+    bool bChargement = false;
+    bool bSoldeLu = false;
+    bool bRngChoisi = false;
+    bool bAvertApp = false;
+    bool bAvertTer = false;
+    bool bAvertCou = false;
+    bool bAvertCru = false;
+    bool bAvertFou = false;
+    bool bAvertCnt = false;
+    bool bAvertMil = false;
+    bool bAvertCla = false;
+    bool bAvertQte = false;
+    bool bCruAbandon = false;
+    qint64 lPosEnt = 0;
+    // The last answer of the supplier window: "1" saved, "9" not.
+    QString FouResult;
+
+    // Procedures the handlers share.
+    // Empties the lists and fields from a level down (0 country ... 6 vintage).
+    void InitEntrées(int level);
+    // Zeroes the ids of the wine after a save.
+    void Init_CurrF2();
+    void EnabBtnEnre();
+    void EnabBtnNotes();
+    // Leaves InputErr 0 when every required list is chosen (and the quantity, when asked).
+    void Verif_Saisie(bool withQuantity);
+    // True when the date is not valid (a message was shown); else CheckedDate holds it.
+    bool Ctrl_Date_txtAchat();
+    bool Ctrl_Date_txtApres();
+    bool Ctrl_Date_txtAvant();
+    void RechSolde();
+    void Rech_Cla();
+    void Impr_Coupon();
+
+    ControlEvents &events() const { return *events_; }
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reject() override;
+
+private:
+    // Set-up (entry_window.cpp, entry_window_texts.cpp).
+    void buildControls();
+    void layOutControls();
+    void connectHandlers();
+    void Form_Load();
+    void setTexts();
+    void setTips();
+    void fillCurrencies();
+    void Form_Activate();
+    void Form_GotFocus();
+    void Couleur_Texte();
+    void btnFermer_Click();
+
+    // Country, region and appellation (entry_window_geography.cpp).
+    void cmbPays_Click();
+    void cmbPays_GotFocus();
+    void cmbPays_LostFocus();
+    void cmbTer_Click();
+    void cmbTer_GotFocus();
+    void cmbTer_LostFocus();
+    void cmbApp_Click();
+    void cmbApp_GotFocus();
+    void cmbApp_LostFocus();
+    void resetBelowGeography(int list);
+    void resetOnLeavingAppellation();
+    // What a choice above the stock line withdraws: its buttons, balance, price and years.
+    void clearStockDisplay();
+    void refillColours();
+    // The short label of a new value, asked when abbreviations are asked (or `always`).
+    void askAbbreviation(const QString &value, bool always = false);
+
+    // Colour, title, article and wine (entry_window_wine.cpp).
+    void cmbCou_Click();
+    void cmbCou_GotFocus();
+    void cmbCou_LostFocus();
+    void cmbTit_Click();
+    void cmbTit_LostFocus();
+    void cmbArt_Click();
+    void cmbArt_LostFocus();
+    void cmbCru_Click();
+    void cmbCru_GotFocus();
+    void cmbCru_LostFocus();
+    void Nouveau_Cru();
+
+    // Supplier, container, vintage, classification (entry_window_lists.cpp).
+    void cmbFou_Click();
+    void cmbFou_GotFocus();
+    void cmbFou_LostFocus();
+    void cmbCnt_Click();
+    void cmbCnt_GotFocus();
+    void cmbCnt_LostFocus();
+    void cmbMil_Click();
+    void cmbMil_GotFocus();
+    void cmbMil_LostFocus();
+    void cmbCla_Click();
+    void cmbCla_GotFocus();
+    void cmbCla_LostFocus();
+    void showStock();
+    void fillFromStockLine();
+    void vintageTail();
+
+    // Typed fields (entry_window_fields.cpp).
+    void selectAllOnEntry(QLineEdit *box, const QString &step, const QString &procName);
+    void txtAchat_GotFocus();
+    void lengthChange(QLineEdit *box, bool &guard, int limit, const QString &step, const QString &procName,
+                      bool logOnly, const std::function<void()> &complete);
+    void txtApo1_Change();
+    void txtApo2_Change();
+    void txtApres_Change();
+    void txtAvant_Change();
+    void txtGarde_Change();
+    bool monthYearCheck(QLineEdit *box, const QString &next, const QString &procName);
+    void txtQte_Change();
+    void txtQte_GotFocus();
+    void txtQte_LostFocus();
+    void balanceDisplay();
+    void pricePrefill();
+    bool quantityHints();
+
+    // Guidance (entry_window_guidance.cpp).
+    void lblHlp_Click();
+    // The guard of a list entered before the fields above it are filled.
+    struct Above
+    {
+        Above(QWidget *f, QString m, QString h = {}, bool first = false)
+            : field(f), message(std::move(m)), heading(std::move(h)), focusFirst(first)
+        {}
+        QWidget *field;
+        QString message; // what the message says of it
+        QString heading; // heading of its message, when not the guard's own
+        bool focusFirst; // the focus goes to it before the message
+    };
+    // Guard A: returns true when the guard stopped the handler (its warning given now or
+    // before). Errors of its focus moves are logged under `procName` (none: not handled).
+    bool warnAbove(bool &ownFlag, const QList<Above> &fields, const QString &heading,
+                   const QString &procName);
+    static QString fieldText(QWidget *field);
+    // Clears every warned flag but `keep`.
+    void clearWarnings(const bool *keep);
+
+    // Rack cells (entry_window_racks.cpp).
+    void cmbRng_Click();
+    bool cmbRng_KeyPress(int key);
+    void cmbRng_LostFocus();
+    void clearPositions();
+
+    // Save (entry_window_save.cpp).
+    void btnEnregistrer_Click();
+    bool checkDrinkingWindow();
+    bool checkRequiredIds();
+    bool askPlacement();
+    bool prepareDraft(EntryDraft *draft);
+    void afterTakenCells(const QList<qint32> &taken);
+    void resetAfterSave();
+
+    // Buttons of the other windows (entry_window_buttons.cpp).
+    void btnCons_Click();
+    void btnEtiquette_Click();
+    void btnNotes_Click();
+
+    // Preselection of a stock line (entry_window_reset.cpp).
+    void preselect();
+    void choose(PickBox *list, const QString &label);
+
+    // Helpers.
+    void focusTo(QWidget *control);
+    // The focus move at the end of a handler: an error is logged under the procedure.
+    void focusLogged(QWidget *control, const QString &step, const QString &procName);
+    qint16 ask(const QString &text, const QString &heading, const QString &caption);
+    void say(const QString &text, qint32 style, const QString &heading);
+    void emptyDrinkingWindow();
+    bool runLoaded_ = false;
+    bool bChgApo1 = false;
+    bool bChgApo2 = false;
+    bool bChgApres = false;
+    bool bChgAvant = false;
+    bool bChgGarde = false;
+    bool activated_ = false;
+    ControlEvents *events_ = nullptr;
+};
+
+// Opens the entry window modally, on the stock line `stockLine` (0 for none), as the main
+// window's entry command and the stock list's popup entry do.
+void OpenEntryWindow(QWidget *parent, qint32 stockLine);
+
+} // namespace stock

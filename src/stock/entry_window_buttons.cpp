@@ -1,0 +1,85 @@
+// The buttons of the entry window that open another window about the wine on screen:
+// its consultation card, its label pictures and its notes.
+
+#include "stock/entry_window.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/selection.h"
+#include "db/classifications.h"
+#include "db/colours.h"
+#include "db/containers.h"
+#include "db/geography.h"
+#include "db/reference_records.h"
+#include "db/stock_records.h"
+#include "db/suppliers.h"
+#include "db/vintages.h"
+#include "db/wine_classifications.h"
+#include "db/wines.h"
+#include "frame/frame.h"
+#include "frame/window_geometry.h"
+#include "stock/entry_state.h"
+#include "stock/entry_windows.h"
+
+namespace stock {
+
+void Fmirl2::btnCons_Click()
+{
+    if (!ConsultationCard) return;
+    core::Handle(sForm, QStringLiteral("btnCons_Click"), [this] {
+        core::ErrStep = QStringLiteral("Clic sur le bouton Consultation");
+        PickSol = db::Solde.Sol_Id;
+        ConsultationCard();
+        Form_Activate();
+        core::ErrStep = QStringLiteral("Clic sur le bouton Consultation. Après FMirl41");
+        core::ErrLabel = QStringLiteral("Trt_Err");
+        // The card may have read another wine into the records: they describe this one again.
+        db::Pays.Pay_Id = lPayId;
+        db::PaysFindId(db::Pays);
+        db::Terroir.Ter_Id = lTerId;
+        db::TerroirFindId(db::Terroir);
+        db::App.App_Id = lAppId;
+        db::AppFindId(db::App);
+        db::Cru.Cru_Id = lCruId;
+        db::CruFindId(db::Cru);
+        db::Fournisseur.Fou_Id = lFouId;
+        db::FournisseurFindId(db::Fournisseur);
+        db::Categ.Cat_Id = lCatId;
+        db::CategFindId(db::Categ);
+        db::Cont.Cnt_Id = lCntId;
+        db::ContFindId(db::Cont);
+        db::Mill.Mil_Id = lMilId;
+        db::MillFindId(db::Mill);
+        db::Classement.Cla_Id = lClaId;
+        db::ClassementFindId(db::Classement);
+        db::ClaVinFindId(db::ClaVin);
+    });
+}
+
+void Fmirl2::btnEtiquette_Click()
+{
+    if (!LabelPictures) return;
+    core::Handle(sForm, QStringLiteral("btnEtiquette_Click"), [this] {
+        core::ErrStep = QStringLiteral("Clic sur le bouton 'Etiquette'");
+        frame->State.SavedTop = frame::roundEven(frame::windowTop(this));
+        frame->State.SavedLeft = frame::roundEven(frame::windowLeft(this));
+        LabelPictures();
+        Form_Activate();
+    });
+}
+
+void Fmirl2::btnNotes_Click()
+{
+    core::Handle(sForm, QStringLiteral("btnNotes_Click"), [this] {
+        core::ErrStep = QStringLiteral("Clic sur le bouton btnNotes");
+        Verif_Saisie(false);
+        if (InputErr != 0 || !NotesWindow) return;
+        frame->State.SavedTop = frame::roundEven(frame::windowTop(this));
+        frame->State.SavedLeft = frame::roundEven(frame::windowLeft(this));
+        core::CurSol = lSolId;
+        NotesWindow(sForm);
+        Form_Activate();
+    });
+}
+
+} // namespace stock

@@ -1,0 +1,149 @@
+#include "entry_driver.h"
+
+#include "cellar.h"
+#include "support/program_folder.h"
+#include "support/ui_driver.h"
+
+#include "core/texts.h"
+#include "db/connection.h"
+#include "stock/control_events.h"
+#include "stock/entry_state.h"
+#include "stock/entry_window.h"
+#include "stock/entry_windows.h"
+#include "stock/pick_box.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace entrytest {
+
+void freshEntry()
+{
+    mirltest::freshProgramFolder();
+    mirltest::clearShownWindows();
+    core::LoadSharedTexts();
+    createCellar();
+    openCellar();
+    stock::resetEntryState();
+    db::DbName = QStringLiteral("Cave.MDB");
+    stock::SupplierWindow = nullptr;
+    stock::NewWineWindow = nullptr;
+    stock::RackWizard = nullptr;
+    stock::CellPicker = nullptr;
+    stock::ConsultationCard = nullptr;
+    stock::LabelPictures = nullptr;
+    stock::NotesWindow = nullptr;
+}
+
+void showWindow(stock::Fmirl2 &w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+void backTo(stock::Fmirl2 &w)
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &w);
+    if (w.isVisible() && !w.isActiveWindow()) {
+        w.activateWindow();
+        QTest::qWait(1);
+        if (!w.isActiveWindow()) QApplication::setActiveWindow(&w);
+        QTRY_VERIFY(w.isActiveWindow());
+    }
+}
+
+void clickInto(stock::Fmirl2 &w, QWidget *field)
+{
+    backTo(w);
+    auto *list = qobject_cast<stock::PickBox *>(field);
+    QWidget *target = list && list->isEditable() ? list->lineEdit() : field;
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    backTo(w);
+}
+
+void keys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void type(stock::Fmirl2 &w, const QString &text)
+{
+    backTo(w);
+    keys(QApplication::focusWidget(), text);
+    backTo(w);
+}
+
+void press(stock::Fmirl2 &w, int key)
+{
+    backTo(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    backTo(w);
+}
+
+void fill(stock::Fmirl2 &w, QWidget *field, const QString &text)
+{
+    clickInto(w, field);
+    if (auto *box = qobject_cast<QLineEdit *>(field))
+        box->selectAll();
+    else if (auto *list = qobject_cast<stock::PickBox *>(field); list && list->isEditable())
+        list->lineEdit()->selectAll();
+    type(w, text);
+    press(w, Qt::Key_Tab);
+}
+
+void pick(stock::Fmirl2 &w, stock::PickBox *list, const QString &item)
+{
+    const int at = list->findText(item);
+    QVERIFY2(at >= 0, qPrintable(item));
+    if (w.events().focused() != list) clickInto(w, list);
+    // The popup list opened, the item highlighted, Enter.
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(at, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    backTo(w);
+}
+
+void click(stock::Fmirl2 &w, QWidget *button)
+{
+    backTo(w);
+    QTest::mouseClick(button, Qt::LeftButton);
+    backTo(w);
+}
+
+QStringList items(const stock::PickBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->itemText(i));
+    return out;
+}
+
+QString focused(const stock::Fmirl2 &w)
+{
+    return w.events().focused() ? w.events().focused()->objectName() : QString();
+}
+
+void choosePalmer2015(stock::Fmirl2 &w)
+{
+    fill(w, w.cmbPays, QStringLiteral("France"));
+    fill(w, w.cmbTer, QStringLiteral("Bordeaux"));
+    fill(w, w.cmbApp, QStringLiteral("Margaux"));
+    fill(w, w.cmbCou, QStringLiteral("Rouge"));
+    pick(w, w.cmbTit, QStringLiteral("Château"));
+    fill(w, w.cmbCru, QStringLiteral("Palmer"));
+    fill(w, w.cmbFou, QStringLiteral("Cave Dupont"));
+    fill(w, w.cmbCnt, QStringLiteral("Bouteille"));
+    fill(w, w.cmbMil, QStringLiteral("2015"));
+}
+
+} // namespace entrytest

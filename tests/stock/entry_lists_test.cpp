@@ -1,0 +1,243 @@
+// The pick lists of the entry window: a value that is not there yet is created after the
+// question, in its place in the list; a refused one empties the levels below.
+
+#include "cellar.h"
+#include "entry_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "stock/control_events.h"
+#include "stock/entry_state.h"
+#include "stock/entry_window.h"
+#include "stock/pick_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace stock;
+using namespace entrytest;
+
+namespace {
+
+// The fields above `list` filled with the wine of stock line 1.
+void fillAbove(Fmirl2 &w, PickBox *list)
+{
+    const QList<std::pair<PickBox *, QString>> fields = {
+        {w.cmbPays, QStringLiteral("France")},     {w.cmbTer, QStringLiteral("Bordeaux")},
+        {w.cmbApp, QStringLiteral("Margaux")},     {w.cmbCou, QStringLiteral("Rouge")},
+        {w.cmbTit, QStringLiteral("Château")},     {w.cmbCru, QStringLiteral("Palmer")},
+        {w.cmbFou, QStringLiteral("Cave Dupont")}, {w.cmbCnt, QStringLiteral("Bouteille")},
+        {w.cmbMil, QStringLiteral("2015")}};
+    for (const auto &[field, value] : fields) {
+        if (field == list) return;
+        fill(w, field, value);
+    }
+    fill(w, w.txtQte, QStringLiteral("2"));
+}
+
+PickBox *listNamed(Fmirl2 &w, const QString &name)
+{
+    return w.findChild<PickBox *>(name);
+}
+
+} // namespace
+
+class TestFmirl2Lists : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { freshEntry(); }
+
+    void aNewValueIsCreatedInItsPlace_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("country") << "cmbPays"
+                                 << "Espagne" << QStringList{"Espagne", "France", "Italie"} << "Pays"
+                                 << "PayLib = 'Espagne'";
+        QTest::newRow("region") << "cmbTer"
+                                << "alsace" << QStringList{"alsace", "Bordeaux", "Bourgogne"} << "Terroir"
+                                << "TerLib = 'alsace' AND Pay_Id = 1";
+        QTest::newRow("appellation, capital")
+            << "cmbApp"
+            << "Graves" << QStringList{"Graves", "Margaux", "Pauillac"} << "App"
+            << "AppLib = 'Graves' AND Ter_Id = 1 AND Pay_Id = 1";
+        QTest::newRow("appellation, small letter")
+            << "cmbApp"
+            << "listrac" << QStringList{"Margaux", "Pauillac", "listrac"} << "App"
+            << "AppLib = 'listrac' AND Ter_Id = 1";
+        QTest::newRow("colour") << "cmbCou"
+                                << "Orange" << QStringList{"Orange", "Rouge", "Blanc", "Rosé"} << "Categ"
+                                << "CatLib = 'Orange' AND CatLibF = 'Orange' AND CatLibE = ' '";
+        QTest::newRow("vintage") << "cmbMil"
+                                 << "2016" << QStringList{"2020", "2018", "2016", "2015"} << "Mill"
+                                 << "MilLib = '2016'";
+        QTest::newRow("vintage, not a year") << "cmbMil"
+                                             << "NV" << QStringList{"NV", "2020", "2018", "2015"} << "Mill"
+                                             << "MilLib = 'NV'";
+        QTest::newRow("classification")
+            << "cmbCla"
+            << "Premier cru" << QStringList{"Divers", "Grand cru classé", "Premier cru"} << "Classement"
+            << "ClaLib = 'Premier cru' AND ClaLab = ' '";
+    }
+    void aNewValueIsCreatedInItsPlace()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, items);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        Fmirl2 w;
+        showWindow(w);
+        PickBox *box = listNamed(w, list);
+        fillAbove(w, box);
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        fill(w, box, typed);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().first().contains(typed));
+        QCOMPARE(entrytest::items(box), items);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(box->hasSelection());
+        QCOMPARE(count(table, where), 1);
+    }
+
+    void aNewContainerAsksItsAbbreviationAndVolume()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCnt);
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QString abbreviationTitle, volumeTitle;
+        mirltest::whenShown(QStringLiteral("FmirlL"), [&](QWidget *d) {
+            abbreviationTitle = d->findChild<QLabel *>(QStringLiteral("lblTitre"))->text();
+            keys(d->findChild<QLineEdit *>(QStringLiteral("txtLAbr")), QStringLiteral("Jéro"));
+            mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+        });
+        mirltest::whenShown(QStringLiteral("FmirlL1"), [&](QWidget *d) {
+            volumeTitle = d->findChild<QLabel *>(QStringLiteral("lblTitre"))->text();
+            keys(d->findChild<QLineEdit *>(QStringLiteral("txtVol")), QStringLiteral("3"));
+            mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+        });
+        fill(w, w.cmbCnt, QStringLiteral("Jéroboam"));
+        QCOMPARE(abbreviationTitle, QStringLiteral("Abréviation de : Jéroboam"));
+        QCOMPARE(volumeTitle, QStringLiteral("Volume de : Jéroboam"));
+        QCOMPARE(
+            entrytest::items(w.cmbCnt),
+            (QStringList{QStringLiteral("Bouteille"), QStringLiteral("Jéroboam"), QStringLiteral("Magnum")}));
+        QCOMPARE(w.cmbCnt->text(), QStringLiteral("Jéroboam"));
+        QCOMPARE(count(QStringLiteral("Cont"),
+                       QStringLiteral("CntLib = 'Jéroboam' AND CntLAb = 'Jéro' AND CntLibF = 'Jéroboam' AND "
+                                      "CntLAbF = 'Jéro' AND CntVol = 3")),
+                 1);
+        QVERIFY(w.lCntId > 2);
+        QCOMPARE(focused(w), QStringLiteral("cmbMil"));
+    }
+
+    void aTypedKnownValueIsChosenWhateverItsCase()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fill(w, w.cmbPays, QStringLiteral("fRANCE "));
+        QCOMPARE(w.cmbPays->text(), QStringLiteral("France"));
+        QCOMPARE(w.lPayId, 1);
+        QCOMPARE(entrytest::items(w.cmbTer),
+                 (QStringList{QStringLiteral("Bordeaux"), QStringLiteral("Bourgogne")}));
+        QCOMPARE(focused(w), QStringLiteral("cmbTer"));
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(count(QStringLiteral("Pays")), 2);
+    }
+
+    void aRegionOfAnotherCountryIsRefused()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fill(w, w.cmbPays, QStringLiteral("France"));
+        fill(w, w.cmbTer, QStringLiteral("Toscane"));
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Cette région appartient au pays 'Italie'")});
+        QVERIFY(w.cmbTer->text().isEmpty());
+        QCOMPARE(focused(w), QStringLiteral("cmbTer"));
+        QCOMPARE(count(QStringLiteral("Terroir")), 4);
+    }
+
+    void refusingANewRegionEmptiesTheLevelsBelow()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fill(w, w.cmbPays, QStringLiteral("France"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        fill(w, w.cmbTer, QStringLiteral("Alsace"));
+        QCOMPARE(entrytest::items(w.cmbTer),
+                 (QStringList{QStringLiteral("Bordeaux"), QStringLiteral("Bourgogne")}));
+        QVERIFY(w.cmbTer->text().isEmpty());
+        QCOMPARE(w.cmbApp->count(), 0);
+        QCOMPARE(focused(w), QStringLiteral("cmbTer"));
+        QCOMPARE(count(QStringLiteral("Terroir")), 4);
+    }
+
+    void enteringAListBeforeTheOnesAboveSendsTheUserBack()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        clickInto(w, w.cmbApp);
+        QCOMPARE(mirltest::shownMessages(), QStringList{QStringLiteral("Veuillez d'abord choisir un pays.")});
+        QCOMPARE(focused(w), QStringLiteral("cmbPays"));
+        // Leaving the country on a known country chooses it and leads on to the region.
+        type(w, QStringLiteral("Italie"));
+        clickInto(w, w.cmbApp);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(focused(w), QStringLiteral("cmbTer"));
+        clickInto(w, w.cmbApp);
+        QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("Veuillez d'abord choisir une région."));
+        QCOMPARE(focused(w), QStringLiteral("cmbTer"));
+        QCOMPARE(w.cmbPays->text(), QStringLiteral("Italie"));
+        QCOMPARE(entrytest::items(w.cmbTer), (QStringList{QStringLiteral("Sud"), QStringLiteral("Toscane")}));
+    }
+
+    void choosingAWineShowsItsOwnComment()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCru);
+        fill(w, w.cmbCru, QStringLiteral("Palmer"));
+        QCOMPARE(w.txtCom->text(), QStringLiteral("Grand vin"));
+        QCOMPARE(w.cmbTit->text(), QStringLiteral("Château"));
+        QCOMPARE(focused(w), QStringLiteral("cmbFou"));
+        w.cmbApp->lineEdit()->clear();
+        fill(w, w.cmbApp, QStringLiteral("Pauillac"));
+        fill(w, w.cmbCou, QStringLiteral("Rouge"));
+        fill(w, w.cmbCru, QStringLiteral("Latour"));
+        QVERIFY(w.txtCom->text().isEmpty());
+    }
+
+    void aLeadingArticleGoesToTheArticleList()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCru);
+        mirltest::answerMessage(QStringLiteral("btnYes")); // the article is corrected
+        mirltest::answerMessage(QStringLiteral("btnYes")); // the new wine is created
+        fill(w, w.cmbCru, QStringLiteral("Le Pin"));
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(w.cmbArt->text(), QStringLiteral("Le"));
+        QCOMPARE(w.cmbCru->text(), QStringLiteral("Pin"));
+        QCOMPARE(count(QStringLiteral("Cru"),
+                       QStringLiteral("CruLib = 'Pin' AND Art_Id = 2 AND Tit_Id = 2 AND App_Id = 1")),
+                 1);
+        QVERIFY(w.lCruId > 2);
+        QCOMPARE(focused(w), QStringLiteral("cmbFou"));
+    }
+};
+MIRL_TEST_CLASS(TestFmirl2Lists)
+
+#include "entry_lists_test.moc"

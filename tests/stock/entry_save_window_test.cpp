@@ -1,0 +1,356 @@
+// Saving from the entry window: the checks of the dates, years, quantity and currency
+// before anything is written, the rack cells, and the coupons.
+
+#include "cellar.h"
+#include "entry_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "frame/printer.h"
+#include "stock/control_events.h"
+#include "stock/entry_state.h"
+#include "stock/entry_window.h"
+#include "stock/entry_windows.h"
+#include "stock/pick_box.h"
+#include "stock/position_file.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace stock;
+using namespace entrytest;
+
+namespace {
+
+void pickerGives(const QList<QStringList> &visits)
+{
+    auto remaining = std::make_shared<QList<QStringList>>(visits);
+    CellPicker = [remaining](bool) {
+        if (remaining->isEmpty())
+            NbToPlace = 9999;
+        else
+            RngCells = remaining->takeFirst();
+    };
+}
+
+// The wine of stock line 1 with a quantity, ready to save.
+void readyToSave(Fmirl2 &w, const QString &quantity)
+{
+    choosePalmer2015(w);
+    type(w, quantity);
+    press(w, Qt::Key_Tab);
+}
+
+// Replaces a box's text as the user does: click, select all, type.
+void retype(Fmirl2 &w, QLineEdit *box, const QString &text)
+{
+    clickInto(w, box);
+    box->selectAll();
+    if (text.isEmpty())
+        press(w, Qt::Key_Delete);
+    else
+        type(w, text);
+}
+
+int entries()
+{
+    return count(QStringLiteral("Entree"));
+}
+
+} // namespace
+
+class TestFmirl2Save : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { freshEntry(); }
+
+    void purchaseDates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString bad = QStringLiteral("La date saisie n'est pas valable.");
+        QTest::newRow("31 April") << "31/04/2024" << bad;
+        QTest::newRow("29 February 2023") << "29/02/2023" << bad;
+        QTest::newRow("before 1800") << "01/01/1799"
+                                     << bad + QStringLiteral("\r\nL'année doit être 1800 ou plus.");
+        QTest::newRow("tomorrow") << QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy"))
+                                  << bad + QStringLiteral(
+                                               "\r\nLa date ne peut pas être postérieure à aujourd'hui.");
+        QTest::newRow("letters") << "ab/01/2024"
+                                 << bad + QStringLiteral(
+                                              "\r\nTapez la date sous la forme indiquée à côté de la zone.");
+        QTest::newRow("29 February 2024") << "29/02/2024" << QString();
+    }
+    void purchaseDates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        retype(w, w.txtAchat, typed);
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        if (message.isEmpty()) {
+            QCOMPARE(entries(), 1);
+            QCOMPARE(cell(QStringLiteral("SELECT Dat1 FROM Entree")).toString(), QStringLiteral("20240229"));
+            return;
+        }
+        QCOMPARE(mirltest::shownMessages(), QStringList{message});
+        QCOMPARE(entries(), 0);
+        QCOMPARE(focused(w), QStringLiteral("txtAchat"));
+        QCOMPARE(w.txtAchat->selectedText(), typed);
+    }
+
+    void drinkingWindowAndYears_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("month 13") << "txtApres"
+                                  << "13/2015"
+                                  << "Le mois doit être saisi sous la forme mm/aaaa.";
+        QTest::newRow("keeping year of two digits") << "txtGarde"
+                                                    << "20"
+                                                    << "L'année de garde doit compter 4 chiffres.";
+        QTest::newRow("first peak year of three digits")
+            << "txtApo1"
+            << "201"
+            << "La première année d'apogée doit compter 4 chiffres.";
+        QTest::newRow("last peak year of two digits")
+            << "txtApo2"
+            << "20"
+            << "La dernière année d'apogée doit compter 4 chiffres.";
+    }
+    void drinkingWindowAndYears()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        auto *field = w.findChild<QLineEdit *>(box);
+        retype(w, field, typed);
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages().last(), message);
+        QCOMPARE(entries(), 0);
+        QCOMPARE(focused(w), box);
+    }
+
+    void oneStockLineValuesReplaceTheStoredOnes()
+    {
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        retype(w, w.txtApres, QStringLiteral("01/2027"));
+        QCOMPARE(focused(w), QStringLiteral("txtAvant"));
+        retype(w, w.txtGarde, QStringLiteral("20455"));
+        QCOMPARE(w.txtGarde->text(), QStringLiteral("2045"));
+        retype(w, w.txtApo1, QString());
+        retype(w, w.txtApo2, QStringLiteral("2031"));
+        click(w, w.btnEnregistrer);
+        QCOMPARE(entries(), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT Apres FROM Solde WHERE Sol_Id = 1")).toInt(), 202701);
+        QCOMPARE(cell(QStringLiteral("SELECT Avant FROM Solde WHERE Sol_Id = 1")).toInt(), 203012);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnd FROM Solde WHERE Sol_Id = 1")).toInt(), 2045);
+        // A single peak year stands for both.
+        QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 1")).toDouble(), 2031.2031);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 12);
+    }
+
+    void theQuantityIsAWholeNumberOfBottles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("fraction") << "2.5";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("letters") << "six";
+    }
+    void theQuantityIsAWholeNumberOfBottles()
+    {
+        QFETCH(QString, typed);
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, typed);
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral(
+                     "Tapez le nombre de bouteilles entrées : un nombre entier d'au moins 1.")});
+        QCOMPARE(entries(), 0);
+        QCOMPARE(focused(w), QStringLiteral("txtQte"));
+    }
+
+    void pricesInAnotherCurrency()
+    {
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        retype(w, w.txtPUA, QStringLiteral("11,00"));
+        pick(w, w.cmbDev, QStringLiteral("USD"));
+        retype(w, w.txtPUV, QStringLiteral("22"));
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Prix saisi : 11.00 USD\r\nPrix enregistré : 10.00 EUR")});
+        const db::QueryRows e =
+            db::select(QStringLiteral("SELECT PrixUn, PrixUE, PrixUV, DevOri FROM Entree"));
+        QCOMPARE(e.value(0, QStringLiteral("PrixUn")).toDouble(), 10.0);
+        QCOMPARE(e.value(0, QStringLiteral("PrixUE")).toDouble(), 10.0);
+        QCOMPARE(e.value(0, QStringLiteral("PrixUV")).toDouble(), 20.0);
+        QCOMPARE(e.value(0, QStringLiteral("DevOri")).toString(), QStringLiteral("EUR"));
+        QCOMPARE(cell(QStringLiteral("SELECT PrixUV FROM Solde WHERE Sol_Id = 1")).toDouble(), 20.0);
+        // The next entry starts in the owner's currency again.
+        QCOMPARE(w.cmbDev->text(), QStringLiteral("EUR"));
+    }
+
+    void aCurrencyWithoutRateIsRefusedBeforeWriting()
+    {
+        db::exec(QStringLiteral("UPDATE Devise SET Taux = 0 WHERE DevCod = 'USD'"));
+        openCellar();
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        pick(w, w.cmbDev, QStringLiteral("USD"));
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral(
+                     "La devise choisie n'a pas de taux valable : l'entrée ne peut pas être enregistrée.")});
+        QCOMPARE(entries(), 0);
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+    }
+
+    void aTakenCellIsChosenAgain()
+    {
+        pickerGives({{QStringLiteral("A, 1"), QStringLiteral("B, 1")}, {QStringLiteral("B, 2")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(NbPlaced, 2);
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().first().endsWith(QStringLiteral("\r\nCave : A, 1")));
+        QCOMPARE(entries(), 0);
+        QCOMPARE(count(QStringLiteral("RDt")), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        // The other cell stays chosen; the taken one is chosen again.
+        QCOMPARE(NbPlaced, 1);
+        QCOMPARE(EntreesFile().count(), 1);
+        QCOMPARE(EntreesFile().read(0).LigCol.trimmed(), QStringLiteral("B, 1"));
+        QVERIFY(w.cmbRng->isEnabled());
+        QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(NbPlaced, 2);
+        click(w, w.btnEnregistrer);
+        QCOMPARE(entries(), 1);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Lig = 'B'")), 2);
+    }
+
+    void moreCellsThanBottlesAreChosenAgain()
+    {
+        pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2"), QStringLiteral("B, 3")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("3"));
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(NbPlaced, 3);
+        retype(w, w.txtQte, QStringLiteral("2"));
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(entries(), 0);
+        QCOMPARE(NbPlaced, 0);
+        QCOMPARE(EntreesFile().count(), 0);
+        QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+    }
+
+    void bottlesWithoutCells_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("No: saved without cells") << "btnNo" << 1;
+        QTest::newRow("Cancel: nothing saved") << "btnCancel" << 0;
+    }
+    void bottlesWithoutCells()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, saved);
+        core::CouponOn = true;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(answer);
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages().first(),
+                 QStringLiteral("Aucune bouteille n'a de case. Voulez-vous les ranger maintenant ?"));
+        // No coupon is offered for bottles without cells.
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(entries(), saved);
+        QCOMPARE(count(QStringLiteral("RDt")), 1);
+    }
+
+    void couponsOfTheBottles()
+    {
+        core::CouponOn = true;
+        frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("coupons.pdf"));
+        pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2"), QStringLiteral("B, 3"),
+                      QStringLiteral("B, 4")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("4"));
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?")});
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        bool fourth = false;
+        for (const frame::Printer::Item &i : pages.at(1))
+            fourth = fourth || i.text.trimmed() == QLatin1String("B, 4");
+        QVERIFY(fourth);
+        QCOMPARE(EntreesFile().count(), 0);
+    }
+
+    void enterSavesOnlyACompleteEntry()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fill(w, w.cmbPays, QStringLiteral("France"));
+        press(w, Qt::Key_Return);
+        QCOMPARE(entries(), 0);
+        QVERIFY(w.isVisible());
+        choosePalmer2015(w);
+        type(w, QStringLiteral("1"));
+        press(w, Qt::Key_Tab);
+        QVERIFY(w.btnEnregistrer->isEnabled());
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        press(w, Qt::Key_Return);
+        QCOMPARE(entries(), 1);
+        press(w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+};
+MIRL_TEST_CLASS(TestFmirl2Save)
+
+#include "entry_save_window_test.moc"

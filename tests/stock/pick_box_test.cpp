@@ -1,0 +1,167 @@
+// The pick lists of the entry and exit windows, and the order in which the handlers of a
+// window's controls run.
+
+#include "entry_driver.h"
+#include "support/test_main.h"
+
+#include "core/error.h"
+#include "core/globals.h"
+#include "stock/control_events.h"
+#include "stock/pick_box.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using stock::ControlEvents;
+using stock::PickBox;
+
+namespace {
+
+QStringList itemsOf(const PickBox &b)
+{
+    QStringList out;
+    for (int i = 0; i < b.count(); ++i)
+        out.append(b.itemText(i));
+    return out;
+}
+
+} // namespace
+
+class TestPickBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { core::LangName = QStringLiteral("French"); }
+
+    void aSortedListIgnoresCase()
+    {
+        PickBox b(QStringLiteral("cmbPays"), true, true);
+        for (const char *label : {"cerise", "Abricot", "banane", "Éclair", "abricot vert"})
+            b.addLabel(QString::fromUtf8(label));
+        QCOMPARE(itemsOf(b),
+                 (QStringList{QStringLiteral("Abricot"), QStringLiteral("abricot vert"),
+                              QStringLiteral("banane"), QStringLiteral("cerise"), QStringLiteral("Éclair")}));
+        // Filling an empty list selects nothing.
+        QVERIFY(!b.hasSelection());
+    }
+
+    void insertionsByPosition_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("latestFirst");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("at");
+        const QStringList names = {QStringLiteral("Margaux"), QStringLiteral("Pauillac")};
+        QTest::newRow("capital before") << names << false << "Graves" << 0;
+        QTest::newRow("capital between") << names << false << "Moulis" << 1;
+        QTest::newRow("small letter after the capitals") << names << false << "listrac" << 2;
+        const QStringList years = {QStringLiteral("2023"), QStringLiteral("2020"), QStringLiteral("2019")};
+        QTest::newRow("vintage between") << years << true << "2021" << 1;
+        QTest::newRow("latest vintage") << years << true << "2024" << 0;
+        QTest::newRow("oldest vintage") << years << true << "1999" << 3;
+    }
+    void insertionsByPosition()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(bool, latestFirst);
+        QFETCH(QString, label);
+        QFETCH(int, at);
+        PickBox b(QStringLiteral("list"), true, false);
+        for (const QString &i : items)
+            b.addLabel(i);
+        QCOMPARE(latestFirst ? b.insertLatestFirst(label) : b.insertOrdered(label), at);
+        QCOMPARE(b.itemText(at), label);
+    }
+
+    void theChoiceHandlerRunsOnAChoice()
+    {
+        QDialog window;
+        auto *b = new PickBox(QStringLiteral("cmbTer"), true, true, &window);
+        (new QVBoxLayout(&window))->addWidget(b);
+        for (const char *label : {"Bordeaux", "Bourgogne"})
+            b->addLabel(QLatin1String(label));
+        QSignalSpy chosen(b, &PickBox::chosen);
+        b->setListIndex(1);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(b->text(), QStringLiteral("Bourgogne"));
+        b->setListIndex(1); // already chosen
+        QCOMPARE(chosen.count(), 1);
+        b->setListIndex(-1); // a cleared choice runs nothing and empties the text
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(b->text().isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        b->setListIndex(0);
+        b->setFocus();
+        // Typing leaves the list without a choice; the text stands alone.
+        entrytest::keys(b->lineEdit(), QStringLiteral("x"));
+        QVERIFY(!b->hasSelection());
+        QCOMPARE(b->text(), QStringLiteral("Bordeauxx"));
+        // The user choosing the item shown runs the handler again.
+        QTest::keyClick(b, Qt::Key_Down);
+        QCOMPARE(b->listIndex(), 0);
+        QCOMPARE(chosen.count(), 3);
+        b->clear();
+        QVERIFY(b->text().isEmpty());
+    }
+};
+MIRL_TEST_CLASS(TestPickBox)
+
+class TestControlEvents : public QObject
+{
+    Q_OBJECT
+
+    QStringList log_;
+
+private Q_SLOTS:
+    void handlersRunAfterTheHandlerThatMovedTheFocus()
+    {
+        QDialog window;
+        auto *layout = new QVBoxLayout(&window);
+        QLineEdit *a = new QLineEdit, *b = new QLineEdit, *c = new QLineEdit;
+        for (QLineEdit *e : {a, b, c})
+            layout->addWidget(e);
+        a->setObjectName(QStringLiteral("a"));
+        b->setObjectName(QStringLiteral("b"));
+        c->setObjectName(QStringLiteral("c"));
+        ControlEvents events(&window);
+        for (QLineEdit *e : {a, b, c}) {
+            events.onFocus(
+                e, [this, e] { log_ << e->objectName() + QStringLiteral(" in"); },
+                [this, e] { log_ << e->objectName() + QStringLiteral(" out"); });
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        a->setFocus();
+        QTRY_COMPARE(log_, QStringList{QStringLiteral("a in")});
+        log_.clear();
+        events.run([&] {
+            events.focusTo(b);
+            log_ << QStringLiteral("handler");
+            events.focusTo(c);
+        });
+        // b lost the focus again before its turn: it runs neither handler.
+        QCOMPARE(log_,
+                 (QStringList{QStringLiteral("handler"), QStringLiteral("a out"), QStringLiteral("c in")}));
+        QCOMPARE(QApplication::focusWidget(), c);
+        log_.clear();
+        QTest::keyClick(c, Qt::Key_Backtab);
+        QCOMPARE(log_, (QStringList{QStringLiteral("c out"), QStringLiteral("b in")}));
+        b->setEnabled(false);
+        bool refused = false;
+        try {
+            events.focusTo(b);
+        } catch (const core::Error &e) {
+            refused = e.number() == core::errnum::InvalidProcedureCall;
+        }
+        QVERIFY(refused);
+    }
+};
+MIRL_TEST_CLASS(TestControlEvents)
+
+#include "pick_box_test.moc"
