@@ -314,7 +314,7 @@ void Fmirl2::cmbApp_LostFocus()
             db::AppFindLib(db::App);
         }
         if (db::AppState.Status != 0) {
-            const QString label = typed.trimmed();
+            const QString label = typed.trimmed().left(32);
             const QString question =
                 res("Fmirl20168mes") + u' ' + label + res("Fmirl20170mes") + kCrLf + res("Fmirl20172mes");
             if (ask(question, shared("MMirl20060tit"), sCaption) == core::msg::IdYes) {

@@ -156,7 +156,7 @@ bool Fmirl2::prepareDraft(EntryDraft *draft)
     db::CruFindId(stored);
     db::CruRow wine = stored;
     wine.CruCom = txtCom->text().trimmed();
-    wine.Art_Id = db::Art.Art_Id;
+    if (db::Art.Art_Id != 0) wine.Art_Id = db::Art.Art_Id;
     if (cmbTit->hasSelection()) {
         db::TitreRow title;
         title.TitLib = cmbTit->itemText(cmbTit->listIndex());
