@@ -4,7 +4,6 @@ namespace stock {
 
 void resetEntryState()
 {
-    PickSol = 0;
     CheckedDate = 0;
     InputErr = 0;
     NewBalance = 0;

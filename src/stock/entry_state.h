@@ -10,8 +10,6 @@
 
 namespace stock {
 
-// The stock line the entry window preselects when it opens; 0 for none.
-inline qint32 PickSol = 0;
 // The date value (day number) of the last purchase or exit date that passed its check.
 inline double CheckedDate = 0;
 // 1 while the input check of the entry or exit window runs and after it failed; 0 once

@@ -301,16 +301,16 @@ void Fmirl2::Form_Load()
         {
             // The lists start empty: the stock line to preselect is chosen below, and
             // nothing left from an earlier opening is chosen in its place.
-            const qint32 line = PickSol;
-            PickSol = 0;
+            const qint32 line = core::PickSol;
+            core::PickSol = 0;
             InitEntrées(0);
-            PickSol = line;
+            core::PickSol = line;
         }
         // The cells chosen at an earlier opening are forgotten.
         EntreesFile().recreate();
         NbPlaced = 0;
         Couleur_Texte();
-        if (PickSol != 0) preselect();
+        if (core::PickSol != 0) preselect();
     });
 }
 
@@ -353,7 +353,7 @@ bool Fmirl2::event(QEvent *e)
 
 void Fmirl2::Form_Activate()
 {
-    if (PickSol == 0) return;
+    if (core::PickSol == 0) return;
     events_->settle();
     core::IgnoreErrors([this] { focusTo(txtQte); });
 }
@@ -376,7 +376,7 @@ void Fmirl2::Form_GotFocus()
         {code == QLatin1String("7") && FouResult == QLatin1String("1"), cmbCou, "cmbCou"},
         {code == QLatin1String("7"), cmbFou, "cmbFou"},
         {code == QLatin1String("2"), cmbPays, "Pays"},
-        {PickSol != 0, txtQte, "txtQte"},
+        {core::PickSol != 0, txtQte, "txtQte"},
         {true, cmbPays, "Pays"},
     };
     for (const Route &r : routes) {
@@ -402,7 +402,7 @@ void Fmirl2::btnFermer_Click()
 
 void OpenEntryWindow(QWidget *parent, qint32 stockLine)
 {
-    PickSol = stockLine;
+    core::PickSol = stockLine;
     Fmirl2 window(parent);
     window.exec();
 }

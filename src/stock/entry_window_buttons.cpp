@@ -28,7 +28,7 @@ void Fmirl2::btnCons_Click()
     if (!ConsultationCard) return;
     core::Handle(sForm, QStringLiteral("btnCons_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton Consultation");
-        PickSol = db::Solde.Sol_Id;
+        core::PickSol = db::Solde.Sol_Id;
         ConsultationCard();
         Form_Activate();
         core::ErrStep = QStringLiteral("Clic sur le bouton Consultation. Après FMirl41");

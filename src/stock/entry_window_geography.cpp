@@ -105,7 +105,8 @@ void Fmirl2::cmbPays_Click()
         }
         resetBelowGeography(0);
         if (chosen) cmbTer->fill(db::FillTerroirOfPayAlt());
-        if (PickSol == 0) focusLogged(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
     });
 }
 
@@ -138,7 +139,7 @@ void Fmirl2::cmbPays_LostFocus()
                 lPayId = db::Pays.Pay_Id;
                 db::Cru.Pay_Id = db::Pays.Pay_Id;
             } else {
-                PickSol = 0;
+                core::PickSol = 0;
                 InitEntrées(0);
                 focusTo(cmbPays);
                 db::Cru.Pay_Id = db::Pays.Pay_Id;
@@ -183,7 +184,8 @@ void Fmirl2::cmbTer_Click()
         }
         resetBelowGeography(1);
         if (chosen) cmbApp->fill(db::FillAppOfTer());
-        if (PickSol == 0) focusLogged(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
     });
 }
 
@@ -227,7 +229,7 @@ void Fmirl2::cmbTer_LostFocus()
                 lTerId = db::Terroir.Ter_Id;
                 db::Cru.Ter_Id = db::Terroir.Ter_Id;
             } else {
-                PickSol = 0;
+                core::PickSol = 0;
                 InitEntrées(1);
                 focusTo(cmbTer);
                 db::Cru.Ter_Id = db::Terroir.Ter_Id;
@@ -291,7 +293,8 @@ void Fmirl2::cmbApp_Click()
         db::AppFindLibTer(db::App);
         lAppId = db::App.App_Id;
         resetBelowGeography(2);
-        if (PickSol == 0) focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_Click"));
     });
 }
 
@@ -328,7 +331,7 @@ void Fmirl2::cmbApp_LostFocus()
                 cmbApp->setListIndex(cmbApp->findTrimmed(label));
                 focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_LostFocus"));
             } else {
-                PickSol = 0;
+                core::PickSol = 0;
                 InitEntrées(2);
                 core::ErrStep = QStringLiteral("Appellation");
                 focusTo(cmbApp);

@@ -50,7 +50,7 @@ void Fmirl2::cmbFou_Click()
                            f.FouTel.trimmed());
         EnabBtnEnre();
     });
-    if (finished && PickSol == 0)
+    if (finished && core::PickSol == 0)
         focusLogged(cmbCnt, QStringLiteral("Contenant"), QStringLiteral("cmbFou_Click"));
 }
 
@@ -66,7 +66,7 @@ void Fmirl2::cmbCnt_Click()
         showStock();
         EnabBtnEnre();
     });
-    if (finished && PickSol == 0)
+    if (finished && core::PickSol == 0)
         focusLogged(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
 }
 
@@ -90,7 +90,7 @@ void Fmirl2::cmbMil_Click()
         bSoldeLu = true;
     });
     if (!finished) return;
-    if (PickSol == 0) focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_Click"));
+    if (core::PickSol == 0) focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_Click"));
     EnabBtnEnre();
 }
 
@@ -104,7 +104,7 @@ void Fmirl2::cmbCla_Click()
         EnabBtnNotes();
         EnabBtnEnre();
     });
-    if (finished && PickSol == 0) {
+    if (finished && core::PickSol == 0) {
         cmbRng->setEnabled(true);
         focusLogged(cmbRng, QStringLiteral("Rangement"), QStringLiteral("cmbCla_Click"));
     }
@@ -338,7 +338,7 @@ void Fmirl2::cmbCnt_LostFocus()
         const QString question =
             res("Fmirl20178mes") + text + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
         if (ask(question, shared("MMirl20068tit"), sCaption) != core::msg::IdYes) {
-            PickSol = 0;
+            core::PickSol = 0;
             InitEntrées(5);
             EnabBtnEnre();
             focusLogged(cmbCnt, core::ErrStep, proc);
@@ -387,7 +387,7 @@ void Fmirl2::cmbMil_LostFocus()
             res("Fmirl20182mes") + text + res("Fmirl20170mes") + kCrLf +
             (core::LangName == QLatin1String("French") ? res("Fmirl20174mes") : res("Fmirl20172mes"));
         if (ask(question, shared("MMirl20070tit"), sCaption) != core::msg::IdYes) {
-            PickSol = 0;
+            core::PickSol = 0;
             InitEntrées(6);
             EnabBtnEnre();
             focusLogged(cmbMil, core::ErrStep, proc);

@@ -80,7 +80,7 @@ void Fmirl2::InitEntrées(int level)
         bChargement = false;
         btnNotes->setEnabled(false);
         btnEtiquette->setEnabled(false);
-        if (PickSol == 0) return;
+        if (core::PickSol == 0) return;
         choose(cmbPays, db::Pays.PayLib.str());
         choose(cmbTer, db::Terroir.TerLib.str());
         choose(cmbApp, db::App.AppLib.str());
@@ -113,10 +113,10 @@ void Fmirl2::choose(PickBox *list, const QString &label)
 
 void Fmirl2::preselect()
 {
-    db::Solde.Sol_Id = PickSol;
+    db::Solde.Sol_Id = core::PickSol;
     db::SoldeFindId(db::Solde);
     SoldePick = db::SoldeRow{};
-    SoldePick.Sol_Id = PickSol;
+    SoldePick.Sol_Id = core::PickSol;
     db::SoldeFindId(SoldePick);
     if (db::SoldeState.Status != 0) {
         // The stock line is gone: the window says so and opens without it.
@@ -165,7 +165,7 @@ void Fmirl2::preselect()
     db::ContFindId(db::Cont);
     choose(cmbCnt, db::CntLibLang);
     choose(cmbMil, db::Mill.MilLib.str());
-    db::Solde.Sol_Id = PickSol;
+    db::Solde.Sol_Id = core::PickSol;
     db::SoldeFindId(db::Solde);
     core::FormCode = QStringLiteral("E2");
 }

@@ -22,6 +22,7 @@
 #include "stock/entry_state.h"
 #include "stock/entry_windows.h"
 #include "stock/pick_box.h"
+#include "wines/wine_windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ void Fmirl2::cmbCou_Click()
         clearStockDisplay();
         lCntId = lMilId = lClaId = 0;
         emptyDrinkingWindow();
-        if (PickSol == 0) focusLogged(cmbTit, QStringLiteral("Cru"), QStringLiteral("cmbCou_Click"));
+        if (core::PickSol == 0) focusLogged(cmbTit, QStringLiteral("Cru"), QStringLiteral("cmbCou_Click"));
     });
 }
 
@@ -106,7 +107,7 @@ void Fmirl2::cmbCou_LostFocus()
                 db::CategAdd(db::Categ);
                 cmbCou->setListIndex(cmbCou->findTrimmed(text));
             } else {
-                PickSol = 0;
+                core::PickSol = 0;
                 InitEntrées(4);
                 focusTo(cmbCou);
             }
@@ -122,7 +123,7 @@ void Fmirl2::cmbCou_LostFocus()
 
 void Fmirl2::cmbTit_Click()
 {
-    if (PickSol == 0) core::IgnoreErrors([this] { focusTo(cmbArt); });
+    if (core::PickSol == 0) core::IgnoreErrors([this] { focusTo(cmbArt); });
 }
 
 void Fmirl2::cmbTit_LostFocus()
@@ -170,7 +171,7 @@ void Fmirl2::cmbArt_Click()
         if (db::CruState.RowCount >= 1) db::Cru.Art_Id = db::Art.Art_Id;
         lArtId = db::Art.Art_Id;
     });
-    if (finished && PickSol == 0 && !ArtEnCours)
+    if (finished && core::PickSol == 0 && !ArtEnCours)
         focusLogged(cmbCru, QStringLiteral("Cru"), QStringLiteral("cmbArt_Click"));
 }
 
@@ -284,7 +285,7 @@ void Fmirl2::cmbCru_Click()
         cmbCla->fill(db::FillClassement());
         cmbCla->setListIndex(-1);
     });
-    if (finished && PickSol == 0)
+    if (finished && core::PickSol == 0)
         focusLogged(cmbFou, QStringLiteral("Fournisseur"), QStringLiteral("cmbCru_Click"));
 }
 
@@ -425,7 +426,7 @@ void Fmirl2::Nouveau_Cru()
     const QString question =
         res("Fmirl20180mes") + name + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
     if (ask(question, shared("MMirl20064tit"), core::AppTitle) != core::msg::IdYes) {
-        PickSol = 0;
+        core::PickSol = 0;
         InitEntrées(4);
         core::Handle(sForm, QStringLiteral("Nouveau_Cru"), [this] {
             core::ErrStep = QStringLiteral("Cru");
@@ -469,14 +470,8 @@ void Fmirl2::Nouveau_Cru()
         db::Cru.App_Id = db::App.App_Id;
         db::Cru.Art_Id = db::Art.Art_Id;
         db::Cru.Tit_Id = db::Titre.Tit_Id;
-        if (NewWineWindow) {
-            saved = NewWineWindow();
-            Form_Activate();
-        } else {
-            // Without the wine window the wine is added as it stands.
-            db::CruAdd(db::Cru);
-            saved = db::Cru.Cru_Id != 0;
-        }
+        saved = wines::CreateWine(this).has_value();
+        Form_Activate();
     });
     if (!saved) {
         cmbCru->setListIndex(-1);
@@ -488,6 +483,9 @@ void Fmirl2::Nouveau_Cru()
         return;
     }
     core::LogOnError(sForm, proc, [this, name] {
+        // The wine window may have made its title or article: the lists offer them.
+        if (cmbTit->findTrimmed(db::Titre.TitLib.trimmed()) < 0) cmbTit->addLabel(db::Titre.TitLib.trimmed());
+        if (cmbArt->findTrimmed(db::Art.ArtLib.trimmed()) < 0) cmbArt->addLabel(db::Art.ArtLib.trimmed());
         cmbCru->addLabel(name);
         if (cmbMil->text().trimmed().isEmpty()) lMilId = 0;
         if (cmbCnt->text().trimmed().isEmpty()) lCntId = 0;

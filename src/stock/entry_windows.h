@@ -1,7 +1,7 @@
 #pragma once
 // The windows that the entry window opens and that other parts of the program provide.
 // Each part sets its own when it is built; while one is not set, the control that would
-// open it shows nothing (the new wine is then added as it stands, see Nouveau_Cru).
+// open it shows nothing.
 
 #include <QString>
 
@@ -13,9 +13,6 @@ namespace stock {
 // box's content comes back in `name`. True when it saved a supplier during this opening
 // (the program-wide Fournisseur record then holds it).
 inline std::function<bool(QString &name)> SupplierWindow;
-// The wine window on the new wine prepared in the program-wide Cru record; true when it
-// added the wine (Cru then holds it, with its id), false when it was cancelled.
-inline std::function<bool()> NewWineWindow;
 // The rack wizard, started on the name in racks::RngLayout; true when it stored the rack.
 inline std::function<bool()> RackWizard;
 // The cell picker of the rack named in the program-wide Rng record, whose layout is in

@@ -4,6 +4,7 @@
 #include "support/program_folder.h"
 #include "support/ui_driver.h"
 
+#include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "stock/control_events.h"
@@ -27,9 +28,9 @@ void freshEntry()
     createCellar();
     openCellar();
     stock::resetEntryState();
+    core::PickSol = 0;
     db::DbName = QStringLiteral("Cave.MDB");
     stock::SupplierWindow = nullptr;
-    stock::NewWineWindow = nullptr;
     stock::RackWizard = nullptr;
     stock::CellPicker = nullptr;
     stock::ConsultationCard = nullptr;

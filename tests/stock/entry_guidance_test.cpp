@@ -109,7 +109,9 @@ private Q_SLOTS:
     {
         addPalmerEntry(1, QStringLiteral("20230301"));
         addPalmerEntry(2, QStringLiteral("20240301"));
-        PickSol = 1;
+        openCellar();
+        core::PlanOn = false;
+        core::PickSol = 1;
         Fmirl2 w;
         showWindow(w);
         QCOMPARE(core::FormCode, QStringLiteral("E2"));
@@ -133,7 +135,7 @@ private Q_SLOTS:
 
     void aStockLineThatIsGoneIsSaidSo()
     {
-        PickSol = 99;
+        core::PickSol = 99;
         Fmirl2 w;
         w.show();
         backTo(w);
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(w.btnCons->isVisible());
         click(w, w.btnCons);
         QCOMPARE(cards, 1);
-        QCOMPARE(PickSol, 1);
+        QCOMPARE(core::PickSol, 1);
         // The records describe the wine on screen again.
         QCOMPARE(db::Solde.Sol_Id, 1);
         QCOMPARE(w.lCruId, 1);

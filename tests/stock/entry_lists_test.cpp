@@ -227,7 +227,13 @@ private Q_SLOTS:
         fillAbove(w, w.cmbCru);
         mirltest::answerMessage(QStringLiteral("btnYes")); // the article is corrected
         mirltest::answerMessage(QStringLiteral("btnYes")); // the new wine is created
+        QString shownName;
+        mirltest::whenShown(QStringLiteral("Fmirl2A"), [&](QWidget *d) {
+            shownName = d->findChild<QLineEdit *>(QStringLiteral("txtCru"))->text();
+            mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+        });
         fill(w, w.cmbCru, QStringLiteral("Le Pin"));
+        QCOMPARE(shownName, QStringLiteral("Pin"));
         QCOMPARE(mirltest::shownMessages().size(), 2);
         QCOMPARE(w.cmbArt->text(), QStringLiteral("Le"));
         QCOMPARE(w.cmbCru->text(), QStringLiteral("Pin"));
@@ -236,6 +242,20 @@ private Q_SLOTS:
                  1);
         QVERIFY(w.lCruId > 2);
         QCOMPARE(focused(w), QStringLiteral("cmbFou"));
+    }
+
+    void abandoningTheNewWineCreatesNothing()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCru);
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        // The wine window is closed without saving.
+        fill(w, w.cmbCru, QStringLiteral("Giscours"));
+        QVERIFY(w.cmbCru->text().isEmpty());
+        QCOMPARE(w.lCruId, 0);
+        QCOMPARE(count(QStringLiteral("Cru")), 2);
+        QCOMPARE(focused(w), QStringLiteral("cmbCru"));
     }
 };
 MIRL_TEST_CLASS(TestFmirl2Lists)

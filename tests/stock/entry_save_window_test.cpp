@@ -235,6 +235,42 @@ private Q_SLOTS:
         QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
     }
 
+    void aFailedSaveKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read-only user") << true << "FMsg";
+        QTest::newRow("a link the data file refuses") << false << "Fmirl20";
+    }
+    void aFailedSaveKeepsTheEntry()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, shown);
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        fill(w, w.cmbCla, QStringLiteral("Divers"));
+        if (readOnly)
+            db::UserRights = QStringLiteral("LEC");
+        else
+            db::exec(QStringLiteral("DELETE FROM Classement WHERE Cla_Id = 2"));
+        mirltest::clearShownWindows();
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().name, shown);
+        db::UserRights = QStringLiteral("ALL");
+        QCOMPARE(entries(), 0);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString(),
+                 QStringLiteral("Grand vin"));
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(mirltest::endProgramCount(), 0);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+        QCOMPARE(w.cmbCru->text(), QStringLiteral("Palmer"));
+    }
+
     void aTakenCellIsChosenAgain()
     {
         pickerGives({{QStringLiteral("A, 1"), QStringLiteral("B, 1")}, {QStringLiteral("B, 2")}});
