@@ -133,6 +133,32 @@ private Q_SLOTS:
         QCOMPARE(cell(QStringLiteral("SELECT Fou_Id FROM Entree ORDER BY MvE_Id DESC")).toInt(), 2);
     }
 
+    void theEntryIsTheWindowOwners()
+    {
+        // The wine's stock line belongs to another owner than the one the window is for.
+        db::exec(QStringLiteral("CREATE TEMP TABLE other AS SELECT * FROM Client WHERE Cli_Id = 1"));
+        db::exec(QStringLiteral("UPDATE other SET Cli_Id = 2, Nom = 'Durand'"));
+        db::exec(QStringLiteral("INSERT INTO Client SELECT * FROM other"));
+        db::exec(QStringLiteral("DROP TABLE other"));
+        db::exec(QStringLiteral("UPDATE Solde SET Cli_Id = 2 WHERE Sol_Id = 1"));
+        openCellar();
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        choosePalmer2015(w);
+        type(w, QStringLiteral("3"));
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("3"));
+        fill(w, w.cmbCla, QStringLiteral("Divers"));
+        click(w, w.btnEnregistrer);
+        QCOMPARE(count(QStringLiteral("Entree"), QStringLiteral("Cli_Id = 1 AND Cru_Id = 1 AND QtéCnt = 3")),
+                 1);
+        QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Cli_Id = 1 AND Cru_Id = 1 AND QtéCnt = 3")),
+                 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        QCOMPARE(cell(QStringLiteral("SELECT Cli_Id FROM Solde WHERE Sol_Id = 1")).toInt(), 2);
+    }
+
     void aStockLineThatIsGoneIsSaidSo()
     {
         core::PickSol = 99;

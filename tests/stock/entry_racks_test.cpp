@@ -92,19 +92,24 @@ private Q_SLOTS:
         const QByteArray layout = rackLayout(QStringLiteral("Cellier"), model);
         addRack(3, QStringLiteral("Cellier"), tagged ? layout : layout.mid(8));
         Picker seen;
-        picker(seen, {QStringLiteral("AB, 91")});
+        picker(seen, {QStringLiteral("AB, 91"), QStringLiteral("B, 7"), QStringLiteral("C, 12")});
         Fmirl2 w;
         showWindow(w);
-        readyForCells(w, QStringLiteral("3"));
+        readyForCells(w, QStringLiteral("4"));
         pick(w, w.cmbRng, QStringLiteral("Cellier"));
         QCOMPARE(seen.visits, 1);
         QCOMPARE(seen.fixedModel, fixedModel);
         QCOMPARE(seen.rack, QStringLiteral("Cellier"));
-        QCOMPARE(seen.toPlace, qint16(3));
+        QCOMPARE(seen.toPlace, qint16(4));
         QCOMPARE(NbRng, qint16(3));
-        QCOMPARE(NbPlaced, 1);
-        QCOMPARE(mirltest::readFile(EntreesFile().path()),
-                 QByteArray("Cellier").leftJustified(32, ' ') + QByteArray("AB, 91  "));
+        QCOMPARE(NbPlaced, 3);
+        // Three records of 40 bytes: the rack's name and the cell, each padded with blanks.
+        const QByteArray rack = QByteArray("Cellier").leftJustified(32, ' ');
+        const QByteArray written = mirltest::readFile(EntreesFile().path());
+        QCOMPARE(written.size(), 120);
+        QCOMPARE(written, rack + "AB, 91  " + rack + "B, 7    " + rack + "C, 12   ");
+        QCOMPARE(items(w.cmbLC),
+                 (QStringList{QStringLiteral("AB, 91"), QStringLiteral("B, 7"), QStringLiteral("C, 12")}));
         QVERIFY(w.cmbRng->isEnabled());
         QVERIFY(!w.bRngChoisi);
     }

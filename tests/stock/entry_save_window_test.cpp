@@ -18,6 +18,7 @@
 #include "stock/position_file.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,20 @@ void retype(Fmirl2 &w, QLineEdit *box, const QString &text)
 int entries()
 {
     return count(QStringLiteral("Entree"));
+}
+
+// The next window shown records whether a transaction was open while it showed.
+std::shared_ptr<bool> transactionWhenShown()
+{
+    auto open = std::make_shared<bool>(true);
+    mirltest::whenShown(QString(), [open](QWidget *shown) {
+        *open = db::inTransaction();
+        if (auto *d = qobject_cast<QDialog *>(shown))
+            d->reject();
+        else
+            shown->close();
+    });
+    return open;
 }
 
 } // namespace
@@ -118,6 +133,9 @@ private Q_SLOTS:
         QTest::newRow("month 13") << "txtApres"
                                   << "13/2015"
                                   << "Le mois doit être saisi sous la forme mm/aaaa.";
+        QTest::newRow("a month without its year") << "txtAvant"
+                                                  << "12"
+                                                  << "Le mois doit être saisi sous la forme mm/aaaa.";
         QTest::newRow("keeping year of two digits") << "txtGarde"
                                                     << "20"
                                                     << "L'année de garde doit compter 4 chiffres.";
@@ -168,6 +186,9 @@ private Q_SLOTS:
         // A single peak year stands for both.
         QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 1")).toDouble(), 2031.2031);
         QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 12);
+        // No rack was chosen: the stock line keeps its storage text.
+        QCOMPARE(cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = 1")).toString().trimmed(),
+                 QStringLiteral("Cave"));
     }
 
     void theQuantityIsAWholeNumberOfBottles_data()
@@ -203,7 +224,9 @@ private Q_SLOTS:
         pick(w, w.cmbDev, QStringLiteral("USD"));
         retype(w, w.txtPUV, QStringLiteral("22"));
         mirltest::clearShownWindows();
+        const auto inTransaction = transactionWhenShown();
         click(w, w.btnEnregistrer);
+        QVERIFY(!*inTransaction);
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{QStringLiteral("Prix saisi : 11.00 USD\r\nPrix enregistré : 10.00 EUR")});
         const db::QueryRows e =
@@ -256,7 +279,10 @@ private Q_SLOTS:
         else
             db::exec(QStringLiteral("DELETE FROM Classement WHERE Cla_Id = 2"));
         mirltest::clearShownWindows();
+        const auto inTransaction = transactionWhenShown();
         click(w, w.btnEnregistrer);
+        // Reported once everything was rolled back.
+        QVERIFY(!*inTransaction);
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(mirltest::shownWindows().first().name, shown);
         db::UserRights = QStringLiteral("ALL");
@@ -280,7 +306,9 @@ private Q_SLOTS:
         pick(w, w.cmbRng, QStringLiteral("Cave"));
         QCOMPARE(NbPlaced, 2);
         mirltest::clearShownWindows();
+        const auto inTransaction = transactionWhenShown();
         click(w, w.btnEnregistrer);
+        QVERIFY(!*inTransaction);
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::shownMessages().first().endsWith(QStringLiteral("\r\nCave : A, 1")));
         QCOMPARE(entries(), 0);
@@ -347,24 +375,31 @@ private Q_SLOTS:
     void couponsOfTheBottles()
     {
         core::CouponOn = true;
-        frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("coupons.pdf"));
-        pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2"), QStringLiteral("B, 3"),
-                      QStringLiteral("B, 4")}});
+        const QString pdf = mirltest::programFolder() + QStringLiteral("coupons.pdf");
+        frame::Printer::current().setOutputFile(pdf);
+        QStringList cells;
+        for (int i = 1; i <= 7; ++i)
+            cells.append(QStringLiteral("B, %1").arg(i));
+        pickerGives({cells});
         Fmirl2 w;
         showWindow(w);
-        readyToSave(w, QStringLiteral("4"));
+        readyToSave(w, QStringLiteral("7"));
         pick(w, w.cmbRng, QStringLiteral("Cave"));
         mirltest::clearShownWindows();
         mirltest::answerMessage(QStringLiteral("btnYes"));
         click(w, w.btnEnregistrer);
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?")});
+        // Three coupons to a page: the printed document holds three pages.
+        const QByteArray printed = mirltest::readFile(pdf);
+        QVERIFY(printed.startsWith("%PDF"));
+        QCOMPARE(printed.count("/Type /Page\n") + printed.count("/Type /Page "), 3);
         const auto pages = frame::Printer::current().pages();
-        QCOMPARE(pages.size(), 2);
-        bool fourth = false;
-        for (const frame::Printer::Item &i : pages.at(1))
-            fourth = fourth || i.text.trimmed() == QLatin1String("B, 4");
-        QVERIFY(fourth);
+        QCOMPARE(pages.size(), 3);
+        bool seventh = false;
+        for (const frame::Printer::Item &i : pages.at(2))
+            seventh = seventh || i.text.trimmed() == QLatin1String("B, 7");
+        QVERIFY(seventh);
         QCOMPARE(EntreesFile().count(), 0);
     }
 
