@@ -235,7 +235,11 @@ void Fmirl2::layOutControls()
     line(lblPUV, txtPUV);
     line(lblAchat, txtAchat, lblJMA);
     line(lblCla, cmbCla);
-    line(lblRng, cmbRng, cmbLC);
+    // A rack's name is long, a cell's address short.
+    right->addWidget(lblRng, row, 0, Qt::AlignRight);
+    right->addWidget(cmbRng, row, 1, 1, 2);
+    right->addWidget(cmbLC, row, 3);
+    ++row;
     line(lblAcoD, txtApres);
     line(lblAcoA, txtAvant);
     line(lblGarde, txtGarde);

@@ -48,6 +48,7 @@ void Fmirl2::cmbFou_Click()
         const db::FournisseurRow &f = db::Fournisseur;
         txtFouAdr->setText(f.FouAdr.trimmed() + u' ' + f.FouCPo.trimmed() + u' ' + f.FouVil.trimmed() + u' ' +
                            f.FouTel.trimmed());
+        txtFouAdr->setCursorPosition(0);
         EnabBtnEnre();
     });
     if (finished && core::PickSol == 0)

@@ -265,6 +265,7 @@ void Fmirl2::cmbCru_Click()
         }
         // The wine's own comment, a blank one included.
         txtCom->setText(db::Cru.CruCom.trimmed());
+        txtCom->setCursorPosition(0);
         lCruId = db::Cru.Cru_Id;
 
         cmbFou->clear();

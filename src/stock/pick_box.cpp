@@ -3,6 +3,7 @@
 #include "core/globals.h"
 
 #include <QCollator>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -55,6 +56,33 @@ void PickBox::dropSelectionKeepingText()
     edit->setCursorPosition(cursor);
 }
 
+void PickBox::showStart()
+{
+    if (isEditable() && !lineEdit()->hasFocus()) lineEdit()->setCursorPosition(0);
+}
+
+void PickBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    // Not while a popup or another window has the keyboard: the user comes back to the text.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        showStart();
+}
+
+void PickBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    // Once the choice that disabled the list has finished with its text.
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && isEditable()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!isEnabled()) lineEdit()->setCursorPosition(0);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void PickBox::setListIndex(int index)
 {
     if (index < 0 || index >= count()) {
@@ -72,6 +100,7 @@ void PickBox::setListIndex(int index)
         const QSignalBlocker block(this);
         setCurrentIndex(index);
     }
+    showStart();
     Q_EMIT chosen();
 }
 

@@ -65,7 +65,13 @@ public:
 Q_SIGNALS:
     void chosen();
 
+protected:
+    // A long text shows from its start once the user has left the list, or it is disabled.
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void showStart();
     void dropSelectionKeepingText();
 
     bool sorted_ = false;

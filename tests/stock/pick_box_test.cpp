@@ -50,6 +50,19 @@ private Q_SLOTS:
         QVERIFY(!b.hasSelection());
     }
 
+    void aLongChoiceShowsItsStart()
+    {
+        PickBox b(QStringLiteral("cmbRng"), true, false);
+        b.resize(60, b.sizeHint().height());
+        b.addLabel(QStringLiteral("Armoire du salon, à gauche"));
+        b.setListIndex(0);
+        QCOMPARE(b.lineEdit()->cursorPosition(), 0);
+        // Disabled once its choice is made, the list shows the start of its text.
+        b.lineEdit()->end(false);
+        b.setEnabled(false);
+        QTRY_COMPARE(b.lineEdit()->cursorPosition(), 0);
+    }
+
     void insertionsByPosition_data()
     {
         QTest::addColumn<QStringList>("items");
