@@ -2,7 +2,7 @@
 // The coupons of an entry: one slip per bottle naming the wine, its rack, its cell and the
 // purchase date, three to a page with dotted cutting lines between them.
 
-#include "stock/entry_state.h"
+#include "stock/position_file.h"
 
 #include <QList>
 #include <QString>

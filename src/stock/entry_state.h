@@ -2,8 +2,8 @@
 // Program-wide values of the bottle entry, which its dialogs, the rack-cell pickers and
 // the exit window share with the entry window.
 
-#include "db/fixed_text.h"
 #include "db/stock_records.h"
+#include "stock/position_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,12 +42,7 @@ inline qint32 NbPlaced = 0;
 inline qint16 NbRng = 0;
 inline QStringList RngCells;
 
-// One bottle's place: the rack's name and the cell ("B, 7").
-struct RngPosRecord
-{
-    db::Fixed<32> Nom;
-    db::Fixed<8> LigCol;
-};
+// The place being written for a bottle (record layout in position_file.h).
 inline RngPosRecord RngPos;
 
 // Gives every value above its value at start.

@@ -5,7 +5,7 @@
 // in 8, each a Latin-1 text padded with blanks. The file lies in the private temporary
 // folder; the window that made it keeps it open until it discards it.
 
-#include "stock/entry_state.h"
+#include "db/fixed_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +17,15 @@ class QFile;
 
 namespace stock {
 
+// One bottle's place: the rack's name (Rng.Nom) and the cell as the cell pickers show it,
+// the row label, a comma, a blank and the column number ("B, 7").
+struct RngPosRecord
+{
+    db::Fixed<32> Nom;
+    db::Fixed<8> LigCol;
+};
+
+// A position work file of the entry or the exit window, named by that window.
 class PositionFile
 {
 public:
