@@ -111,6 +111,55 @@ private Q_SLOTS:
         QCOMPARE(count(table, where), 1);
     }
 
+    void withAbbreviationsANewValueGetsItsShortLabel_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("country") << "cmbPays"
+                                 << "Espagne"
+                                 << "Pays"
+                                 << "PayLib = 'Espagne' AND PayLab = 'ABCDEFGH'";
+        QTest::newRow("region") << "cmbTer"
+                                << "Alsace"
+                                << "Terroir"
+                                << "TerLib = 'Alsace' AND TerLab = 'ABCDEFGH'";
+        QTest::newRow("colour") << "cmbCou"
+                                << "Orange"
+                                << "Categ"
+                                << "CatLibF = 'Orange' AND CatLabF = 'ABCDEFGH'";
+        QTest::newRow("classification") << "cmbCla"
+                                        << "Premier cru"
+                                        << "Classement"
+                                        << "ClaLib = 'Premier cru' AND ClaLab = 'ABCDEFGH'";
+    }
+    void withAbbreviationsANewValueGetsItsShortLabel()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        core::AbregeOn = true;
+        Fmirl2 w;
+        showWindow(w);
+        PickBox *box = listNamed(w, list);
+        fillAbove(w, box);
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QString title;
+        mirltest::whenShown(QStringLiteral("FmirlL"), [&](QWidget *d) {
+            title = d->findChild<QLabel *>(QStringLiteral("lblTitre"))->text();
+            // The box takes eight characters at most.
+            keys(d->findChild<QLineEdit *>(QStringLiteral("txtLAbr")), QStringLiteral("ABCDEFGHIJ"));
+            mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+        });
+        fill(w, box, typed);
+        QCOMPARE(title, QStringLiteral("Abréviation de : ") + typed);
+        QCOMPARE(count(table, where), 1);
+        QCOMPARE(box->text(), typed);
+    }
+
     void aNewContainerAsksItsAbbreviationAndVolume()
     {
         Fmirl2 w;
