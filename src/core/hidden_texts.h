@@ -1,7 +1,9 @@
 #pragma once
-// Texts the program keeps for its error reports: where a report is mailed to.
+// Texts the program keeps for its error reports and information boxes: where a report is
+// mailed to, the ownership notice and the support contact.
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -9,5 +11,10 @@ namespace core {
 // the report itself.
 QString supportMailAddress();
 QString supportMailSubject();
+
+// The maker's ownership notice, with the year.
+QString ownershipNotice(int year);
+// The four pieces of the support contact details.
+QStringList supportContactPieces();
 
 } // namespace core

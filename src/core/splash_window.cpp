@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/help.h"
+#include "core/hidden_texts.h"
 #include "core/message_box.h"
 #include "core/settings.h"
 #include "core/start.h"
@@ -34,11 +35,6 @@ namespace core {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-// The two pieces of the notice line around the current year.
-const char kNoticeStart[] = "A29085B8F1C0B2D7D5A4A0AB7AA2D1DBCAA5D0BE90BB8A81";
-const char kNoticeEnd[] = "92998D9FD0AED302E6BDC0F1C1999381A2B1A8C9BCAAA9DED4DAB9A5D4A2926AA1F6C3C2D1E0C3B4ECB2A8B5"
-                          "D8F3EAFCD8C3C0888195B9C4";
 
 // Smallest size of the window, in twips.
 constexpr int kMinWidth = 10125;
@@ -76,8 +72,7 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     titleFont.setBold(true);
     lblTitre->setFont(titleFont);
     lblTitre->setText(AppTitle.trimmed() + QStringLiteral(".%1").arg(versionRevision(), 4, 10, QLatin1Char('0')) +
-                      u'\n' + Decod_Hex(QLatin1String(kNoticeStart)) + QString::number(QDate::currentDate().year()) +
-                      Decod_Hex(QLatin1String(kNoticeEnd)));
+                      u'\n' + ownershipNotice(QDate::currentDate().year()));
     imgFond = new QLabel(this);
     imgFond->setObjectName(QStringLiteral("imgFond"));
     imgFond->setScaledContents(true);

@@ -18,7 +18,9 @@ const char *const kEdxFlags[32] = {"fpu",  "vme",  "de",   "pse",   "tsc",   "ms
 
 using Block = QHash<QString, QString>;
 
-QList<Block> blocksOf(const QString &cpuinfo)
+} // namespace
+
+QList<QHash<QString, QString>> CpuInfoBlocks(const QString &cpuinfo)
 {
     QList<Block> blocks;
     Block current;
@@ -38,6 +40,8 @@ QList<Block> blocksOf(const QString &cpuinfo)
         blocks.append(current);
     return blocks;
 }
+
+namespace {
 
 QString idOf(const Block &b)
 {
@@ -71,7 +75,7 @@ QString CpuIdsFromCpuInfo(const QString &cpuinfo)
 {
     QStringList ids;
     QStringList packagesSeen;
-    const QList<Block> blocks = blocksOf(cpuinfo);
+    const QList<Block> blocks = CpuInfoBlocks(cpuinfo);
     for (const Block &b : blocks) {
         if (!b.contains(QStringLiteral("processor")))
             continue;
@@ -85,12 +89,17 @@ QString CpuIdsFromCpuInfo(const QString &cpuinfo)
     return ids.join(QStringLiteral(", "));
 }
 
-QString GetCpuId()
+QString ReadCpuInfo()
 {
     QFile f(QStringLiteral("/proc/cpuinfo"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    return CpuIdsFromCpuInfo(QString::fromUtf8(f.readAll()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QString GetCpuId()
+{
+    return CpuIdsFromCpuInfo(ReadCpuInfo());
 }
 
 } // namespace core

@@ -165,6 +165,7 @@ void Ouvrir_Base()
 void resetDataFileState()
 {
     OwnerCaption.clear();
+    CaptionFileName.clear();
     NewBasePreloaded = false;
 }
 

@@ -11,6 +11,8 @@ namespace db {
 // The owner line that several windows show: "Propriétaire : name first-name address";
 // empty when the data file has no owner.
 inline QString OwnerCaption;
+// The data file's name as the windows' captions show it.
+inline QString CaptionFileName;
 
 // Opens the data file named by DataFilePath; BaseOpen is set afterwards when it is open.
 void Ouvrir_Base();

@@ -3,18 +3,54 @@
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/message_box.h"
 #include "core/settings.h"
-#include "core/start.h"
 #include "core/texts.h"
-#include "db/connection.h"
-#include "frame/frame.h"
+#include "core/twips.h"
+#include "frame/form_control_pos.h"
+#include "frame/frame_flags.h"
+#include "frame/numbers.h"
+#include "frame/tool_tips.h"
+#include "frame/window_geometry.h"
+#include "frame/window_helpers.h"
+#include "frame/zoom.h"
+#include "main/keyboard_commands.h"
+#include "main/menu_column.h"
+#include "main/menu_commands.h"
+#include "main/quit_sequence.h"
+#include "stock/stock_list_state.h"
+#include "update/inet.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
 
 namespace mainwin {
+
+namespace {
+
+using core::px;
+
+// The window's default size, also its least size (twips: width, and height with the
+// title bar).
+constexpr qint32 kDefaultWidth = 11955;
+constexpr qint32 kDefaultHeight = 6705;
+
+QPointer<Fmirl1> g_mainWindow;
+
+qint32 storedPlace(const QString &key, double current)
+{
+    return frame::storedNumber(core::SettingGet(key, QString::number(frame::roundEven(current))));
+}
+
+} // namespace
 
 void PurgeErrorLog()
 {
@@ -25,61 +61,346 @@ void PurgeErrorLog()
     });
 }
 
+Fmirl1 *mainWindow()
+{
+    return g_mainWindow;
+}
+
 Fmirl1::Fmirl1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fmirl1"));
-    frame = new frame::Frame(this, frameSpec());
+    g_mainWindow = this;
+    buildControls();
+    Form_Load();
+}
+
+Fmirl1::~Fmirl1() = default;
+
+MenuStack &Fmirl1::menus()
+{
+    return MnuP0->stack;
+}
+
+bool Fmirl1::entryEnabled(int n, int i) const
+{
+    return MnuP0->stack.entry(n, i).enabled;
+}
+
+bool Fmirl1::titleEnabled(int n) const
+{
+    return MnuP0->stack.menu(n).titleEnabled;
+}
+
+void Fmirl1::setHelp(qint32 context)
+{
+    HelpContextID = context;
+    core::HelpCtx = context;
+}
+
+// ---- the controls ------------------------------------------------------------------------
+
+void Fmirl1::buildControls()
+{
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    // The window as designed; the right-hand controls keep their distance to the right
+    // edge of the client area.
+    resize(px(kDefaultWidth), px(kDefaultHeight - frame::kTitleHeight));
+    client->setGeometry(0, 0, width(), height());
+    const qint32 right = kDefaultWidth;
+
+    VScroll1 = new QScrollBar(Qt::Vertical, client);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    MnuP0 = new MenuColumn(client, VScroll1);
+    MnuP0->stack.setHelpContext = [this](qint32 context) { setHelp(context); };
+    connect(MnuP0, &MenuColumn::entryClicked, this, &Fmirl1::runEntry);
+    connect(MnuP0, &MenuColumn::entryMoved, this, &Fmirl1::entryMoved);
+    connect(MnuP0, &MenuColumn::containerDoubleClicked, this, [this] { resetSize(0); });
+
+    Image45 = new QLabel(client);
+    Image45->setObjectName(QStringLiteral("Image45"));
+    Image45->setScaledContents(true);
+    Image45->setGeometry(core::pxRect(4260, 30, right - 3105 - 30 - 4260, 6165));
+    Image45->installEventFilter(this);
+
+    const auto &buttons = quickButtonDesigns();
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(QString::fromUtf8(buttons.at(std::size_t(i)).caption), client);
+        b->setObjectName(QStringLiteral("MCde(%1)").arg(i));
+        b->setGeometry(core::pxRect(right - 3105, i == 0 ? 30 : 780 * i, 3105, 780));
+        connect(b, &QPushButton::clicked, this, [this, i] { MCde_Click(i); });
+        MCde.at(std::size_t(i)) = b;
+    }
+    if (!core::SkipFormFonts) {
+        // The font every activation gives them.
+        QFont f(frame::kButtonFontName);
+        f.setPointSize(12);
+        f.setBold(true);
+        for (QPushButton *b : MCde)
+            b->setFont(f);
+    }
+    Inet1 = new update::Inet(this);
+    Inet1->setObjectName(QStringLiteral("Inet1"));
+    buildBackgroundMenu();
+}
+
+void Fmirl1::buildBackgroundMenu()
+{
+    PopMnu2 = new QMenu(QStringLiteral("Fond d'écran"), this);
+    PopMnu2->setObjectName(QStringLiteral("PopMnu2"));
+    mnuSR = PopMnu2->addMenu(QStringLiteral("A&grandissement"));
+    mnuSR->setObjectName(QStringLiteral("mnuSR"));
+    mnuSR->menuAction()->setObjectName(QStringLiteral("mnuSR"));
+    auto item = [this](const char *name, const QString &caption) {
+        QAction *a = mnuSR->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setCheckable(true);
+        return a;
+    };
+    SRMin = item("SRMin", QStringLiteral("&Min"));
+    connect(SRMin, &QAction::triggered, this, [this] { SRMin_Click(); });
+    for (qint16 n = 1; n <= 5; ++n) {
+        const QByteArray name = "SR" + QByteArray::number(n);
+        SR.at(std::size_t(n)) = item(name.constData(), QStringLiteral("&%1").arg(n));
+        connect(SR.at(std::size_t(n)), &QAction::triggered, this, [this, n] { SR_Click(n); });
+    }
+    SRMax = item("SRMax", QStringLiteral("Ma&x"));
+    connect(SRMax, &QAction::triggered, this, [this] { SR_Click(0); });
+    bgdFer = PopMnu2->addAction(QStringLiteral("&Fermer ce Menu"));
+    bgdFer->setObjectName(QStringLiteral("bgdFer"));
+}
+
+// ---- load and activation -----------------------------------------------------------------
+
+void Fmirl1::Form_Load()
+{
+    MnuP0->stack.hideImportExport(core::DevMode);
+    FormName = objectName();
+    core::IgnoreErrors([] { core::LoadSharedTexts(); });
+    core::IgnoreErrors([] { frame::PreloadTSrCntCat(); });
+    if (core::AgrMnuOn) {
+        frame::FirstSizing = true;
+        FormZoom = 6;
+    }
+    core::ErrLogged = false;
     core::ErrLogPath = core::AppDir + QStringLiteral("LogErr.log");
     PurgeErrorLog();
-    core::LoadSharedTexts();
-
-    imgFond = new QLabel(this);
-    imgFond->setObjectName(QStringLiteral("imgFond"));
-    imgFond->setScaledContents(true);
-    // The picture takes the window's size, never the other way round.
-    imgFond->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    if (!core::MainBmpPath.isEmpty())
-        imgFond->setPixmap(QPixmap(core::MainBmpPath));
-    setCentralWidget(imgFond);
-    updateCaption();
-    frame->load();
-}
-
-frame::FrameSpec Fmirl1::frameSpec()
-{
-    // Its place and size are kept; zoom levels only in the zoom mode.
-    frame::FrameSpec spec = frame::FrameSpec::fixedWindow(11955, 6705);
-    spec.StoredPlace = true;
-    spec.SaveSizeAtClosing = true;
-    spec.Zoom = core::AgrMnuOn;
-    return spec;
-}
-
-void Fmirl1::updateCaption()
-{
-    QString caption = core::AppTitle.trimmed();
-    if (!db::DbName.isEmpty())
-        caption += QStringLiteral(" - ") + db::DbName;
-    setWindowTitle(caption);
-}
-
-void Fmirl1::closeEvent(QCloseEvent *event)
-{
-    whenClosing();
-    event->accept();
-}
-
-void Fmirl1::whenClosing()
-{
-    core::Handle(objectName(), QStringLiteral("Form_Unload"), [this] {
-        core::SettingSave(QStringLiteral("FicPath"), core::toStoredPath(db::DbPath));
-        core::SettingSave(QStringLiteral("Language"), core::LangSetting);
-        core::SettingSave(QStringLiteral("Version"), core::VersionText);
-        if (db::BaseOpen)
-            core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));
-        frame->queryUnload();
+    setHelp(1001);
+    core::Quitting = false;
+    core::FormCode = QStringLiteral("1");
+    core::IgnoreErrors([this] {
+        Tips = std::make_unique<frame::clToolTips>();
+        Tips->NewSetUp(this);
     });
-    core::UnloadOtherForms();
+    frame::SizingOn = false;
+    if (core::AgrMnuOn)
+        frame::ResizeOn = false;
+    core::IgnoreErrors([this] { Aff_Fmirl1_Init(false); });
+    core::IgnoreErrors([this] {
+        const QString zoomCaption = core::SharedText(QStringLiteral("CtxtMn0130mnu"));
+        const QString closeCaption = core::SharedText(QStringLiteral("CtxtMn2730mnu"));
+        if (!zoomCaption.isEmpty())
+            mnuSR->menuAction()->setText(zoomCaption);
+        if (!closeCaption.isEmpty())
+            bgdFer->setText(closeCaption);
+    });
+    Image45->setGeometry(Image45->x(), 0, Image45->width(), centralWidget()->height() + px(45));
+    if (core::MainBmpPath.isEmpty() || !core::FileExists(core::MainBmpPath))
+        core::MainBmpPath = core::AppDir + QStringLiteral("Images/CHATEAU.JPG");
+    showBackground();
+    MnuP0->stack.containerTop = 0;
+    MnuP0->stack.scrollValue = 0;
+    Resizer = std::make_unique<frame::Form_ControlPos>();
+    RegisterMainControls(core::AgrMnuOn);
+    frame::SizingOn = false;
+    frame::ResizeOn = false;
+
+    // The place and size of the last run; a first run stores the window centred at its
+    // designed size.
+    frame::CentreForm(this);
+    KeptTop = storedPlace(FormName + QStringLiteral("Top"), frame::windowTop(this));
+    KeptLeft = storedPlace(FormName + QStringLiteral("Left"), frame::windowLeft(this));
+    KeptWidth = storedPlace(FormName + QStringLiteral("W"), frame::windowWidth(this));
+    KeptHeight = storedPlace(FormName + QStringLiteral("H"), frame::windowHeight(this));
+    if (core::AgrMnuOn) {
+        FormZoom = qint16(qBound(-32768, storedPlace(FormName + QStringLiteral("SR"), 6), 32767));
+        frame::CheckZoomMenu(this, FormZoom);
+        KeptLeft = qMax(0, KeptLeft);
+        KeptTop = qMax(0, KeptTop);
+    }
+    KeptHeight = qMax(kDefaultHeight, KeptHeight);
+    KeptWidth = qMax(kDefaultWidth, KeptWidth);
+    frame::setNormalState(this);
+    frame::setWindowHeight(this, KeptHeight);
+    frame::setWindowWidth(this, KeptWidth);
+    frame::setWindowLeft(this, KeptLeft);
+    frame::setWindowTop(this, KeptTop);
+    frame::SizingOn = true;
+    InitMainTexts();
+    loaded_ = true;
+    layOutColumn();
+    if (core::AgrMnuOn) {
+        frame::ResizeOn = true;
+        frame::Placing = false;
+        frame::setWindowWidth(this, 0);
+        frame::setWindowLeft(this, KeptLeft);
+        frame::setWindowTop(this, KeptTop);
+        frame::Placing = true;
+    }
+}
+
+void Fmirl1::Form_Activate()
+{
+    FormName = objectName();
+    frame::SetFormFonts(this);
+    // The menus keep the fonts they are drawn with.
+    MnuP0->applyFonts();
+    core::MsgTitle.clear();
+    showBackground();
+    if (core::AgrMnuOn != core::AgrMnuWanted) {
+        FormZoom = 6;
+        frame::setWindowHeight(this, kDefaultHeight);
+        frame::setWindowWidth(this, kDefaultWidth);
+        frame::setNormalState(this);
+        frame::CentreFormOnMonitor(this, 83);
+        frame::CheckZoomMenu(this, 6);
+        RegisterMainControls(core::AgrMnuWanted);
+        core::AgrMnuOn = core::AgrMnuWanted;
+        layOutColumn();
+    }
+    if (core::MainRefresh == QLatin1String("1") || core::MainReinit) {
+        Aff_Fmirl1_Init(zoomed());
+        Aff_Fmirl1_ToolTips();
+        InitMainTexts();
+    }
+    Aff_Fmirl1_ToolTips();
+    if (core::LangFileMissing) {
+        if (core::InfoBullesOn) {
+            core::MsgTitle = QStringLiteral("Tooltips");
+            core::ShowMsg(core::LangName == QLatin1String("French")
+                              ? QStringLiteral("Les Info-bulles apparaitrons au prochain affichage.")
+                              : QStringLiteral("Tooltips will come back on next display."),
+                          core::msg::Information, core::AppTitle);
+        }
+        core::LangFileMissing = false;
+    }
+    update();
+    core::MainRefresh = QStringLiteral("0");
+    stock::EtatOption = QStringLiteral("0");
+    core::MainReinit = false;
+}
+
+bool Fmirl1::showBackground()
+{
+    // A file that is no picture leaves the picture shown before.
+    const QPixmap picture(core::MainBmpPath);
+    if (picture.isNull())
+        return false;
+    Image45->setPixmap(picture);
+    return true;
+}
+
+// ---- quick buttons and the position keeper --------------------------------------------------
+
+void Fmirl1::MCde_Click(int index)
+{
+    if (core::Quitting)
+        return;
+    QuickButtonClick(index);
+}
+
+void Fmirl1::QuickButtonClick(int index)
+{
+    if (index < 0 || index > 7)
+        return;
+    if (index == 4)
+        stock::EtatTotals = true;
+    const QuickButtonDesign &b = quickButtonDesigns().at(std::size_t(index));
+    runEntry(b.menu, b.entry);
+}
+
+void Fmirl1::KeepFormPos()
+{
+    KeptTop = frame::roundEven(frame::windowTop(this));
+    KeptLeft = frame::roundEven(frame::windowLeft(this));
+}
+
+void Fmirl1::runEntry(int n, int i)
+{
+    runMenuEntry(*this, n, i);
+}
+
+void Fmirl1::entryMoved(int n, int i)
+{
+    moveOverEntry(*this, n, i);
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+bool Fmirl1::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        if (loaded_ && !unloaded_)
+            core::IgnoreErrors([this] { Form_Activate(); });
+        break;
+    case QEvent::Show:
+        // The first resize after the load puts the window at its place; a window shown
+        // without one is placed now.
+        if (loaded_ && frame::Placing)
+            Form_Resize();
+        break;
+    default: break;
+    }
+    return QMainWindow::event(e);
+}
+
+bool Fmirl1::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched != Image45)
+        return false;
+    if (e->type() == QEvent::MouseButtonDblClick) {
+        runEntry(1, 3);
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto *m = static_cast<QMouseEvent *>(e);
+        if (core::AgrMnuOn && m->button() == Qt::RightButton)
+            PopMnu2->popup(Image45->mapToGlobal(m->position().toPoint()));
+    }
+    return false;
+}
+
+void Fmirl1::keyReleaseEvent(QKeyEvent *e)
+{
+    if (!e->isAutoRepeat())
+        Form_KeyUp(e->key(), e->modifiers());
+    QMainWindow::keyReleaseEvent(e);
+}
+
+void Fmirl1::Form_KeyUp(int key, Qt::KeyboardModifiers modifiers)
+{
+    keyUp(*this, key, modifiers);
+}
+
+void Fmirl1::closeEvent(QCloseEvent *e)
+{
+    if (unloaded_) {
+        e->accept();
+        return;
+    }
+    if (QuitCheck(*this)) {
+        e->ignore();
+        return;
+    }
+    Form_Unload();
+    e->accept();
+}
+
+void Fmirl1::Form_Unload()
+{
+    unloaded_ = true;
+    QuitClosing(*this);
 }
 
 } // namespace mainwin

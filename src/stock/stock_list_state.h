@@ -11,10 +11,15 @@ inline QString EtatMode = QStringLiteral("0");
 inline QString EtatBuilt = QStringLiteral("0");
 // Criteria code of the stock report ("0": none).
 inline QString EtatCrit = QStringLiteral("0");
+// Option of the stock report ("1" to "5" drinking window, "9" exit types, "0" none).
+inline QString EtatOption = QStringLiteral("0");
+// True: the price column shows price times quantity; false: the unit price.
+inline bool EtatTotals = false;
 
 inline void resetStockListState()
 {
-    EtatMode = EtatBuilt = EtatCrit = QStringLiteral("0");
+    EtatMode = EtatBuilt = EtatCrit = EtatOption = QStringLiteral("0");
+    EtatTotals = false;
 }
 
 } // namespace stock

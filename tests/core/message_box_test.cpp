@@ -147,6 +147,7 @@ private Q_SLOTS:
     void helpButtonOnlyWithAHelpFile()
     {
         bool shownWithout = true, shownWith = false;
+        QFile::remove(AppDir + QStringLiteral("mirlfr.html")); // the installed help page
         mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
             shownWithout = static_cast<FMsg *>(w)->btnAide->isVisible();
             mirltest::clickButton(w, QStringLiteral("btnYes"));

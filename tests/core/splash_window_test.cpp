@@ -250,6 +250,7 @@ private Q_SLOTS:
         QFETCH(bool, offered);
         if (!qhelp.isEmpty())
             storeSetting(QStringLiteral("QHelp"), qhelp);
+        QFile::remove(AppDir + QStringLiteral("mirlfr.html")); // the installed help page
         if (!localStamp.isEmpty()) {
             QFile f(AppDir + QStringLiteral("mirlfr.html"));
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -113,7 +113,8 @@ private Q_SLOTS:
                        {QStringLiteral("Update"), QStringLiteral("1")}}));
         QCOMPARE(LangSetting, QStringLiteral("French"));
         QCOMPARE(LangFile, AppDir + QStringLiteral("French.lang"));
-        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("Français")); // changed only at quit
+        // The main window's texts store the language file's own name for its language.
+        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("French"));
         QVERIFY(MailErrOn);
         QCOMPARE(setting(QStringLiteral("MailErr")), QStringLiteral("1"));
         QVERIFY(!FermMenuOn);

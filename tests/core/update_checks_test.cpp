@@ -120,6 +120,7 @@ private Q_SLOTS:
     void stampOfAFile()
     {
         const QString path = AppDir + QStringLiteral("mirlfr.html");
+        QFile::remove(path); // the installed help page
         QCOMPARE(FileStamp(path), QStringLiteral("00000000 00:00"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -1,0 +1,57 @@
+#include "main/about_box.h"
+
+#include "core/globals.h"
+#include "core/system_info.h"
+#include "core/texts.h"
+#include "core/twips.h"
+#include "frame/frame.h"
+#include "main/info_box_parts.h"
+#include "main/system_details.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mainwin {
+
+using core::pxRect;
+
+BteAprop::BteAprop(QWidget *parent)
+    : InfoBox(QStringLiteral("BteAprop"), infoBoxSpec(14190, 5865, 2.6204986149584486), 1007, parent)
+{
+    lblSys = makeLabel(this, "lblSys");
+    lblSys->setText(core::ResString(QStringLiteral("BteAprop0422lab")));
+    txtInfo = new QPlainTextEdit(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    txtInfo->setReadOnly(true);
+    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setPointSizeF(11.25);
+    txtInfo->setFont(fixed);
+    txtInfo->setPlainText(systemInformation(cpuDetailsFromCpuInfo(core::ReadCpuInfo()), GetMacAddress()));
+    setWindowTitle(core::ResString(QStringLiteral("BteAprop0644lab")));
+
+    lblTitre->setGeometry(pxRect(120, 270, 4500, 660));
+    lblCopyright->setGeometry(pxRect(150, 1050, 4485, 300));
+    imgIcoApp->setGeometry(pxRect(7680, 1140, 480, 480));
+    lblVersion->setGeometry(pxRect(8340, 1260, 5550, 240));
+    imgKDV->setGeometry(pxRect(11670, 30, 2175, 1050));
+    lblSys->setGeometry(pxRect(4230, 1710, 1185, 345));
+    txtInfo->setGeometry(pxRect(4170, 2130, 9645, 2535));
+    btnFermer->setGeometry(pxRect(11940, 4800, 1935, 555));
+    lblFormName->setGeometry(pxRect(60, 5100, 1260, 240));
+
+    frame->setTitleLists({lblCopyright, lblVersion, lblSys, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblCopyright, imgIcoApp, lblVersion, imgKDV, lblSys, lblFormName});
+    frame->load();
+    // The opener showed the hourglass while the details were read.
+    QGuiApplication::restoreOverrideCursor();
+    if (core::InfoBullesOn)
+        frame->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")),
+                      core::ResString(QStringLiteral("BteAprop0860ttt")));
+}
+
+} // namespace mainwin

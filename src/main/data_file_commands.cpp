@@ -1,0 +1,272 @@
+#include "main/data_file_commands.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/message_box.h"
+#include "core/selection.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "db/compaction.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "db/open_data_file.h"
+#include "frame/background_picture.h"
+#include "frame/frame_flags.h"
+#include "frame/numbers.h"
+#include "frame/window_geometry.h"
+#include "main/main_window.h"
+#include "main/new_data_file_window.h"
+#include "main/window_table.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace mainwin {
+
+namespace {
+
+QString text(const char *key)
+{
+    return core::ResString(QLatin1String(key));
+}
+
+void saveFilePath()
+{
+    if (!db::DbPath.trimmed().isEmpty())
+        core::SettingSave(QStringLiteral("FicPath"), core::toStoredPath(db::DbPath));
+}
+
+bool isTemplate(const QString &name)
+{
+    return name == QLatin1String("BaseFR.Mdb") || name == QLatin1String("BaseSP.Mdb") ||
+           name == QLatin1String("BaseEN.Mdb");
+}
+
+// The name a new data file is given: ".Mdb" added to a name without any extension; empty
+// text for the name of an existing file or one with another extension.
+QString newFileName(QString path)
+{
+    path = path.trimmed();
+    if (!QFileInfo(path).fileName().contains(u'.'))
+        path += QStringLiteral(".Mdb");
+    if (QFileInfo::exists(path) || path.right(4).toLower() != QLatin1String(".mdb"))
+        return {};
+    return path;
+}
+
+qint32 setting(const QString &key, double current)
+{
+    return frame::storedNumber(core::SettingGet(key, QString::number(frame::roundEven(current))));
+}
+
+// After another data file was opened: the window at the place and size stored for it.
+void restorePlace(Fmirl1 &w)
+{
+    frame::SizingOn = false;
+    w.KeptTop = qMax(0, setting(w.FormName + QStringLiteral("Top"), frame::windowTop(&w)));
+    w.KeptLeft = qMax(0, setting(w.FormName + QStringLiteral("Left"), frame::windowLeft(&w)));
+    w.KeptWidth = qMax(11955, setting(w.FormName + QStringLiteral("W"), frame::windowWidth(&w)));
+    w.KeptHeight = qMax(6705, setting(w.FormName + QStringLiteral("H"), frame::windowHeight(&w)));
+    frame::setNormalState(&w);
+    frame::setWindowHeight(&w, w.KeptHeight);
+    frame::setWindowWidth(&w, w.KeptWidth);
+    frame::setWindowLeft(&w, w.KeptLeft);
+    frame::setWindowTop(&w, w.KeptTop);
+    frame::SizingOn = true;
+}
+
+} // namespace
+
+QString chooseFile(QWidget *owner, const QString &title, const QString &filters, const QString &name, bool save)
+{
+    QFileDialog dialog(owner, title);
+    dialog.setObjectName(QStringLiteral("Dial1"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList nameFilters = frame::pictureFilters(filters);
+    if (!nameFilters.isEmpty())
+        dialog.setNameFilters(nameFilters);
+    dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool offerBackup()
+{
+    if (db::DataDirty != QLatin1String("1") || !hasWindow(QStringLiteral("FmirlCQ")))
+        return true;
+    db::DataDirty = QStringLiteral("Q");
+    showWindow(QStringLiteral("FmirlCQ"));
+    if (db::DataDirty == QLatin1String("A") || db::DataDirty == QLatin1String("a")) {
+        db::DataDirty = QStringLiteral("1");
+        return false;
+    }
+    db::DataDirty = QStringLiteral("0");
+    return true;
+}
+
+void deleteRackWorkFiles()
+{
+    core::IgnoreErrors([] {
+        const QString temp = core::GetTempDir();
+        if (!temp.isEmpty())
+            QFile::remove(temp + QStringLiteral("Entrees.tmp"));
+        QFile::remove(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+    });
+}
+
+void MFCpte_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(1, 0))
+        return;
+    w.KeepFormPos();
+    showWindow(QStringLiteral("FmirlG"));
+    core::HelpCtx = 1001;
+}
+
+void MFNou_Click(Fmirl1 &w)
+{
+    if (w.entryEnabled(1, 1)) {
+        if (!offerBackup())
+            return;
+        w.HelpContextID = 1210;
+        QString path;
+        for (;;) {
+            const QString chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
+                                              text("Fmirl10400mes"), QStringLiteral("*.Mdb"), true);
+            if (chosen.isEmpty())
+                break; // cancelled: the open data file stays as it is
+            path = newFileName(chosen);
+            if (!path.isEmpty())
+                break;
+            // An existing file is never replaced, nor a file made under another extension.
+            QApplication::beep();
+        }
+        if (!path.isEmpty() && MakeNewDataFile(path)) {
+            deleteRackWorkFiles();
+            db::DataDirty = QStringLiteral("0");
+            db::CaptionFileName = db::DbName.trimmed();
+            core::IgnoreErrors([] { db::OpenAllTables(); });
+            w.Aff_Fmirl1_Init(w.zoomed());
+            MFCpte_Click(w);
+            w.Aff_Fmirl1_Init(w.zoomed());
+        }
+    }
+    saveFilePath();
+    w.HelpContextID = 1002;
+    core::HelpCtx = 1001;
+}
+
+void MFOuv_Click(Fmirl1 &w)
+{
+    const bool enabled = w.entryEnabled(1, 2);
+    if (enabled) {
+        if (!offerBackup())
+            return;
+        db::CloseAllTables();
+        w.HelpContextID = 1220;
+        QString chosen;
+        for (;;) {
+            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"),
+                                QStringLiteral("*.Mdb"), false);
+            // A language template is not opened: the dialog again.
+            if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName()))
+                break;
+        }
+        if (!chosen.isEmpty()) {
+            const QString previous = db::DbPath;
+            core::IgnoreErrors([&] {
+                core::CurCli = 0;
+                db::BaseOpen = false;
+                db::DataFilePath = chosen;
+                db::DbName = QFileInfo(chosen).fileName();
+                db::Ouvrir_Base();
+            });
+            core::HelpCtx = 1001;
+            if (db::BaseOpen) {
+                saveFilePath();
+                restorePlace(w);
+                if (QFileInfo(db::DbPath) != QFileInfo(previous))
+                    deleteRackWorkFiles();
+            }
+        }
+        core::IgnoreErrors([&w] { w.Aff_Fmirl1_Init(w.zoomed()); });
+    }
+    w.HelpContextID = 1002;
+    core::HelpCtx = 1001;
+}
+
+void MMUID_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(5, 0))
+        return;
+    w.KeepFormPos();
+    if (db::UserRights != QLatin1String("LEC") && db::UserRights != QLatin1String("ECR")) {
+        if (hasWindow(QStringLiteral("FMirlT"))) {
+            db::CloseBase();
+            db::OpenMdaLogin();
+            showWindow(QStringLiteral("FMirlT"));
+        }
+    } else {
+        showWindow(QStringLiteral("FmirlV1"));
+    }
+    w.HelpContextID = 1006;
+    core::HelpCtx = 1001;
+}
+
+void MMUser_Click(Fmirl1 &w)
+{
+    core::MsgTitle.clear();
+    if (!w.entryEnabled(5, 1))
+        return;
+    w.setHelp(1011);
+    const char *rightsKey = db::UserRights == QLatin1String("LEC")   ? "Fmirl11112lab"
+                            : db::UserRights == QLatin1String("ECR") ? "Fmirl11114lab"
+                                                                     : "Fmirl11116lab";
+    core::MsgTitle = text("Fmirl11076mes");
+    core::ShowMsg(text("Fmirl11092lab") + QStringLiteral(" : ") + db::UserName + QStringLiteral("\r\n") +
+                      text("Fmirl11110lab") + QStringLiteral(" : ") + text(rightsKey),
+                  core::msg::OK);
+    w.HelpContextID = 1006;
+    core::HelpCtx = 1001;
+}
+
+void MMChUser_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(5, 2))
+        return;
+    db::CloseBase();
+    db::UserName.clear();
+    db::OpenMdaLogin();
+    db::Ouvrir_Base();
+    w.Aff_Fmirl1_Init(w.zoomed());
+    w.InitMainTexts();
+    w.Aff_Fmirl1_ToolTips();
+    w.HelpContextID = 1006;
+    core::HelpCtx = 1001;
+}
+
+void MMCompDB_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(5, 7))
+        return;
+    core::HelpCtx = 1006;
+    const QString dataFile = db::DbPath;
+    db::CloseBase();
+    db::CompacteDB(dataFile);
+    db::CompacteDB(core::AppDir + QStringLiteral("Syst.Mda"));
+    // A new main connection on the compacted files; the tables reopen at their next use.
+    core::Handle(w.FormName, QStringLiteral("MMCompDB_Click"), [&] {
+        core::SettingClose();
+        db::OpenMda();
+        db::DataFilePath = dataFile;
+        db::zzInitmirl();
+    });
+    core::HelpCtx = 1001;
+}
+
+} // namespace mainwin

@@ -1,0 +1,34 @@
+#pragma once
+// The main window's commands on the data file and the user: the owner account, a new data
+// file, another data file, the users and groups, the user in hand, the change of user
+// and the compaction.
+
+#include <QString>
+
+class QWidget;
+
+namespace mainwin {
+
+class Fmirl1;
+
+void MFCpte_Click(Fmirl1 &w);
+void MFNou_Click(Fmirl1 &w);
+void MFOuv_Click(Fmirl1 &w);
+void MMUID_Click(Fmirl1 &w);
+void MMUser_Click(Fmirl1 &w);
+void MMChUser_Click(Fmirl1 &w);
+void MMCompDB_Click(Fmirl1 &w);
+
+// The file dialog of the window (Dial1), to open an existing file or to name a file to
+// save; `filters` is the language file's "description|pattern|..." text, `name` the name
+// it proposes. Returns the chosen path, or empty text when cancelled.
+QString chooseFile(QWidget *owner, const QString &title, const QString &filters, const QString &name, bool save);
+
+// The backup prompt before another data file replaces the open one, when the data
+// changed since the last backup. Returns false when the user cancelled.
+bool offerBackup();
+
+// Deletes the work files of an unfinished entry and rack.
+void deleteRackWorkFiles();
+
+} // namespace mainwin

@@ -1,0 +1,175 @@
+#include "main/preference_commands.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/language_window.h"
+#include "core/message_box.h"
+#include "core/settings.h"
+#include "core/start.h"
+#include "core/startup_state.h"
+#include "core/texts.h"
+#include "core/update_checks.h"
+#include "db/connection.h"
+#include "db/open_data_file.h"
+#include "db/stock_records.h"
+#include "main/data_file_commands.h"
+#include "main/main_window.h"
+#include "main/menu_column.h"
+#include "main/row_counts.h"
+#include "main/window_table.h"
+#include "racks/rack_work_file.h"
+#include "update/download_checks.h"
+#include "update/inet.h"
+
+#include <QFile>
+
+namespace mainwin {
+
+namespace {
+
+bool mayChangeLogin(const QString &rights)
+{
+    return rights == QLatin1String("ADM") || rights == QLatin1String("ALL");
+}
+
+// The stamp of the help file on the update site; "" when it cannot be read.
+QString remoteHelpStamp(Fmirl1 &w)
+{
+    const QString name = core::ResString(QStringLiteral("Lang2684fic"));
+    QString answer;
+    if (update::IsPlainFileName(name))
+        core::IgnoreErrors([&] { answer = update::InetGetUpdate(*w.Inet1, name); });
+    return answer;
+}
+
+} // namespace
+
+void MFDec_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(1, 3))
+        return;
+    core::IgnoreErrors([&w] {
+        const QString chosen =
+            chooseFile(&w, core::AppTitle + u' ' + core::SharedText(QStringLiteral("CtxtMn2484tit")),
+                       core::ResString(QStringLiteral("CtxtMn0728mes")),
+                       core::ResString(QStringLiteral("CtxtMn0676mes")), false);
+        if (!chosen.isEmpty())
+            core::MainBmpPath = chosen;
+        w.showBackground();
+        core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));
+        core::SettingRequery();
+    });
+}
+
+void MFNRg_Click(Fmirl1 &w)
+{
+    core::MsgTitle.clear();
+    if (w.entryEnabled(2, 9)) {
+        w.KeepFormPos();
+        racks::RngTmpPath = core::AppDir + QStringLiteral("Rngmnt.tmp");
+        racks::RngResume = false;
+        racks::RngLayoutHeader header = racks::EmptyRngLayoutHeader();
+        bool showWizard = true;
+        core::IgnoreErrors([&] {
+            if (!racks::ReadRngLayoutHeader(racks::RngTmpPath, header))
+                return;
+            if (header.Phase != 2 && header.Phase != 3)
+                return;
+            // A definition was left unfinished: taken up again, or given up.
+            core::MsgTitle = core::ResString(QStringLiteral("MMirl21388tit"));
+            if (core::ShowMsg(core::ResString(QStringLiteral("Fmirl12218mes")), core::msg::Question + core::msg::YesNo,
+                              core::AppTitle) == core::msg::IdYes) {
+                racks::RngResume = true;
+                racks::RngLayout = header;
+                const bool model = header.Model >= 2 && header.Model <= 4;
+                if (header.Phase == 2)
+                    showWindow(model ? QStringLiteral("FmirlX1") : QStringLiteral("FmirlX"));
+                else
+                    showWindow(model ? QStringLiteral("FmirlY1") : QStringLiteral("FmirlY"));
+                showWizard = false;
+                return;
+            }
+            QFile::remove(racks::RngTmpPath);
+        });
+        if (!showWizard)
+            return;
+        racks::RngLayout = header;
+        showWindow(QStringLiteral("FmirlW"));
+        if (db::BaseOpen && countRows("Rng", true) > 0) {
+            w.menus().entry(4, 1).enabled = true;
+            w.MnuP0->render();
+        }
+    }
+    w.HelpContextID = 1002;
+    core::HelpCtx = 1001;
+}
+
+void MFPLng_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(6, 0))
+        return;
+    {
+        core::FmirlP window(&w);
+        window.exec();
+    }
+    w.HelpContextID = 1002;
+    core::HelpCtx = 1001;
+    w.InitMainTexts();
+    if (db::Client.Cli_Id != 0)
+        db::OwnerCaption = core::ResString(QStringLiteral("Fmirl10378lab")).trimmed() + QStringLiteral(" : ") +
+                           db::Client.Nom.trimmed() + u' ' + db::Client.Prénom.trimmed() + u' ' +
+                           db::Client.Adr1.trimmed();
+    core::MakeVersionCaption();
+    w.updateCaption();
+}
+
+void MFPOpt_Click(Fmirl1 &w)
+{
+    if (!w.entryEnabled(6, 3))
+        return;
+    w.KeepFormPos();
+    const QString rightsBefore = db::UserRights;
+    const bool loginBefore = db::LoginOn;
+    showWindow(QStringLiteral("FmirlE"));
+
+    // Only a user who may manage the users switches the login; a read-only user gains no
+    // rights by switching it off.
+    if (db::LoginOn != loginBefore && !mayChangeLogin(rightsBefore)) {
+        db::LoginOn = loginBefore;
+        core::SettingSave(QStringLiteral("Login"), core::boolSetting(loginBefore));
+    }
+    if (!db::LoginOn) {
+        // The rights looked up again: a local data file without login is the owner's.
+        if (!db::isNetworkPath(db::DbPath) && db::UserRights != QLatin1String("ALL")) {
+            db::UserRights = QStringLiteral("ALL");
+            db::UserName.clear();
+            w.Aff_Fmirl1_Init(w.zoomed());
+        }
+    } else if (db::UserRights == QLatin1String("ALL")) {
+        db::UserName.clear();
+        db::NetLogin();
+        w.Aff_Fmirl1_Init(w.zoomed());
+    }
+    if (core::MainRefresh == QLatin1String("1")) {
+        w.Aff_Fmirl1_Init(w.zoomed());
+        w.Aff_Fmirl1_ToolTips();
+        w.InitMainTexts();
+    }
+    if (!core::HelpFileWasOn && core::HelpCheckOn && core::MajAutoOn) {
+        core::HelpFileStamp = core::FileStamp(core::HelpFile);
+        if (core::HelpStampNewer(remoteHelpStamp(w), core::HelpFileStamp, true)) {
+            core::MsgTitle = core::ResString(QStringLiteral("Fmirl11300mes")) + u' ' +
+                             core::ResString(QStringLiteral("Fmirl10308mes"));
+            core::HelpCtx = 1010;
+            if (core::ShowMsg(core::ResString(QStringLiteral("Fmirl12304mes")) + QStringLiteral("\r\n") +
+                                  core::ResString(QStringLiteral("Fmirl12334mes")),
+                              core::msg::Question + core::msg::YesNo, core::AppTitle) == core::msg::IdYes)
+                core::DownloadHelpFile();
+        }
+    }
+    w.HelpContextID = 1001;
+    core::HelpCtx = 1001;
+}
+
+} // namespace mainwin

@@ -1,0 +1,174 @@
+#include "main_fixture.h"
+
+#include "data_rows.h"
+#include "support/program_folder.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/startup_state.h"
+#include "db/connection.h"
+#include "db/open_data_file.h"
+#include "db/report_lines.h"
+#include "frame/window_geometry.h"
+#include "main/menu_column.h"
+#include "main/window_table.h"
+#include "racks/rack_layout.h"
+#include "stock/stock_list_state.h"
+#include "wines/reference_lists_state.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace maintest {
+
+namespace {
+
+QList<Opened> g_opened;
+QHash<QString, std::function<void()>> g_actions;
+
+const char *const kWindows[] = {
+    "Fmirl2",  "Fmirl9",  "Fmirl30", "Fmirl31", "FAMV01",  "FAMV02", "FAMV04", "Fmirl21", "FmirlH",
+    "Fmirl5",  "Fmirl6",  "FmirlA",  "Fmirl8",  "FSelTSr", "FInvt01", "Fmirl4", "FmirlW1", "FmirlO",
+    "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3", "Fmirl32", "FmirlF",  "FmirlJ",
+    "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlG",  "FmirlCQ",
+    "FMirlT",  "FmirlV1", "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY", "FmirlY1", "FDwldA1", "FDwldA2",
+    "FDwldA3", "FDwldA4", "Fmirl10"};
+
+void addRows(const char *table, int count, const QVariantMap &values = {})
+{
+    for (int i = 0; i < count; ++i)
+        fixture::addRow(QLatin1String(table), values);
+}
+
+} // namespace
+
+void freshFolder()
+{
+    mirltest::freshProgramFolder();
+    mirltest::clearShownWindows();
+    mainwin::resetWindowOpeners();
+    stock::resetStockListState();
+    db::resetDataFileState();
+    core::resetStartupState();
+    db::resetReportLines();
+    racks::RngTmpPath.clear();
+    racks::RngResume = false;
+    racks::RngCells.clear();
+    wines::RefEditMode.clear();
+    core::CurCli = 1;
+    core::PlanOn = true;
+    core::RapSauvText = QStringLiteral("OUI");
+    clearOpened();
+}
+
+void makeCellar(const Cellar &c)
+{
+    fixture::emptyDataTables();
+    if (c.owner)
+        fixture::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Martin")},
+                                                   {QStringLiteral("Prénom"), QStringLiteral("Jean")}});
+    for (const char *t : {"Pays", "Terroir", "App", "Titre", "Art", "Cru", "Categ", "Cont", "Cond", "Classement"})
+        addRows(t, c.references);
+    // One vintage per stock line: each line is another wine.
+    addRows("Mill", qMax(c.references, c.stockLines));
+    if (c.stockLines > 0 && !c.owner)
+        fixture::addRow(QStringLiteral("Client"), {});
+    for (int i = 1; i <= c.stockLines; ++i)
+        fixture::addRow(QStringLiteral("Solde"),
+                        {{QStringLiteral("Cli_Id"), 1}, {QStringLiteral("Mil_Id"), i}, {QStringLiteral("QtéCnt"), 6}});
+    addRows("TypSor", c.exits > 0 ? 1 : 0);
+    addRows("Sortie", c.exits, {{QStringLiteral("Cli_Id"), 1}});
+    addRows("Rng", c.racks, {{QStringLiteral("Cli_Id"), 1}});
+    addRows("TypFou", c.suppliers > 0 ? 1 : 0);
+    addRows("Fournisseur", c.suppliers);
+    addRows("TypMet", c.dishTypes);
+    addRows("Met", c.dishes);
+    addRows("CruMet", c.pairings);
+    addRows("Deg", c.tastings);
+    addRows("Etiquet", c.labels);
+    db::CloseAllTables();
+    core::CurCli = c.owner ? 1 : 0;
+}
+
+void recordWindows()
+{
+    for (const char *name : kWindows) {
+        const QString window = QLatin1String(name);
+        mainwin::setWindowOpener(window, [window] {
+            Opened o;
+            o.window = window;
+            o.etatMode = stock::EtatMode;
+            o.pickSol = core::PickSol;
+            o.etatTotals = stock::EtatTotals;
+            o.refEditMode = wines::RefEditMode;
+            o.rngCells = racks::RngCells;
+            o.dataDirty = db::DataDirty;
+            o.helpCtx = core::HelpCtx;
+            g_opened.append(o);
+            if (const auto action = g_actions.take(window))
+                action();
+        });
+    }
+}
+
+void whenOpened(const QString &window, std::function<void()> action)
+{
+    g_actions.insert(window, std::move(action));
+}
+
+QList<Opened> openedWindows()
+{
+    return g_opened;
+}
+
+QStringList openedNames()
+{
+    QStringList names;
+    for (const Opened &o : std::as_const(g_opened))
+        names << o.window;
+    return names;
+}
+
+void clearOpened()
+{
+    g_opened.clear();
+    g_actions.clear();
+}
+
+std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show)
+{
+    auto w = std::make_unique<mainwin::Fmirl1>();
+    if (show) {
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qWarning("the main window was not shown");
+    }
+    return w;
+}
+
+QString titles(const mainwin::Fmirl1 &w)
+{
+    QString s;
+    for (int n = 1; n <= mainwin::kMenuCount; ++n)
+        s += w.titleEnabled(n) ? u'1' : u'0';
+    return s;
+}
+
+QString entries(const mainwin::Fmirl1 &w, int n)
+{
+    QString s;
+    for (int i = 0; i < mainwin::menuDesign(n).entries.size(); ++i)
+        s += w.entryEnabled(n, i) ? u'1' : u'0';
+    return s;
+}
+
+QString quickButtons(const mainwin::Fmirl1 &w)
+{
+    QString s;
+    for (QPushButton *b : w.MCde)
+        s += b->isEnabled() ? u'1' : u'0';
+    return s;
+}
+
+} // namespace maintest

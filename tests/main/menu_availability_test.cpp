@@ -1,0 +1,197 @@
+// Which titles, entries and quick buttons of the main window are available, for the data
+// file, its rows, the rights of the user and the options.
+
+#include "main_fixture.h"
+#include "support/test_main.h"
+
+#include "core/app_paths.h"
+#include "core/globals.h"
+#include "db/connection.h"
+#include "main/menu_availability.h"
+#include "main/menu_column.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+using namespace maintest;
+
+class TestMenuAvailability : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { freshFolder(); }
+
+    // Each row gives the availability the rules must leave, entry by entry: the titles,
+    // the entries of the menus 1 to 6 (Aide and Downloads never change) and the quick
+    // buttons.
+    void availabilityFollowsFileRowsAndRights_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<int>("stockLines");
+        QTest::addColumn<bool>("plan");
+        QTest::addColumn<QString>("titles");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QString>("quick");
+        // Stock lines, the template's reference data, no exits, racks, suppliers, dishes,
+        // pairings, tastings or labels.
+        QTest::newRow("ALL, a file with stock")
+            << "ALL" << 2 << true << "11111111"
+            << QStringList{"11111111", "1111100111", "1111111110001", "10010001", "1001111101", "1111"}
+            << "11111111";
+        QTest::newRow("LEC, a file with stock")
+            << "LEC" << 2 << true << "10111111"
+            << QStringList{"10111110", "0011000000", "1111111110001", "10010001", "1110000001", "1111"}
+            << "00111111";
+        QTest::newRow("ALL, a new file: an owner, no stock")
+            << "ALL" << 0 << false << "11011111"
+            << QStringList{"11111111", "1000000000", "1110000000000", "00000000", "1001111101", "1111"}
+            << "10000011";
+        QTest::newRow("ADM, a file with stock")
+            << "ADM" << 2 << true << "10001111"
+            << QStringList{"00001100", "0000000000", "1111111110001", "10010001", "1110000101", "1001"}
+            << "00000011";
+        QTest::newRow("XXX, a file with stock")
+            << "XXX" << 2 << true << "10111111"
+            << QStringList{"10111110", "0011000000", "1111111110001", "10010001", "0110000001", "1111"}
+            << "00111111";
+    }
+    void availabilityFollowsFileRowsAndRights()
+    {
+        QFETCH(QString, rights);
+        QFETCH(int, stockLines);
+        QFETCH(bool, plan);
+        QFETCH(QString, titles);
+        QFETCH(QStringList, menus);
+        QFETCH(QString, quick);
+        Cellar c;
+        c.stockLines = stockLines;
+        makeCellar(c);
+        db::UserRights = rights;
+        db::UserName = rights == QLatin1String("ALL") ? QString() : QStringLiteral("claire");
+        core::PlanOn = plan;
+        auto w = makeMainWindow();
+        QCOMPARE(maintest::titles(*w), titles);
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(entries(*w, n), menus.at(n - 1));
+        QCOMPARE(entries(*w, 7), QStringLiteral("11111"));
+        QCOMPARE(entries(*w, 8), QStringLiteral("1111"));
+        QCOMPARE(quickButtons(*w), quick);
+        // A disabled title shows no arrow; an available one the closed arrow.
+        for (int n = 1; n <= mainwin::kMenuCount; ++n)
+            QCOMPARE(w->MnuP0->arrow(n)->pixmap().isNull(), titles.at(n - 1) == u'0');
+    }
+
+    void rowsOfTheOtherTablesOpenTheirEntries()
+    {
+        Cellar c;
+        c.stockLines = 1;
+        c.exits = 1;
+        c.racks = 1;
+        c.suppliers = 1;
+        c.dishTypes = 1;
+        c.dishes = 1;
+        c.pairings = 1;
+        c.tastings = 1;
+        c.labels = 1;
+        makeCellar(c);
+        auto w = makeMainWindow();
+        QCOMPARE(entries(*w, 2), QStringLiteral("1111111111"));
+        QCOMPARE(entries(*w, 3), QStringLiteral("1111111111111"));
+        QCOMPARE(entries(*w, 4), QStringLiteral("11111111"));
+        // Without the option Plan, the inventory and the new rack are not offered, and the
+        // racks' entry needs stock.
+        core::PlanOn = false;
+        w->Aff_Fmirl1_Init(false);
+        QCOMPARE(entries(*w, 2).at(9), u'0');
+        QCOMPARE(entries(*w, 3).at(12), u'0');
+        QCOMPARE(entries(*w, 4).at(1), u'1');
+    }
+
+    void withoutOwnerNothingIsEnteredAndTheCaptionNamesTheFile()
+    {
+        Cellar c;
+        c.owner = false;
+        makeCellar(c);
+        auto w = makeMainWindow();
+        QCOMPARE(quickButtons(*w), QStringLiteral("00000011"));
+        QCOMPARE(entries(*w, 2), QStringLiteral("0000000000"));
+        QCOMPARE(w->windowTitle(), core::AppTitle + QStringLiteral(" 'mirltest.mdb'"));
+        // With an owner the caption names the owner too.
+        makeCellar(Cellar{});
+        w->Aff_Fmirl1_Init(false);
+        QCOMPARE(w->windowTitle(), core::AppTitle + QStringLiteral(" 'mirltest.mdb'   Jean Martin"));
+    }
+
+    void aFileNotEndingInMdbTakesNoEntriesNorBackups()
+    {
+        Cellar c;
+        c.stockLines = 1;
+        makeCellar(c);
+        db::DbName = QStringLiteral("cave.sqlite");
+        auto w = makeMainWindow();
+        QCOMPARE(maintest::titles(*w), QStringLiteral("10110111"));
+        QCOMPARE(entries(*w, 1), QStringLiteral("11110101"));
+        QCOMPARE(quickButtons(*w), QStringLiteral("00111111"));
+    }
+
+    void everyEvaluationClosesTheMenus()
+    {
+        makeCellar(Cellar{});
+        auto w = makeMainWindow();
+        w->MnuP0->toggleTitle(5);
+        QVERIFY(w->menus().MenuOpen[5]);
+        w->Aff_Fmirl1_Init(false);
+        QVERIFY(!w->menus().MenuOpen[5]);
+        QCOMPARE(w->menus().menu(5).panelHeight, 0);
+    }
+
+    void oldProgramFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("language backups only") << QStringList{"French.backup", "Dutch.backup"} << false;
+        QTest::newRow("an old program file") << QStringList{"French.backup", "C8021.backup"} << true;
+        QTest::newRow("a language in small letters") << QStringList{"french.backup"} << true;
+    }
+    void oldProgramFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, found);
+        for (const QString &f : files) {
+            QFile file(core::AppDir + f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(mainwin::hasOldProgramFiles(core::AppDir), found);
+        auto w = makeMainWindow();
+        QCOMPARE(w->entryEnabled(5, 8), found);
+    }
+
+    void maintenanceRowsFollowTheLoginOption()
+    {
+        makeCellar(Cellar{});
+        db::LoginOn = false;
+        auto w = makeMainWindow();
+        mainwin::MenuStack &s = w->menus();
+        QCOMPARE(s.menu(5).stripHeight, 2535);
+        QCOMPARE(s.entry(5, 3).top, 0);
+        QCOMPARE(s.entry(5, 9).top, 2160);
+        QVERIFY(!s.entry(5, 0).visible);
+        w->MnuP0->toggleTitle(5);
+        QCOMPARE(s.menu(5).panelHeight, 2535);
+        // At the default size a new evaluation brings the user rows back ...
+        db::LoginOn = true;
+        w->Aff_Fmirl1_Init(w->zoomed());
+        QCOMPARE(s.menu(5).stripHeight, 3630);
+        QCOMPARE(s.entry(5, 3).top, 1080);
+        QVERIFY(s.entry(5, 0).visible);
+        // ... but not while the window is zoomed.
+        db::LoginOn = false;
+        w->Aff_Fmirl1_Init(true);
+        QCOMPARE(s.menu(5).stripHeight, 3630);
+    }
+};
+
+MIRL_TEST_CLASS(TestMenuAvailability)
+#include "menu_availability_test.moc"
