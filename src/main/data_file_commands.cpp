@@ -80,7 +80,7 @@ void restorePlace(Fmirl1 &w)
 
 } // namespace
 
-QString chooseFile(QWidget *owner, const QString &title, const QString &filters, const QString &name, bool save)
+QString chooseFile(QWidget *owner, const QString &title, const QString &filters, bool save)
 {
     QFileDialog dialog(owner, title);
     dialog.setObjectName(QStringLiteral("Dial1"));
@@ -89,7 +89,6 @@ QString chooseFile(QWidget *owner, const QString &title, const QString &filters,
     const QStringList nameFilters = frame::pictureFilters(filters);
     if (!nameFilters.isEmpty())
         dialog.setNameFilters(nameFilters);
-    dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -137,7 +136,7 @@ void MFNou_Click(Fmirl1 &w)
         QString path;
         for (;;) {
             const QString chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
-                                              text("Fmirl10400mes"), QStringLiteral("*.Mdb"), true);
+                                              text("Fmirl10400mes"), true);
             if (chosen.isEmpty())
                 break; // cancelled: the open data file stays as it is
             path = newFileName(chosen);
@@ -171,8 +170,7 @@ void MFOuv_Click(Fmirl1 &w)
         w.HelpContextID = 1220;
         QString chosen;
         for (;;) {
-            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"),
-                                QStringLiteral("*.Mdb"), false);
+            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"), false);
             // A language template is not opened: the dialog again.
             if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName()))
                 break;

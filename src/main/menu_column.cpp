@@ -283,21 +283,21 @@ void MenuColumn::applyFonts()
     render();
 }
 
-int MenuColumn::x(double twips) const
+int MenuColumn::xPx(double twips) const
 {
     return int(std::lround(twips * sx_ / kTw));
 }
 
-int MenuColumn::y(double twips) const
+int MenuColumn::yPx(double twips) const
 {
     return int(std::lround(twips * sy_ / kTw));
 }
 
 QRect MenuColumn::rect(double left, double top, double width, double height) const
 {
-    const int l = x(left);
-    const int t = y(top);
-    return QRect(l, t, qMax(0, x(left + width) - l), qMax(0, y(top + height) - t));
+    const int l = xPx(left);
+    const int t = yPx(top);
+    return QRect(l, t, qMax(0, xPx(left + width) - l), qMax(0, yPx(top + height) - t));
 }
 
 void MenuColumn::render()
@@ -343,7 +343,7 @@ void MenuColumn::render()
         m.panel->update();
     }
     if (scrollBar_) {
-        scrollBar_->setGeometry(x(3960), 0, qMax(1, x(3960 + 255) - x(3960)), y(stack.innerHeight));
+        scrollBar_->setGeometry(xPx(3960), 0, qMax(1, xPx(3960 + 255) - xPx(3960)), yPx(stack.innerHeight));
         scrollBar_->setEnabled(stack.scrollEnabled);
         const QSignalBlocker block(scrollBar_);
         scrollBar_->setValue(stack.scrollValue);

@@ -111,8 +111,8 @@ private:
 
     void build(int n);
     void scrolled(int value);
-    int x(double twips) const;
-    int y(double twips) const;
+    int xPx(double twips) const;
+    int yPx(double twips) const;
     QRect rect(double left, double top, double width, double height) const;
 
     std::array<Menu, kMenuCount> menus_;

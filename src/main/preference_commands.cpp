@@ -52,8 +52,7 @@ void MFDec_Click(Fmirl1 &w)
     core::IgnoreErrors([&w] {
         const QString chosen =
             chooseFile(&w, core::AppTitle + u' ' + core::SharedText(QStringLiteral("CtxtMn2484tit")),
-                       core::ResString(QStringLiteral("CtxtMn0728mes")),
-                       core::ResString(QStringLiteral("CtxtMn0676mes")), false);
+                       core::ResString(QStringLiteral("CtxtMn0728mes")), false);
         if (!chosen.isEmpty())
             core::MainBmpPath = chosen;
         w.showBackground();

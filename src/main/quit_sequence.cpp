@@ -72,10 +72,12 @@ bool offerBackupAtQuit()
 
 void writeSettings(Fmirl1 &w)
 {
+    // Whether a data file is open is decided before the writes, which may open it.
+    const bool baseOpen = db::BaseOpen;
     core::SettingSave(QStringLiteral("FicPath"), core::toStoredPath(db::DbPath));
     core::SettingSave(QStringLiteral("Language"), core::LangSetting);
     core::SettingSave(QStringLiteral("Version"), core::VersionText);
-    if (!db::BaseOpen)
+    if (!baseOpen)
         return;
     core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));
     core::SettingSave(QStringLiteral("RapSauv"), core::RapSauvText);

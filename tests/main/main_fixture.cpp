@@ -24,6 +24,12 @@ namespace maintest {
 
 namespace {
 
+// The desktop the main window's tests run on: one screen of 1920 x 1080 pixels at 96 dpi.
+const bool g_desktop = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRL_SOURCE_DIR "/tests/main/screen.json");
+    return true;
+}();
+
 QList<Opened> g_opened;
 QHash<QString, std::function<void()>> g_actions;
 
@@ -76,7 +82,10 @@ void makeCellar(const Cellar &c)
         fixture::addRow(QStringLiteral("Client"), {});
     for (int i = 1; i <= c.stockLines; ++i)
         fixture::addRow(QStringLiteral("Solde"),
-                        {{QStringLiteral("Cli_Id"), 1}, {QStringLiteral("Mil_Id"), i}, {QStringLiteral("QtéCnt"), 6}});
+                        {{QStringLiteral("Cli_Id"), 1},
+                         {QStringLiteral("Mil_Id"), i},
+                         {QStringLiteral("QtéCnt"), 6},
+                         {QStringLiteral("Empl"), QString(64, u' ')}});
     addRows("TypSor", c.exits > 0 ? 1 : 0);
     addRows("Sortie", c.exits, {{QStringLiteral("Cli_Id"), 1}});
     addRows("Rng", c.racks, {{QStringLiteral("Cli_Id"), 1}});

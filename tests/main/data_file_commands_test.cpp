@@ -1,0 +1,248 @@
+// The commands on the data file and the user: New, Open, the compaction, the user in hand,
+// the users and groups, the change of user.
+
+#include "main_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/app_paths.h"
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/settings.h"
+#include "db/connection.h"
+#include "main/menu_column.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace maintest;
+
+class TestDataFileCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<mainwin::Fmirl1> w_;
+
+    // The next file dialog chooses the path (empty: cancelled).
+    static void choose(const QString &path)
+    {
+        mirltest::whenShown(QStringLiteral("Dial1"), [path](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            if (path.isEmpty()) {
+                d->reject();
+                return;
+            }
+            // Typed into the name box, as a user types a whole path.
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog *>(d)->accept();
+        });
+    }
+
+    static void clickIn(const QString &window, const QString &button)
+    {
+        mirltest::whenShown(window, [button](QWidget *w) { mirltest::clickButton(w, button); });
+    }
+
+    static int dialogs()
+    {
+        int n = 0;
+        for (const auto &s : mirltest::shownWindows())
+            n += s.name == QLatin1String("Dial1");
+        return n;
+    }
+
+    static void touch(const QString &path)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+
+    static QString setting(const QString &key) { return core::SettingGetDirect(key, QStringLiteral("(none)")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshFolder();
+        Cellar c;
+        c.stockLines = 1;
+        makeCellar(c);
+        recordWindows();
+        w_ = makeMainWindow(true);
+    }
+    void cleanup() { w_.reset(); }
+
+    void newMakesADataFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<bool>("countries");
+        QTest::newRow("empty, named without extension") << "cave" << "btnVide" << "cave.Mdb" << false;
+        QTest::newRow("pre-loaded") << "cave2.mdb" << "btnPrechrg" << "cave2.mdb" << true;
+    }
+    void newMakesADataFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, made);
+        QFETCH(bool, countries);
+        const QString folder = core::AppDir + QStringLiteral("caves/");
+        QDir().mkpath(folder);
+        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        choose(folder + typed);
+        clickIn(QStringLiteral("FmirlK1"), button);
+        clickIn(QStringLiteral("FmirlK"), QStringLiteral("btnEuro"));
+        w_->runEntry(1, 1);
+        const QString path = folder + made;
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(db::DbPath, path);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(setting(QStringLiteral("FicPath")), core::toStoredPath(path));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Pays")).toInt() > 0, countries);
+        // The owner is entered next, the menus follow the new file, the caption names it.
+        QCOMPARE(openedNames(), QStringList{QStringLiteral("FmirlG")});
+        QVERIFY(w_->windowTitle().contains(QStringLiteral(" '") + made.toLower() + u'\''));
+        QVERIFY(!w_->entryEnabled(2, 1)); // no stock in a new file
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+    }
+
+    void newRefusesAnExistingFileOrAnotherExtension()
+    {
+        const QString open = db::DbPath;
+        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        choose(core::AppDir + QStringLiteral("BaseFR.Mdb"));
+        // The dialog's own question: replace it? Yes; the command refuses it all the same.
+        mirltest::whenShown(QString(), [](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            QVERIFY(box);
+            QTest::mouseClick(static_cast<QWidget *>(box->button(QMessageBox::Yes)), Qt::LeftButton);
+        });
+        choose(core::AppDir + QStringLiteral("notes.txt"));
+        choose(QString());
+        w_->runEntry(1, 1);
+        QCOMPARE(dialogs(), 3);
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("notes.txt")));
+        // Cancelled: the same file open, its path stored again, the rack's work file kept.
+        QCOMPARE(db::DbPath, open);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(setting(QStringLiteral("FicPath")), QStringLiteral("mirltest.mdb"));
+        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+        QCOMPARE(w_->HelpContextID, 1002);
+        QCOMPARE(core::HelpCtx, 1001);
+    }
+
+    void openOpensAnotherFileButNoTemplate()
+    {
+        const QString other = core::AppDir + QStringLiteral("autre.mdb");
+        QVERIFY(QFile::copy(core::AppDir + QStringLiteral("BaseEN.Mdb"), other));
+        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        // A language template is refused without a word: the dialog comes again.
+        choose(core::AppDir + QStringLiteral("BaseEN.Mdb"));
+        choose(other);
+        w_->runEntry(1, 2);
+        QCOMPARE(dialogs(), 2);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(db::DbPath, other);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(setting(QStringLiteral("FicPath")), QStringLiteral("autre.mdb"));
+        QVERIFY(w_->windowTitle().contains(QStringLiteral("'autre.mdb'")));
+        // The English template has no owner: nothing can be entered.
+        QVERIFY(!w_->entryEnabled(2, 0));
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+    }
+
+    void openCancelledKeepsTheFileAndItsOwner()
+    {
+        const QString open = db::DbPath;
+        core::CurCli = 1;
+        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        choose(QString());
+        w_->runEntry(1, 2);
+        QCOMPARE(db::DbPath, open);
+        QCOMPARE(core::CurCli, 1);
+        QVERIFY(w_->entryEnabled(2, 1));
+        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+    }
+
+    void aCancelledBackupPromptStopsOpen()
+    {
+        db::DataDirty = QStringLiteral("1");
+        whenOpened(QStringLiteral("FmirlCQ"), [] { db::DataDirty = QStringLiteral("a"); });
+        w_->runEntry(1, 2);
+        QCOMPARE(dialogs(), 0);
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+    }
+
+    void compactionFromTheMenu()
+    {
+        QTest::mouseClick(w_->MnuP0->titleArea(5), Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseClick(w_->MnuP0->entryArea(5, 7), Qt::LeftButton, {}, QPoint(20, 8));
+        QVERIFY(QFile::exists(db::DbPath + QStringLiteral(".bak")));
+        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("Syst.Mda.bak")));
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        // Connected again on the compacted files.
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Solde")).toInt(), 1);
+        QCOMPARE(core::HelpCtx, 1001);
+    }
+
+    void currentUser_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read only") << "LEC" << "Utilisateur : claire\r\nDroits : Lecture seule";
+        QTest::newRow("read and write") << "ECR" << "Utilisateur : claire\r\nDroits : Lecture et écriture";
+        QTest::newRow("administrator") << "ADM" << "Utilisateur : claire\r\nDroits : Administrateur";
+    }
+    void currentUser()
+    {
+        QFETCH(QString, rights);
+        QFETCH(QString, shown);
+        db::UserRights = rights;
+        db::UserName = QStringLiteral("claire");
+        w_->Aff_Fmirl1_Init(false);
+        w_->runEntry(5, 1);
+        QCOMPARE(mirltest::shownMessages(), QStringList{shown});
+        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Utilisateur en cours"));
+        QCOMPARE(w_->HelpContextID, 1006);
+    }
+
+    void usersAndGroupsByRights()
+    {
+        db::UserRights = QStringLiteral("LEC");
+        db::UserName = QStringLiteral("claire");
+        w_->Aff_Fmirl1_Init(false);
+        w_->runEntry(5, 0);
+        db::UserRights = QStringLiteral("XXX");
+        w_->Aff_Fmirl1_Init(false);
+        w_->runEntry(5, 0); // unavailable for XXX
+        db::UserRights = QStringLiteral("ALL");
+        w_->Aff_Fmirl1_Init(false);
+        w_->runEntry(5, 0);
+        QCOMPARE(openedNames(), (QStringList{QStringLiteral("FmirlV1"), QStringLiteral("FMirlT")}));
+    }
+
+    void changeOfUserWithoutLogin()
+    {
+        db::UserRights = QStringLiteral("ECR");
+        db::UserName = QStringLiteral("claire");
+        w_->Aff_Fmirl1_Init(false);
+        int logins = 0;
+        db::LoginWindow = [&logins] { ++logins; };
+        w_->runEntry(5, 2);
+        db::LoginWindow = nullptr;
+        QCOMPARE(logins, 0);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::UserRights, QStringLiteral("ECR"));
+        QCOMPARE(w_->HelpContextID, 1006);
+    }
+};
+
+MIRL_TEST_CLASS(TestDataFileCommands)
+#include "data_file_commands_test.moc"

@@ -1,0 +1,183 @@
+// The main window's keyboard: Ctrl and a letter, by language, open a menu, run a quick
+// button's command or an entry of the open menu; Ctrl+Shift+S, O and C reset the window.
+
+#include "main_fixture.h"
+#include "support/test_main.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "frame/window_geometry.h"
+#include "main/menu_column.h"
+#include "stock/stock_list_state.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace maintest;
+
+class TestKeyboardCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<mainwin::Fmirl1> w_;
+
+    // A Ctrl key released over a quick button, which hands it on to the window.
+    void ctrl(const QString &letters, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        for (const QChar c : letters)
+            QTest::keyClick(w_->MCde[7], Qt::Key(c.unicode()), mods);
+    }
+
+    int openMenu() const
+    {
+        for (int n = 1; n <= mainwin::kMenuCount; ++n) {
+            if (w_->menus().MenuOpen[n])
+                return n;
+        }
+        return 0;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshFolder();
+        Cellar c;
+        c.stockLines = 1;
+        makeCellar(c);
+        recordWindows();
+        core::FermMenuOn = true;
+        w_ = makeMainWindow(true);
+    }
+    void cleanup() { w_.reset(); }
+
+    void keysByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("keys");   // typed one after the other with Ctrl held
+        QTest::addColumn<QString>("window"); // the window opened, or empty
+        QTest::addColumn<QString>("mode");   // EtatMode when it opened
+        QTest::addColumn<int>("menu");       // the menu left open
+        QTest::newRow("FR N: Entrées") << "French" << "N" << "Fmirl2" << "0" << 0;
+        QTest::newRow("FR O: Sorties") << "French" << "O" << "Fmirl9" << "0" << 0;
+        QTest::newRow("FR D: Standard") << "French" << "D" << "Fmirl5" << "0" << 0;
+        QTest::newRow("FR U: Spécifiques") << "French" << "U" << "Fmirl6" << "5" << 0;
+        QTest::newRow("FR R: A consommer") << "French" << "R" << "FmirlA" << "0" << 0;
+        QTest::newRow("FR L: Vins") << "French" << "L" << "Fmirl4" << "0" << 0;
+        QTest::newRow("FR G: Sauvegarde") << "French" << "G" << "FmirlC" << "0" << 0;
+        QTest::newRow("FR F: Fichier") << "French" << "F" << "" << "0" << 1;
+        QTest::newRow("FR F F: closed again") << "French" << "FF" << "" << "0" << 0;
+        QTest::newRow("FR E Z: Soldes à zéro") << "French" << "EZ" << "Fmirl5" << "6" << 3;
+        QTest::newRow("FR C H: Historique") << "French" << "CH" << "Fmirl40" << "0" << 4;
+        QTest::newRow("FR B: nothing") << "French" << "BHIJKVWXYZ" << "" << "0" << 0;
+        QTest::newRow("EN N: Entries") << "English" << "N" << "Fmirl2" << "0" << 0;
+        QTest::newRow("EN E: Exits") << "English" << "E" << "Fmirl9" << "0" << 0;
+        QTest::newRow("EN T: Standard") << "English" << "T" << "Fmirl5" << "0" << 0;
+        QTest::newRow("EN K: To drink") << "English" << "K" << "FmirlA" << "0" << 0;
+        QTest::newRow("EN U: Backup") << "English" << "U" << "FmirlC" << "0" << 0;
+        QTest::newRow("EN W: Downloads") << "English" << "W" << "" << "0" << 8;
+        QTest::newRow("EN R Z: Zero balances") << "English" << "RZ" << "Fmirl5" << "6" << 3;
+        QTest::newRow("EN F B: Back up") << "English" << "FB" << "FmirlC" << "0" << 1;
+        QTest::newRow("NL O M: Maintenance opened and closed") << "Dutch" << "OM" << "" << "0" << 0;
+        QTest::newRow("ES: no key opens Downloads") << "Spanish" << "T" << "" << "0" << 0;
+        QTest::newRow("a language without keys") << "Swedish" << "NF" << "" << "0" << 0;
+    }
+    void keysByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, keys);
+        QFETCH(QString, window);
+        QFETCH(QString, mode);
+        QFETCH(int, menu);
+        core::LangName = language;
+        ctrl(keys);
+        QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
+        if (!window.isEmpty())
+            QCOMPARE(openedWindows().constFirst().etatMode, mode);
+        QCOMPARE(openMenu(), menu);
+    }
+
+    void theFirstOpenMenuTakesTheKeys()
+    {
+        core::FermMenuOn = false;
+        w_->MnuP0->toggleTitle(1);
+        w_->MnuP0->toggleTitle(3);
+        ctrl(QStringLiteral("S"));
+        QCOMPARE(openedNames(), QStringList{QStringLiteral("FmirlC")});
+    }
+
+    void keyOfCode191()
+    {
+        core::LangName = QStringLiteral("Portuguese");
+        ctrl(QStringLiteral("R"));
+        QTest::keyClick(w_->MCde[7], Qt::Key_Slash, Qt::ControlModifier);
+        QCOMPARE(openedNames(), QStringList{QStringLiteral("Fmirl5")});
+        QCOMPARE(openedWindows().constFirst().etatMode, QStringLiteral("8"));
+    }
+
+    void usersKeyFollowsTheRights_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("EN G for ADM") << "English" << "ADM" << "G" << "FMirlT";
+        QTest::newRow("EN A for LEC") << "English" << "LEC" << "A" << "FmirlV1";
+        QTest::newRow("EN G not for LEC") << "English" << "LEC" << "G" << "";
+        QTest::newRow("EN A not for ADM") << "English" << "ADM" << "A" << "";
+        QTest::newRow("FR G for every user") << "French" << "LEC" << "G" << "FmirlV1";
+    }
+    void usersKeyFollowsTheRights()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rights);
+        QFETCH(QString, key);
+        QFETCH(QString, window);
+        core::LangName = language;
+        db::UserRights = rights;
+        db::UserName = QStringLiteral("claire");
+        w_->Aff_Fmirl1_Init(false);
+        w_->MnuP0->toggleTitle(5);
+        ctrl(key);
+        QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
+    }
+
+    void ctrlShiftResetsSizeAndZoom()
+    {
+        frame::setWindowWidth(w_.get(), 15000);
+        frame::setWindowHeight(w_.get(), 8000);
+        w_->FormZoom = 3;
+        w_->MnuP0->toggleTitle(1);
+        QTest::keyClick(w_->MCde[7], Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w_->FormZoom, qint16(6));
+        QCOMPARE(frame::windowWidth(w_.get()), 11955.0);
+        QCOMPARE(frame::windowHeight(w_.get()), 6705.0);
+        QCOMPARE(frame::windowLeft(w_.get()), double(frame::toPx((28800 - 11955) / 2.0) * 15));
+        // Neither the menu's S entry nor the direct S ran.
+        QVERIFY(openedNames().isEmpty());
+        // Ctrl+Shift+C centres without changing the size.
+        frame::setWindowWidth(w_.get(), 15000);
+        w_->move(0, 0);
+        QTest::keyClick(w_->MCde[7], Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(frame::windowWidth(w_.get()), 15000.0);
+        QVERIFY(w_->x() > 0);
+    }
+
+    void otherModifiersDoNothing()
+    {
+        QTest::keyClick(w_->MCde[7], Qt::Key_N, Qt::AltModifier);
+        QTest::keyClick(w_->MCde[7], Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(w_->MCde[7], Qt::Key_N);
+        QVERIFY(openedNames().isEmpty());
+    }
+
+    void aDisabledEntryTakesNoKey()
+    {
+        db::UserRights = QStringLiteral("LEC");
+        w_->Aff_Fmirl1_Init(false);
+        ctrl(QStringLiteral("NO"));
+        QVERIFY(openedNames().isEmpty());
+    }
+};
+
+MIRL_TEST_CLASS(TestKeyboardCommands)
+#include "keyboard_commands_test.moc"
