@@ -107,7 +107,7 @@ QString systemInformation(const CpuDetails &cpu, const QString &mac)
                  fileDate(langFile);
     if (core::HelpCheckOn && !core::HelpFileStamp.startsWith(QLatin1String("0000")) &&
         core::FileExists(core::HelpFile))
-        lines << core::ResString(QStringLiteral("BteAprop1126lab")) + u' ' + core::HelpFile.right(10) +
+        lines << core::ResString(QStringLiteral("BteAprop1126lab")) + u' ' + QFileInfo(core::HelpFile).fileName() +
                      QString(12, u' ') + helpFiller(core::LangSetting) + fileDate(core::HelpFile);
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -40,13 +40,8 @@ class TestKeyboardCommands : public QObject
 private Q_SLOTS:
     void init()
     {
-        freshFolder();
-        Cellar c;
-        c.stockLines = 1;
-        makeCellar(c);
-        recordWindows();
+        w_ = mainWindowOn(stockCellar());
         core::FermMenuOn = true;
-        w_ = makeMainWindow(true);
     }
     void cleanup() { w_.reset(); }
 

@@ -156,6 +156,21 @@ std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show)
     return w;
 }
 
+std::unique_ptr<mainwin::Fmirl1> mainWindowOn(const Cellar &c)
+{
+    freshFolder();
+    makeCellar(c);
+    recordWindows();
+    return makeMainWindow(true);
+}
+
+Cellar stockCellar(int lines)
+{
+    Cellar c;
+    c.stockLines = lines;
+    return c;
+}
+
 QString titles(const mainwin::Fmirl1 &w)
 {
     QString s;

@@ -56,6 +56,11 @@ void clearOpened();
 
 // The main window, loaded (and shown, when asked).
 std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show = false);
+// A fresh folder whose data file holds the cellar, recorders in place of the other parts'
+// windows, and the main window shown on it.
+std::unique_ptr<mainwin::Fmirl1> mainWindowOn(const Cellar &c);
+// A cellar of one owner with `lines` stock lines.
+Cellar stockCellar(int lines = 1);
 
 // Availability as text: "1" enabled, "0" disabled, one character per title (1 to 8), per
 // entry of menu n, per quick button.

@@ -53,12 +53,7 @@ class TestQuitSequence : public QObject
 private Q_SLOTS:
     void init()
     {
-        freshFolder();
-        Cellar c;
-        c.stockLines = 1;
-        makeCellar(c);
-        recordWindows();
-        w_ = makeMainWindow(true);
+        w_ = mainWindowOn(stockCellar());
     }
     void cleanup() { w_.reset(); }
 
