@@ -12,6 +12,7 @@
 #include "core/texts.h"
 #include "core/update_checks.h"
 #include "db/connection.h"
+#include "frame/frame.h"
 #include "update/inet.h"
 
 #include <QApplication>
@@ -42,6 +43,17 @@ QString languageFilePath(const QString &name)
     return AppDir + name + QStringLiteral(".lang");
 }
 
+frame::FrameSpec languageWindowSpec()
+{
+    frame::FrameSpec spec;
+    spec.DefaultWidth = 6585;
+    spec.DefaultHeight = 4125;
+    spec.Aspect = 1.7918367346938775;
+    spec.DefaultPicture = QStringLiteral("Images/Vezodeva.jpg");
+    spec.ClosingHelpContext = 1012;
+    return spec;
+}
+
 QString tip(const QString &title, const QString &body)
 {
     return TTBalloonOn && !title.isEmpty() ? title + u'\n' + body : body;
@@ -52,6 +64,8 @@ QString tip(const QString &title, const QString &body)
 FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FmirlP"));
+    frame = new frame::Frame(this, languageWindowSpec());
+    Im1 = frame->Im1;
     FormCode = QStringLiteral("P");
     HelpCtx = 1103;
     LangDownloadCount = 0;
@@ -60,12 +74,6 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     langSettingAtOpening_ = LangSetting;
     setWindowTitle(AppTitle + QStringLiteral(" '") + db::DbName.toLower() + u'\'');
 
-    Im1 = new QLabel(this);
-    Im1->setObjectName(QStringLiteral("Im1"));
-    Im1->setScaledContents(true);
-    const QPixmap background(AppDir + QStringLiteral("Images/Vezodeva.jpg"));
-    if (!background.isNull())
-        Im1->setPixmap(background);
     auto makeLabel = [this](const char *name) {
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
@@ -78,7 +86,6 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     lblTitre->setFont(bold);
     lblTLang = makeLabel("lblTLang");
     lblFormName = makeLabel("lblFormName");
-    lblFormName->setText(objectName());
     lstLang = new QListWidget(this);
     lstLang->setObjectName(QStringLiteral("lstLang"));
     lstPays = new QListWidget(this);
@@ -104,7 +111,6 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblFormName, 3, 0);
     layout->addWidget(btnFermer, 3, 1);
     layout->addWidget(btnValider, 3, 2);
-    resize(439, 275);
 
     connect(lstLang, &QListWidget::currentRowChanged, this, &FmirlP::lstLang_Click);
     lstLang->viewport()->installEventFilter(this);
@@ -119,6 +125,10 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     chosen_ = -1;
     lstLang->setCurrentRow(-1);
     btnValider->setEnabled(false);
+
+    frame->setTitleLists({lblTLang, lblFormName});
+    frame->forwardMouseFrom({lblTLang, lblTitre, lblFormName});
+    frame->load();
 }
 
 void FmirlP::fillNames()

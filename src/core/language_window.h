@@ -14,6 +14,10 @@ namespace update {
 class Inet;
 }
 
+namespace frame {
+class Frame;
+}
+
 namespace core {
 
 class FmirlP : public QDialog
@@ -22,6 +26,7 @@ class FmirlP : public QDialog
 public:
     explicit FmirlP(QWidget *parent = nullptr);
 
+    frame::Frame *frame = nullptr;
     QListWidget *lstLang = nullptr;  // language names in the language in use
     QListWidget *lstPays = nullptr;  // hidden: the language files' names, line for line
     QListWidget *lstPLang = nullptr; // hidden: the code table

@@ -16,6 +16,10 @@
 #include "core/twips.h"
 #include "core/update_checks.h"
 #include "db/connection.h"
+#include "frame/frame.h"
+#include "frame/frame_flags.h"
+#include "frame/window_geometry.h"
+#include "frame/zoom.h"
 #include "update/inet.h"
 #include "update/update_window.h"
 
@@ -26,7 +30,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -36,9 +39,25 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Smallest size of the window, in twips.
+// Smallest size of the window, in twips, and its proportions.
 constexpr int kMinWidth = 10125;
 constexpr int kMinHeight = 4365;
+constexpr double kAspect = 2.3195876288659796; // 10125 / 4365
+
+// The frame of the splash window: its controls follow its size; it has no background
+// menu, and places and sizes itself.
+frame::FrameSpec splashSpec()
+{
+    frame::FrameSpec spec;
+    spec.DefaultWidth = kMinWidth;
+    spec.DefaultHeight = kMinHeight;
+    spec.Aspect = kAspect;
+    spec.Background = false;
+    spec.Zoom = false;
+    spec.StoredPlace = false;
+    spec.ResetKeys = false;
+    return spec;
+}
 
 QString text(const char *key, const QString &defaultText = {})
 {
@@ -57,6 +76,7 @@ qint32 settingNumber(const QString &key, qint32 current)
 Fintro::Fintro(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Fintro"));
+    frame = new frame::Frame(this, splashSpec());
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(AppTitle);
     DataStepDone = false;
@@ -67,6 +87,7 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     lblTitre->setTextFormat(Qt::PlainText);
     lblTitre->setAlignment(Qt::AlignCenter);
+    lblTitre->setWordWrap(true);
     QFont titleFont(QStringLiteral("Tahoma"));
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -76,6 +97,8 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     imgFond = new QLabel(this);
     imgFond->setObjectName(QStringLiteral("imgFond"));
     imgFond->setScaledContents(true);
+    // The picture takes the window's size, never the other way round.
+    imgFond->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const QPixmap background(AppDir + QStringLiteral("Images/CHATEAU.JPG"));
     if (!background.isNull())
         imgFond->setPixmap(background);
@@ -117,24 +140,34 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     Timer1->setInterval(100);
     Timer1->start();
 
+    // The controls follow the window's size from here on.
+    frame->load();
+
     // The stored place and size; the settings are read without opening the data file.
+    frame::SizingOn = false;
+    frame::ResizeOn = false;
     const bool wasOpen = db::BaseOpen;
     db::BaseOpen = true;
-    SavedTop = settingNumber(QStringLiteral("FintroTop"), 0);
-    SavedLeft = settingNumber(QStringLiteral("FintroLeft"), 0);
-    SavedHeight = settingNumber(QStringLiteral("FintroH"), kMinHeight);
-    SavedWidth = settingNumber(QStringLiteral("FintroW"), kMinWidth);
+    SavedTop = settingNumber(QStringLiteral("FintroTop"), twips(y()));
+    SavedLeft = settingNumber(QStringLiteral("FintroLeft"), twips(x()));
+    SavedHeight = settingNumber(QStringLiteral("FintroH"), frame::roundEven(frame::windowHeight(this)));
+    SavedWidth = settingNumber(QStringLiteral("FintroW"), frame::roundEven(frame::windowWidth(this)));
     qint32 zoom = settingNumber(QStringLiteral("AgrNag"), 6);
     Zoom = (zoom == 2 || zoom == 3 || zoom == 4) ? qint16(zoom) : qint16(6);
-    db::BaseOpen = wasOpen;
     if (SavedLeft < 1)
         SavedLeft = 0;
     if (SavedTop < 1)
         SavedTop = 0;
     SavedHeight = qMax(SavedHeight, kMinHeight);
     SavedWidth = qMax(SavedWidth, kMinWidth);
-    setMinimumSize(px(kMinWidth), px(kMinHeight));
-    setGeometry(px(SavedLeft), px(SavedTop), px(SavedWidth), px(SavedHeight));
+    frame::setNormalState(this);
+    frame::setWindowHeight(this, SavedHeight);
+    frame::setWindowWidth(this, SavedWidth);
+    frame::setWindowLeft(this, SavedLeft);
+    frame::setWindowTop(this, SavedTop);
+    db::BaseOpen = wasOpen;
+    frame::SizingOn = true;
+    frame::ResizeOn = true;
 }
 
 Fintro::~Fintro() = default;
@@ -142,11 +175,29 @@ Fintro::~Fintro() = default;
 void Fintro::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Shown centred on the screen, whatever place was stored.
-    if (QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    // Shown sized for its zoom level and centred, whatever place was stored.
+    sizeForZoom();
+}
+
+void Fintro::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        sizeForZoom();
+}
+
+void Fintro::sizeForZoom()
+{
+    if (!frame::SizingOn || sizing_ || closed_)
+        return;
+    sizing_ = true;
+    frame::ZoomLevel = Zoom;
+    frame::SizeFormForZoom(this, SavedLeft, kMinHeight, kMinWidth, kAspect, 0);
+    frame::CentreForm(this);
+    Zoom = frame::ZoomLevel;
+    SavedHeight = frame::roundEven(frame::windowHeight(this));
+    SavedWidth = frame::roundEven(frame::windowWidth(this));
+    sizing_ = false;
 }
 
 void Fintro::paintEvent(QPaintEvent *event)
@@ -422,6 +473,8 @@ void Fintro::done(int result)
         });
         Timer2->stop();
         Inet1->cancel();
+        frame::SizingOn = false;
+        frame::ResizeOn = false;
     }
     QDialog::done(result);
 }

@@ -16,6 +16,10 @@ namespace update {
 class Inet;
 }
 
+namespace frame {
+class Frame;
+}
+
 namespace core {
 
 class Fintro : public QDialog
@@ -25,6 +29,7 @@ public:
     explicit Fintro(QWidget *parent = nullptr);
     ~Fintro() override;
 
+    frame::Frame *frame = nullptr;
     QLabel *lblTitre = nullptr;
     QLabel *imgFond = nullptr;
     QLabel *imgMirl = nullptr;
@@ -58,6 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void firstTick();
@@ -72,9 +78,12 @@ private:
     void languageStep();
     void helpStep();
     void offerBackgrounds();
+    // Sizes the window for its zoom level and centres it on the screen.
+    void sizeForZoom();
 
     QString step_;
     bool closed_ = false;
+    bool sizing_ = false;
 };
 
 // Shows the splash window modally (the start procedure's splash step).

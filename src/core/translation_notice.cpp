@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "frame/frame.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -40,11 +41,25 @@ QLabel *label(QWidget *parent, const char *name)
     return l;
 }
 
+frame::FrameSpec noticeSpec()
+{
+    frame::FrameSpec spec;
+    spec.DefaultWidth = 10425;
+    spec.DefaultHeight = 3855;
+    spec.Aspect = 3.06167400881057;
+    spec.DefaultPicture = QStringLiteral("Images/Dozuroz.jpg");
+    spec.Keys.Width = QStringLiteral("Width");
+    spec.Keys.Height = QStringLiteral("Height");
+    spec.FormDblClick = true;
+    return spec;
+}
+
 } // namespace
 
 Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Fmirl11"));
+    frame = new frame::Frame(this, noticeSpec());
     ErrStep = QStringLiteral("La form prend le focus");
     setWindowTitle(AppTitle);
     Check = boxPicture(true);
@@ -67,7 +82,6 @@ Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
     imgIco = label(this, "imgIco");
     imgIco->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     lblFormName = label(this, "lblFormName");
-    lblFormName->setText(objectName());
     btnFermer = new QPushButton(SharedText(QStringLiteral("MMirl20090btn")), this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
 
@@ -84,7 +98,12 @@ Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblFormName, 3, 0, 1, 2);
     layout->addWidget(btnFermer, 3, 2, Qt::AlignRight);
     layout->setColumnStretch(2, 1);
-    resize(695, 257);
+
+    frame->setTitleLists({lblTraAut, lblChkRap, lblFormName});
+    // The check box's label and picture hand only the right button on (their filter,
+    // installed first, runs after the frame's).
+    frame->forwardMouseFrom({lblTitre, lblTraAut, lblChkRap, imgChkRap, imgIco, lblFormName});
+    frame->load();
 }
 
 bool Fmirl11::ticked() const

@@ -8,6 +8,10 @@
 class QLabel;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace core {
 
 class Fmirl11 : public QDialog
@@ -16,6 +20,7 @@ class Fmirl11 : public QDialog
 public:
     explicit Fmirl11(QWidget *parent = nullptr);
 
+    frame::Frame *frame = nullptr;
     QLabel *lblTitre = nullptr;
     QLabel *lblTraAut = nullptr;
     QLabel *lblChkRap = nullptr;

@@ -253,8 +253,11 @@ void Fmirl1::Form_Activate()
 {
     FormName = objectName();
     frame::SetFormFonts(this);
-    // The menus keep the fonts they are drawn with.
+    // The menus keep the fonts they are drawn with, and in the zoom mode the quick
+    // buttons keep theirs scaled with the window.
     MnuP0->applyFonts();
+    if (core::AgrMnuOn && Resizer && frame::ResizeOn)
+        Resizer->m_Form_Resize();
     core::MsgTitle.clear();
     showBackground();
     if (core::AgrMnuOn != core::AgrMnuWanted) {
