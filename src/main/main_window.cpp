@@ -43,8 +43,6 @@ using core::px;
 constexpr qint32 kDefaultWidth = 11955;
 constexpr qint32 kDefaultHeight = 6705;
 
-QPointer<Fmirl1> g_mainWindow;
-
 qint32 storedPlace(const QString &key, double current)
 {
     return frame::storedNumber(core::SettingGet(key, QString::number(frame::roundEven(current))));
@@ -61,15 +59,9 @@ void PurgeErrorLog()
     });
 }
 
-Fmirl1 *mainWindow()
-{
-    return g_mainWindow;
-}
-
 Fmirl1::Fmirl1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Fmirl1"));
-    g_mainWindow = this;
     buildControls();
     Form_Load();
 }

@@ -133,7 +133,4 @@ private:
 // Deletes the error log when it is longer than 10000 bytes.
 void PurgeErrorLog();
 
-// The open main window, if any.
-Fmirl1 *mainWindow();
-
 } // namespace mainwin
