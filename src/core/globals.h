@@ -60,9 +60,7 @@ inline QString FmtExpCode = QStringLiteral("0");
 inline bool TitRecOn = false;
 inline qint16 PuvPuaMode = 0;
 
-// What the windows hand to the main window and to each other.
-// The stock line the next window is to preselect; 0 for none.
-inline qint32 PickSol = 0;
+// What the windows hand to the main window.
 // "1", or true, when the main window is to rebuild its menus and texts at its next
 // activation.
 inline QString MainRefresh = QStringLiteral("0");

@@ -17,6 +17,7 @@
 #include "frame/window_geometry.h"
 #include "main/main_window.h"
 #include "main/new_data_file_window.h"
+#include "main/users_groups_window.h"
 #include "main/window_table.h"
 
 #include <QApplication>
@@ -203,15 +204,9 @@ void MMUID_Click(Fmirl1 &w)
     if (!w.entryEnabled(5, 0))
         return;
     w.KeepFormPos();
-    if (db::UserRights != QLatin1String("LEC") && db::UserRights != QLatin1String("ECR")) {
-        if (hasWindow(QStringLiteral("FMirlT"))) {
-            db::CloseBase();
-            db::OpenMdaLogin();
-            showWindow(QStringLiteral("FMirlT"));
-        }
-    } else {
-        showWindow(QStringLiteral("FmirlV1"));
-    }
+    // The user's own password for the rights that read or write, the users and groups for
+    // those who manage them.
+    UsersAndGroupsEntry(&w);
     w.HelpContextID = 1006;
     core::HelpCtx = 1001;
 }

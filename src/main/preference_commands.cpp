@@ -12,7 +12,9 @@
 #include "core/update_checks.h"
 #include "db/connection.h"
 #include "db/open_data_file.h"
+#include "db/racks.h"
 #include "db/stock_records.h"
+#include "db/user_records.h"
 #include "main/data_file_commands.h"
 #include "main/main_window.h"
 #include "main/menu_column.h"
@@ -66,12 +68,12 @@ void MFNRg_Click(Fmirl1 &w)
     core::MsgTitle.clear();
     if (w.entryEnabled(2, 9)) {
         w.KeepFormPos();
-        racks::RngTmpPath = core::AppDir + QStringLiteral("Rngmnt.tmp");
+        db::RngTmpPath = core::AppDir + QStringLiteral("Rngmnt.tmp");
         racks::RngResume = false;
         racks::RngLayoutHeader header = racks::EmptyRngLayoutHeader();
         bool showWizard = true;
         core::IgnoreErrors([&] {
-            if (!racks::ReadRngLayoutHeader(racks::RngTmpPath, header))
+            if (!racks::ReadRngLayoutHeader(db::RngTmpPath, header))
                 return;
             if (header.Phase != 2 && header.Phase != 3)
                 return;
@@ -89,13 +91,13 @@ void MFNRg_Click(Fmirl1 &w)
                 showWizard = false;
                 return;
             }
-            QFile::remove(racks::RngTmpPath);
+            QFile::remove(db::RngTmpPath);
         });
         if (!showWizard)
             return;
         racks::RngLayout = header;
         showWindow(QStringLiteral("FmirlW"));
-        if (db::BaseOpen && countRows("Rng", true) > 0) {
+        if (readRackCount() > 0) {
             w.menus().entry(4, 1).enabled = true;
             w.MnuP0->render();
         }
@@ -139,13 +141,17 @@ void MFPOpt_Click(Fmirl1 &w)
         core::SettingSave(QStringLiteral("Login"), core::boolSetting(loginBefore));
     }
     if (!db::LoginOn) {
-        // The rights looked up again: a local data file without login is the owner's.
-        if (!db::isNetworkPath(db::DbPath) && db::UserRights != QLatin1String("ALL")) {
-            db::UserRights = QStringLiteral("ALL");
+        // The rights looked up again: a local data file without login is the owner's, a
+        // shared one keeps the rights of the user logged in.
+        const QString before = db::UserRights;
+        db::GetPermissions();
+        if (db::UserRights == QLatin1String("ALL"))
             db::UserName.clear();
+        if (db::UserRights != before)
             w.Aff_Fmirl1_Init(w.zoomed());
-        }
     } else if (db::UserRights == QLatin1String("ALL")) {
+        // Nobody logged in: the login window comes back until a user logs in, and looks
+        // the user's rights up.
         db::UserName.clear();
         db::NetLogin();
         w.Aff_Fmirl1_Init(w.zoomed());

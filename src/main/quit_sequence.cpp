@@ -42,7 +42,7 @@ QString text(const char *key)
 bool remindRacks()
 {
     if (db::UserRights != QLatin1String("ALL") || !core::RappelsOn || !core::PlanOn || !db::BaseOpen ||
-        countRows("Solde", true) <= 0)
+        readStockLineCount() <= 0)
         return true;
     stock::EtatMode = QStringLiteral("7");
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,7 +1,6 @@
 #pragma once
-// The row counts on which the main window's menus depend: those the record families keep
-// (each family opened when it is not yet), and, for the tables whose families have not
-// come yet, counts read from the data file. Those of Solde, Sortie and Rng count the
+// The row counts on which the main window's menus depend, as the record families keep
+// them (each family opened when it is not yet). Those of Solde, Sortie and Rng count the
 // current owner's rows only.
 
 #include <QtGlobal>
@@ -15,12 +14,11 @@ struct RowCounts
            StockLine = 0, Terroir = 0, Titre = 0, TypFou = 0, TypMet = 0;
 };
 
-// The counts of the open data file; all 0 while none is open.
+// The counts of the data file; all 0 while no data file is chosen.
 RowCounts readRowCounts();
-// The number of dish types.
+// Single counts: dish types, the owner's stock lines and racks.
 qint32 readTypMetCount();
-// The number of rows of a table of the data file; with ownerOnly those of the current
-// owner (CurCli) only.
-qint32 countRows(const char *table, bool ownerOnly);
+qint32 readStockLineCount();
+qint32 readRackCount();
 
 } // namespace mainwin

@@ -25,8 +25,6 @@ struct RngLayoutHeader
 
 // The layout of the rack in hand.
 inline RngLayoutHeader RngLayout;
-// The work file of the rack in hand (the program folder's "Rngmnt.tmp").
-inline QString RngTmpPath;
 // True while the wizard takes up a definition left unfinished in the work file.
 inline bool RngResume = false;
 // The cells chosen in a rack window, "row column" each.

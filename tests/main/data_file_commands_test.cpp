@@ -220,7 +220,11 @@ private Q_SLOTS:
         db::UserRights = QStringLiteral("ALL");
         w_->Aff_Fmirl1_Init(false);
         w_->runEntry(5, 0);
-        QCOMPARE(openedNames(), (QStringList{QStringLiteral("FmirlV1"), QStringLiteral("FMirlT")}));
+        QStringList names;
+        for (const auto &s : mirltest::shownWindows())
+            names << s.name;
+        QCOMPARE(names, (QStringList{QStringLiteral("FmirlV1"), QStringLiteral("FMirlT")}));
+        QCOMPARE(w_->HelpContextID, 1006);
     }
 
     void changeOfUserWithoutLogin()

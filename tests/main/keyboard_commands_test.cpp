@@ -3,6 +3,7 @@
 
 #include "main_fixture.h"
 #include "support/test_main.h"
+#include "support/ui_driver.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -133,7 +134,11 @@ private Q_SLOTS:
         w_->Aff_Fmirl1_Init(false);
         w_->MnuP0->toggleTitle(5);
         ctrl(key);
-        QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
+        // The users and groups windows themselves open.
+        QStringList shown;
+        for (const auto &s : mirltest::shownWindows())
+            shown << s.name;
+        QCOMPARE(shown, window.isEmpty() ? QStringList() : QStringList{window});
     }
 
     void ctrlShiftResetsSizeAndZoom()

@@ -13,6 +13,7 @@
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "main/window_table.h"
+#include "db/racks.h"
 #include "racks/rack_layout.h"
 #include "stock/stock_list_state.h"
 #include "wines/reference_lists_state.h"
@@ -38,7 +39,7 @@ const char *const kWindows[] = {
     "Fmirl5",  "Fmirl6",  "FmirlA",  "Fmirl8",  "FSelTSr", "FInvt01", "Fmirl4", "FmirlW1", "FmirlO",
     "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3", "Fmirl32", "FmirlF",  "FmirlJ",
     "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlG",  "FmirlCQ",
-    "FMirlT",  "FmirlV1", "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY", "FmirlY1", "FDwldA1", "FDwldA2",
+    "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY", "FmirlY1", "FDwldA1", "FDwldA2",
     "FDwldA3", "FDwldA4", "Fmirl10"};
 
 void addRows(const char *table, int count, const QVariantMap &values = {})
@@ -58,7 +59,7 @@ void freshFolder()
     db::resetDataFileState();
     core::resetStartupState();
     db::resetReportLines();
-    racks::RngTmpPath.clear();
+    db::RngTmpPath.clear();
     racks::RngResume = false;
     racks::RngCells.clear();
     wines::RefEditMode.clear();

@@ -7,6 +7,7 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
+#include "core/selection.h"
 #include "core/app_paths.h"
 #include "data_rows.h"
 #include "db/connection.h"

@@ -15,6 +15,7 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "main/menu_column.h"
+#include "db/racks.h"
 #include "racks/rack_layout.h"
 
 #include <QFile>
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(openedNames(), QStringList{window});
         QCOMPARE(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")), fileKept);
         QCOMPARE(racks::RngResume, resumed);
-        QCOMPARE(racks::RngTmpPath, core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        QCOMPARE(db::RngTmpPath, core::AppDir + QStringLiteral("Rngmnt.tmp"));
         if (window == QLatin1String("FmirlW")) {
             // The wizard starts from the header read, or an empty one.
             QCOMPARE(racks::RngLayout.Name.trimmed(), phase > 0 ? QStringLiteral("Cave du fond") : QString());
@@ -146,7 +147,15 @@ private Q_SLOTS:
     void aNewRackOpensTheRacksEntry()
     {
         QVERIFY(!w_->entryEnabled(4, 1));
-        whenOpened(QStringLiteral("FmirlW"), [] { fixture::addRow(QStringLiteral("Rng"), {{QStringLiteral("Cli_Id"), 1}}); });
+        // The wizard stores the rack through the racks' record access, its layout from the
+        // work file.
+        whenOpened(QStringLiteral("FmirlW"), [] {
+            writeWorkFile(4, 1);
+            db::RngRow rack;
+            rack.Nom = QStringLiteral("Cave du fond");
+            rack.Cli_Id = 1;
+            db::RngAdd(rack);
+        });
         w_->runEntry(2, 9);
         QVERIFY(w_->entryEnabled(4, 1));
         QCOMPARE(w_->HelpContextID, 1002);
