@@ -34,7 +34,6 @@ void resetGlobals()
     FermMenuOn = BtnCnsOn = PlanOn = CouponOn = RappelsOn = MesCnfOn = AbregeOn = TitRecOn = false;
     FmtExpCode = QStringLiteral("0");
     PuvPuaMode = 0;
-    MainRefresh = QStringLiteral("0");
     MainReinit = Quitting = HelpFileWasOn = false;
 }
 

@@ -60,10 +60,8 @@ inline QString FmtExpCode = QStringLiteral("0");
 inline bool TitRecOn = false;
 inline qint16 PuvPuaMode = 0;
 
-// What the windows hand to the main window.
-// "1", or true, when the main window is to rebuild its menus and texts at its next
-// activation.
-inline QString MainRefresh = QStringLiteral("0");
+// What the windows hand to the main window: true when it is to rebuild its menus and
+// texts at its next activation (the bottle entry's flag stock::MainRefresh does the same).
 inline bool MainReinit = false;
 // True while the main window's quit sequence runs.
 inline bool Quitting = false;

@@ -18,6 +18,7 @@
 #include "main/menu_column.h"
 #include "main/menu_commands.h"
 #include "main/quit_sequence.h"
+#include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "update/inet.h"
 
@@ -263,7 +264,7 @@ void Fmirl1::Form_Activate()
         core::AgrMnuOn = core::AgrMnuWanted;
         layOutColumn();
     }
-    if (core::MainRefresh == QLatin1String("1") || core::MainReinit) {
+    if (stock::MainRefresh == QLatin1String("1") || core::MainReinit) {
         Aff_Fmirl1_Init(zoomed());
         Aff_Fmirl1_ToolTips();
         InitMainTexts();
@@ -280,7 +281,7 @@ void Fmirl1::Form_Activate()
         core::LangFileMissing = false;
     }
     update();
-    core::MainRefresh = QStringLiteral("0");
+    stock::MainRefresh = QStringLiteral("0");
     stock::EtatOption = QStringLiteral("0");
     core::MainReinit = false;
 }

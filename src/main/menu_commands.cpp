@@ -15,6 +15,7 @@
 #include "main/row_counts.h"
 #include "main/window_table.h"
 #include "racks/rack_layout.h"
+#include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "wines/reference_lists_state.h"
 
@@ -97,7 +98,7 @@ std::vector<std::vector<Command>> makeCommands()
             LTSr_Click,
             LInv_Click};
     c[4] = {opens(4, 0, "Fmirl4", reportMode("0", true)),
-            opens(4, 1, "FmirlW1", [] { racks::RngCells = QStringList{QString()}; }),
+            opens(4, 1, "FmirlW1", [] { stock::RngCells = QStringList{QString()}; }),
             opens(4, 2, "FmirlO", reportMode("0", true)),
             opens(4, 3, "Fmirl40", noStockLine),
             opens(4, 4, "FAMV06", {}, false),

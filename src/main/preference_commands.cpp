@@ -21,6 +21,7 @@
 #include "main/row_counts.h"
 #include "main/window_table.h"
 #include "racks/rack_work_file.h"
+#include "stock/entry_state.h"
 #include "update/download_checks.h"
 #include "update/inet.h"
 
@@ -156,7 +157,7 @@ void MFPOpt_Click(Fmirl1 &w)
         db::NetLogin();
         w.Aff_Fmirl1_Init(w.zoomed());
     }
-    if (core::MainRefresh == QLatin1String("1")) {
+    if (stock::MainRefresh == QLatin1String("1")) {
         w.Aff_Fmirl1_Init(w.zoomed());
         w.Aff_Fmirl1_ToolTips();
         w.InitMainTexts();

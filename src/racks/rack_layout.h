@@ -3,8 +3,6 @@
 
 #include "db/fixed_text.h"
 
-#include <QStringList>
-
 namespace racks {
 
 struct RngLayoutHeader
@@ -27,7 +25,5 @@ struct RngLayoutHeader
 inline RngLayoutHeader RngLayout;
 // True while the wizard takes up a definition left unfinished in the work file.
 inline bool RngResume = false;
-// The cells chosen in a rack window, "row column" each.
-inline QStringList RngCells;
 
 } // namespace racks

@@ -15,6 +15,7 @@
 #include "main/window_table.h"
 #include "db/racks.h"
 #include "racks/rack_layout.h"
+#include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "wines/reference_lists_state.h"
 
@@ -61,7 +62,7 @@ void freshFolder()
     db::resetReportLines();
     db::RngTmpPath.clear();
     racks::RngResume = false;
-    racks::RngCells.clear();
+    stock::resetEntryState();
     wines::RefEditMode.clear();
     core::CurCli = 1;
     core::PlanOn = true;
@@ -112,7 +113,7 @@ void recordWindows()
             o.pickSol = core::PickSol;
             o.etatTotals = stock::EtatTotals;
             o.refEditMode = wines::RefEditMode;
-            o.rngCells = racks::RngCells;
+            o.rngCells = stock::RngCells;
             o.dataDirty = db::DataDirty;
             o.helpCtx = core::HelpCtx;
             g_opened.append(o);

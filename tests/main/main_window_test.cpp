@@ -15,6 +15,7 @@
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "main/window_table.h"
+#include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 
 #include <QDialog>
@@ -138,13 +139,13 @@ private Q_SLOTS:
         whenOpened(QStringLiteral("Fmirl2"), [] {
             fixture::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1}});
             db::CloseAllTables();
-            core::MainRefresh = QStringLiteral("1");
+            stock::MainRefresh = QStringLiteral("1");
             stock::EtatOption = QStringLiteral("3");
         });
         w->runEntry(2, 0);
         w->Form_Activate();
         QVERIFY(w->entryEnabled(2, 1));
-        QCOMPARE(core::MainRefresh, QStringLiteral("0"));
+        QCOMPARE(stock::MainRefresh, QStringLiteral("0"));
         QCOMPARE(stock::EtatOption, QStringLiteral("0"));
     }
 

@@ -14,6 +14,7 @@
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "racks/rack_layout.h"
+#include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "wines/reference_lists_state.h"
 
@@ -115,7 +116,7 @@ private Q_SLOTS:
         stock::EtatMode = QStringLiteral("x");
         stock::EtatTotals = true;
         core::PickSol = 99;
-        racks::RngCells = QStringList{QStringLiteral("A1")};
+        stock::RngCells = QStringList{QStringLiteral("A1")};
         w_->KeptLeft = -1;
         w_->HelpContextID = 55;
         clickEntry(menu, entry);
