@@ -3,6 +3,7 @@
 #include "core/splash_window.h"
 #include "core/start.h"
 #include "core/texts.h"
+#include "main/window_openers.h"
 #include "update/download_window.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
     // download window that the steps and the text lookup open.
     core::ShowSplash = &core::ShowFintro;
     core::ShowDownloadWindow = &update::ShowDownloadWindow;
+    // The windows the main window's commands open.
+    mainwin::installWindowOpeners();
     const int rc = core::StartProcedure();
     if (rc >= 0)
         return rc;
