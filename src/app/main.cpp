@@ -32,7 +32,6 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirl"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mirl"));
     QApplication::setQuitOnLastWindowClosed(false);
     // The start-up windows of the program: the splash window with its steps, and the
     // download window that the steps and the text lookup open.

@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
@@ -87,7 +88,6 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     lblTitre->setTextFormat(Qt::PlainText);
     lblTitre->setAlignment(Qt::AlignCenter);
-    lblTitre->setWordWrap(true);
     QFont titleFont(QStringLiteral("Tahoma"));
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -177,6 +177,7 @@ void Fintro::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Shown sized for its zoom level and centred, whatever place was stored.
     sizeForZoom();
+    fitTitle();
 }
 
 void Fintro::resizeEvent(QResizeEvent *event)
@@ -184,6 +185,26 @@ void Fintro::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     if (isVisible())
         sizeForZoom();
+    fitTitle();
+}
+
+void Fintro::fitTitle()
+{
+    // The title's font is made smaller, where the desktop's font is wider, until each line
+    // shows whole.
+    const QStringList lines = lblTitre->text().split(u'\n');
+    const int room = lblTitre->contentsRect().width();
+    const auto widest = [&lines](const QFont &font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString &line : lines)
+            width = qMax(width, metrics.horizontalAdvance(line));
+        return width;
+    };
+    QFont font = lblTitre->font();
+    while (font.pointSizeF() > 6 && widest(font) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    lblTitre->setFont(font);
 }
 
 void Fintro::sizeForZoom()

@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitTitle();
     void firstTick();
     void secondTick();
     void IntroOpenBase();
