@@ -9,6 +9,7 @@
 #include "core/texts.h"
 #include "db/compaction.h"
 #include "db/connection.h"
+#include "db/large_values.h"
 #include "db/open_all_tables.h"
 #include "db/open_data_file.h"
 #include "frame/background_picture.h"
@@ -19,6 +20,7 @@
 #include "main/new_data_file_window.h"
 #include "main/users_groups_window.h"
 #include "main/window_table.h"
+#include "stock/position_file.h"
 
 #include <QApplication>
 #include <QFile>
@@ -112,10 +114,9 @@ bool offerBackup()
 void deleteRackWorkFiles()
 {
     core::IgnoreErrors([] {
-        const QString temp = core::GetTempDir();
-        if (!temp.isEmpty())
-            QFile::remove(temp + QStringLiteral("Entrees.tmp"));
-        QFile::remove(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        // The bottle entry's cells, closed when still open, and the rack wizard's layout.
+        stock::EntreesFile().discard();
+        QFile::remove(db::rngTmpPath());
     });
 }
 

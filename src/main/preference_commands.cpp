@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "core/update_checks.h"
 #include "db/connection.h"
+#include "db/large_values.h"
 #include "db/open_data_file.h"
 #include "db/racks.h"
 #include "db/stock_records.h"
@@ -69,7 +70,7 @@ void MFNRg_Click(Fmirl1 &w)
     core::MsgTitle.clear();
     if (w.entryEnabled(2, 9)) {
         w.KeepFormPos();
-        db::RngTmpPath = core::AppDir + QStringLiteral("Rngmnt.tmp");
+        db::RngTmpPath = db::rngTmpPath();
         racks::RngResume = false;
         racks::RngLayoutHeader header = racks::EmptyRngLayoutHeader();
         bool showWizard = true;

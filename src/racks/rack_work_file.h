@@ -1,5 +1,5 @@
 #pragma once
-// Reading the header of the rack layout work file (Rngmnt.tmp): the signature "#&éç", the
+// Reading the header of the rack layout work file (rngmnt.tmp): the signature "#&éç", the
 // header's length as a 32-bit number, then the header; a file of an older version holds
 // the header from its first byte.
 

@@ -11,6 +11,8 @@
 #include "core/selection.h"
 #include "core/settings.h"
 #include "db/connection.h"
+#include "db/large_values.h"
+#include "stock/position_file.h"
 #include "main/menu_column.h"
 
 #include <QFile>
@@ -89,7 +91,9 @@ private Q_SLOTS:
         QFETCH(bool, countries);
         const QString folder = core::AppDir + QStringLiteral("caves/");
         QDir().mkpath(folder);
-        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        touch(db::rngTmpPath());
+        // A bottle entry's cells left open.
+        stock::EntreesFile().recreate();
         choose(folder + typed);
         clickIn(QStringLiteral("FmirlK1"), button);
         clickIn(QStringLiteral("FmirlK"), QStringLiteral("btnEuro"));
@@ -104,13 +108,15 @@ private Q_SLOTS:
         QCOMPARE(openedNames(), QStringList{QStringLiteral("FmirlG")});
         QVERIFY(w_->windowTitle().contains(QStringLiteral(" '") + made.toLower() + u'\''));
         QVERIFY(!w_->entryEnabled(2, 1)); // no stock in a new file
-        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+        QVERIFY(!QFile::exists(db::rngTmpPath()));
+        QVERIFY(!stock::EntreesFile().isOpen());
+        QVERIFY(!QFile::exists(stock::EntreesFile().path()));
     }
 
     void newRefusesAnExistingFileOrAnotherExtension()
     {
         const QString open = db::DbPath;
-        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        touch(db::rngTmpPath());
         choose(core::AppDir + QStringLiteral("BaseFR.Mdb"));
         // The dialog's own question: replace it? Yes; the command refuses it all the same.
         mirltest::whenShown(QString(), [](QWidget *w) {
@@ -127,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(db::DbPath, open);
         QVERIFY(db::BaseOpen);
         QCOMPARE(setting(QStringLiteral("FicPath")), QStringLiteral("mirltest.mdb"));
-        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+        QVERIFY(QFile::exists(db::rngTmpPath()));
         QCOMPARE(w_->HelpContextID, 1002);
         QCOMPARE(core::HelpCtx, 1001);
     }
@@ -136,7 +142,7 @@ private Q_SLOTS:
     {
         const QString other = core::AppDir + QStringLiteral("autre.mdb");
         QVERIFY(QFile::copy(core::AppDir + QStringLiteral("BaseEN.Mdb"), other));
-        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        touch(db::rngTmpPath());
         // A language template is refused without a word: the dialog comes again.
         choose(core::AppDir + QStringLiteral("BaseEN.Mdb"));
         choose(other);
@@ -149,20 +155,20 @@ private Q_SLOTS:
         QVERIFY(w_->windowTitle().contains(QStringLiteral("'autre.mdb'")));
         // The English template has no owner: nothing can be entered.
         QVERIFY(!w_->entryEnabled(2, 0));
-        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+        QVERIFY(!QFile::exists(db::rngTmpPath()));
     }
 
     void openCancelledKeepsTheFileAndItsOwner()
     {
         const QString open = db::DbPath;
         core::CurCli = 1;
-        touch(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        touch(db::rngTmpPath());
         choose(QString());
         w_->runEntry(1, 2);
         QCOMPARE(db::DbPath, open);
         QCOMPARE(core::CurCli, 1);
         QVERIFY(w_->entryEnabled(2, 1));
-        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")));
+        QVERIFY(QFile::exists(db::rngTmpPath()));
     }
 
     void aCancelledBackupPromptStopsOpen()

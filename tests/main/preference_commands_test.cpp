@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/large_values.h"
 #include "main/menu_column.h"
 #include "db/racks.h"
 #include "racks/rack_layout.h"
@@ -51,7 +52,7 @@ void writeWorkFile(qint16 phase, qint16 model, bool signature = true)
         data += QByteArray(b, 2);
     }
     data += "11";
-    QFile f(core::AppDir + QStringLiteral("Rngmnt.tmp"));
+    QFile f(db::rngTmpPath());
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
 }
@@ -125,9 +126,9 @@ private Q_SLOTS:
         w_->runEntry(2, 9);
         QCOMPARE(mirltest::shownMessages().size(), answer.isEmpty() ? 0 : 1);
         QCOMPARE(openedNames(), QStringList{window});
-        QCOMPARE(QFile::exists(core::AppDir + QStringLiteral("Rngmnt.tmp")), fileKept);
+        QCOMPARE(QFile::exists(db::rngTmpPath()), fileKept);
         QCOMPARE(racks::RngResume, resumed);
-        QCOMPARE(db::RngTmpPath, core::AppDir + QStringLiteral("Rngmnt.tmp"));
+        QCOMPARE(db::RngTmpPath, db::rngTmpPath());
         if (window == QLatin1String("FmirlW")) {
             // The wizard starts from the header read, or an empty one.
             QCOMPARE(racks::RngLayout.Name.trimmed(), phase > 0 ? QStringLiteral("Cave du fond") : QString());
