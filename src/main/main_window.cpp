@@ -16,6 +16,7 @@
 #include "frame/zoom.h"
 #include "main/keyboard_commands.h"
 #include "main/menu_column.h"
+#include "main/menu_scroll_bar.h"
 #include "main/menu_commands.h"
 #include "main/quit_sequence.h"
 #include "stock/entry_state.h"
@@ -102,7 +103,7 @@ void Fmirl1::buildControls()
     client->setGeometry(0, 0, width(), height());
     const qint32 right = kDefaultWidth;
 
-    VScroll1 = new QScrollBar(Qt::Vertical, client);
+    VScroll1 = new MenuScrollBar(client);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     MnuP0 = new MenuColumn(client, VScroll1);
     MnuP0->stack.setHelpContext = [this](qint32 context) { setHelp(context); };
