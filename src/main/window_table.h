@@ -1,7 +1,8 @@
 #pragma once
 // The windows of the other parts of the program that the main window's commands open
-// modally, by their names ("Fmirl2", "FmirlG" ...). The part that owns a window puts its
-// opener here; the command of a window that is not there yet opens nothing.
+// modally, by their names ("Fmirl2", "FmirlG" ...). The program puts their openers here
+// at start (window_openers.cpp, one line per window); the command of a window that is not
+// there yet opens nothing.
 
 #include <QString>
 
