@@ -15,11 +15,17 @@ inline QString EtatCrit = QStringLiteral("0");
 inline QString EtatOption = QStringLiteral("0");
 // True: the price column shows price times quantity; false: the unit price.
 inline bool EtatTotals = false;
+// The exit type of the exit-type report (option "9"), its exits grouped with subtotals
+// when EtatAgreg.
+inline qint32 EtatTSrId = 0;
+inline bool EtatAgreg = false;
 
 inline void resetStockListState()
 {
     EtatMode = EtatBuilt = EtatCrit = EtatOption = QStringLiteral("0");
     EtatTotals = false;
+    EtatTSrId = 0;
+    EtatAgreg = false;
 }
 
 } // namespace stock

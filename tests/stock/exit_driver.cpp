@@ -1,0 +1,90 @@
+#include "exit_driver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace exittest {
+
+void showWindow(QWidget *w)
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void backTo(QWidget *w)
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
+    if (w->isVisible() && !w->isActiveWindow()) {
+        w->activateWindow();
+        QTest::qWait(1);
+        if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
+        QTRY_VERIFY(w->isActiveWindow());
+    }
+}
+
+void pick(QWidget *w, QComboBox *list, const QString &item)
+{
+    const int at = list->findText(item);
+    QVERIFY2(at >= 0, qPrintable(item));
+    pickAt(w, list, at);
+}
+
+void pickAt(QWidget *w, QComboBox *list, int at)
+{
+    backTo(w);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(4, list->height() / 2));
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(at, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    backTo(w);
+}
+
+void type(QWidget *w, const QString &text)
+{
+    backTo(w);
+    QWidget *field = QApplication::focusWidget();
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(field, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    backTo(w);
+}
+
+void typeInto(QWidget *w, QWidget *field, const QString &text)
+{
+    click(w, field);
+    if (auto *box = qobject_cast<QLineEdit *>(field)) box->selectAll();
+    type(w, text);
+}
+
+void press(QWidget *w, int key)
+{
+    backTo(w);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    backTo(w);
+}
+
+void click(QWidget *w, QWidget *control, bool right)
+{
+    backTo(w);
+    QTest::mouseClick(control, right ? Qt::RightButton : Qt::LeftButton, {},
+                      QPoint(qMin(4, control->width() / 2), control->height() / 2));
+    backTo(w);
+}
+
+QStringList items(const QComboBox *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->itemText(i));
+    return out;
+}
+
+} // namespace exittest
