@@ -60,7 +60,10 @@ void type(QWidget *w, const QString &text)
 void typeInto(QWidget *w, QWidget *field, const QString &text)
 {
     click(w, field);
-    if (auto *box = qobject_cast<QLineEdit *>(field)) box->selectAll();
+    if (auto *box = qobject_cast<QLineEdit *>(field)) {
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
     type(w, text);
 }
 

@@ -1,0 +1,207 @@
+// The exit edit window: what it shows of the exit, when Validate can be pressed, and the
+// rows its save rewrites.
+
+#include "exit_cellar.h"
+#include "exit_driver.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "db/stock_records.h"
+#include "stock/exit_edit_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace exittest;
+
+class TestExitEdit : public QObject
+{
+    Q_OBJECT
+
+    qint32 exit_ = 0;
+
+    QVariant exitValue(const char *column)
+    {
+        return cell(
+            QStringLiteral("SELECT \"%1\" FROM Sortie WHERE MvS_Id = ?").arg(QString::fromUtf8(column)),
+            {exit_});
+    }
+    QVariant commentOf(qint32 exitId)
+    {
+        return cell(QStringLiteral("SELECT CSrtxt FROM CmtSor WHERE Sor_Id = ?"), {exitId});
+    }
+    static void typeComment(stock::Fmirl81 &w, const QString &text, bool replace = true)
+    {
+        click(&w, w.txtCom);
+        if (replace)
+            w.txtCom->selectAll();
+        else
+            w.txtCom->moveCursor(QTextCursor::End);
+        type(&w, text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        exit_ = addPalmerExit(2, QStringLiteral("20240315"), 1, 50.0, 80.0);
+        addRow(QStringLiteral("CmtSor"), {{QStringLiteral("Sor_Id"), exit_},
+                                          {QStringLiteral("CSrtxt"), QStringLiteral("Anniversaire d#Anne")}});
+        reopenTables();
+    }
+
+    void opensOnTheExit()
+    {
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        QCOMPARE(w.lblCru->text(), QStringLiteral("Château Palmer  2015    Margaux    Rouge    15/03/2024"));
+        QCOMPARE(w.lblActTSo->text(), QStringLiteral("Bu"));
+        QCOMPARE(items(w.cmbTSo), (QStringList{"Offert", "Vendu", "Cassé", "Perdu"}));
+        QCOMPARE(w.cmbTSo->currentIndex(), -1);
+        QCOMPARE(w.txtCom->toPlainText(), QStringLiteral("Anniversaire d'Anne"));
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("50"));
+        QCOMPARE(w.txtPUV->text(), QStringLiteral("80"));
+        QCOMPARE(w.lblDev->text(), QStringLiteral(" €"));
+        QVERIFY(!w.btnValider->isEnabled());
+        QCOMPARE(core::FormCode, QStringLiteral("81"));
+    }
+
+    void anExitWithoutTypeCanBeGivenTheFirstOne()
+    {
+        stock::ReadExitForEdit(exit_);
+        db::Sortie.TSr_Id = 0;
+        stock::Fmirl81 w;
+        showWindow(&w);
+        QCOMPARE(w.lblActTSo->text(), QStringLiteral("Bu"));
+        QCOMPARE(items(w.cmbTSo), (QStringList{"Bu", "Offert", "Vendu", "Cassé", "Perdu"}));
+    }
+
+    void validateFollowsTheInput_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("a type") << "type" << true;
+        QTest::newRow("the comment") << "comment" << true;
+        QTest::newRow("the comment and back") << "comment back" << false;
+        QTest::newRow("blanks after the comment") << "blanks" << false;
+        QTest::newRow("the purchase price") << "purchase" << true;
+        QTest::newRow("the sale price") << "sale" << true;
+    }
+    void validateFollowsTheInput()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, enabled);
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        if (change == QLatin1String("type")) pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
+        if (change.startsWith(QLatin1String("comment"))) typeComment(w, QStringLiteral("Pour Paul"));
+        if (change == QLatin1String("comment back")) typeComment(w, QStringLiteral("Anniversaire d'Anne"));
+        if (change == QLatin1String("blanks")) typeComment(w, QStringLiteral("   "), false);
+        if (change == QLatin1String("purchase")) typeInto(&w, w.txtPUA, QStringLiteral("55"));
+        if (change == QLatin1String("sale")) typeInto(&w, w.txtPUV, QStringLiteral("90"));
+        QCOMPARE(w.btnValider->isEnabled(), enabled);
+    }
+
+    void savesTypePricesAndComment()
+    {
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
+        typeInto(&w, w.txtPUA, QStringLiteral("12,5"));
+        typeInto(&w, w.txtPUV, QString());
+        typeComment(w, QStringLiteral("Vendu à Paul"));
+        click(&w, w.btnValider);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(exitValue("TSr_Id").toInt(), 3);
+        QCOMPARE(exitValue("PrixUn").toDouble(), 12.5);
+        QCOMPARE(exitValue("PrixUE").toDouble(), 12.5);
+        QCOMPARE(exitValue("PrixUV").toDouble(), 0.0);
+        QCOMPARE(exitValue("QtéCnt").toInt(), 2);
+        QCOMPARE(exitValue("Dat1").toString(), QStringLiteral("20240315"));
+        QCOMPARE(commentOf(exit_).toString().trimmed(), QStringLiteral("Vendu à Paul"));
+        QCOMPARE(count(QStringLiteral("CmtSor")), 1);
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+    }
+
+    void aPriceAloneIsSavedInEurosOfTheRowsCurrency_data()
+    {
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("euros");
+        QTest::newRow("euro") << "EUR"
+                              << "22" << 22.0;
+        QTest::newRow("euro written small") << "eur"
+                                            << "22" << 22.0;
+        QTest::newRow("dollar at 1.1") << "USD"
+                                       << "22" << 20.0;
+    }
+    void aPriceAloneIsSavedInEurosOfTheRowsCurrency()
+    {
+        QFETCH(QString, currency);
+        QFETCH(QString, typed);
+        QFETCH(double, euros);
+        db::exec(QStringLiteral("UPDATE Devise SET Taux = 1.1 WHERE DevCod = 'USD'"));
+        db::exec(QStringLiteral("UPDATE Sortie SET DevOri = ? WHERE MvS_Id = ?"), {currency, exit_});
+        const qint32 bare = addPalmerExit(1, QStringLiteral("20240401"), 2, 40.0, 0.0);
+        db::exec(QStringLiteral("UPDATE Sortie SET DevOri = ? WHERE MvS_Id = ?"), {currency, bare});
+        reopenTables();
+        stock::ReadExitForEdit(bare);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        typeInto(&w, w.txtPUA, typed);
+        click(&w, w.btnValider);
+        QTRY_VERIFY(!w.isVisible());
+        const auto value = [&](const char *column) {
+            return cell(
+                QStringLiteral("SELECT \"%1\" FROM Sortie WHERE MvS_Id = ?").arg(QString::fromUtf8(column)),
+                {bare});
+        };
+        QCOMPARE(value("PrixUn").toDouble(), typed.toDouble());
+        QCOMPARE(value("PrixUE").toDouble(), euros);
+        QCOMPARE(value("TSr_Id").toInt(), 2);
+        // The comment row is written with every save, blank here.
+        QCOMPARE(commentOf(bare).toString(), QString(255, u' '));
+    }
+
+    void aLongCommentIsCutOnceWithOneMessage()
+    {
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        mirltest::clearShownWindows();
+        w.txtCom->setFocus();
+        w.txtCom->selectAll();
+        w.txtCom->insertPlainText(QString(300, u'x'));
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(w.txtCom->toPlainText(), QString(255, u'x'));
+    }
+
+    void closingWritesNothing()
+    {
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Perdu"));
+        typeComment(w, QStringLiteral("rien"));
+        click(&w, w.btnFermer);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(exitValue("TSr_Id").toInt(), 1);
+        QCOMPARE(commentOf(exit_).toString(), QStringLiteral("Anniversaire d#Anne"));
+        QCOMPARE(core::HelpCtx, 1003);
+    }
+};
+MIRL_TEST_CLASS(TestExitEdit)
+
+#include "exit_edit_test.moc"
