@@ -11,6 +11,8 @@ class QWidget;
 
 namespace stock {
 
+// Fmirl30, the correction of one past entry or exit ("Modifications" of the main menu).
+void OpenMovementEditWindow(QWidget *parent);
 // FSelTSr, the exit-type picker of the report menu.
 void OpenExitTypePicker(QWidget *parent);
 // Fmirl81, the edit of the stored exit `exitId` (the stock list's exit reports); true

@@ -1,0 +1,56 @@
+#include "stock/movement_edit_list.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/movements.h"
+#include "db/reference_records.h"
+#include "db/stamp.h"
+#include "db/stock_records.h"
+
+namespace stock {
+
+namespace {
+
+bool matchesChoice(const db::MvtRow &m)
+{
+    // The country, region and appellation follow from the wine.
+    return m.Cnt_Id == db::Cont.Cnt_Id && m.Cru_Id == db::Cru.Cru_Id && m.Mil_Id == db::Mill.Mil_Id &&
+           m.Cat_Id == db::Categ.Cat_Id;
+}
+
+} // namespace
+
+QString MovementItemText(const db::MvtRow &mvt, bool exit, bool dayFirst)
+{
+    const QDate day = db::dateFromDayNumber(mvt.Date);
+    QString text = day.toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+    text += mvt.QtéCnt < 10 ? QStringLiteral("  ") : QStringLiteral(" ");
+    if (mvt.QtéCnt != 0) text += QString::number(mvt.QtéCnt);
+    QString word;
+    if (mvt.QtéCnt == 1)
+        word = core::ResString(exit ? QStringLiteral("Fmirl300526lst") : QStringLiteral("Fmirl300524lst"));
+    else
+        word = core::ResString(exit ? QStringLiteral("Fmirl300488lst") : QStringLiteral("Fmirl300486lst"));
+    text += u' ' + word.toLower() + QString(30, u' ') + (exit ? u'S' : u'E');
+    return text;
+}
+
+QList<MovementItem> MovementsOfChoice()
+{
+    QList<MovementItem> items;
+    const bool dayFirst = core::DateOrder == QLatin1String("E");
+    db::MvtRow m;
+    db::EntreeFirst(m);
+    while (db::EntreeState.Status == 0) {
+        if (matchesChoice(m)) items.append({MovementItemText(m, false, dayFirst), m.Mvt_Id});
+        db::EntreeNext(m);
+    }
+    db::SortieFirst(m);
+    while (db::SortieState.Status == 0) {
+        if (matchesChoice(m)) items.append({MovementItemText(m, true, dayFirst), m.Mvt_Id});
+        db::SortieNext(m);
+    }
+    return items;
+}
+
+} // namespace stock
