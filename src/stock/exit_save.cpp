@@ -1,0 +1,164 @@
+#include "stock/exit_save.h"
+
+#include "core/errors.h"
+#include "db/connection.h"
+#include "db/db_error.h"
+#include "db/exit_comments.h"
+#include "db/movements.h"
+#include "db/rack_cells.h"
+#include "db/racks.h"
+#include "db/reference_records.h"
+#include "db/stamp.h"
+#include "db/stock_lines.h"
+#include "db/stock_records.h"
+#include "db/transaction.h"
+#include "stock/exit_prices.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace stock {
+
+namespace {
+
+constexpr int kCommentWidth = 255;
+
+template <class Row> void setStockKey(Row &r, const ExitDraft &d)
+{
+    r.Cli_Id = d.Cli_Id;
+    r.Pay_Id = d.Pay_Id;
+    r.Ter_Id = d.Ter_Id;
+    r.Cat_Id = d.Cat_Id;
+    r.App_Id = d.App_Id;
+    r.Cru_Id = d.Cru_Id;
+    r.Mil_Id = d.Mil_Id;
+    r.Cnt_Id = d.Cnt_Id;
+}
+
+// The stock line of the exit, found by its key; its position is kept for the update.
+db::SoldeRow &findStockLine(const ExitDraft &d)
+{
+    db::SoldeRow &line = db::Solde;
+    line = db::SoldeRow{};
+    setStockKey(line, d);
+    db::SoldeFindKey(line);
+    if (db::SoldeState.Status != 0 || line.QtéCnt < d.quantity)
+        throw db::DbError(db::dberr::RowNotFound,
+                          QStringLiteral("The stock line no longer holds the bottles of this exit."));
+    return line;
+}
+
+// The row of a listed cell: found by its rack and place; -1 when it cannot be freed.
+db::RDtRow cellRow(const ExitCell &c, qint32 stockLine)
+{
+    db::RngRow rack;
+    rack.Nom = c.rack;
+    db::RngFindNom(rack, false);
+    db::RDtRow row;
+    if (db::RngState.Status != 0 || rack.Rng_Id == 0) return row;
+    const QString place = c.cell.trimmed();
+    const qsizetype comma = place.indexOf(u',');
+    row.Lig = (comma < 0 ? place : place.left(comma)).trimmed();
+    row.Col = (comma < 0 ? QString() : place.mid(comma + 1)).trimmed();
+    row.Rng_Id = rack.Rng_Id;
+    db::RDtFindCell(row);
+    if (db::RDtState.Status != 0 || row.Sol_Id != stockLine) row.RDt_Id = 0;
+    return row;
+}
+
+} // namespace
+
+ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
+{
+    ExitResult result;
+    ExitSection.clear();
+    try {
+        db::Transaction transaction;
+        const qint32 stockLine = findStockLine(draft).Sol_Id;
+
+        // Every cell is checked before anything is written: each belongs to the exit's
+        // stock line, is listed once, and there are no more cells than bottles.
+        QList<qint32> freed;
+        if (draft.freeCells) {
+            QSet<qint32> seen;
+            for (qint32 i = 0; i < cells.size(); ++i) {
+                const db::RDtRow row = cellRow(cells.at(i), stockLine);
+                if (row.RDt_Id == 0 || seen.contains(row.RDt_Id) || freed.size() >= draft.quantity) {
+                    result.conflicts.append(i);
+                    continue;
+                }
+                seen.insert(row.RDt_Id);
+                freed.append(i);
+            }
+            if (!result.conflicts.isEmpty()) return result;
+        }
+
+        ExitSection = QStringLiteral("Sortie");
+        const db::DeviseRow &owner = db::CliDevise;
+        db::MvtRow &exit = db::Sortie;
+        exit = db::MvtRow{};
+        setStockKey(exit, draft);
+        exit.Cnd_Id = 0;
+        exit.TSr_Id = draft.TSr_Id;
+        exit.Date = draft.date;
+        const QDate day = db::dateFromDayNumber(draft.date);
+        exit.Dat1 = day.toString(QStringLiteral("yyyyMMdd"));
+        exit.Dat2 = day.toString(QStringLiteral("yyyyMM"));
+        exit.QtéCnt = draft.quantity;
+        exit.QtéCnd = 0;
+        exit.PrixUn = draft.PrixUn;
+        exit.PrixUE = EuroPrice(draft.PrixUn, owner);
+        exit.PrixUV = draft.PrixUV;
+        exit.DevOri = owner.DevCod.str();
+        exit.MntOri = 0;
+        db::SortieAdd(exit);
+        result.MvS_Id = exit.Mvt_Id;
+
+        const QString comment = draft.comment.trimmed().left(kCommentWidth);
+        if (!comment.isEmpty()) {
+            ExitSection = QStringLiteral("CmtSor");
+            db::CmtSorRow &c = db::CmtSor;
+            c = db::CmtSorRow{};
+            c.CSrtxt = comment;
+            c.Sor_Id = result.MvS_Id;
+            db::CmtSorAdd(c);
+        }
+
+        // Only what the exit changes: the packaging and the storage text stay. The sale
+        // price stays in the line's currency, as it is shown at the next exit.
+        ExitSection = QStringLiteral("lblSolde");
+        db::SoldeRow &line = findStockLine(draft);
+        line.QtéCnt -= draft.quantity;
+        line.QtéCnd = draft.keepingYear;
+        line.PrixUn = draft.PrixUn;
+        line.PrixUE = exit.PrixUE;
+        line.PrixUV = draft.PrixUV;
+        line.DevOri = owner.DevCod.str();
+        line.MntOri = draft.peak;
+        line.Apres = draft.Apres;
+        line.Avant = draft.Avant;
+        db::SoldeUpdate(line);
+
+        ExitSection = QStringLiteral("Rangement");
+        db::ReconnectDue = false;
+        for (const qint32 i : std::as_const(freed)) {
+            db::RDt = cellRow(cells.at(i), stockLine);
+            db::RDtDelete();
+        }
+        transaction.commit();
+    } catch (...) {
+        // The rows the record layer holds may show what was rolled back.
+        core::IgnoreErrors([] { db::CloseAllTables(); });
+        throw;
+    }
+    if (db::ReconnectDue) {
+        db::OpenMda();
+        db::NetLogin();
+        // The data file is attached again at once: the pick lists read it straight away.
+        db::zzInitmirl();
+        db::ReconnectDue = false;
+    }
+    return result;
+}
+
+} // namespace stock
