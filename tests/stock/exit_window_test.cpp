@@ -1,0 +1,496 @@
+// The exit window driven as its user drives it: the wine chosen in the lists, the exit typed,
+// the rack cells picked, Save clicked; then the rows and the messages.
+
+#include "cellar.h"
+#include "exit_cellar.h"
+#include "exit_driver.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/stamp.h"
+#include "stock/entry_state.h"
+#include "stock/exit_window.h"
+#include "stock/exit_windows.h"
+#include "stock/pick_box.h"
+#include "stock/position_file.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace exittest;
+
+namespace {
+
+QString text(const char *key)
+{
+    return core::ResString(QLatin1String(key), {});
+}
+
+QString crlf()
+{
+    return QStringLiteral("\r\n");
+}
+
+QVariant line(const char *column, qint32 id = 1)
+{
+    return cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(QString::fromUtf8(column)), {id});
+}
+
+QVariant exitValue(const char *column)
+{
+    return cell(QStringLiteral("SELECT \"%1\" FROM Sortie").arg(QString::fromUtf8(column)));
+}
+
+// The take-out picker takes the cells offered, as many as may still leave.
+void takeCellsOffered()
+{
+    stock::TakeOutPicker = [](bool) {
+        const qint32 room = stock::NbToTake - stock::NbTaken;
+        while (stock::RngCells.size() > room)
+            stock::RngCells.removeLast();
+        stock::NbTaken += qint32(stock::RngCells.size());
+    };
+}
+
+} // namespace
+
+class TestExitWindow : public QObject
+{
+    Q_OBJECT
+
+    // Palmer Rouge Bouteille 2015, drunk.
+    static void choosePalmer2015(stock::Fmirl9 &w)
+    {
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+        pick(&w, w.cmbMil, QStringLiteral("2015"));
+        pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+    }
+
+    // The save clicked, its question (if any) answered No.
+    static void save(stock::Fmirl9 &w)
+    {
+        QVERIFY(w.btnEnregistrer->isEnabled());
+        click(&w, w.btnEnregistrer);
+        backTo(&w);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        for (const char *rack : {"Cave", "Armoire"})
+            db::exec(QStringLiteral("UPDATE Rng SET Tab = ? WHERE Nom = ?"),
+                     {entrytest::rackLayout(QLatin1String(rack), 1), QLatin1String(rack)});
+        reopenTables();
+        stock::TakeOutPicker = nullptr;
+        mirltest::clearShownWindows();
+    }
+    void cleanup() { stock::TakeOutPicker = nullptr; }
+
+    void opensWithOnlyTheCountriesListed()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        QCOMPARE(items(w.cmbPays), (QStringList{"France", "Italie"}));
+        QCOMPARE(w.cmbTer->count(), 0);
+        QCOMPARE(w.txtDtSor->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(w.lblDevA->text(), QStringLiteral(" €"));
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+        QVERIFY(w.lblHlp->isVisible());
+        QVERIFY(!w.txtApres->isEnabled());
+        QCOMPARE(w.sorties().count(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbPays));
+    }
+
+    // Italy holds one region, one appellation, one wine, one colour, one container and one
+    // vintage: one click fills every list down to the exit types and the stock.
+    void oneClickWhenEveryLevelHoldsOneValue()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("Italie"));
+        QCOMPARE(w.cmbTer->currentText(), QStringLiteral("Toscane"));
+        QCOMPARE(w.cmbApp->currentText(), QStringLiteral("Chianti"));
+        QCOMPARE(w.cmbCru->currentText(), QStringLiteral("Solaia"));
+        QCOMPARE(w.lblArt->text(), QStringLiteral("Le"));
+        QCOMPARE(w.cmbCou->currentText(), QStringLiteral("Rouge"));
+        QCOMPARE(w.cmbCnt->currentText(), QStringLiteral("Magnum"));
+        QCOMPARE(w.cmbMil->currentText(), QStringLiteral("2020"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral(" 3"));
+        QCOMPARE(items(w.cmbTSo), (QStringList{"Bu", "Offert", "Vendu", "Cassé", "Perdu"}));
+        QCOMPARE(items(w.cmbRng), QStringList{"Armoire"});
+        QCOMPARE(w.SelSol, 3);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    void aVintageShowsItsStockDrinkingWindowAndClassification()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        QCOMPARE(w.cmbTer->currentText(), QStringLiteral("Bordeaux"));
+        pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+        QCOMPARE(w.lblTit->text(), QStringLiteral("Château"));
+        QCOMPARE(items(w.cmbMil), (QStringList{"2018", "2015"}));
+        QVERIFY(!w.cmbMil->hasSelection());
+        pick(&w, w.cmbMil, QStringLiteral("2015"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral(" 5"));
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("50.00"));
+        QCOMPARE(w.txtPUV->text(), QStringLiteral("60.00"));
+        QCOMPARE(w.txtApres->text(), QStringLiteral("03/2025"));
+        QCOMPARE(w.txtAvant->text(), QStringLiteral("12/2030"));
+        QCOMPARE(w.txtGarde->text(), QStringLiteral("2035"));
+        QCOMPARE(w.txtApoD->text(), QStringLiteral("2025"));
+        QCOMPARE(w.txtApoF->text(), QStringLiteral("2030"));
+        QCOMPARE(w.lblCla->text(), QStringLiteral("Grand cru classé"));
+        QVERIFY(w.txtApres->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbTSo));
+        pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtQte));
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+        type(&w, QStringLiteral("2"));
+        QVERIFY(w.btnEnregistrer->isEnabled());
+        QVERIFY(!w.lblHlp->isVisible());
+    }
+
+    void aWineWithoutStockSaysSo()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        pick(&w, w.cmbApp, QStringLiteral("Pauillac"));
+        // Latour's only stock line holds no bottle.
+        pick(&w, w.cmbMil, QStringLiteral("2015"));
+        QVERIFY(mirltest::shownMessages().contains(text("Fmirl90364mes")));
+        QVERIFY(w.lblSolde->text().isEmpty());
+        QVERIFY(w.txtApres->text().isEmpty());
+        QCOMPARE(stock::BalanceAfter, 0);
+    }
+
+    // The exit of the issue: 2 bottles of a line of 5, cells A, 1 and A, 2, comment "x".
+    void anExitWritesItsRowsAndFreesItsCells()
+    {
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        typeInto(&w, w.txtDtSor, QStringLiteral("14/03/2024"));
+        typeInto(&w, w.txtCom, QStringLiteral("x"));
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 2);
+        QCOMPARE(w.lstRDt->count(), 2);
+        QVERIFY(!w.cmbRng->hasSelection());
+        save(w);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(exitValue("Dat1").toString(), QStringLiteral("20240314"));
+        QCOMPARE(exitValue("Dat2").toString(), QStringLiteral("202403"));
+        QCOMPARE(exitValue("Date").toDouble(), db::toDayNumber(QDate(2024, 3, 14)));
+        QCOMPARE(exitValue("QtéCnt").toInt(), 2);
+        QCOMPARE(exitValue("TSr_Id").toInt(), 1);
+        QCOMPARE(exitValue("PrixUn").toDouble(), 50.0);
+        QCOMPARE(exitValue("PrixUV").toDouble(), 60.0);
+        QCOMPARE(cell(QStringLiteral("SELECT Sor_Id FROM CmtSor")), exitValue("MvS_Id"));
+        QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), QStringLiteral("x"));
+        QCOMPARE(line("QtéCnt").toInt(), 3);
+        QCOMPARE(line("Cnd_Id").toInt(), 3);
+        QCOMPARE(line("Apres").toInt(), 202503);
+        QCOMPARE(line("MntOri").toDouble(), 2025.203);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
+        QCOMPARE(count(QStringLiteral("RDt")), 2);
+        // Ready for the next exit.
+        QCOMPARE(w.sorties().count(), 0);
+        QCOMPARE(stock::NbTaken, 0);
+        QVERIFY(!w.cmbPays->hasSelection());
+        QCOMPARE(w.cmbTer->count(), 0);
+        QVERIFY(w.txtQte->text().isEmpty());
+        QVERIFY(w.txtCom->text().isEmpty());
+        QCOMPARE(w.txtDtSor->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+        QCOMPARE(stock::MainRefresh, QStringLiteral("1"));
+        QVERIFY(stock::EtatRefresh);
+    }
+
+    void anEmptyCommentWritesNoCommentRow()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        // No cell was picked: none is freed.
+        QCOMPARE(count(QStringLiteral("RDt")), 4);
+    }
+
+    // Cells picked for one wine are forgotten when another is chosen.
+    void anotherWineForgetsTheCellsPicked()
+    {
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 2);
+        pick(&w, w.cmbMil, QStringLiteral("2018"));
+        QCOMPARE(w.sorties().count(), 0);
+        QCOMPARE(stock::NbTaken, 0);
+        QCOMPARE(w.lstRDt->count(), 0);
+    }
+
+    // A cell freed meanwhile: nothing is written, the cell is dropped from the picks, and
+    // the exit saves once the user has decided about the missing cell.
+    void aCellWithoutItsRowRollsBackAndLetsThUserPickAgain()
+    {
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        db::exec(QStringLiteral("DELETE FROM RDt WHERE Lig = 'A' AND Col = '1'"));
+        reopenTables();
+        save(w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91134mes")});
+        QCOMPARE(count(QStringLiteral("Sortie")), 0);
+        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(line("QtéCnt").toInt(), 5);
+        QCOMPARE(count(QStringLiteral("RDt")), 3);
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+        QCOMPARE(w.sorties().count(), 1);
+        QCOMPARE(stock::NbTaken, 1);
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(line("QtéCnt").toInt(), 3);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
+    }
+
+    void theRackQuestionOffersTheMissingCells_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<int>("cellsLeft");
+        QTest::newRow("yes picks them") << "btnYes" << 1 << 2;
+        QTest::newRow("no saves without them") << "btnNo" << 1 << 4;
+        QTest::newRow("cancel writes nothing") << "btnCancel" << 0 << 4;
+    }
+    void theRackQuestionOffersTheMissingCells()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, exits);
+        QFETCH(int, cellsLeft);
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        mirltest::answerMessage(answer);
+        save(w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91212mes")});
+        QCOMPARE(count(QStringLiteral("Sortie")), exits);
+        QCOMPARE(count(QStringLiteral("RDt")), cellsLeft);
+    }
+
+    void aQuantityAboveTheStockIsRefused_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("6 against 5") << "6" << "Fmirl90390mes";
+        QTest::newRow("a fraction") << "1.5" << "Fmirl90388mes";
+        QTest::newRow("a negative number") << "-1" << "Fmirl90388mes";
+    }
+    void aQuantityAboveTheStockIsRefused()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, message);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, quantity);
+        save(w);
+        QVERIFY(mirltest::shownMessages().contains(text(message.toLatin1().constData())));
+        QCOMPARE(count(QStringLiteral("Sortie")), 0);
+        QCOMPARE(line("QtéCnt").toInt(), 5);
+        QCOMPARE(w.txtQte->text(), quantity);
+    }
+
+    void theExitDate_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal"); // empty: accepted
+        QTest::addColumn<QString>("stored");  // yyyymmdd when accepted
+        const QString invalid = text("Fmirl90270mes");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("29 February of a leap year") << "29/02/2024" << "" << "20240229";
+        QTest::newRow("29 February of 2000") << "29/02/2000" << "" << "20000229";
+        QTest::newRow("29 February of 1900") << "29/02/1900" << invalid << "";
+        QTest::newRow("29 February of 2023") << "29/02/2023" << invalid << "";
+        QTest::newRow("31 April") << "31/04/2024" << invalid << "";
+        QTest::newRow("month 13") << "12/13/2024" << invalid << "";
+        QTest::newRow("1799") << "15/06/1799" << invalid + crlf() + text("Fmirl92880mes") << "";
+        QTest::newRow("letters") << "ab/06/2024" << invalid + crlf() + text("Fmirl92878mes") << "";
+        QTest::newRow("today") << today.toString(QStringLiteral("dd/MM/yyyy")) << ""
+                               << today.toString(QStringLiteral("yyyyMMdd"));
+        QTest::newRow("tomorrow") << today.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))
+                                  << invalid + crlf() + text("Fmirl92882mes") << "";
+        QTest::newRow("empty") << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
+    }
+    void theExitDate()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        typeInto(&w, w.txtDtSor, date);
+        if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        if (refusal.isEmpty()) {
+            QCOMPARE(exitValue("Dat1").toString(), stored);
+        } else {
+            QVERIFY(mirltest::shownMessages().contains(refusal));
+            QCOMPARE(count(QStringLiteral("Sortie")), 0);
+            QCOMPARE(w.txtDtSor->text(), date);
+        }
+    }
+
+    void theDrinkingWindowAndKeepingYears_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal"); // message key; empty: saved
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("drink after May 2027") << "txtApres" << "05/2027" << "" << "Apres" << 202705.0;
+        QTest::newRow("drink after emptied") << "txtApres" << "" << "" << "Apres" << 0.0;
+        QTest::newRow("drink after month 13") << "txtApres" << "13/2027" << "Fmirl90352mes" << "" << 0.0;
+        QTest::newRow("drink before 1799") << "txtAvant" << "06/1799" << "Fmirl90352mes" << "" << 0.0;
+        QTest::newRow("keeping 2040") << "txtGarde" << "2040" << "" << "QtéCnd" << 2040.0;
+        QTest::newRow("keeping emptied") << "txtGarde" << "" << "" << "QtéCnd" << 0.0;
+        QTest::newRow("keeping 203") << "txtGarde" << "203" << "Fmirl92186mes" << "" << 0.0;
+        QTest::newRow("peak from 20") << "txtApoD" << "20" << "Fmirl92188mes" << "" << 0.0;
+        QTest::newRow("peak to 203") << "txtApoF" << "203" << "Fmirl92190mes" << "" << 0.0;
+        QTest::newRow("peak to alone") << "txtApoF" << "2031" << "" << "MntOri" << 2025.2031;
+    }
+    void theDrinkingWindowAndKeepingYears()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, column);
+        QFETCH(double, stored);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        auto *box = w.findChild<QLineEdit *>(field);
+        QVERIFY(box);
+        typeInto(&w, box, typed);
+        mirltest::clearShownWindows();
+        if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        if (refusal.isEmpty()) {
+            QCOMPARE(count(QStringLiteral("Sortie")), 1);
+            QCOMPARE(line(column.toUtf8().constData()).toDouble(), stored);
+        } else {
+            // A month is checked as the field is left too; the save's own message comes last.
+            const QStringList shown = mirltest::shownMessages();
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(shown.last(), text(refusal.toLatin1().constData()));
+            QCOMPARE(count(QStringLiteral("Sortie")), 0);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        }
+    }
+
+    void aPeakYearAloneFillsBoth()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        typeInto(&w, w.txtApoD, QString());
+        typeInto(&w, w.txtApoF, QStringLiteral("2030"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(line("MntOri").toDouble(), 2030.203);
+    }
+
+    void aFailedSaveKeepsTheExitTyped()
+    {
+        db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON data.Solde "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        typeInto(&w, w.txtCom, QStringLiteral("x"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(count(QStringLiteral("Sortie")), 0);
+        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(line("QtéCnt").toInt(), 5);
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+        QCOMPARE(w.txtCom->text(), QStringLiteral("x"));
+        QCOMPARE(w.cmbMil->currentText(), QStringLiteral("2015"));
+        QVERIFY(w.btnEnregistrer->isEnabled());
+    }
+
+    // The date typed stays when the window is active again after a message.
+    void theDateTypedStaysAfterAMessage()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        typeInto(&w, w.txtDtSor, QStringLiteral("01/02/2024"));
+        click(&w, w.lblHlp);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        backTo(&w);
+        QCOMPARE(w.txtDtSor->text(), QStringLiteral("01/02/2024"));
+    }
+
+    void theHelpMarkNamesWhatIsMissing()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        click(&w, w.lblHlp);
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90134mes") + text("Fmirl92510mes")});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbApp));
+    }
+
+    void opensOnAStockLine()
+    {
+        core::PickSol = 1;
+        stock::Fmirl9 w;
+        QCOMPARE(core::FormCode, QStringLiteral("S9"));
+        showWindow(&w);
+        QCOMPARE(w.cmbPays->currentText(), QStringLiteral("France"));
+        QCOMPARE(w.cmbApp->currentText(), QStringLiteral("Margaux"));
+        QCOMPARE(w.cmbCru->currentText(), QStringLiteral("Palmer"));
+        QCOMPARE(w.cmbCnt->currentText(), QStringLiteral("Bouteille"));
+        QCOMPARE(w.cmbMil->currentText(), QStringLiteral("2015"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral(" 5"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbTSo));
+        core::PickSol = 0;
+    }
+};
+MIRL_TEST_CLASS(TestExitWindow)
+
+#include "exit_window_test.moc"
