@@ -29,6 +29,7 @@
 #include "stock/exit_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
+#include "stock/window_parts.h"
 
 #include <QApplication>
 #include <QDate>
@@ -57,30 +58,6 @@ frame::FrameSpec exitSpec()
     spec.DefaultPicture = QStringLiteral("Images/Veverore.jpg");
     spec.ClosingHelpContext = 1005;
     return spec;
-}
-
-QLabel *caption(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QLineEdit *box(QWidget *parent, const char *name, int maxLength = 32767)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setMaxLength(maxLength);
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 void field(QLabel *label, const QString &text)
@@ -128,73 +105,73 @@ void Fmirl9::buildControls()
     cmbCou = new PickBox(QStringLiteral("cmbCou"), false, false, this);
     cmbCnt = new PickBox(QStringLiteral("cmbCnt"), false, false, this);
     cmbMil = new PickBox(QStringLiteral("cmbMil"), false, false, this);
-    btnCons = button(this, "btnCons");
-    txtDtSor = box(this, "txtDtSor", 10);
+    btnCons = plainButton(this, "btnCons");
+    txtDtSor = textBox(this, "txtDtSor", 10);
     cmbTSo = new PickBox(QStringLiteral("cmbTSo"), false, false, this);
-    txtQte = box(this, "txtQte");
-    txtPUA = box(this, "txtPUA");
-    txtPUV = box(this, "txtPUV");
-    txtCom = box(this, "txtCom");
+    txtQte = textBox(this, "txtQte");
+    txtPUA = textBox(this, "txtPUA");
+    txtPUV = textBox(this, "txtPUV");
+    txtCom = textBox(this, "txtCom");
     cmbRng = new PickBox(QStringLiteral("cmbRng"), false, false, this);
     lstRDt = new QListWidget(this);
     lstRDt->setObjectName(QStringLiteral("lstRDt"));
-    txtApres = box(this, "txtApres");
-    txtAvant = box(this, "txtAvant");
-    txtGarde = box(this, "txtGarde");
-    txtApoD = box(this, "txtApoD");
-    txtApoF = box(this, "txtApoF");
-    btnNotes = button(this, "btnNotes");
-    btnDegust = button(this, "btnDegust");
+    txtApres = textBox(this, "txtApres");
+    txtAvant = textBox(this, "txtAvant");
+    txtGarde = textBox(this, "txtGarde");
+    txtApoD = textBox(this, "txtApoD");
+    txtApoF = textBox(this, "txtApoF");
+    btnNotes = plainButton(this, "btnNotes");
+    btnDegust = plainButton(this, "btnDegust");
     btnDegust->setText(QStringLiteral("Fiche &Dégustation"));
-    btnEnregistrer = button(this, "btnEnregistrer");
+    btnEnregistrer = plainButton(this, "btnEnregistrer");
     btnEnregistrer->setDefault(true);
-    btnFermer = button(this, "btnFermer");
+    btnFermer = plainButton(this, "btnFermer");
 
-    lblTit = caption(this, "lblTit");
-    lblArt = caption(this, "lblArt");
-    lblCla = caption(this, "lblCla");
-    lblSolde = caption(this, "lblSolde");
+    lblTit = plainLabel(this, "lblTit");
+    lblArt = plainLabel(this, "lblArt");
+    lblCla = plainLabel(this, "lblCla");
+    lblSolde = plainLabel(this, "lblSolde");
     QFont bold = lblSolde->font();
     bold.setBold(true);
     for (QLabel *l : {lblTit, lblArt, lblCla, lblSolde})
         l->setFont(bold);
     lblSolde->setMinimumWidth(core::px(900));
-    lblFmtDtSor = caption(this, "lblFmtDtSor");
-    lblDevA = caption(this, "lblDevA");
-    lblDevV = caption(this, "lblDevV");
-    lblHlp = caption(this, "lblHlp");
+    lblFmtDtSor = plainLabel(this, "lblFmtDtSor");
+    lblDevA = plainLabel(this, "lblDevA");
+    lblDevV = plainLabel(this, "lblDevV");
+    lblHlp = plainLabel(this, "lblHlp");
     lblHlp->setText(QStringLiteral("?"));
     QFont big = lblHlp->font();
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.6);
     lblHlp->setFont(big);
     lblHlp->setCursor(Qt::PointingHandCursor);
-    lblCpte = caption(this, "lblCpte");
-    lblAppli = caption(this, "lblAppli");
-    lblCopyright = caption(this, "lblCopyright");
-    lblFormName = caption(this, "lblFormName");
-    lblPays = caption(this, "lblPays");
-    lblTer = caption(this, "lblTer");
-    lblApp = caption(this, "lblApp");
-    lblTTit = caption(this, "lblTTit");
-    lblCru = caption(this, "lblCru");
-    lblTArt = caption(this, "lblTArt");
-    lblMil = caption(this, "lblMil");
-    lblCnt = caption(this, "lblCnt");
-    lblCou = caption(this, "lblCou");
-    lblTCla = caption(this, "lblTCla");
-    lblQte = caption(this, "lblQte");
-    lblTSolde = caption(this, "lblTSolde");
-    lblPUA = caption(this, "lblPUA");
-    lblPUV = caption(this, "lblPUV");
-    lblRng = caption(this, "lblRng");
-    lblDtSor = caption(this, "lblDtSor");
-    lblTSo = caption(this, "lblTSo");
-    lblCom = caption(this, "lblCom");
-    lblACoAp = caption(this, "lblACoAp");
-    lblACoAv = caption(this, "lblACoAv");
-    lblGarde = caption(this, "lblGarde");
-    lblApo = caption(this, "lblApo");
+    lblCpte = plainLabel(this, "lblCpte");
+    lblAppli = plainLabel(this, "lblAppli");
+    lblCopyright = plainLabel(this, "lblCopyright");
+    lblFormName = plainLabel(this, "lblFormName");
+    lblPays = plainLabel(this, "lblPays");
+    lblTer = plainLabel(this, "lblTer");
+    lblApp = plainLabel(this, "lblApp");
+    lblTTit = plainLabel(this, "lblTTit");
+    lblCru = plainLabel(this, "lblCru");
+    lblTArt = plainLabel(this, "lblTArt");
+    lblMil = plainLabel(this, "lblMil");
+    lblCnt = plainLabel(this, "lblCnt");
+    lblCou = plainLabel(this, "lblCou");
+    lblTCla = plainLabel(this, "lblTCla");
+    lblQte = plainLabel(this, "lblQte");
+    lblTSolde = plainLabel(this, "lblTSolde");
+    lblPUA = plainLabel(this, "lblPUA");
+    lblPUV = plainLabel(this, "lblPUV");
+    lblRng = plainLabel(this, "lblRng");
+    lblDtSor = plainLabel(this, "lblDtSor");
+    lblTSo = plainLabel(this, "lblTSo");
+    lblCom = plainLabel(this, "lblCom");
+    lblACoAp = plainLabel(this, "lblACoAp");
+    lblACoAv = plainLabel(this, "lblACoAv");
+    lblGarde = plainLabel(this, "lblGarde");
+    lblApo = plainLabel(this, "lblApo");
 
     const QList<QWidget *> order = {cmbPays, cmbTer,   cmbApp,   cmbCru,   cmbCou,    cmbCnt,
                                     cmbMil,  btnCons,  txtDtSor, cmbTSo,   txtQte,    txtPUA,
@@ -259,29 +236,8 @@ void Fmirl9::layOutControls()
     fields->addSpacing(core::px(300));
     fields->addLayout(right, 1);
 
-    auto *owner = new QHBoxLayout;
-    owner->addWidget(lblAppli);
-    owner->addStretch();
-    owner->addWidget(lblCpte);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblFormName);
-    buttons->addWidget(lblCopyright);
-    buttons->addStretch();
-    buttons->addWidget(lblHlp);
-    buttons->addSpacing(core::px(300));
-    for (QPushButton *b : {btnNotes, btnDegust, btnEnregistrer, btnFermer}) {
-        b->setMinimumWidth(core::px(1700));
-        buttons->addWidget(b);
-    }
-
-    auto *all = new QVBoxLayout(this);
-    all->setContentsMargins(core::px(240), core::px(180), core::px(240), core::px(120));
-    all->addLayout(owner);
-    all->addSpacing(core::px(120));
-    all->addLayout(fields, 1);
-    all->addSpacing(core::px(120));
-    all->addLayout(buttons);
+    layOutWindow(this, fields, lblAppli, lblCpte, {lblFormName, lblCopyright}, lblHlp,
+                 {btnNotes, btnDegust, btnEnregistrer, btnFermer}, 1700);
 }
 
 void Fmirl9::setTexts()

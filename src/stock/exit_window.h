@@ -13,6 +13,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace db {
+struct SoldeRow;
+}
 namespace frame {
 class Frame;
 }
@@ -160,6 +163,8 @@ private:
     void enableDrinkingWindow(bool on);
     void showDrinkingWindow();
     void reportMissingChoice(bool alwaysFocus, const QString &procName);
+    // Reads the stock line of the chosen key into the program-wide Solde record.
+    db::SoldeRow &readStockLine();
     // Forgets the rack cells picked so far.
     void forgetPicks();
 

@@ -341,20 +341,7 @@ void Fmirl9::RechSolde()
     core::Handle(FrmName, QStringLiteral("RechSolde"), [this] {
         core::ErrStep = QStringLiteral("Sub Recherche et calcul de la valeur du lblSolde");
         cmbRng->clear();
-        // The stock line of the window's own choice, whatever the records of other windows
-        // say meanwhile.
-        db::SoldeRow &line = db::Solde;
-        line = db::SoldeRow{};
-        line.Cli_Id = SelCli;
-        line.Pay_Id = SelPay;
-        line.Ter_Id = SelTer;
-        line.Cat_Id = SelCat;
-        line.App_Id = SelApp;
-        line.Cru_Id = SelCru;
-        line.Mil_Id = SelMil;
-        line.Cnt_Id = SelCnt;
-        db::SoldeFindKey(line);
-        if (db::SoldeState.Status != 0) line = db::SoldeRow{};
+        const db::SoldeRow &line = readStockLine();
         if (line.Sol_Id == 0 || line.QtéCnt == 0) {
             reportMissingChoice(false, QStringLiteral("RechSolde"));
             WorkCode = 99;
@@ -381,6 +368,25 @@ void Fmirl9::RechSolde()
         SelSol = line.Sol_Id;
         WorkCode = 0;
     });
+}
+
+db::SoldeRow &Fmirl9::readStockLine()
+{
+    // The stock line of the window's own choice, whatever the records of other windows say
+    // meanwhile; blank when there is none.
+    db::SoldeRow &line = db::Solde;
+    line = db::SoldeRow{};
+    line.Cli_Id = SelCli;
+    line.Pay_Id = SelPay;
+    line.Ter_Id = SelTer;
+    line.Cat_Id = SelCat;
+    line.App_Id = SelApp;
+    line.Cru_Id = SelCru;
+    line.Mil_Id = SelMil;
+    line.Cnt_Id = SelCnt;
+    db::SoldeFindKey(line);
+    if (db::SoldeState.Status != 0) line = db::SoldeRow{};
+    return line;
 }
 
 void Fmirl9::reportMissingChoice(bool alwaysFocus, const QString &procName)

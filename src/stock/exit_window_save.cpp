@@ -165,18 +165,7 @@ void Fmirl9::btnEnregistrer_Click()
     core::MsgTitle.clear();
     core::Handle(FrmName, QStringLiteral("btnEnregistrer_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton Enregistrer");
-        db::SoldeRow &line = db::Solde;
-        line = db::SoldeRow{};
-        line.Cli_Id = SelCli;
-        line.Pay_Id = SelPay;
-        line.Ter_Id = SelTer;
-        line.Cat_Id = SelCat;
-        line.App_Id = SelApp;
-        line.Cru_Id = SelCru;
-        line.Mil_Id = SelMil;
-        line.Cnt_Id = SelCnt;
-        db::SoldeFindKey(line);
-        if (db::SoldeState.Status != 0) line = db::SoldeRow{};
+        readStockLine();
         if (!saveChecks() || !askForCells()) return;
         saveExit();
     });

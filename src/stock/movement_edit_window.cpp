@@ -29,6 +29,7 @@
 #include "stock/exit_windows.h"
 #include "stock/movement_edit_list.h"
 #include "stock/movement_edit_save.h"
+#include "stock/window_parts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,14 +56,6 @@ frame::FrameSpec movementEditSpec()
     spec.ClosingHelpContext = 1001;
     spec.FormDblClick = true;
     return spec;
-}
-
-QLabel *caption(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
 }
 
 QComboBox *dropDown(QWidget *parent, const char *name)
@@ -118,7 +111,7 @@ Fmirl30::~Fmirl30() = default;
 
 void Fmirl30::buildControls()
 {
-    lblTitre = caption(this, "lblTitre");
+    lblTitre = plainLabel(this, "lblTitre");
     lblTitre->setAlignment(Qt::AlignCenter);
     QFont big = lblTitre->font();
     big.setBold(true);
@@ -144,8 +137,8 @@ void Fmirl30::buildControls()
     lstSMvt->setObjectName(QStringLiteral("lstSMvt"));
     lstSCru->hide();
     lstSMvt->hide();
-    lblPUA = caption(this, "lblPUA");
-    lblCla = caption(this, "lblCla");
+    lblPUA = plainLabel(this, "lblPUA");
+    lblCla = plainLabel(this, "lblCla");
     txtDate = new QLineEdit(this);
     txtDate->setObjectName(QStringLiteral("txtDate"));
     txtNPU = new QLineEdit(this);
@@ -156,20 +149,20 @@ void Fmirl30::buildControls()
     btnFermer = new QPushButton(this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     btnFermer->setAutoDefault(false);
-    lblPays = caption(this, "lblPays");
-    lblTer = caption(this, "lblTer");
-    lblApp = caption(this, "lblApp");
-    lblCru = caption(this, "lblCru");
-    lblCou = caption(this, "lblCou");
-    lblCnt = caption(this, "lblCnt");
-    lblMil = caption(this, "lblMil");
-    lblMvt = caption(this, "lblMvt");
-    lblTPUA = caption(this, "lblTPUA");
-    lblTCla = caption(this, "lblTCla");
-    lblDate = caption(this, "lblDate");
-    lblPrix = caption(this, "lblPrix");
-    lblNCla = caption(this, "lblNCla");
-    lblFormName = caption(this, "lblFormName");
+    lblPays = plainLabel(this, "lblPays");
+    lblTer = plainLabel(this, "lblTer");
+    lblApp = plainLabel(this, "lblApp");
+    lblCru = plainLabel(this, "lblCru");
+    lblCou = plainLabel(this, "lblCou");
+    lblCnt = plainLabel(this, "lblCnt");
+    lblMil = plainLabel(this, "lblMil");
+    lblMvt = plainLabel(this, "lblMvt");
+    lblTPUA = plainLabel(this, "lblTPUA");
+    lblTCla = plainLabel(this, "lblTCla");
+    lblDate = plainLabel(this, "lblDate");
+    lblPrix = plainLabel(this, "lblPrix");
+    lblNCla = plainLabel(this, "lblNCla");
+    lblFormName = plainLabel(this, "lblFormName");
     const QList<QWidget *> order = {cmbPays, cmbTer,  cmbApp, cmbCru, cmbCou,     cmbCnt,   cmbMil,
                                     cmbMvt,  txtDate, txtNPU, cmbCla, btnValider, btnFermer};
     for (int i = 0; i + 1 < order.size(); ++i)

@@ -75,6 +75,14 @@ class TestExitWindow : public QObject
         pick(&w, w.cmbTSo, QStringLiteral("Bu"));
     }
 
+    // The window shown, Palmer 2015 chosen, drunk, the quantity typed.
+    static void readyToSave(stock::Fmirl9 &w, const QString &quantity)
+    {
+        showWindow(&w);
+        choosePalmer2015(w);
+        typeInto(&w, w.txtQte, quantity);
+    }
+
     // The save clicked, its question (if any) answered No.
     static void save(stock::Fmirl9 &w)
     {
@@ -181,9 +189,7 @@ private Q_SLOTS:
     {
         takeCellsOffered();
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         typeInto(&w, w.txtDtSor, QStringLiteral("14/03/2024"));
         typeInto(&w, w.txtCom, QStringLiteral("x"));
         pick(&w, w.cmbRng, QStringLiteral("Cave"));
@@ -224,9 +230,7 @@ private Q_SLOTS:
     void anEmptyCommentWritesNoCommentRow()
     {
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
         QCOMPARE(count(QStringLiteral("Sortie")), 1);
@@ -240,9 +244,7 @@ private Q_SLOTS:
     {
         takeCellsOffered();
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         pick(&w, w.cmbRng, QStringLiteral("Cave"));
         QCOMPARE(w.sorties().count(), 2);
         pick(&w, w.cmbMil, QStringLiteral("2018"));
@@ -257,9 +259,7 @@ private Q_SLOTS:
     {
         takeCellsOffered();
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         pick(&w, w.cmbRng, QStringLiteral("Cave"));
         db::exec(QStringLiteral("DELETE FROM RDt WHERE Lig = 'A' AND Col = '1'"));
         reopenTables();
@@ -295,9 +295,7 @@ private Q_SLOTS:
         QFETCH(int, cellsLeft);
         takeCellsOffered();
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         mirltest::answerMessage(answer);
         save(w);
         QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91212mes")});
@@ -318,9 +316,7 @@ private Q_SLOTS:
         QFETCH(QString, quantity);
         QFETCH(QString, message);
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, quantity);
+        readyToSave(w, quantity);
         save(w);
         QVERIFY(mirltest::shownMessages().contains(text(message.toLatin1().constData())));
         QCOMPARE(count(QStringLiteral("Sortie")), 0);
@@ -355,9 +351,7 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QFETCH(QString, stored);
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        readyToSave(w, QStringLiteral("1"));
         typeInto(&w, w.txtDtSor, date);
         if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
@@ -396,9 +390,7 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QFETCH(double, stored);
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        readyToSave(w, QStringLiteral("1"));
         auto *box = w.findChild<QLineEdit *>(field);
         QVERIFY(box);
         typeInto(&w, box, typed);
@@ -421,9 +413,7 @@ private Q_SLOTS:
     void aPeakYearAloneFillsBoth()
     {
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        readyToSave(w, QStringLiteral("1"));
         typeInto(&w, w.txtApoD, QString());
         typeInto(&w, w.txtApoF, QStringLiteral("2030"));
         mirltest::answerMessage(QStringLiteral("btnNo"));
@@ -436,9 +426,7 @@ private Q_SLOTS:
         db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON data.Solde "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         stock::Fmirl9 w;
-        showWindow(&w);
-        choosePalmer2015(w);
-        typeInto(&w, w.txtQte, QStringLiteral("2"));
+        readyToSave(w, QStringLiteral("2"));
         typeInto(&w, w.txtCom, QStringLiteral("x"));
         mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);

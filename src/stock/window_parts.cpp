@@ -1,0 +1,66 @@
+#include "stock/window_parts.h"
+
+#include "core/twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stock {
+
+QLabel *plainLabel(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, int maxLength)
+{
+    auto *b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setMaxLength(maxLength);
+    return b;
+}
+
+QPushButton *plainButton(QWidget *parent, const char *name)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner, const QList<QLabel *> &notices,
+                  QLabel *help, const QList<QPushButton *> &buttons, int buttonWidth)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(appli);
+    top->addStretch();
+    top->addWidget(owner);
+
+    auto *bottom = new QHBoxLayout;
+    for (QLabel *l : notices)
+        bottom->addWidget(l);
+    bottom->addStretch();
+    bottom->addWidget(help);
+    bottom->addSpacing(core::px(300));
+    for (QPushButton *b : buttons) {
+        b->setMinimumWidth(core::px(buttonWidth));
+        bottom->addWidget(b);
+    }
+
+    auto *all = new QVBoxLayout(window);
+    all->setContentsMargins(core::px(240), core::px(180), core::px(240), core::px(120));
+    all->addLayout(top);
+    all->addSpacing(core::px(120));
+    all->addLayout(fields);
+    all->setStretchFactor(fields, 1);
+    all->addSpacing(core::px(120));
+    all->addLayout(bottom);
+}
+
+} // namespace stock

@@ -1,0 +1,27 @@
+#pragma once
+// Parts the stock windows build their controls and layouts from: labels that show plain
+// text, text boxes, buttons that never take Return for themselves, and the common frame of
+// a window (program and owner line on top, its fields, then a line of notice, help mark and
+// buttons).
+
+#include <QList>
+
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace stock {
+
+QLabel *plainLabel(QWidget *parent, const char *name);
+QLineEdit *textBox(QWidget *parent, const char *name, int maxLength = 32767);
+QPushButton *plainButton(QWidget *parent, const char *name);
+
+// Lays the window out: `appli` left and `owner` right on top, the fields, and at the bottom
+// the labels of `notices`, a stretch, the help mark and the buttons (each at least
+// `buttonWidth` twips wide).
+void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner, const QList<QLabel *> &notices,
+                  QLabel *help, const QList<QPushButton *> &buttons, int buttonWidth);
+
+} // namespace stock
