@@ -13,7 +13,6 @@
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
-#include "stock/exit_checks.h"
 #include "stock/exit_windows.h"
 #include "stock/pick_box.h"
 #include "db/stamp.h"
@@ -148,19 +147,19 @@ bool Fmirl9::Ctrl_Date_txtDtSor()
         Filling = false;
     }
     const QDate today = QDate::currentDate();
-    const ExitDateCheck c = CheckTypedDate(txtDtSor->text(), core::DateOrder == QLatin1String("E"), today);
+    const DateCheck c = checkPurchaseDate(txtDtSor->text(), core::DateOrder == QLatin1String("E"), today);
     const QString invalid = res("Fmirl90270mes");
     const QString crlf = QStringLiteral("\r\n");
     switch (c.fault) {
-    case ExitDateFault::NotNumeric:
+    case DateFault::NotNumeric:
         return refuse(txtDtSor, invalid + crlf + res("Fmirl92878mes"), QStringLiteral("txtDtSor"));
-    case ExitDateFault::OutOfRange:
+    case DateFault::OutOfRange:
         return refuse(txtDtSor, invalid, QStringLiteral("txtDtSor"));
-    case ExitDateFault::TooEarly:
+    case DateFault::TooEarly:
         return refuse(txtDtSor, invalid + crlf + res("Fmirl92880mes"), QStringLiteral("txtDtSor"));
-    case ExitDateFault::Future:
+    case DateFault::Future:
         return refuse(txtDtSor, invalid + crlf + res("Fmirl92882mes"), QStringLiteral("txtDtSor"));
-    case ExitDateFault::None:
+    case DateFault::None:
         break;
     }
     CheckedDate = db::toDayNumber(c.date);

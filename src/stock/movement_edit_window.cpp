@@ -24,7 +24,7 @@
 #include "db/wines.h"
 #include "db_widgets/pick_list_widgets.h"
 #include "frame/frame.h"
-#include "stock/exit_checks.h"
+#include "stock/entry_checks.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_windows.h"
 #include "stock/movement_edit_list.h"
@@ -497,19 +497,19 @@ bool Fmirl30::Ctrl_Date_Achat()
         return true;
     };
     if (txtDate->text().trimmed().isEmpty()) return refuse(res("Fmirl300270mes"));
-    const ExitDateCheck check =
-        CheckTypedDate(txtDate->text(), core::DateOrder == QLatin1String("E"), QDate::currentDate());
+    const DateCheck check =
+        checkPurchaseDate(txtDate->text(), core::DateOrder == QLatin1String("E"), QDate::currentDate());
     const QString invalid = res("Fmirl300270mes");
     switch (check.fault) {
-    case ExitDateFault::NotNumeric:
+    case DateFault::NotNumeric:
         return refuse(invalid + QStringLiteral("\r\n") + res("Fmirl302878mes"));
-    case ExitDateFault::OutOfRange:
+    case DateFault::OutOfRange:
         return refuse(invalid);
-    case ExitDateFault::TooEarly:
+    case DateFault::TooEarly:
         return refuse(invalid + QStringLiteral("\r\n") + res("Fmirl302880mes"));
-    case ExitDateFault::Future:
+    case DateFault::Future:
         return refuse(invalid + QStringLiteral("\r\n") + res("Fmirl302882mes"));
-    case ExitDateFault::None:
+    case DateFault::None:
         break;
     }
     acceptedDate_ = check.date;
