@@ -303,6 +303,42 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("RDt")), cellsLeft);
     }
 
+    // Without rack positions the list holds the storage text; no cell is asked for or freed.
+    void withoutRacksTheStorageTextStands()
+    {
+        core::PlanOn = false;
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("2"));
+        QCOMPARE(items(w.cmbRng), QStringList{"Cave"});
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 0);
+        save(w);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("RDt")), 4);
+    }
+
+    // The confirmation comes once the exit is written; Save cannot be pressed again
+    // before the window is cleared.
+    void theConfirmationComesWithSaveDisabled()
+    {
+        core::MesCnfOn = true;
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("2"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        bool enabledMeanwhile = true;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *message) {
+            enabledMeanwhile = w.btnEnregistrer->isEnabled();
+            w.btnEnregistrer->click();
+            QTest::keyClick(message, Qt::Key_Escape);
+        });
+        save(w);
+        QVERIFY(!enabledMeanwhile);
+        QCOMPARE(mirltest::shownMessages().last(), text("Fmirl90158mes"));
+        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(line("QtéCnt").toInt(), 3);
+    }
+
     void aQuantityAboveTheStockIsRefused_data()
     {
         QTest::addColumn<QString>("quantity");
