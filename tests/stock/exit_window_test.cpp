@@ -253,6 +253,23 @@ private Q_SLOTS:
         QCOMPARE(w.lstRDt->count(), 0);
     }
 
+    // A rack chosen again offers the same cells: each is recorded once.
+    void aCellPickedTwiceIsRecordedOnce()
+    {
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("3"));
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 2);
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 2);
+        QCOMPARE(stock::NbTaken, 2);
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(line("QtéCnt").toInt(), 2);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
+    }
+
     // A cell freed meanwhile: nothing is written, the cell is dropped from the picks, and
     // the exit saves once the user has decided about the missing cell.
     void aCellWithoutItsRowRollsBackAndLetsThUserPickAgain()
@@ -467,6 +484,9 @@ private Q_SLOTS:
         mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
         db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QVERIFY(std::any_of(shown.begin(), shown.end(),
+                            [](const mirltest::ShownWindow &s) { return s.name == QLatin1String("Fmirl20"); }));
         QVERIFY(w.isVisible());
         QCOMPARE(count(QStringLiteral("Sortie")), 0);
         QCOMPARE(count(QStringLiteral("CmtSor")), 0);

@@ -181,6 +181,26 @@ private Q_SLOTS:
         QCOMPARE(core::CurMvt, 0);
     }
 
+    // The entry and its stock line are written together or not at all.
+    void aFailedWriteLeavesTheEntryAsItWas()
+    {
+        const QVariant price = value("Entree", "PrixUn", "MvE_Id", entry_);
+        db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON data.Solde "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        stock::Fmirl30 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        pick(&w, w.cmbMvt, w.cmbMvt->itemText(0));
+        typeInto(&w, w.txtDate, QStringLiteral("02/03/2024"));
+        typeInto(&w, w.txtNPU, QStringLiteral("12,5"));
+        click(&w, w.btnValider);
+        backTo(&w);
+        db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        QCOMPARE(value("Entree", "Dat1", "MvE_Id", entry_).toString(), QStringLiteral("20240110"));
+        QCOMPARE(value("Entree", "PrixUn", "MvE_Id", entry_), price);
+        QCOMPARE(value("Solde", "PrixUn", "Sol_Id", 1).toDouble(), 50.0);
+    }
+
     void aNewDateAloneLeavesThePrices()
     {
         stock::Fmirl30 w;
