@@ -12,6 +12,10 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/stamp.h"
+#include "db/stock_records.h"
+#include "db/reference_records.h"
+#include "db/wines.h"
+#include "stock/entry_windows.h"
 #include "stock/entry_state.h"
 #include "stock/exit_window.h"
 #include "stock/exit_windows.h"
@@ -102,7 +106,14 @@ private Q_SLOTS:
         stock::TakeOutPicker = nullptr;
         mirltest::clearShownWindows();
     }
-    void cleanup() { stock::TakeOutPicker = nullptr; }
+    void cleanup()
+    {
+        stock::TakeOutPicker = nullptr;
+        stock::NotesWindow = nullptr;
+        stock::ConsultationCard = nullptr;
+        stock::TastingSheetWindow = nullptr;
+        core::PickSol = 0;
+    }
 
     void opensWithOnlyTheCountriesListed()
     {
@@ -517,6 +528,35 @@ private Q_SLOTS:
         click(&w, w.lblHlp);
         QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90134mes") + text("Fmirl92510mes")});
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbApp));
+    }
+
+    void theSideWindowsOpenOnTheChosenWine()
+    {
+        QString notesCaller;
+        qint32 tastedWine = -1;
+        stock::NotesWindow = [&](const QString &caller) { notesCaller = caller; };
+        stock::TastingSheetWindow = [&] { tastedWine = db::Solde.Cru_Id; };
+        // The card moves the records to another wine.
+        stock::ConsultationCard = [] {
+            db::Cru.Cru_Id = 3;
+            db::CruFindId(db::Cru);
+        };
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        QVERIFY(!w.btnDegust->isEnabled());
+        QVERIFY(!w.btnNotes->isEnabled());
+        pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+        pick(&w, w.cmbMil, QStringLiteral("2015"));
+        click(&w, w.btnNotes);
+        QCOMPARE(notesCaller, QStringLiteral("Fmirl9"));
+        QCOMPARE(core::CurSol, 1);
+        click(&w, w.btnDegust);
+        QCOMPARE(tastedWine, 1);
+        click(&w, w.btnCons);
+        QCOMPARE(core::PickSol, 1);
+        QCOMPARE(db::Cru.Cru_Id, 1);
+        QCOMPARE(db::Cru.CruLib.str().trimmed(), QStringLiteral("Palmer"));
     }
 
     void opensOnAStockLine()
