@@ -202,6 +202,7 @@ void Fmirl9::layOutControls()
     leftLine(lblCou, cmbCou);
     leftLine(lblCnt, cmbCnt);
     leftLine(lblMil, cmbMil, btnCons);
+    btnCons->setMinimumWidth(core::px(1950));
     leftLine(lblTCla, lblCla);
     leftLine(lblRng, cmbRng);
     left->addWidget(lstRDt, row++, 1, 1, 2);
@@ -227,6 +228,12 @@ void Fmirl9::layOutControls()
     line(lblACoAv, txtAvant);
     line(lblGarde, txtGarde);
     line(lblApo, txtApoD, txtApoF);
+    // The wine's notes and tasting sheet beside its drinking window.
+    right->setRowMinimumHeight(row++, core::px(240));
+    right->addWidget(btnNotes, row, 1);
+    right->addWidget(btnDegust, row, 2, 1, 2);
+    btnDegust->setMinimumWidth(core::px(2600));
+    ++row;
     right->setColumnStretch(1, 1);
     right->setColumnStretch(2, 1);
     right->setRowStretch(row, 1);
@@ -237,7 +244,7 @@ void Fmirl9::layOutControls()
     fields->addLayout(right, 1);
 
     layOutWindow(this, fields, lblAppli, lblCpte, {lblFormName, lblCopyright}, lblHlp,
-                 {btnNotes, btnDegust, btnEnregistrer, btnFermer}, 1700);
+                 {btnEnregistrer, btnFermer}, 2200);
 }
 
 void Fmirl9::setTexts()
