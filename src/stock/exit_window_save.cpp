@@ -261,7 +261,14 @@ void Fmirl9::saveExit()
         }
     } done{this};
 
-    const ExitResult result = SaveExit(draft, cells);
+    ExitResult result;
+    try {
+        result = SaveExit(draft, cells);
+    } catch (...) {
+        // Reported with the part of the save that failed; everything was rolled back.
+        core::ErrStep = QStringLiteral("System error ") + ExitSection;
+        throw;
+    }
     if (!result.saved()) {
         // The cells that cannot be freed are dropped, so that the user picks again.
         QList<RngPosRecord> kept;
