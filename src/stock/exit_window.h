@@ -205,7 +205,4 @@ private:
     bool avantGuard_ = false;
 };
 
-// Opens the exit window on the stock line `stockLine` (0: none chosen), modally.
-void OpenExitWindow(QWidget *parent, qint32 stockLine = 0);
-
 } // namespace stock

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace stock {
 
+// Fmirl9, the exit of bottles: from the main menu and its quick button with no stock line
+// (0), from the stock list's row menu with the row's stock line.
+void OpenExitWindow(QWidget *parent, qint32 stockLine = 0);
 // Fmirl30, the correction of one past entry or exit ("Modifications" of the main menu).
 void OpenMovementEditWindow(QWidget *parent);
 // FSelTSr, the exit-type picker of the report menu.
