@@ -283,7 +283,7 @@ private Q_SLOTS:
 
     // A cell freed meanwhile: nothing is written, the cell is dropped from the picks, and
     // the exit saves once the user has decided about the missing cell.
-    void aCellWithoutItsRowRollsBackAndLetsThUserPickAgain()
+    void aCellWithoutItsRowRollsBackAndLetsTheUserPickAgain()
     {
         takeCellsOffered();
         stock::Fmirl9 w;
