@@ -2,6 +2,9 @@
 
 #include "main/window_table.h"
 #include "stock/entry_window.h"
+#include "stock/exit_type_picker_window.h"
+#include "stock/exit_window.h"
+#include "stock/movement_edit_window.h"
 
 #include <QApplication>
 #include <QString>
@@ -28,6 +31,9 @@ void installWindowOpeners()
 {
     // One line per window, by the name the commands give it.
     setWindowOpener(QStringLiteral("Fmirl2"), modal<stock::Fmirl2>());
+    setWindowOpener(QStringLiteral("Fmirl9"), modal<stock::Fmirl9>());
+    setWindowOpener(QStringLiteral("Fmirl30"), modal<stock::Fmirl30>());
+    setWindowOpener(QStringLiteral("FSelTSr"), modal<stock::FSelTSr>());
 }
 
 } // namespace mainwin

@@ -20,31 +20,15 @@
 #include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
+#include "stock/rack_layout_model.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QtEndian>
 
 namespace stock {
 
 using namespace entrytext;
-
-namespace {
-
-// The model of the rack whose layout the work file holds: after the tag "#&éç" and its
-// length, or from the first byte in files of the older form.
-qint16 layoutModel(const QString &path)
-{
-    const QByteArray bytes = db::readWorkFile(path);
-    const QByteArray tag = QByteArray("#&") + char(0xE9) + char(0xE7);
-    const qsizetype header = bytes.startsWith(tag) ? 8 : 0;
-    const qsizetype at = header + 32 + 3 * 2;
-    if (bytes.size() < header + 52) throw core::Error(62, QStringLiteral("Input past end of file"));
-    return qFromLittleEndian<qint16>(bytes.constData() + at);
-}
-
-} // namespace
 
 void Fmirl2::cmbRng_Click()
 {
@@ -61,7 +45,7 @@ void Fmirl2::cmbRng_Click()
         cmbLC->clear();
         NbRng = qint16(cmbRng->count());
         NbToPlace = qint16(qBound(-32768, quantityValue(txtQte->text()), 32767));
-        const qint16 model = layoutModel(layoutPath);
+        const qint16 model = RackLayoutModel(layoutPath);
         if (CellPicker) {
             CellPicker(model >= 2 && model <= 4);
             Form_Activate();

@@ -9,6 +9,7 @@
 
 #include "cellar.h"
 #include "entry_driver.h"
+#include "exit_cellar.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -23,6 +24,7 @@
 #include "stock/pick_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 
@@ -140,6 +142,40 @@ private Q_SLOTS:
         QVERIFY(w_->entryEnabled(3, 0));
         QVERIFY(w_->entryEnabled(4, 0));
         QCOMPARE(stock::MainRefresh, QStringLiteral("0"));
+    }
+
+    void theStockCommandsOpenTheExitWindows_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("exits") << 2 << 1 << "Fmirl9";
+        QTest::newRow("changes") << 2 << 2 << "Fmirl30";
+        QTest::newRow("exit types") << 3 << 11 << "FSelTSr";
+    }
+    void theStockCommandsOpenTheExitWindows()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, entry);
+        QFETCH(QString, window);
+        entrytest::createCellar();
+        entrytest::openCellar();
+        // Bottles taken out before: the reports of the exits are there.
+        exittest::addPalmerExit(1, QStringLiteral("20250101"), 1, 50.0, 0.0);
+        w_->Aff_Fmirl1_Init(false);
+        QVERIFY(w_->entryEnabled(menu, entry));
+        core::PickSol = 7;
+        qint32 pickSol = -1;
+        mirltest::whenShown(window, [&](QWidget *shown) {
+            pickSol = core::PickSol;
+            QVERIFY(qobject_cast<QDialog *>(shown)->isModal());
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        w_->runEntry(menu, entry);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().name, window);
+        if (window == QLatin1String("Fmirl9"))
+            QCOMPARE(pickSol, 0);
     }
 };
 MIRL_TEST_CLASS(TestWindowOpeners)
