@@ -17,6 +17,7 @@
 #include "stock/entry_state.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
+#include "stock/window_parts.h"
 
 #include <QApplication>
 #include <QDate>
@@ -43,29 +44,6 @@ frame::FrameSpec entrySpec()
     spec.DefaultPicture = QStringLiteral("Images/Vezodeva.jpg");
     spec.ClosingHelpContext = 1005;
     return spec;
-}
-
-QLabel *caption(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QLineEdit *box(QWidget *parent, const char *name)
-{
-    auto *b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QPushButton *button(QWidget *parent, const char *name)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 void paintBase(QWidget *w, QPalette::ColorRole role)
@@ -112,71 +90,65 @@ void Fmirl2::buildControls()
     cmbArt = new PickBox(QStringLiteral("cmbArt"), true, true, this);
     cmbCru = new PickBox(QStringLiteral("cmbCru"), true, true, this);
     cmbFou = new PickBox(QStringLiteral("cmbFou"), true, false, this);
-    txtFouAdr = box(this, "txtFouAdr");
+    txtFouAdr = textBox(this, "txtFouAdr");
     txtFouAdr->setReadOnly(true);
-    txtCom = box(this, "txtCom");
+    txtCom = textBox(this, "txtCom");
     txtCom->setMaxLength(64);
     cmbCnt = new PickBox(QStringLiteral("cmbCnt"), true, true, this);
     cmbMil = new PickBox(QStringLiteral("cmbMil"), true, false, this);
-    btnCons = button(this, "btnCons");
-    txtQte = box(this, "txtQte");
-    txtPUA = box(this, "txtPUA");
+    btnCons = plainButton(this, "btnCons");
+    txtQte = textBox(this, "txtQte");
+    txtPUA = textBox(this, "txtPUA");
     cmbDev = new PickBox(QStringLiteral("cmbDev"), false, false, this);
-    txtPUV = box(this, "txtPUV");
-    txtAchat = box(this, "txtAchat");
+    txtPUV = textBox(this, "txtPUV");
+    txtAchat = textBox(this, "txtAchat");
     cmbCla = new PickBox(QStringLiteral("cmbCla"), true, false, this);
     cmbRng = new PickBox(QStringLiteral("cmbRng"), true, false, this);
     cmbLC = new PickBox(QStringLiteral("cmbLC"), false, false, this);
-    txtApres = box(this, "txtApres");
-    txtAvant = box(this, "txtAvant");
-    txtGarde = box(this, "txtGarde");
-    txtApo1 = box(this, "txtApo1");
-    txtApo2 = box(this, "txtApo2");
-    btnNotes = button(this, "btnNotes");
-    btnEtiquette = button(this, "btnEtiquette");
-    btnEnregistrer = button(this, "btnEnregistrer");
+    txtApres = textBox(this, "txtApres");
+    txtAvant = textBox(this, "txtAvant");
+    txtGarde = textBox(this, "txtGarde");
+    txtApo1 = textBox(this, "txtApo1");
+    txtApo2 = textBox(this, "txtApo2");
+    btnNotes = plainButton(this, "btnNotes");
+    btnEtiquette = plainButton(this, "btnEtiquette");
+    btnEnregistrer = plainButton(this, "btnEnregistrer");
     btnEnregistrer->setDefault(true);
-    btnFermer = button(this, "btnFermer");
+    btnFermer = plainButton(this, "btnFermer");
     lstBid = new QListWidget(this);
     lstBid->setObjectName(QStringLiteral("lstBid"));
     lstBid->hide();
 
-    lblSolde = caption(this, "lblSolde");
-    lblJMA = caption(this, "lblJMA");
-    lblHlp = caption(this, "lblHlp");
-    lblHlp->setText(QStringLiteral("?"));
-    QFont big = lblHlp->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    lblHlp->setFont(big);
-    lblHlp->setCursor(Qt::PointingHandCursor);
-    lblCpte = caption(this, "lblCpte");
-    lblAppli = caption(this, "lblAppli");
-    lblNotice = caption(this, "lblNotice");
-    lblFormName = caption(this, "lblFormName");
-    lblPays = caption(this, "lblPays");
-    lblTer = caption(this, "lblTer");
-    lblApp = caption(this, "lblApp");
-    lblCou = caption(this, "lblCou");
-    lblTitCru = caption(this, "lblTitCru");
-    lblArtCru = caption(this, "lblArtCru");
-    lblCru = caption(this, "lblCru");
-    lblFou = caption(this, "lblFou");
-    lblFouAdr = caption(this, "lblFouAdr");
-    lblCom = caption(this, "lblCom");
-    lblCnt = caption(this, "lblCnt");
-    lblMill = caption(this, "lblMill");
-    lblQte = caption(this, "lblQte");
-    lblSld = caption(this, "lblSld");
-    lblPUA = caption(this, "lblPUA");
-    lblPUV = caption(this, "lblPUV");
-    lblAchat = caption(this, "lblAchat");
-    lblCla = caption(this, "lblCla");
-    lblRng = caption(this, "lblRng");
-    lblAcoD = caption(this, "lblAcoD");
-    lblAcoA = caption(this, "lblAcoA");
-    lblGarde = caption(this, "lblGarde");
-    lblApo = caption(this, "lblApo");
+    lblSolde = plainLabel(this, "lblSolde");
+    lblJMA = plainLabel(this, "lblJMA");
+    lblHlp = helpMark(this, "lblHlp");
+    lblCpte = plainLabel(this, "lblCpte");
+    lblAppli = plainLabel(this, "lblAppli");
+    lblNotice = plainLabel(this, "lblNotice");
+    lblFormName = plainLabel(this, "lblFormName");
+    lblPays = plainLabel(this, "lblPays");
+    lblTer = plainLabel(this, "lblTer");
+    lblApp = plainLabel(this, "lblApp");
+    lblCou = plainLabel(this, "lblCou");
+    lblTitCru = plainLabel(this, "lblTitCru");
+    lblArtCru = plainLabel(this, "lblArtCru");
+    lblCru = plainLabel(this, "lblCru");
+    lblFou = plainLabel(this, "lblFou");
+    lblFouAdr = plainLabel(this, "lblFouAdr");
+    lblCom = plainLabel(this, "lblCom");
+    lblCnt = plainLabel(this, "lblCnt");
+    lblMill = plainLabel(this, "lblMill");
+    lblQte = plainLabel(this, "lblQte");
+    lblSld = plainLabel(this, "lblSld");
+    lblPUA = plainLabel(this, "lblPUA");
+    lblPUV = plainLabel(this, "lblPUV");
+    lblAchat = plainLabel(this, "lblAchat");
+    lblCla = plainLabel(this, "lblCla");
+    lblRng = plainLabel(this, "lblRng");
+    lblAcoD = plainLabel(this, "lblAcoD");
+    lblAcoA = plainLabel(this, "lblAcoA");
+    lblGarde = plainLabel(this, "lblGarde");
+    lblApo = plainLabel(this, "lblApo");
     QFont bold = lblSolde->font();
     bold.setBold(true);
     lblSolde->setFont(bold);

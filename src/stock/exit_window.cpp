@@ -139,13 +139,7 @@ void Fmirl9::buildControls()
     lblFmtDtSor = plainLabel(this, "lblFmtDtSor");
     lblDevA = plainLabel(this, "lblDevA");
     lblDevV = plainLabel(this, "lblDevV");
-    lblHlp = plainLabel(this, "lblHlp");
-    lblHlp->setText(QStringLiteral("?"));
-    QFont big = lblHlp->font();
-    big.setBold(true);
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    lblHlp->setFont(big);
-    lblHlp->setCursor(Qt::PointingHandCursor);
+    lblHlp = helpMark(this, "lblHlp");
     lblCpte = plainLabel(this, "lblCpte");
     lblAppli = plainLabel(this, "lblAppli");
     lblCopyright = plainLabel(this, "lblCopyright");

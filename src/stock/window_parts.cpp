@@ -34,6 +34,18 @@ QPushButton *plainButton(QWidget *parent, const char *name)
     return b;
 }
 
+QLabel *helpMark(QWidget *parent, const char *name)
+{
+    QLabel *l = plainLabel(parent, name);
+    l->setText(QStringLiteral("?"));
+    QFont big = l->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    l->setFont(big);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
 void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner, const QList<QLabel *> &notices,
                   QLabel *help, const QList<QPushButton *> &buttons, int buttonWidth)
 {

@@ -17,6 +17,9 @@ namespace stock {
 QLabel *plainLabel(QWidget *parent, const char *name);
 QLineEdit *textBox(QWidget *parent, const char *name, int maxLength = 32767);
 QPushButton *plainButton(QWidget *parent, const char *name);
+// The "?" mark the user clicks for the help of the field in hand: large, bold, with a
+// pointing hand.
+QLabel *helpMark(QWidget *parent, const char *name);
 
 // Lays the window out: `appli` left and `owner` right on top, the fields, and at the bottom
 // the labels of `notices`, a stretch, the help mark and the buttons (each at least
