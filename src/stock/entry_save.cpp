@@ -12,6 +12,7 @@
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 #include "stock/entry_checks.h"
+#include "stock/stock_key.h"
 
 #include <QDate>
 #include <QSet>
@@ -38,24 +39,6 @@ void splitCell(const QString &ligCol, QString *lig, QString *col)
     const qsizetype comma = ligCol.indexOf(u',');
     *lig = (comma < 0 ? ligCol : ligCol.left(comma)).trimmed();
     *col = (comma < 0 ? QString() : ligCol.mid(comma + 1)).trimmed();
-}
-
-// The six ids that name a wine, and the owner and container that name its stock line.
-template <class Row> void setWineIdentity(Row &r, const EntryDraft &d)
-{
-    r.Pay_Id = d.Pay_Id;
-    r.Ter_Id = d.Ter_Id;
-    r.Cat_Id = d.Cat_Id;
-    r.App_Id = d.App_Id;
-    r.Cru_Id = d.Cru_Id;
-    r.Mil_Id = d.Mil_Id;
-}
-
-template <class Row> void setStockKey(Row &r, const EntryDraft &d)
-{
-    r.Cli_Id = d.Cli_Id;
-    setWineIdentity(r, d);
-    r.Cnt_Id = d.Cnt_Id;
 }
 
 struct Cell

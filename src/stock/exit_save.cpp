@@ -13,6 +13,7 @@
 #include "db/stock_records.h"
 #include "db/transaction.h"
 #include "stock/exit_prices.h"
+#include "stock/stock_key.h"
 
 #include <QDate>
 #include <QSet>
@@ -22,18 +23,6 @@ namespace stock {
 namespace {
 
 constexpr int kCommentWidth = 255;
-
-template <class Row> void setStockKey(Row &r, const ExitDraft &d)
-{
-    r.Cli_Id = d.Cli_Id;
-    r.Pay_Id = d.Pay_Id;
-    r.Ter_Id = d.Ter_Id;
-    r.Cat_Id = d.Cat_Id;
-    r.App_Id = d.App_Id;
-    r.Cru_Id = d.Cru_Id;
-    r.Mil_Id = d.Mil_Id;
-    r.Cnt_Id = d.Cnt_Id;
-}
 
 // The stock line of the exit, found by its key; its position is kept for the update.
 db::SoldeRow &findStockLine(const ExitDraft &d)

@@ -224,17 +224,4 @@ void ownerCurrency(const QString &code, double rate)
     reopenTables();
 }
 
-QVariant cell(const QString &sql, const QVariantList &params)
-{
-    return db::scalar(sql, params);
-}
-
-int count(const QString &table, const QString &where, const QVariantList &params)
-{
-    return db::scalar(QStringLiteral("SELECT count(*) FROM %1%2")
-                          .arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
-                      params)
-        .toInt();
-}
-
 } // namespace exittest

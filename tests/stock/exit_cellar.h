@@ -18,6 +18,8 @@
 //   racks        1 Cave, 2 Armoire; cells A, 1 and A, 2 of Cave hold line 1, A, 3 of Cave
 //                line 2, B, 1 of Armoire line 3
 
+#include "cellar.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -40,7 +42,8 @@ qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn);
 // The owner's currency becomes the one of the code, with this rate.
 void ownerCurrency(const QString &code, double rate);
 
-QVariant cell(const QString &sql, const QVariantList &params = {});
-int count(const QString &table, const QString &where = {}, const QVariantList &params = {});
+// The first value of a query, and the rows of a table (that match `where`).
+using entrytest::cell;
+using entrytest::count;
 
 } // namespace exittest
