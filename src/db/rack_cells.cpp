@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "db/movements.h"
 #include "db/rack_view.h"
+#include "db/stock_key.h"
 #include "db/stock_lines.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
@@ -153,14 +154,7 @@ void RDtMoveSol(qint32 oldSol, qint32 newSol)
         RDtNext(RDt);
     }
     // The old stock line goes when no entry of its owner, wine and container is left.
-    Entree.Cli_Id = Solde.Cli_Id;
-    Entree.Pay_Id = Solde.Pay_Id;
-    Entree.Ter_Id = Solde.Ter_Id;
-    Entree.Cat_Id = Solde.Cat_Id;
-    Entree.App_Id = Solde.App_Id;
-    Entree.Cru_Id = Solde.Cru_Id;
-    Entree.Mil_Id = Solde.Mil_Id;
-    Entree.Cnt_Id = Solde.Cnt_Id;
+    setStockKey(Entree, Solde);
     EntreeFindWineCliCnt(Entree);
     if (EntreeState.Status == 0) return;
     Solde.Sol_Id = oldSol;

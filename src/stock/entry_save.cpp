@@ -7,12 +7,12 @@
 #include "db/rack_cells.h"
 #include "db/racks.h"
 #include "db/stamp.h"
+#include "db/stock_key.h"
 #include "db/stock_lines.h"
 #include "db/transaction.h"
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 #include "stock/entry_checks.h"
-#include "stock/stock_key.h"
 
 #include <QDate>
 #include <QSet>
@@ -144,7 +144,7 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
         step(QStringLiteral("Click sur Enregistrer: MàJ Entree"));
         db::MvtRow &e = db::Entree;
         e = db::MvtRow{};
-        setStockKey(e, draft);
+        db::setStockKey(e, draft);
         e.Cnd_Id = draft.Cnd_Id;
         e.Fou_Id = draft.Fou_Id;
         e.QtéCnt = draft.quantity;
@@ -165,12 +165,12 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
         SaveSection = QStringLiteral("lblSolde");
         db::SoldeRow &s = db::Solde;
         s = db::SoldeRow{};
-        setStockKey(s, draft);
+        db::setStockKey(s, draft);
         db::SoldeFindKey(s);
         const bool found = db::SoldeState.Status == 0;
         if (!found) {
             s = db::SoldeRow{};
-            setStockKey(s, draft);
+            db::setStockKey(s, draft);
         }
         s.Cnd_Id = 0;
         s.QtéCnt = s.QtéCnt + draft.quantity;
@@ -195,12 +195,12 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
         SaveSection = QStringLiteral("Classement-Vin");
         db::ClaVinRow &c = db::ClaVin;
         c = db::ClaVinRow{};
-        setWineIdentity(c, draft);
+        db::setWineIdentity(c, draft);
         c.Cla_Id = draft.Cla_Id;
         db::ClaVinFindKey(c);
         if (db::ClaVinState.Status != 0) {
             step(QStringLiteral("Save ClaVin"));
-            setWineIdentity(c, draft);
+            db::setWineIdentity(c, draft);
             c.Cla_Id = draft.Cla_Id;
             db::ClaVinAdd(c);
         } else {

@@ -9,11 +9,11 @@
 #include "db/racks.h"
 #include "db/reference_records.h"
 #include "db/stamp.h"
+#include "db/stock_key.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
 #include "db/transaction.h"
 #include "stock/exit_prices.h"
-#include "stock/stock_key.h"
 
 #include <QDate>
 #include <QSet>
@@ -29,7 +29,7 @@ db::SoldeRow &findStockLine(const ExitDraft &d)
 {
     db::SoldeRow &line = db::Solde;
     line = db::SoldeRow{};
-    setStockKey(line, d);
+    db::setStockKey(line, d);
     db::SoldeFindKey(line);
     if (db::SoldeState.Status != 0 || line.QtéCnt < d.quantity)
         throw db::DbError(db::dberr::RowNotFound,
@@ -86,7 +86,7 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
         const db::DeviseRow &owner = db::CliDevise;
         db::MvtRow &exit = db::Sortie;
         exit = db::MvtRow{};
-        setStockKey(exit, draft);
+        db::setStockKey(exit, draft);
         exit.Cnd_Id = 0;
         exit.TSr_Id = draft.TSr_Id;
         exit.Date = draft.date;

@@ -8,6 +8,7 @@
 #include "db/movements.h"
 #include "db/reference_records.h"
 #include "db/stamp.h"
+#include "db/stock_key.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
 #include "db/transaction.h"
@@ -17,21 +18,6 @@
 #include <QDate>
 
 namespace stock {
-
-namespace {
-
-// The six ids that name a wine.
-template <class To, class From> void copyWineIds(To &to, const From &from)
-{
-    to.Pay_Id = from.Pay_Id;
-    to.Ter_Id = from.Ter_Id;
-    to.Cat_Id = from.Cat_Id;
-    to.App_Id = from.App_Id;
-    to.Cru_Id = from.Cru_Id;
-    to.Mil_Id = from.Mil_Id;
-}
-
-} // namespace
 
 void SaveMovementEdit(const MovementEdit &edit)
 {
@@ -62,7 +48,7 @@ void SaveMovementEdit(const MovementEdit &edit)
             db::SoldeRow &line = db::Solde;
             line = db::SoldeRow{};
             line.Cli_Id = db::Client.Cli_Id;
-            copyWineIds(line, mvt);
+            db::setWineIdentity(line, mvt);
             line.Cnt_Id = mvt.Cnt_Id;
             db::SoldeFindKey(line);
             if (db::SoldeState.Status == 0) {
@@ -76,7 +62,7 @@ void SaveMovementEdit(const MovementEdit &edit)
             core::ErrStep = QStringLiteral("ClaVin");
             db::ClaVinRow &wine = db::ClaVin;
             wine = db::ClaVinRow{};
-            copyWineIds(wine, mvt);
+            db::setWineIdentity(wine, mvt);
             db::ClaVinFindWine(wine);
             db::Classement = db::ClassementRow{};
             db::Classement.ClaLib = edit.classification;

@@ -1,9 +1,9 @@
 #pragma once
 // The ids that name a wine (country, region, colour, appellation, wine, vintage) and, with
-// the owner and the container, its stock line, copied from what a window has chosen onto a
-// row of the stock, movement or classification tables.
+// the owner and the container, its stock line, copied from one row or choice onto another
+// (stock lines, movements, classifications).
 
-namespace stock {
+namespace db {
 
 template <class Row, class Choice> void setWineIdentity(Row &r, const Choice &c)
 {
@@ -22,4 +22,4 @@ template <class Row, class Choice> void setStockKey(Row &r, const Choice &c)
     r.Cnt_Id = c.Cnt_Id;
 }
 
-} // namespace stock
+} // namespace db
