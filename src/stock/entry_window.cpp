@@ -400,6 +400,7 @@ void Fmirl2::focusLogged(QWidget *control, const QString &step, const QString &p
 
 qint16 Fmirl2::ask(const QString &text, const QString &heading, const QString &caption)
 {
+    QApplication::beep();
     core::MsgTitle = heading;
     return core::ShowMsg(text, core::msg::YesNo | core::msg::Question, caption);
 }

@@ -284,6 +284,8 @@ private:
     void focusTo(QWidget *control);
     // The focus move at the end of a handler: an error is logged under the procedure.
     void focusLogged(QWidget *control, const QString &step, const QString &procName);
+    // The question offering to create a value that a list does not hold: a beep, then Yes
+    // and No.
     qint16 ask(const QString &text, const QString &heading, const QString &caption);
     void say(const QString &text, qint32 style, const QString &heading);
     void emptyDrinkingWindow();

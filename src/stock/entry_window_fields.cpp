@@ -225,6 +225,7 @@ bool Fmirl2::quantityHints()
                                                    {cmbMil, res("Fmirl22674mes")}};
     for (const auto &[list, naming] : lists) {
         if (!list->text().trimmed().isEmpty()) continue;
+        QApplication::beep();
         core::MsgTitle = shared("MMirl20072lab");
         if (list == cmbMil) {
             // The stock line is nevertheless looked up.

@@ -18,6 +18,7 @@
 #include "stock/entry_state.h"
 #include "stock/pick_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,6 +74,7 @@ bool Fmirl2::warnAbove(bool &ownFlag, const QList<Above> &fields, const QString 
             else
                 core::LogOnError(sForm, procName, [&] { focusTo(a.field); });
         };
+        QApplication::beep();
         core::MsgTitle = a.heading.isEmpty() ? heading : a.heading;
         if (a.focusFirst) moveFocus();
         core::ShowMsg(a.message, core::msg::OK);
@@ -163,6 +165,7 @@ void Fmirl2::cmbTer_GotFocus()
     const bool warned = bAvertTer;
     clearWarnings(&bAvertTer);
     if (warned || !cmbPays->text().trimmed().isEmpty()) return;
+    QApplication::beep();
     core::MsgTitle = shared("MMirl20786tit");
     bAvertTer = true;
     core::ShowMsg(res("Fmirl20134mes") + res("Fmirl22506mes"), core::msg::OK);
@@ -275,6 +278,7 @@ void Fmirl2::cmbApp_GotFocus()
         naming = res("Fmirl22508mes", "n Terroir.");
     }
     if (!empty) return;
+    QApplication::beep();
     core::MsgTitle = res("Fmirl20562mes");
     core::ShowMsg(res("Fmirl20134mes") + naming, core::msg::OK);
     bAvertApp = true;

@@ -113,16 +113,19 @@ void Fmirl2::lblHlp_Click()
         };
         for (const Hint &h : hints) {
             if (!h.when) continue;
+            QApplication::beep();
             say(h.text, core::msg::OK, res("Fmirl20562mes"));
             focusLogged(h.focus, QString::fromUtf8(h.step), QStringLiteral("lblHlp_Click"));
             return;
         }
         if (Ctrl_Date_txtAchat()) {
+            QApplication::beep();
             say(ask1952 + res("Fmirl22704mes"), core::msg::OK, res("Fmirl20562mes"));
             focusLogged(txtAchat, QStringLiteral("txtAchat"), QStringLiteral("lblHlp_Click"));
             return;
         }
         if (lClaId == 0) {
+            QApplication::beep();
             say(ask0134 + res("Fmirl22676mes"), core::msg::OK, res("Fmirl20562mes"));
             focusLogged(cmbCla, QStringLiteral("Classement"), QStringLiteral("lblHlp_Click"));
         }

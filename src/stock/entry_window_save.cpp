@@ -71,6 +71,7 @@ bool Fmirl2::checkDrinkingWindow()
     for (const auto &[box, key] : years) {
         box->setText(box->text().trimmed());
         if (!box->text().isEmpty() && box->text().size() != 4) {
+            QApplication::beep();
             say(res(key), core::msg::Exclamation, shared("MMirl20774tit"));
             box->selectAll();
             core::ErrStep = box->objectName();
@@ -278,9 +279,12 @@ void Fmirl2::btnEnregistrer_Click()
         say(text, core::msg::Information, res("Fmirl20286mes"));
     }
     if (core::MesCnfOn) say(res("Fmirl20158mes"), core::msg::Information, res("Fmirl20486mes"));
-    if (core::CouponOn && core::PlanOn && bRngChoisi &&
-        ask(res("Fmirl21516mes"), res("Fmirl21512mes"), core::AppTitle) == core::msg::IdYes)
-        Impr_Coupon();
+    if (core::CouponOn && core::PlanOn && bRngChoisi) {
+        core::MsgTitle = res("Fmirl21512mes");
+        if (core::ShowMsg(res("Fmirl21516mes"), core::msg::YesNo | core::msg::Question, core::AppTitle) ==
+            core::msg::IdYes)
+            Impr_Coupon();
+    }
     resetAfterSave();
 }
 
