@@ -12,6 +12,8 @@ void showWindow(QWidget *w)
 {
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    // What the window does once it is shown, as the event loop of its exec() lets it.
+    QCoreApplication::processEvents();
 }
 
 void backTo(QWidget *w)

@@ -195,6 +195,43 @@ private Q_SLOTS:
         QCOMPARE(stock::BalanceAfter, 0);
     }
 
+    // A wine the owner holds in no stock line has no colour to offer.
+    void aWineHeldInNoStockLineSaysSo()
+    {
+        addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), QStringLiteral("Lafite")},
+                                       {QStringLiteral("CruLab"), QStringLiteral(" ")},
+                                       {QStringLiteral("CruCom"), QStringLiteral(" ")},
+                                       {QStringLiteral("Pay_Id"), 1},
+                                       {QStringLiteral("Ter_Id"), 1},
+                                       {QStringLiteral("App_Id"), 2},
+                                       {QStringLiteral("Tit_Id"), 2},
+                                       {QStringLiteral("Art_Id"), 1}});
+        reopenTables();
+        stock::Fmirl9 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, QStringLiteral("France"));
+        pick(&w, w.cmbApp, QStringLiteral("Pauillac"));
+        mirltest::clearShownWindows();
+        pick(&w, w.cmbCru, QStringLiteral("Lafite"));
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90364mes")});
+        QCOMPARE(w.cmbCou->count(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbCru));
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+    }
+
+    // A rack chosen before the quantity is typed asks for the quantity and stays chosen.
+    void aRackChosenWithoutQuantityAsksForIt()
+    {
+        takeCellsOffered();
+        stock::Fmirl9 w;
+        readyToSave(w, QString());
+        mirltest::clearShownWindows();
+        pick(&w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90388mes")});
+        QCOMPARE(w.cmbRng->currentText(), QStringLiteral("Cave"));
+        QCOMPARE(w.sorties().count(), 0);
+    }
+
     // The exit of the issue: 2 bottles of a line of 5, cells A, 1 and A, 2, comment "x".
     void anExitWritesItsRowsAndFreesItsCells()
     {
@@ -520,14 +557,108 @@ private Q_SLOTS:
         QCOMPARE(w.txtDtSor->text(), QStringLiteral("01/02/2024"));
     }
 
+    void theHelpMarkNamesWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("chosen"); // 0 nothing, 1 the country, 2 the wine, 3 and the exit type
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("focus");
+        const QString missing = text("Fmirl90134mes");
+        QTest::newRow("the country") << 0 << "" << QStringList{missing + text("Fmirl92506mes")} << "cmbPays";
+        QTest::newRow("the appellation") << 1 << "" << QStringList{missing + text("Fmirl92510mes")} << "cmbApp";
+        QTest::newRow("the exit type") << 2 << "" << QStringList{missing + text("Fmirl93106mes")} << "cmbTSo";
+        QTest::newRow("the quantity") << 3 << ""
+                                      << QStringList{text("Fmirl91952mes") + text("Fmirl92678mes")} << "txtQte";
+        QTest::newRow("a quantity of 0") << 3 << "0" << QStringList{} << "txtQte";
+    }
     void theHelpMarkNamesWhatIsMissing()
     {
+        QFETCH(int, chosen);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, focus);
         stock::Fmirl9 w;
         showWindow(&w);
-        pick(&w, w.cmbPays, QStringLiteral("France"));
+        if (chosen >= 1) pick(&w, w.cmbPays, QStringLiteral("France"));
+        if (chosen >= 2) {
+            pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+            pick(&w, w.cmbMil, QStringLiteral("2015"));
+        }
+        if (chosen >= 3) {
+            pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+            typeInto(&w, w.txtQte, quantity);
+        }
+        QVERIFY(w.lblHlp->isVisible());
+        mirltest::clearShownWindows();
         click(&w, w.lblHlp);
-        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90134mes") + text("Fmirl92510mes")});
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.cmbApp));
+        QCOMPARE(mirltest::shownMessages(), messages);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
+    }
+
+    // Typed month-and-year and year fields are checked as they fill up and send the cursor
+    // on; a wrong month keeps it where it is.
+    void theDrinkingWindowFieldsSendTheCursorOn_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // key; empty: none
+        QTest::addColumn<QString>("next");
+        QTest::newRow("drink after") << "1" << "txtApres" << "06/2026" << "" << "txtAvant";
+        QTest::newRow("drink after month 13") << "1" << "txtApres" << "13/2026" << "Fmirl90270mes" << "txtApres";
+        QTest::newRow("drink before") << "1" << "txtAvant" << "12/2031" << "" << "txtGarde";
+        QTest::newRow("keeping year") << "1" << "txtGarde" << "2040" << "" << "txtApoD";
+        QTest::newRow("keeping year with a fifth digit") << "1" << "txtGarde" << "20401" << "" << "txtApoD";
+        QTest::newRow("peak from") << "1" << "txtApoD" << "2026" << "" << "txtApoF";
+        QTest::newRow("peak to, Save enabled") << "1" << "txtApoF" << "2031" << "" << "btnEnregistrer";
+        QTest::newRow("peak to, no quantity") << "" << "txtApoF" << "2031" << "" << "txtQte";
+    }
+    void theDrinkingWindowFieldsSendTheCursorOn()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, next);
+        stock::Fmirl9 w;
+        readyToSave(w, quantity);
+        auto *box = w.findChild<QLineEdit *>(field);
+        QVERIFY(box);
+        typeInto(&w, box, QString());
+        mirltest::clearShownWindows();
+        type(&w, typed);
+        if (message.isEmpty())
+            QVERIFY(mirltest::shownMessages().isEmpty());
+        else
+            QCOMPARE(mirltest::shownMessages(), QStringList{text(message.toLatin1().constData())});
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+
+    // Entering the quantity checks the choice first.
+    void theQuantityFieldWantsTheChoiceFirst_data()
+    {
+        QTest::addColumn<bool>("wine");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no country") << false << text("Fmirl90502mes") + QStringLiteral("...") << "cmbPays";
+        QTest::newRow("no exit type") << true << text("Fmirl93066mes") << "cmbTSo";
+    }
+    void theQuantityFieldWantsTheChoiceFirst()
+    {
+        QFETCH(bool, wine);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        if (wine) {
+            pick(&w, w.cmbPays, QStringLiteral("France"));
+            pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+            pick(&w, w.cmbMil, QStringLiteral("2015"));
+        }
+        mirltest::clearShownWindows();
+        click(&w, w.txtQte);
+        QCOMPARE(mirltest::shownMessages(), QStringList{message});
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
     void theSideWindowsOpenOnTheChosenWine()
