@@ -427,31 +427,38 @@ private Q_SLOTS:
 
     void theExitDate_data()
     {
+        QTest::addColumn<QString>("order"); // DateOrder: "E" day first, "U" month first
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("refusal"); // empty: accepted
         QTest::addColumn<QString>("stored");  // yyyymmdd when accepted
         const QString invalid = text("Fmirl90270mes");
         const QDate today = QDate::currentDate();
-        QTest::newRow("29 February of a leap year") << "29/02/2024" << "" << "20240229";
-        QTest::newRow("29 February of 2000") << "29/02/2000" << "" << "20000229";
-        QTest::newRow("29 February of 1900") << "29/02/1900" << invalid << "";
-        QTest::newRow("29 February of 2023") << "29/02/2023" << invalid << "";
-        QTest::newRow("31 April") << "31/04/2024" << invalid << "";
-        QTest::newRow("month 13") << "12/13/2024" << invalid << "";
-        QTest::newRow("1799") << "15/06/1799" << invalid + crlf() + text("Fmirl92880mes") << "";
-        QTest::newRow("letters") << "ab/06/2024" << invalid + crlf() + text("Fmirl92878mes") << "";
-        QTest::newRow("today") << today.toString(QStringLiteral("dd/MM/yyyy")) << ""
+        QTest::newRow("29 February of a leap year") << "E" << "29/02/2024" << "" << "20240229";
+        QTest::newRow("29 February of 2000") << "E" << "29/02/2000" << "" << "20000229";
+        QTest::newRow("29 February of 1900") << "E" << "29/02/1900" << invalid << "";
+        QTest::newRow("29 February of 2023") << "E" << "29/02/2023" << invalid << "";
+        QTest::newRow("31 April") << "E" << "31/04/2024" << invalid << "";
+        QTest::newRow("month 13") << "E" << "12/13/2024" << invalid << "";
+        QTest::newRow("1799") << "E" << "15/06/1799" << invalid + crlf() + text("Fmirl92880mes") << "";
+        QTest::newRow("letters") << "E" << "ab/06/2024" << invalid + crlf() + text("Fmirl92878mes") << "";
+        QTest::newRow("today") << "E" << today.toString(QStringLiteral("dd/MM/yyyy")) << ""
                                << today.toString(QStringLiteral("yyyyMMdd"));
-        QTest::newRow("tomorrow") << today.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))
+        QTest::newRow("tomorrow") << "E" << today.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))
                                   << invalid + crlf() + text("Fmirl92882mes") << "";
-        QTest::newRow("empty") << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
+        QTest::newRow("empty") << "E" << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
+        QTest::newRow("month first") << "U" << "06/15/2024" << "" << "20240615";
+        QTest::newRow("month 15, day first") << "E" << "06/15/2024" << invalid << "";
+        QTest::newRow("empty, month first") << "U" << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
     }
     void theExitDate()
     {
+        QFETCH(QString, order);
         QFETCH(QString, date);
         QFETCH(QString, refusal);
         QFETCH(QString, stored);
+        core::DateOrder = order;
         stock::Fmirl9 w;
+        QCOMPARE(w.lblFmtDtSor->text(), text(order == QLatin1String("E") ? "Fmirl90464lab" : "Fmirl90358lab"));
         readyToSave(w, QStringLiteral("1"));
         typeInto(&w, w.txtDtSor, date);
         if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
