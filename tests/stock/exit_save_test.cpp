@@ -87,13 +87,26 @@ private Q_SLOTS:
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
     }
 
-    void anEmptyCommentWritesNoCommentRow()
+    void theCommentIsTrimmedAndCut_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: no comment row
+        const QString longText = QString(250, u'a') + QStringLiteral("bcdefghij") + QString(41, u'z');
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("blanks around") << "  un bon vin " << "un bon vin";
+        QTest::newRow("300 characters") << longText << longText.left(255);
+    }
+    void theCommentIsTrimmedAndCut()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
         stock::ExitDraft d = palmerExit();
-        d.comment = QStringLiteral("   ");
+        d.comment = typed;
         QVERIFY(stock::SaveExit(d, {}).saved());
         QCOMPARE(count(QStringLiteral("Sortie")), 1);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("CmtSor")), stored.isEmpty() ? 0 : 1);
+        if (!stored.isEmpty())
+            QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), stored);
     }
 
     void aFailedStepLeavesNothingWritten()
