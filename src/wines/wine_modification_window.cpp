@@ -15,6 +15,7 @@
 #include "wines/pick_combo.h"
 #include "wines/wine_save.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -198,8 +199,11 @@ void Fmirl2B::btnEnregistrer_Click()
         core::MsgTitle.clear();
         if (!grid->CheckGrapeTotal()) return;
         const QString name = txtCru->text().trimmed();
+        // The name as it will be stored, cut to the width of the column.
+        const decltype(db::CruRow::CruLib) stored(name);
         if (name.isEmpty() ||
-            WineNameTaken(name, db::Cru.Pay_Id, db::Cru.Ter_Id, db::Cru.App_Id, db::Cru.Cru_Id)) {
+            WineNameTaken(stored.str(), db::Cru.Pay_Id, db::Cru.Ter_Id, db::Cru.App_Id, db::Cru.Cru_Id)) {
+            QApplication::beep();
             core::MsgTitle = core::ResString(QStringLiteral("Fmirl2B2620tit"));
             if (name.isEmpty()) {
                 core::ShowMsg(core::ResString(QStringLiteral("Fmirl2B2632mes"),

@@ -163,6 +163,11 @@ private Q_SLOTS:
             << "60"
             << "Un vin de ce nom existe déjà dans ce pays, ce terroir et cette appellation."
             << "clos des lys";
+        QTest::newRow("name that the column cuts to another wine's")
+            << "Les Tourelles de Longueville du Haut"
+            << "60"
+            << "Un vin de ce nom existe déjà dans ce pays, ce terroir et cette appellation."
+            << "Les Tourelles de Longueville du Haut";
         QTest::newRow("total above 100") << "   "
                                          << "60,5"
                                          << "100.5% : Ça fait beaucoup!"
@@ -175,6 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QString, nameAfter);
         addWine(QStringLiteral("Clos des Lys"), place);
+        addWine(QStringLiteral("Les Tourelles de Longueville du"), place);
         addStockLine(wine, kRed, place);
         open([&](wines::Fmirl2B &w) {
             typeInto(w.txtCru, name);
