@@ -151,6 +151,8 @@ void Fmirl2C::btnEnregistrer_Click()
     core::Handle(kName, QStringLiteral("btnEnregistrer_Click"), [this] {
         core::MsgTitle.clear();
         if (!grid->CheckGrapeTotal()) return;
+        // A save counts as a change of the data, even one that finds nothing to write.
+        db::DataDirty = QStringLiteral("1");
         QVector<GrapeLine> rows = grid->lines();
         SaveGrapeMix(db::Cru.Cru_Id, rows, grid->hiddenRowIds(), grid->colourId());
         grid->setRowIds(rows);

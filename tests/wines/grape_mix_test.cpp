@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/selection.h"
 #include "core/settings.h"
+#include "db/connection.h"
 #include "db/reference_records.h"
 #include "wines/grape_grid.h"
 #include "wines/grape_mix_window.h"
@@ -124,6 +125,16 @@ private Q_SLOTS:
         });
         QCOMPARE(mix(wine, kRed), (QStringList{"Syrah 40", "Grenache 30", "Mourvèdre 20", "Cinsault 10"}));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep WHERE Cep_Id = ?"), {cinsault}), 1);
+    }
+
+    // A save marks the data as changed, even when it has nothing to write.
+    void savingMarksTheDataChanged()
+    {
+        const qint32 rose = addStockLine(wine, kRose, place);
+        db::DataDirty = QStringLiteral("0");
+        open(rose, [](wines::Fmirl2C &w) { QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton); });
+        QCOMPARE(mix(wine, kRose), QStringList{});
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
     }
 
     void cancelWritesNothing()
