@@ -12,6 +12,7 @@
 #include "db_widgets/pick_list_widgets.h"
 #include "wines/pick_combo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -106,6 +107,7 @@ void ArticleTitleLists::cmbTit_Click()
 bool ArticleTitleLists::confirmCreation(QComboBox *list, const QString &firstKey, const QString &value,
                                         const QString &heading)
 {
+    QApplication::beep();
     core::MsgTitle = heading;
     const QString question = core::ResString(section_ + firstKey) + u' ' + value +
                              core::ResString(section_ + QStringLiteral("0170mes")) + QStringLiteral("\r\n") +

@@ -14,6 +14,7 @@
 #include "wines/pick_combo.h"
 #include "wines/wine_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -153,6 +154,7 @@ void GrapeGrid::btnValider_Click()
             const QString closing = feminineQuestion()
                                         ? text("0172mes", QStringLiteral("Voulez-vous la créer?"))
                                         : text("0174mes", QStringLiteral("Voulez-vous le créer?"));
+            QApplication::beep();
             core::MsgTitle = text("2598lab");
             const qint16 answer = core::ShowMsg(text("2628mes", QStringLiteral("Le Cépage : '")) + typed +
                                                     text("0170mes", QStringLiteral("' n'existe pas.")) +
@@ -322,6 +324,7 @@ bool GrapeGrid::CheckGrapeTotal()
         texts.append(txtPCent[i]->text());
     const double total = GrapeTotal(texts);
     if (!GrapeTotalTooHigh(total)) return true;
+    QApplication::beep();
     core::MsgTitle = text("2598lab");
     core::ShowMsg(GrapeTotalText(total) + QStringLiteral("% : ") +
                       text("2624mes", QStringLiteral("Ça fait beaucoup!")),

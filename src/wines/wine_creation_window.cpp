@@ -12,6 +12,7 @@
 #include "wines/wine_save.h"
 #include "wines/wine_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -121,6 +122,7 @@ void Fmirl2A::btnEnregistrer_Click()
         core::MsgTitle.clear();
         if (!grid->CheckGrapeTotal()) return;
         if (txtCru->text().trimmed().isEmpty()) {
+            QApplication::beep();
             core::MsgTitle = core::ResString(QStringLiteral("Fmirl2A2620tit"));
             core::ShowMsg(core::ResString(QStringLiteral("Fmirl2A2632mes"),
                                           QStringLiteral("Le nom du Vin est obligatoire.")),
@@ -136,6 +138,7 @@ void Fmirl2A::btnEnregistrer_Click()
         wine.CruCom = txtCom->text().trimmed();
         wine.CruLab = txtAbr->text();
         if (WineNameTaken(wine.CruLib.str(), wine.Pay_Id, wine.Ter_Id, wine.App_Id, 0)) {
+            QApplication::beep();
             core::MsgTitle = core::ResString(QStringLiteral("Fmirl2A2620tit"));
             core::ShowMsg(core::ResString(QStringLiteral("Fmirl2A2636mes")), core::msg::Critical);
             return;
