@@ -69,6 +69,17 @@ void selectFirst(QListWidget *list)
     if (list->count() > 0) list->setCurrentRow(0);
 }
 
+// Takes an entry out of a list. When it was the selected one, nothing is selected after it
+// (the list would otherwise select its neighbour, which the next click would then act on).
+void removeEntry(QListWidget *list, QListWidgetItem *item)
+{
+    const bool wasSelected = item->isSelected();
+    delete list->takeItem(list->row(item));
+    if (!wasSelected) return;
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+}
+
 } // namespace
 
 FMirlT::FMirlT(QWidget *parent) : QDialog(parent)
@@ -280,7 +291,7 @@ void FMirlT::btnDesInscr_Click()
 {
     QListWidgetItem *item = selectedItem(lstGrpInscr);
     if (!item) return;
-    delete lstGrpInscr->takeItem(lstGrpInscr->row(item));
+    removeEntry(lstGrpInscr, item);
     btnApply->setEnabled(true);
 }
 
@@ -515,7 +526,7 @@ void FMirlT::SGrp_Click()
         LGrp->removeItem(LGrp->currentIndex());
         LGrp->setCurrentIndex(-1);
         const QList<QListWidgetItem *> same = lstGroup->findItems(name, Qt::MatchExactly);
-        if (!same.isEmpty()) delete lstGroup->takeItem(lstGroup->row(same.first()));
+        if (!same.isEmpty()) removeEntry(lstGroup, same.first());
     });
 }
 

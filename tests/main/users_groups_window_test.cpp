@@ -119,6 +119,9 @@ private Q_SLOTS:
         mirltest::choose(w.cmbUser, QStringLiteral("An"));
         mirltest::clickEntry(w.lstGrpInscr, QStringLiteral("amis"));
         mirltest::click(w.btnDesInscr);
+        // The entry taken out was the selected one: a second "<<" finds nothing to remove.
+        mirltest::click(w.btnDesInscr);
+        QCOMPARE(entries(w.lstGrpInscr), QStringList{"cave"});
         mirltest::showTab(w.SSTab1, 1);
         mirltest::choose(w.LGrp, QStringLiteral("users"));
         QVERIFY(w.Option3->isChecked()); // "ALL" shows as administrator
@@ -195,6 +198,7 @@ private Q_SLOTS:
         mirltest::choose(w.cmbUser, QStringLiteral("B"));
         mirltest::clickEntry(w.lstGroup, QStringLiteral("amis"));
         mirltest::click(w.btnInscr);
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("cave"));
 
         mirltest::showTab(w.SSTab1, 1);
         // The built-in groups stay, whatever their letter case.
@@ -205,8 +209,10 @@ private Q_SLOTS:
         QCOMPARE(entries(w.LGrp), (QStringList{"admins", "amis", "users"}));
         QVERIFY(!w.SGrp->isEnabled());
         QVERIFY(!entries(w.lstGroup).contains(QStringLiteral("cave")));
-        // An enrolment made before, applied after the deletion's reconnection.
+        // An enrolment made before, applied after the deletion's reconnection; the deleted
+        // group was the one selected, so ">>" now enrols nothing.
         mirltest::showTab(w.SSTab1, 0);
+        mirltest::click(w.btnInscr);
         mirltest::click(w.btnApply);
         QCOMPARE(mirltest::groupsOf(QStringLiteral("Bob")), QStringList{"amis"});
     }
