@@ -54,8 +54,7 @@ void settle(QWidget *w)
     }
     const QList<QWidget *> kids = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *k : kids) {
-        if (!k->isWindow())
-            settle(k);
+        if (!k->isWindow()) settle(k);
     }
 }
 
@@ -94,12 +93,10 @@ void collectControls(QWidget *parent, QList<QWidget *> &controls, QList<QWidget 
     }
     const QList<QWidget *> direct = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : direct) {
-        if (!kids.contains(w) && !w->objectName().isEmpty())
-            kids.append(w);
+        if (!kids.contains(w) && !w->objectName().isEmpty()) kids.append(w);
     }
     for (QWidget *w : std::as_const(kids)) {
-        if (!isControl(w))
-            continue;
+        if (!isControl(w)) continue;
         controls.append(w);
         if (auto *stack = w->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
             stack && !isContainer(w)) {
@@ -124,11 +121,9 @@ QAction *item(QMenu *menu, const char *name, const QString &caption, bool checka
 
 void caption(QAction *a, const char *key)
 {
-    if (!a)
-        return;
+    if (!a) return;
     const QString t = core::SharedText(QLatin1String(key));
-    if (!t.isEmpty())
-        a->setText(t);
+    if (!t.isEmpty()) a->setText(t);
 }
 
 } // namespace
@@ -145,8 +140,7 @@ Frame::Frame(QWidget *window, FrameSpec spec) : QObject(window), window_(window)
         Im1->lower();
         Im1->installEventFilter(this);
     }
-    if (spec_.Background || spec_.Zoom)
-        buildMenu();
+    if (spec_.Background || spec_.Zoom) buildMenu();
     if (auto *dialog = qobject_cast<QDialog *>(window))
         connect(dialog, &QDialog::finished, this, &Frame::queryUnload);
     if (spec_.ResetKeys) {
@@ -155,8 +149,7 @@ Frame::Frame(QWidget *window, FrameSpec spec) : QObject(window), window_(window)
             auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | k), window);
             shortcut->setContext(Qt::WindowShortcut);
             connect(shortcut, &QShortcut::activated, this, [this, k] {
-                if (loaded_)
-                    Form_KeyUp(k, Qt::ControlModifier | Qt::ShiftModifier);
+                if (loaded_) Form_KeyUp(k, Qt::ControlModifier | Qt::ShiftModifier);
             });
         }
     }
@@ -213,8 +206,7 @@ void Frame::buildMenu()
 
 void Frame::setMenuCaptions()
 {
-    if (bgdFonds)
-        caption(bgdFonds->menuAction(), "CtxtMn3520mnu");
+    if (bgdFonds) caption(bgdFonds->menuAction(), "CtxtMn3520mnu");
     caption(bgdNone, "CtxtMn2372mnu");
     caption(bgdAM, "CtxtMn2374mnu");
     caption(bgdLC, "CtxtMn2376mnu");
@@ -223,8 +215,7 @@ void Frame::setMenuCaptions()
     caption(bgdImage, "CtxtMn2382mnu");
     caption(bgdNou, "CtxtMn1220mnu");
     caption(bgdCoul, "CtxtMn1224mnu");
-    if (mnuSR)
-        caption(mnuSR->menuAction(), "CtxtMn0130mnu");
+    if (mnuSR) caption(mnuSR->menuAction(), "CtxtMn0130mnu");
     caption(bgdFer, "CtxtMn2730mnu");
 }
 
@@ -241,8 +232,7 @@ void Frame::setTitleLists(const QList<QWidget *> &listA, const QList<QWidget *> 
 void Frame::forwardMouseFrom(const QList<QWidget *> &controls)
 {
     for (QWidget *w : controls) {
-        if (!w)
-            continue;
+        if (!w) continue;
         forwarders_.append(w);
         w->installEventFilter(this);
     }
@@ -277,8 +267,7 @@ void Frame::load()
     State.Tips->TTMarginsTop = State.Tips->TTMarginsLeft = State.Tips->TTMarginsBottom =
         State.Tips->TTMarginsRight = 5;
     setMenuCaptions();
-    if (spec_.Background)
-        applyStoredBackground();
+    if (spec_.Background) applyStoredBackground();
     lblFormName = w->findChild<QLabel *>(QStringLiteral("lblFormName"));
     if (lblFormName) {
         lblFormName->setText(formNameAtRest());
@@ -293,13 +282,11 @@ void Frame::load()
         setWindowWidth(w, spec_.DefaultWidth);
     }
     placePicture();
-    if (spec_.Resizer)
-        registerControls();
+    if (spec_.Resizer) registerControls();
     SizingOn = false;
     ResizeOn = false;
     loaded_ = true;
-    if (spec_.StoredPlace)
-        readStoredPlace();
+    if (spec_.StoredPlace) readStoredPlace();
     SizingOn = true;
     ResizeOn = true;
     Placing = false;
@@ -318,16 +305,14 @@ void Frame::applyStoredBackground()
     State.TitleColour = storedNumber(core::SettingGet(key(spec_.Keys.Colour), QStringLiteral("0")));
     core::IgnoreErrors([this] {
         State.PictureShown = false;
-        if (!QDir(core::AppDir + QStringLiteral("Images")).exists())
-            bgdImage->setEnabled(false);
+        if (!QDir(core::AppDir + QStringLiteral("Images")).exists()) bgdImage->setEnabled(false);
         const QString &code = State.Background;
         setBackColour(code);
         if (code.isEmpty() || backgroundColour(code).isValid() || code == QLatin1String("0")) {
             Im1->clear();
         } else {
             State.PictureShown = true;
-            if (!showPicture(core::fromStoredPath(code)))
-                Im1->clear();
+            if (!showPicture(core::fromStoredPath(code))) Im1->clear();
         }
     });
     core::IgnoreErrors([this] { Couleur_Texte(); });
@@ -363,8 +348,7 @@ void Frame::readStoredPlace()
     QWidget *w = window_;
     const FrameKeys &k = spec_.Keys;
     core::SettingGet(key(k.Height), QString::number(spec_.DefaultHeight));
-    if (core::SettingAdded)
-        CentreForm(w);
+    if (core::SettingAdded) CentreForm(w);
     State.SavedTop = storedNumber(core::SettingGet(key(k.Top), text(windowTop(w))));
     State.SavedLeft = storedNumber(core::SettingGet(key(k.Left), text(windowLeft(w))));
     State.SavedHeight = storedNumber(core::SettingGet(key(k.Height), text(windowHeight(w))));
@@ -387,8 +371,7 @@ void Frame::readStoredPlace()
 
 void Frame::queryUnload()
 {
-    if (!loaded_ || closed_)
-        return;
+    if (!loaded_ || closed_) return;
     closed_ = true;
     QWidget *w = window_;
     const FrameKeys &k = spec_.Keys;
@@ -411,12 +394,10 @@ void Frame::queryUnload()
         core::SettingSave(key(k.Background), State.Background);
         core::SettingSave(key(k.Colour), QString::number(State.TitleColour));
     }
-    if (spec_.StoredPlace || spec_.Background)
-        core::SettingRequery();
+    if (spec_.StoredPlace || spec_.Background) core::SettingRequery();
     State.Resizer.reset();
     State.Tips.reset();
-    if (spec_.ClosingHelpContext >= 0)
-        core::HelpCtx = spec_.ClosingHelpContext;
+    if (spec_.ClosingHelpContext >= 0) core::HelpCtx = spec_.ClosingHelpContext;
 }
 
 // ---- events ------------------------------------------------------------------------------
@@ -428,31 +409,30 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
         switch (type) {
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            if (!State.Resizer)
-                placePicture();
-            if (loaded_ && !closed_)
-                Form_Resize();
+            if (!State.Resizer) placePicture();
+            if (loaded_ && !closed_) Form_Resize();
             break;
         case QEvent::Show:
             // The first resize after the load puts the window at its place; a window shown
             // without one is placed now.
-            if (loaded_ && !closed_ && Placing)
-                Form_Resize();
+            if (loaded_ && !closed_ && Placing) Form_Resize();
             break;
-        case QEvent::WindowActivate: SetFormFonts(window_); break;
+        case QEvent::WindowActivate:
+            SetFormFonts(window_);
+            break;
         case QEvent::MouseButtonDblClick:
             // Only on the bare window, not passed on by a control lying there.
             if (spec_.FormDblClick && loaded_ &&
                 !window_->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 Im1_DblClick();
             break;
-        default: break;
+        default:
+            break;
         }
         return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || !loaded_)
-        return false;
+    if (!widget || !loaded_) return false;
     if (type == QEvent::MouseMove && lblFormName) {
         // The label shows the version, and the window's name from when the mouse touches it
         // until the mouse is over the bare background (the other way round in development).
@@ -465,8 +445,7 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
             lblFormName->setText(atRest); // on the surface itself, not passed on by a control on it
     }
     const bool forwards = widget == Im1 || forwarders_.contains(widget);
-    if (!forwards)
-        return false;
+    if (!forwards) return false;
     if (type == QEvent::MouseButtonPress) {
         const auto *m = static_cast<QMouseEvent *>(event);
         // A forwarding control hands on the point in the window's coordinates.
@@ -485,8 +464,7 @@ void Frame::Im1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, d
     core::Handle(State.Name, QStringLiteral("Im1_MouseDown"), [&] {
         core::ErrStep = QStringLiteral("Interception clic bouton droit");
         core::ErrFatal = false;
-        if (bgdCoul)
-            bgdCoul->setEnabled(State.PictureShown);
+        if (bgdCoul) bgdCoul->setEnabled(State.PictureShown);
         if (button == Qt::RightButton && PopMnu2)
             PopMnu2->popup(window_->mapToGlobal(QPoint(toPx(x), toPx(y))));
     });
@@ -494,8 +472,7 @@ void Frame::Im1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, d
 
 void Frame::Im1_DblClick()
 {
-    if (!spec_.Zoom)
-        return;
+    if (!spec_.Zoom) return;
     QWidget *w = window_;
     State.Zoom = 6;
     setWindowHeight(w, spec_.DefaultHeight);
@@ -506,14 +483,11 @@ void Frame::Im1_DblClick()
 
 void Frame::Form_KeyUp(int key, Qt::KeyboardModifiers shift)
 {
-    if (!spec_.ResetKeys)
-        return;
+    if (!spec_.ResetKeys) return;
     const Qt::KeyboardModifiers held =
         shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held != (Qt::ShiftModifier | Qt::ControlModifier))
-        return;
-    if (key != Qt::Key_S && key != Qt::Key_O && key != Qt::Key_C)
-        return;
+    if (held != (Qt::ShiftModifier | Qt::ControlModifier)) return;
+    if (key != Qt::Key_S && key != Qt::Key_O && key != Qt::Key_C) return;
     QWidget *w = window_;
     if (key == Qt::Key_S || key == Qt::Key_O) {
         State.Zoom = 6;
@@ -526,8 +500,7 @@ void Frame::Form_KeyUp(int key, Qt::KeyboardModifiers shift)
 
 void Frame::Form_Resize()
 {
-    if (!spec_.Zoom)
-        return;
+    if (!spec_.Zoom) return;
     QWidget *w = window_;
     if (Placing) {
         setWindowLeft(w, State.SavedLeft);
@@ -535,8 +508,7 @@ void Frame::Form_Resize()
         Placing = false;
         return;
     }
-    if (!SizingOn)
-        return;
+    if (!SizingOn) return;
     ZoomLevel = State.Zoom;
     SizeFormForZoom(w, State.SavedLeft, spec_.DefaultHeight, spec_.DefaultWidth, spec_.aspect(), spec_.Extra);
     State.Zoom = ZoomLevel;
@@ -585,6 +557,10 @@ void Frame::bgdImage_Click()
         if (!showPicture(path))
             throw core::Error(core::errnum::InvalidPicture, QStringLiteral("Invalid picture"));
         State.Background = spec_.DefaultPicture;
+        if (spec_.OwnPictureBlackTitles) {
+            State.TitleColour = 0;
+            Couleur_Texte();
+        }
         State.PictureShown = true;
     });
 }
@@ -592,8 +568,7 @@ void Frame::bgdImage_Click()
 void Frame::bgdNou_Click()
 {
     const QString stored = PickBackgroundPicture(*this);
-    if (stored.isEmpty())
-        return;
+    if (stored.isEmpty()) return;
     core::Handle(State.Name, QStringLiteral("bgdNou_Click"), [this, &stored] {
         State.Background = stored;
         State.TitleColour = 0;
@@ -607,9 +582,9 @@ void Frame::bgdCoul_Click()
     core::IgnoreErrors([this] {
         QColorDialog dialog(fromColorRef(State.TitleColour), window_);
         dialog.setObjectName(QStringLiteral("Dial1"));
-        dialog.setWindowTitle(core::AppTitle + core::SharedText(QStringLiteral("CtxtMn2484tit")));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
+        dialog.setWindowTitle(core::AppTitle + spec_.ColourTitleGap +
+                              core::SharedText(QStringLiteral("CtxtMn2484tit")));
+        if (dialog.exec() != QDialog::Accepted) return;
         State.TitleColour = toColorRef(dialog.selectedColor());
         Couleur_Texte();
         core::SettingSave(key(spec_.Keys.Colour), QString::number(State.TitleColour));
@@ -631,8 +606,7 @@ void Frame::Couleur_Texte()
 
 void Frame::setTextColour(QWidget *control, const QColor &colour) const
 {
-    if (!control)
-        return;
+    if (!control) return;
     QPalette p = control->palette();
     p.setColor(QPalette::WindowText, colour);
     p.setColor(QPalette::Text, colour);
@@ -655,8 +629,7 @@ void Frame::placePicture()
 bool Frame::showPicture(const QString &path)
 {
     const QPixmap picture(path);
-    if (picture.isNull())
-        return false;
+    if (picture.isNull()) return false;
     Im1->setPixmap(picture);
     return true;
 }
@@ -664,8 +637,7 @@ bool Frame::showPicture(const QString &path)
 void Frame::setBackColour(const QString &code)
 {
     QColor c = backgroundColour(code);
-    if (!c.isValid())
-        c = QApplication::palette(window_).color(QPalette::Window);
+    if (!c.isValid()) c = QApplication::palette(window_).color(QPalette::Window);
     QPalette p = window_->palette();
     p.setColor(QPalette::Window, c);
     window_->setPalette(p);
@@ -674,14 +646,10 @@ void Frame::setBackColour(const QString &code)
 
 QColor Frame::backgroundColour(const QString &code)
 {
-    if (code == QLatin1String("V"))
-        return QColor(127, 255, 212);
-    if (code == QLatin1String("B"))
-        return QColor(224, 255, 255);
-    if (code == QLatin1String("J"))
-        return QColor(255, 222, 173);
-    if (code == QLatin1String("R"))
-        return QColor(255, 160, 122);
+    if (code == QLatin1String("V")) return QColor(127, 255, 212);
+    if (code == QLatin1String("B")) return QColor(224, 255, 255);
+    if (code == QLatin1String("J")) return QColor(255, 222, 173);
+    if (code == QLatin1String("R")) return QColor(255, 160, 122);
     return {};
 }
 

@@ -36,6 +36,10 @@ struct FrameSpec
     FrameKeys Keys;
     // HelpCtx once the window has closed; -1 leaves it.
     qint32 ClosingHelpContext = -1;
+    // What stands between the title line and the title colour dialog's own text.
+    QString ColourTitleGap;
+    // Choosing the window's own picture also turns its titles black.
+    bool OwnPictureBlackTitles = false;
 
     // The background image, its popup menu, and the stored background and title colour.
     bool Background = true;

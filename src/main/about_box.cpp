@@ -17,8 +17,19 @@ namespace mainwin {
 
 using core::pxRect;
 
-BteAprop::BteAprop(QWidget *parent)
-    : InfoBox(QStringLiteral("BteAprop"), infoBoxSpec(14190, 5865, 2.6204986149584486), 1007, parent)
+namespace {
+
+frame::FrameSpec aboutBoxSpec()
+{
+    frame::FrameSpec spec = infoBoxSpec(14190, 5865, 2.6204986149584486);
+    spec.ClosingHelpContext = 1007;
+    spec.SaveSizeAtClosing = true;
+    return spec;
+}
+
+} // namespace
+
+BteAprop::BteAprop(QWidget *parent) : InfoBox(QStringLiteral("BteAprop"), aboutBoxSpec(), 1007, parent)
 {
     lblSys = makeLabel(this, "lblSys");
     lblSys->setText(core::ResString(QStringLiteral("BteAprop0422lab")));

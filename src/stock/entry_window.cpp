@@ -42,7 +42,10 @@ frame::FrameSpec entrySpec()
     spec.DefaultWidth = 11670;
     spec.DefaultHeight = 7920;
     spec.DefaultPicture = QStringLiteral("Images/Vezodeva.jpg");
+    spec.PictureTop = 30;
     spec.ClosingHelpContext = 1005;
+    spec.ColourTitleGap = QStringLiteral(" ");
+    spec.SaveSizeAtClosing = true;
     return spec;
 }
 
@@ -70,10 +73,10 @@ Fmirl2::Fmirl2(QWidget *parent) : QDialog(parent)
                           lblNotice, lblQte,   lblArtCru, lblGarde,  lblAcoA, lblCla, lblAcoD,
                           lblRng,    lblAchat, lblCou,    lblPays,   lblJMA,  lblApo, lblHlp,
                           lblCom,    lblCpte,  lblFou,    lblFouAdr, lblTer,  lblApp, lblFormName});
-    frame->forwardMouseFrom({lblPays,   lblTer,  lblApp,   lblCou,    lblTitCru,  lblArtCru, lblCru, lblFou,
-                             lblFouAdr, lblCom,  lblCnt,   lblMill,   lblQte,     lblSld,    lblPUA, lblPUV,
-                             lblAchat,  lblCla,  lblRng,   lblAcoD,   lblAcoA,    lblGarde,  lblApo, lblSolde,
-                             lblJMA,    lblCpte, lblAppli, lblNotice, lblFormName});
+    frame->forwardMouseFrom({lblPays,  lblTer,    lblApp,   lblCou,  lblTitCru, lblArtCru, lblCru,
+                             lblFou,   lblFouAdr, lblCom,   lblCnt,  lblMill,   lblQte,    lblSld,
+                             lblPUA,   lblPUV,    lblAchat, lblCla,  lblRng,    lblAcoD,   lblAcoA,
+                             lblGarde, lblApo,    lblJMA,   lblCpte, lblAppli,  lblNotice, lblFormName});
     frame->load();
     Form_Load();
 }

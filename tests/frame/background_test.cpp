@@ -128,18 +128,37 @@ private Q_SLOTS:
         QCOMPARE(setting(QStringLiteral("Fmirl3Fond")), code);
     }
 
-    void ownPictureKeepsTheTitleColour()
+    void ownPictureAndTheTitleColour_data()
     {
+        QTest::addColumn<bool>("blackTitles");
+        QTest::addColumn<int>("colourAfter");
+        QTest::addColumn<QColor>("titleAfter");
+        QTest::newRow("title colour kept") << false << 0x0000FF << QColor(Qt::red);
+        QTest::newRow("titles turned black") << true << 0 << QColor(Qt::black);
+    }
+
+    void ownPictureAndTheTitleColour()
+    {
+        QFETCH(bool, blackTitles);
+        QFETCH(int, colourAfter);
+        QFETCH(QColor, titleAfter);
         core::SettingSave(QStringLiteral("Fmirl3Fond"), QStringLiteral("V"));
-        SampleWindow w(frametest::wideSpec());
+        frame::FrameSpec spec = frametest::wideSpec();
+        spec.OwnPictureBlackTitles = blackTitles;
+        SampleWindow w(spec);
         frametest::showAndWait(&w);
-        w.frame->State.TitleColour = 0x0000FF;
         QVERIFY(w.frame->Im1->pixmap().isNull());
+        choose(w, QStringLiteral("bgdImage"));
+        // Red titles over the picture, then the own picture chosen again.
+        w.frame->State.TitleColour = 0x0000FF;
+        w.frame->Couleur_Texte();
+        QCOMPARE(textColour(w.lblTitre), QColor(Qt::red));
         choose(w, QStringLiteral("bgdImage"));
         QVERIFY(!w.frame->Im1->pixmap().isNull());
         QVERIFY(w.frame->State.PictureShown);
         QCOMPARE(w.frame->State.Background, QStringLiteral("Images/Dozuroz.jpg"));
-        QCOMPARE(w.frame->State.TitleColour, 0x0000FF);
+        QCOMPARE(w.frame->State.TitleColour, colourAfter);
+        QCOMPARE(textColour(w.lblTitre), titleAfter);
         QTest::mouseClick(w.frame->Im1, Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(w.frame->bgdCoul->isEnabled());
     }
@@ -217,13 +236,26 @@ private Q_SLOTS:
         QCOMPARE(setting(QStringLiteral("Fmirl3Fond")), QStringLiteral("Images/Dozuroz.jpg"));
     }
 
+    void titleColour_data()
+    {
+        QTest::addColumn<QString>("gap");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one blank") << QString() << QStringLiteral("Mirl V08.05 Couleur des titres");
+        QTest::newRow("two blanks") << QStringLiteral(" ")
+                                    << QStringLiteral("Mirl V08.05  Couleur des titres");
+    }
+
     void titleColour()
     {
-        SampleWindow w(frametest::wideSpec());
+        QFETCH(QString, gap);
+        QFETCH(QString, title);
+        frame::FrameSpec spec = frametest::wideSpec();
+        spec.ColourTitleGap = gap;
+        SampleWindow w(spec);
         frametest::showAndWait(&w);
-        const QString *title = answerColourDialog(QColor(0, 128, 255));
+        const QString *shownTitle = answerColourDialog(QColor(0, 128, 255));
         choose(w, QStringLiteral("bgdCoul"));
-        QCOMPARE(*title, QStringLiteral("Mirl V08.05 Couleur des titres"));
+        QCOMPARE(*shownTitle, title);
         QCOMPARE(textColour(w.lblTitre), QColor(0, 128, 255));
         QCOMPARE(textColour(w.lblFormName), QColor(0, 128, 255));
         // Controls on neither list keep their colour.
