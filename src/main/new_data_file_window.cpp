@@ -7,6 +7,8 @@
 #include "db/connection.h"
 #include "db/initial_data.h"
 #include "db/new_data_file.h"
+#include "frame/frame.h"
+#include "frame/window_helpers.h"
 #include "wines/reference_currency_window.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@ namespace mainwin {
 FmirlK1::FmirlK1(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FmirlK1"));
+    // The form-name label and the fonts; no place, size or resizer of its own.
+    frame = new frame::Frame(this, frame::FrameSpec::fixedWindow());
     core::FormCode = QStringLiteral("K1");
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK12354tit")) +
@@ -47,8 +51,9 @@ FmirlK1::FmirlK1(QWidget *parent) : QDialog(parent)
         accept();
     });
 
-    lblFormName = new QLabel(core::DevMode ? objectName() : core::VersionText, this);
+    lblFormName = new QLabel(this);
     lblFormName->setObjectName(QStringLiteral("lblFormName"));
+    lblFormName->setTextFormat(Qt::PlainText);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -59,6 +64,9 @@ FmirlK1::FmirlK1(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblPreCh, 1);
     layout->addLayout(buttons);
     layout->addWidget(lblFormName, 0, Qt::AlignLeft);
+    frame->revertFormNameOver(this);
+    frame::SetFormFonts(this);
+    frame->load();
 }
 
 FmirlK1::~FmirlK1()

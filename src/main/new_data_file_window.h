@@ -7,6 +7,10 @@
 class QLabel;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace mainwin {
 
 class FmirlK1 : public QDialog
@@ -20,6 +24,7 @@ public:
     QPushButton *btnPrechrg = nullptr;
     QPushButton *btnVide = nullptr;
     QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 };
 
 // Makes a new data file at `path` (a name ending in ".mdb" where no file exists) as the

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -234,6 +235,17 @@ private Q_SLOTS:
         QVERIFY(mainwin::MakeNewDataFile(folder_ + QStringLiteral("cave.mdb")));
         QVERIFY(db::NewBasePreloaded);
         QVERIFY(db::scalar(QStringLiteral("SELECT count(*) FROM Pays")).toInt() > 20);
+    }
+
+    void windowNamesItselfUnderTheMouse()
+    {
+        core::VersionText = QStringLiteral("08.05.0303");
+        mainwin::FmirlK1 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.lblFormName->text(), QStringLiteral("08.05.0303"));
+        QTest::mouseMove(window.lblFormName, QPoint(3, 3));
+        QTRY_COMPARE(window.lblFormName->text(), QStringLiteral("FmirlK1"));
     }
 
     void failureKeepsTheOpenFile_data()
