@@ -6,8 +6,10 @@
 #include "core/texts.h"
 #include "db/connection.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSqlDatabase>
 
 #include <cstdio>
@@ -107,6 +109,8 @@ bool CompacteDB(const QString &file)
     core::MsgTitle.clear();
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
+    // The hourglass until the success message; the error window of a failure takes it away.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     core::ErrStep = QStringLiteral("Appel DB_Backup");
     if (!DB_Backup(file)) return false;
     QString extra = QStringLiteral("PROC_ERR");
@@ -159,6 +163,7 @@ bool CompacteDB(const QString &file)
         return false;
     }
 
+    QGuiApplication::restoreOverrideCursor();
     core::MsgTitle = core::ResString(QStringLiteral("MdbMirl1238mes"), QString());
     core::ShowMsg(file + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
                   core::msg::Information, core::AppTitle);

@@ -20,7 +20,9 @@
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 namespace db {
 
@@ -73,9 +75,29 @@ void selectOwner()
     DeviseFindId(CliDevise);
 }
 
+// The hourglass while a data file opens, taken away before a message that ends the
+// opening (the error window takes it away itself).
+class Hourglass
+{
+public:
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { off(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
+    void off()
+    {
+        if (on_) QGuiApplication::restoreOverrideCursor();
+        on_ = false;
+    }
+    void takenAway() { on_ = false; }
+
+private:
+    bool on_ = true;
+};
+
 // Chooses the file to open: the chosen one, or the demonstration file in its place.
 // Returns false when the program must end.
-bool settleChosenFile()
+bool settleChosenFile(Hourglass &busy)
 {
     const QString demo = demonstrationFile();
     if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile()) return true;
@@ -87,6 +109,7 @@ bool settleChosenFile()
     }
     DataFilePath.clear();
     DbName.clear();
+    busy.off();
     core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
     core::ShowMsg(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
     core::EndProgram(1);
@@ -98,7 +121,8 @@ bool settleChosenFile()
 void Ouvrir_Base()
 {
     core::MsgTitle.clear();
-    if (!settleChosenFile()) return;
+    Hourglass busy;
+    if (!settleChosenFile(busy)) return;
 
     // A file that is not a data file of ours is refused without a change; the file that
     // was open before (or the demonstration file) is opened instead.
@@ -135,6 +159,7 @@ void Ouvrir_Base()
         OpenMda();
         MoveKeptUserTables(users);
     } catch (const std::exception &e) {
+        busy.takenAway();
         core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
                               QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
                               QStringLiteral("TrtErr"), true, core::ErrStep);

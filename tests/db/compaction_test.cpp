@@ -10,9 +10,11 @@
 #include "db/compaction.h"
 #include "db/connection.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 class TestCompaction : public QObject
@@ -64,7 +66,14 @@ private Q_SLOTS:
         old.write("left over");
         old.close();
 
+        Qt::CursorShape busy = Qt::ArrowCursor;
+        db::CompactionStepHook = [&busy](const QString &step) {
+            if (step == QLatin1String("Compactage") && QGuiApplication::overrideCursor())
+                busy = QGuiApplication::overrideCursor()->shape();
+        };
         QVERIFY(db::CompacteDB(file_));
+        QCOMPARE(busy, Qt::WaitCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), before);
         QVERIFY(QFileInfo(file_).size() < before.size());
         QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));
@@ -103,6 +112,7 @@ private Q_SLOTS:
         };
 
         QVERIFY(!db::CompacteDB(file_));
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(file_), before);
         QCOMPARE(QFileInfo::exists(file_ + QStringLiteral(".bak")), copyMade);
         QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));

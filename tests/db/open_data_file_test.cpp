@@ -16,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 class TestOpenDataFile : public QObject
@@ -213,7 +214,16 @@ private Q_SLOTS:
         open(demo());
         mirltest::clearShownWindows();
 
+        // The message comes while the opening shows the hourglass (under the message
+        // window's own arrow).
+        bool busy = false;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&busy](QWidget *w) {
+            busy = QGuiApplication::overrideCursor() != nullptr;
+            mirltest::clickButton(w, QStringLiteral("btnOK"));
+        });
         open(path);
+        QVERIFY(busy);
+        QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(path), before);
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::shownMessages().at(0).contains(path));
@@ -238,7 +248,13 @@ private Q_SLOTS:
         db::CloseBase();
         QVERIFY(QFile::remove(demo()));
         const int ended = mirltest::endProgramCount();
+        bool busy = true;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&busy](QWidget *w) {
+            busy = QGuiApplication::overrideCursor() != nullptr;
+            mirltest::clickButton(w, QStringLiteral("btnOK"));
+        });
         open(demo());
+        QVERIFY(!busy);
         QCOMPARE(mirltest::endProgramCount(), ended + 1);
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Démarrage impossible"));
