@@ -249,10 +249,4 @@ void FSelTSr::formUnload()
     EtatTSrId = 0;
 }
 
-void OpenExitTypePicker(QWidget *parent)
-{
-    FSelTSr window(parent);
-    window.exec();
-}
-
 } // namespace stock

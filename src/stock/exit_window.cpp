@@ -435,13 +435,6 @@ void Fmirl9::btnFermer_Click()
     });
 }
 
-void OpenExitWindow(QWidget *parent, qint32 stockLine)
-{
-    core::PickSol = stockLine;
-    Fmirl9 window(parent);
-    window.exec();
-}
-
 void Fmirl9::connectHandlers()
 {
     const auto onChoice = [this](PickBox *list, void (Fmirl9::*handler)()) {

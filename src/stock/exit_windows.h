@@ -11,13 +11,10 @@ class QWidget;
 
 namespace stock {
 
-// Fmirl9, the exit of bottles: from the main menu and its quick button with no stock line
-// (0), from the stock list's row menu with the row's stock line.
-void OpenExitWindow(QWidget *parent, qint32 stockLine = 0);
-// Fmirl30, the correction of one past entry or exit ("Modifications" of the main menu).
-void OpenMovementEditWindow(QWidget *parent);
-// FSelTSr, the exit-type picker of the report menu.
-void OpenExitTypePicker(QWidget *parent);
+// Fmirl9 (the exit of bottles), Fmirl30 (the correction of a past entry or exit) and
+// FSelTSr (the exit-type picker) open through the main window's window table; a caller
+// that preselects a stock line for Fmirl9 sets core::PickSol first.
+
 // Fmirl81, the edit of the stored exit `exitId` (the stock list's exit reports); true
 // when the window wrote a row.
 bool OpenExitEditWindow(QWidget *parent, qint32 exitId);

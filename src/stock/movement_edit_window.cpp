@@ -551,10 +551,4 @@ void Fmirl30::btnValider_Click()
     });
 }
 
-void OpenMovementEditWindow(QWidget *parent)
-{
-    Fmirl30 window(parent);
-    window.exec();
-}
-
 } // namespace stock
