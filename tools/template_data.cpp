@@ -74,8 +74,7 @@ class Writer
 public:
     explicit Writer(sqlite3 *db)
         : db_(db), stamp_(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHH:mm:ss")))
-    {
-    }
+    {}
 
     // Adds a row; texts are stored as the program stores labels (apostrophes as "#", a
     // blank text as blanks of the column's width). Sets *id to the new row's id.

@@ -16,8 +16,7 @@ namespace {
 // True when the program can reach a display (or was told which platform to use).
 bool displayAvailable()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return true;
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
@@ -40,7 +39,6 @@ int main(int argc, char **argv)
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
     const int rc = core::StartProcedure();
-    if (rc >= 0)
-        return rc;
+    if (rc >= 0) return rc;
     return app.exec();
 }

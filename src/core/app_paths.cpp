@@ -17,8 +17,7 @@ QString defaultAppDir()
     QString dir = qEnvironmentVariable("MIRL_HOME");
     if (dir.isEmpty()) {
         QString base = qEnvironmentVariable("XDG_DATA_HOME");
-        if (base.isEmpty())
-            base = QDir::homePath() + QStringLiteral("/.local/share");
+        if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
         dir = base + QStringLiteral("/mirl");
     }
     dir = QDir::cleanPath(QDir(dir).absolutePath());
@@ -27,22 +26,21 @@ QString defaultAppDir()
 
 bool LayOutInstalledFiles()
 {
-    if (!QDir().mkpath(AppDir))
-        return false;
+    if (!QDir().mkpath(AppDir)) return false;
     bool ok = true;
     const QString root = QStringLiteral(":/install");
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
         const QString target = AppDir + src.mid(root.size() + 1);
-        if (QFileInfo::exists(target))
-            continue;
+        if (QFileInfo::exists(target)) continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         // Write beside the target and rename, so a half-copied file never stands in place.
         const QString part = target + QStringLiteral(".part");
         QFile::remove(part);
-        if (!QFile::copy(src, part) || !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner |
-                                                                          QFile::ReadGroup | QFile::ReadOther) ||
+        if (!QFile::copy(src, part) ||
+            !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther) ||
             !QFile::rename(part, target)) {
             QFile::remove(part);
             ok = false;
@@ -55,19 +53,15 @@ QString GetTempDir()
 {
     const QString dir = AppDir + QStringLiteral("temp/");
     QFileInfo fi(dir);
-    if (fi.isSymLink())
-        return {};
-    if (!fi.exists() && !QDir().mkpath(dir))
-        return {};
-    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
-        return {};
+    if (fi.isSymLink()) return {};
+    if (!fi.exists() && !QDir().mkpath(dir)) return {};
+    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0) return {};
     return dir;
 }
 
 bool FileExists(const QString &path)
 {
-    if (path.trimmed().isEmpty())
-        return false;
+    if (path.trimmed().isEmpty()) return false;
     const QString p = QString(path).replace(u'\\', u'/');
     const QFileInfo fi(p);
     const QString name = fi.fileName();
@@ -82,17 +76,14 @@ QString fromStoredPath(const QString &stored)
 {
     QString p = stored.trimmed();
     p.replace(u'\\', u'/');
-    if (p.isEmpty())
-        return p;
-    if (QDir::isRelativePath(p))
-        p = AppDir + p;
+    if (p.isEmpty()) return p;
+    if (QDir::isRelativePath(p)) p = AppDir + p;
     return p;
 }
 
 QString toStoredPath(const QString &path)
 {
-    if (!AppDir.isEmpty() && path.startsWith(AppDir))
-        return path.mid(AppDir.size());
+    if (!AppDir.isEmpty() && path.startsWith(AppDir)) return path.mid(AppDir.size());
     return path;
 }
 

@@ -17,26 +17,15 @@ const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01
 
 int alphabetIndex(char16_t c)
 {
-    if (c >= u'A' && c <= u'Z')
-        return c - u'A';
-    if (c >= u'a' && c <= u'z')
-        return c - u'a' + 26;
-    if (c >= u'0' && c <= u'9')
-        return c - u'0' + 52;
-    if (c == u'+')
-        return 62;
-    if (c == u'/')
-        return 63;
+    if (c >= u'A' && c <= u'Z') return c - u'A';
+    if (c >= u'a' && c <= u'z') return c - u'a' + 26;
+    if (c >= u'0' && c <= u'9') return c - u'0' + 52;
+    if (c == u'+') return 62;
+    if (c == u'/') return 63;
     return 255;
 }
 
-enum class DecodeFault
-{
-    None,
-    Length,
-    BigCode,
-    NotAlphabet
-};
+enum class DecodeFault { None, Length, BigCode, NotAlphabet };
 
 std::optional<QByteArray> decode(const QString &text, DecodeFault *fault, int *detail)
 {
@@ -69,7 +58,8 @@ std::optional<QByteArray> decode(const QString &text, DecodeFault *fault, int *d
                 return std::nullopt;
             }
         }
-        const int bytes[3] = {(v[0] << 2) | (v[1] >> 4), ((v[1] & 15) << 4) | (v[2] >> 2), ((v[2] & 3) << 6) | v[3]};
+        const int bytes[3] = {(v[0] << 2) | (v[1] >> 4), ((v[1] & 15) << 4) | (v[2] >> 2),
+                              ((v[2] & 3) << 6) | v[3]};
         for (int k = 0; k < 3 && out.size() < outLen; ++k)
             out.append(char(bytes[k]));
     }
@@ -79,7 +69,10 @@ std::optional<QByteArray> decode(const QString &text, DecodeFault *fault, int *d
 // Hidden-text scrambling: fixed divisor, position offset and wrap modulus.
 constexpr int kDivisor = 2;
 constexpr int kModulus = 256;
-int positionOffset(int pos) { return (pos * 13) % 31; }
+int positionOffset(int pos)
+{
+    return (pos * 13) % 31;
+}
 
 // The new password form: "$1$", 8 characters of salt, 20 of key (15 bytes).
 constexpr int kIterations = 120000;
@@ -87,13 +80,13 @@ const QString kHashPrefix = QStringLiteral("$1$");
 
 QByteArray derive(const QString &password, const QByteArray &salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kIterations, 15);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              kIterations, 15);
 }
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     unsigned char diff = 0;
     for (qsizetype i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
@@ -118,8 +111,7 @@ QString BytesToText(const QByteArray &bytes)
 
 QString EncodeBytes(const QByteArray &bytes, int count)
 {
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     return QString::fromLatin1(bytes.left(count).toBase64());
 }
 
@@ -138,8 +130,7 @@ std::optional<QByteArray> Base64Decode(const QString &text)
     DecodeFault fault;
     int detail = 0;
     auto out = decode(text, &fault, &detail);
-    if (fault == DecodeFault::None)
-        return out;
+    if (fault == DecodeFault::None) return out;
     ErrorInfo info;
     info.source = QStringLiteral("ModBase64");
     bool fatal = true;
@@ -159,25 +150,22 @@ std::optional<QByteArray> Base64Decode(const QString &text)
         break;
     }
     info.number = errnum::InvalidProcedureCall;
-    ShowErrorDialog(info, QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {}, {}, fatal,
-                    ErrStep);
+    ShowErrorDialog(info, QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {}, {},
+                    fatal, ErrStep);
     return std::nullopt;
 }
 
 QString Base64DecodeText(const QString &text)
 {
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) return {};
     const auto bytes = Base64Decode(text);
-    if (!bytes)
-        throw Error(errnum::InvalidProcedureCall, QStringLiteral("Invalid Base64 text."));
+    if (!bytes) throw Error(errnum::InvalidProcedureCall, QStringLiteral("Invalid Base64 text."));
     return BytesToText(*bytes);
 }
 
 QString HashPswd(const QString &password)
 {
-    if (password.isEmpty())
-        return {};
+    if (password.isEmpty()) return {};
     const QString b = Base64Encode(password);
     QString out = QStringLiteral("%1").arg(b.at(0).unicode() * 2, 2, 16, QLatin1Char('0'));
     for (int i = 1; i < b.size(); ++i) {
@@ -194,7 +182,8 @@ QString HashPassword(const QString &password)
     quint32 words[2];
     QRandomGenerator::system()->fillRange(words);
     const QByteArray salt = QByteArray(reinterpret_cast<const char *>(words), sizeof words).left(6);
-    return kHashPrefix + QString::fromLatin1(salt.toBase64()) + QString::fromLatin1(derive(password, salt).toBase64());
+    return kHashPrefix + QString::fromLatin1(salt.toBase64()) +
+           QString::fromLatin1(derive(password, salt).toBase64());
 }
 
 bool IsLegacyPasswordHash(const QString &stored)
@@ -216,8 +205,7 @@ bool VerifyPassword(const QString &password, const QString &stored)
 QString Decod_Hex(const QString &constant)
 {
     const QString c = constant.trimmed();
-    if (c.isEmpty())
-        return {};
+    if (c.isEmpty()) return {};
     QString output;
     int value = 0;
     try {
@@ -225,7 +213,8 @@ QString Decod_Hex(const QString &constant)
             bool ok = false;
             value = c.mid(i, 2).toInt(&ok, 16);
             if (!ok)
-                throw Error(errnum::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
+                throw Error(errnum::InvalidProcedureCall,
+                            QStringLiteral("Invalid procedure call or argument"));
             const int pos = i / 2;
             int code;
             if (pos == 0) {
@@ -241,14 +230,14 @@ QString Decod_Hex(const QString &constant)
         ErrorInfo info = ErrorInfo::from(e);
         info.description = QStringLiteral("intX = %1 %2").arg(value).arg(ErrStep);
         // Fatal: closing the error window ends the program.
-        ShowErrorDialog(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {}, true, ErrStep);
+        ShowErrorDialog(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {}, true,
+                        ErrStep);
         return {};
     }
     if (output.size() > 200) {
         bool isNumber = false;
         (output.mid(0, 8) + output.mid(9, 6) + output.mid(16, 4)).toDouble(&isNumber);
-        if (isNumber)
-            return output;
+        if (isNumber) return output;
     }
     DecodeFault fault;
     int detail = 0;

@@ -15,8 +15,7 @@ public:
     Error(qint32 number, QString description, QString source = {})
         : number_(number), description_(std::move(description)), source_(std::move(source)),
           what_(description_.toUtf8())
-    {
-    }
+    {}
     qint32 number() const { return number_; }
     const QString &description() const { return description_; }
     const QString &source() const { return source_; }

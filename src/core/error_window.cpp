@@ -54,8 +54,7 @@ void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QS
     ErrStep = step;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         std::fprintf(stderr, "%s\n", qPrintable(Fmirl20::detailsText()));
-        if (fatal)
-            EndProgram(1);
+        if (fatal) EndProgram(1);
         return;
     }
     Fmirl20 window(QApplication::activeWindow());
@@ -209,13 +208,10 @@ void Fmirl20::reject()
 
 void Fmirl20::whenClosing()
 {
-    if (closed_)
-        return;
+    if (closed_) return;
     closed_ = true;
-    if (MailErrOn)
-        OpenUrl(QUrl(reportMailLink(detailsText()), QUrl::TolerantMode));
-    if (ErrFatal)
-        EndProgram(1);
+    if (MailErrOn) OpenUrl(QUrl(reportMailLink(detailsText()), QUrl::TolerantMode));
+    if (ErrFatal) EndProgram(1);
 }
 
 } // namespace core

@@ -27,16 +27,14 @@ ErrorInfo ErrorInfo::from(const std::exception &e)
         info.number = errnum::InvalidProcedureCall;
         info.description = QString::fromUtf8(e.what());
     }
-    if (info.source.isEmpty())
-        info.source = QStringLiteral("Mirl");
+    if (info.source.isEmpty()) info.source = QStringLiteral("Mirl");
     return info;
 }
 
 ErrorInfo ErrorInfo::from(std::exception_ptr e)
 {
     try {
-        if (e)
-            std::rethrow_exception(e);
+        if (e) std::rethrow_exception(e);
     } catch (const std::exception &ex) {
         return from(ex);
     } catch (...) {
@@ -91,12 +89,11 @@ QString errorLogLine(const QString &objectName, const QString &when, qint32 numb
 void LogError(const QString &objectName, const QString &procName)
 {
     ErrLogged = true;
-    if (ErrLogPath.isEmpty())
-        return;
+    if (ErrLogPath.isEmpty()) return;
     QFile f(ErrLogPath);
-    if (!f.open(QIODevice::Append | QIODevice::WriteOnly))
-        return;
-    f.write((errorLogLine(objectName, logTimestamp(), ErrNum, ErrDesc, procName, ErrStep) + QStringLiteral("\r\n"))
+    if (!f.open(QIODevice::Append | QIODevice::WriteOnly)) return;
+    f.write((errorLogLine(objectName, logTimestamp(), ErrNum, ErrDesc, procName, ErrStep) +
+             QStringLiteral("\r\n"))
                 .toUtf8());
 }
 
@@ -120,7 +117,8 @@ void EndProgram(int exitCode)
     ::_exit(exitCode);
 }
 
-bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body, OnError mode)
+bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
+            OnError mode)
 {
     ErrFatal = false;
     try {

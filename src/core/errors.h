@@ -67,8 +67,7 @@ void EndProgram(int exitCode);
 inline std::function<void(int)> EndProgramHook;
 
 // How a handler deals with what its body throws.
-enum class OnError
-{
+enum class OnError {
     Report, // error window (fatal when ErrFatal was set), then the handler ends
     Log,    // a line in the error log, then the handler ends
 };

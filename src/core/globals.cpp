@@ -2,9 +2,18 @@
 
 namespace core {
 
-int versionMajor() { return MIRL_VERSION_MAJOR; }
-int versionMinor() { return MIRL_VERSION_MINOR; }
-int versionRevision() { return MIRL_VERSION_PATCH; }
+int versionMajor()
+{
+    return MIRL_VERSION_MAJOR;
+}
+int versionMinor()
+{
+    return MIRL_VERSION_MINOR;
+}
+int versionRevision()
+{
+    return MIRL_VERSION_PATCH;
+}
 
 void resetGlobals()
 {

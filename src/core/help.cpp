@@ -11,16 +11,14 @@ namespace core {
 
 bool OpenUrl(const QUrl &url)
 {
-    if (OpenUrlHook)
-        return OpenUrlHook(url);
+    if (OpenUrlHook) return OpenUrlHook(url);
     return QDesktopServices::openUrl(url);
 }
 
 bool OpenHelp(int context)
 {
     Q_UNUSED(context);
-    if (!HelpFile.isEmpty() && FileExists(HelpFile) && OpenUrl(QUrl::fromLocalFile(HelpFile)))
-        return true;
+    if (!HelpFile.isEmpty() && FileExists(HelpFile) && OpenUrl(QUrl::fromLocalFile(HelpFile))) return true;
     QMessageBox::information(nullptr, AppTitle, QStringLiteral("Click F1"));
     return false;
 }

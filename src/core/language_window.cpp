@@ -178,12 +178,10 @@ void FmirlP::missingFileMessage()
 
 void FmirlP::lstLang_Click(int row)
 {
-    if (filling_ || row < 0)
-        return;
+    if (filling_ || row < 0) return;
     Handle(objectName(), QStringLiteral("lstLang_Click"), [this, row] {
         MsgTitle.clear();
-        if (row == chosen_)
-            return;
+        if (row == chosen_) return;
         LangSetting = row < lstPays->count() ? lstPays->item(row)->text() : QString();
         chosen_ = qint16(row);
         const QString path = languageFilePath(LangSetting);
@@ -218,8 +216,7 @@ void FmirlP::validate()
     Handle(objectName(), QStringLiteral("btnValider"), [this] {
         try {
             MsgTitle.clear();
-            if (chosen_ == -1)
-                return;
+            if (chosen_ == -1) return;
             LangName = chosen_ < lstPays->count() ? lstPays->item(chosen_)->text() : QString();
             if (LangName == QStringLiteral("Français"))
                 LangName = QStringLiteral("French");
@@ -238,8 +235,9 @@ void FmirlP::validate()
             if (MajAutoOn || LangFileMissing) {
                 if (InternetOn) {
                     HelpCtx = 1103;
-                    CheckLanguageFile([this](const QString &name) { return update::InetGetUpdate(*Inet1, name); },
-                                      LangCheckRules{QStringLiteral("FmirlP"), true, true});
+                    CheckLanguageFile(
+                        [this](const QString &name) { return update::InetGetUpdate(*Inet1, name); },
+                        LangCheckRules{QStringLiteral("FmirlP"), true, true});
                     showNotice();
                     helpCheck();
                 } else if (missing) {
@@ -276,10 +274,8 @@ void FmirlP::validate()
 void FmirlP::showNotice()
 {
     const std::optional<bool> machine = TruthValue(ResString(QStringLiteral("Lang0410boo"), QString()));
-    if (!machine)
-        throw Error(13, QStringLiteral("Type mismatch"));
-    if (!*machine)
-        return;
+    if (!machine) throw Error(13, QStringLiteral("Type mismatch"));
+    if (!*machine) return;
     QApplication::beep();
     MsgTitle = text("2390mes");
     HelpCtx = 1103;

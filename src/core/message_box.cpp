@@ -16,14 +16,22 @@ namespace {
 QMessageBox::StandardButton toStandard(qint16 id)
 {
     switch (id) {
-    case msg::IdOK: return QMessageBox::Ok;
-    case msg::IdCancel: return QMessageBox::Cancel;
-    case msg::IdAbort: return QMessageBox::Abort;
-    case msg::IdRetry: return QMessageBox::Retry;
-    case msg::IdIgnore: return QMessageBox::Ignore;
-    case msg::IdYes: return QMessageBox::Yes;
-    case msg::IdNo: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+    case msg::IdOK:
+        return QMessageBox::Ok;
+    case msg::IdCancel:
+        return QMessageBox::Cancel;
+    case msg::IdAbort:
+        return QMessageBox::Abort;
+    case msg::IdRetry:
+        return QMessageBox::Retry;
+    case msg::IdIgnore:
+        return QMessageBox::Ignore;
+    case msg::IdYes:
+        return QMessageBox::Yes;
+    case msg::IdNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
     }
 }
 
@@ -35,18 +43,25 @@ qint16 systemMessage(const QString &text, qint32 style, const QString &caption)
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (style & 0x70) {
-    case msg::Critical: box.setIcon(QMessageBox::Critical); break;
-    case msg::Question: box.setIcon(QMessageBox::Question); break;
-    case msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    default: box.setIcon(QMessageBox::Information); break;
+    case msg::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case msg::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case msg::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    default:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     const QList<qint16> ids = FMsg::buttonsOfStyle(style);
     QList<QAbstractButton *> buttons;
     for (qint16 id : ids)
         buttons.append(box.addButton(toStandard(id)));
     const int def = (style & msg::DefaultButton3) ? 2 : (style & msg::DefaultButton2) ? 1 : 0;
-    if (def < buttons.size())
-        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(def)));
+    if (def < buttons.size()) box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(def)));
     box.exec();
     const int at = int(buttons.indexOf(box.clickedButton()));
     return at >= 0 ? ids.at(at) : FMsg::escapeResult(style);
@@ -60,8 +75,7 @@ qint16 ShowMsg(const QString &text, qint32 style, const QString &caption)
     MsgText = text;
     MsgStyle = style == 0 ? msg::Information : style;
     MsgCaption = caption.isEmpty() ? AppTitle : caption;
-    if (MsgWindowOpen)
-        return systemMessage(MsgText, MsgStyle, MsgCaption);
+    if (MsgWindowOpen) return systemMessage(MsgText, MsgStyle, MsgCaption);
     try {
         FMsg window(QApplication::activeWindow());
         window.exec();

@@ -9,7 +9,8 @@ namespace core {
 
 // Style: buttons in bits 0-2, icon in bits 4-6 (the classic message-box numbering).
 namespace msg {
-inline constexpr qint32 OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
+inline constexpr qint32 OK = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4,
+                        RetryCancel = 5;
 inline constexpr qint32 Critical = 16, Question = 32, Exclamation = 48, Information = 64;
 inline constexpr qint32 DefaultButton2 = 256, DefaultButton3 = 512;
 // Results.

@@ -35,24 +35,27 @@ QPushButton *answerButton(QWidget *parent, const char *name, const QString &text
 QList<qint16> FMsg::buttonsOfStyle(qint32 style)
 {
     switch (style & 7) {
-    case msg::OKCancel: return {msg::IdOK, msg::IdCancel};
-    case msg::AbortRetryIgnore: return {msg::IdAbort, msg::IdRetry, msg::IdIgnore};
-    case msg::YesNoCancel: return {msg::IdYes, msg::IdNo, msg::IdCancel};
-    case msg::YesNo: return {msg::IdYes, msg::IdNo};
-    case msg::RetryCancel: return {msg::IdRetry, msg::IdCancel};
-    default: return {msg::IdOK};
+    case msg::OKCancel:
+        return {msg::IdOK, msg::IdCancel};
+    case msg::AbortRetryIgnore:
+        return {msg::IdAbort, msg::IdRetry, msg::IdIgnore};
+    case msg::YesNoCancel:
+        return {msg::IdYes, msg::IdNo, msg::IdCancel};
+    case msg::YesNo:
+        return {msg::IdYes, msg::IdNo};
+    case msg::RetryCancel:
+        return {msg::IdRetry, msg::IdCancel};
+    default:
+        return {msg::IdOK};
     }
 }
 
 qint16 FMsg::escapeResult(qint32 style)
 {
     const QList<qint16> ids = buttonsOfStyle(style);
-    if (ids.contains(msg::IdCancel))
-        return msg::IdCancel;
-    if (ids.contains(msg::IdNo))
-        return msg::IdNo;
-    if (ids.contains(msg::IdOK))
-        return msg::IdOK;
+    if (ids.contains(msg::IdCancel)) return msg::IdCancel;
+    if (ids.contains(msg::IdNo)) return msg::IdNo;
+    if (ids.contains(msg::IdOK)) return msg::IdOK;
     return msg::IdAbort;
 }
 
@@ -116,10 +119,14 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     btnYes = answerButton(pcbBtn, "btnYes", ResString(QStringLiteral("FMsg2988btn"), QStringLiteral("&Yes")));
     btnNo = answerButton(pcbBtn, "btnNo", ResString(QStringLiteral("FMsg2990btn"), QStringLiteral("&No")));
     btnOK = answerButton(pcbBtn, "btnOK", ResString(QStringLiteral("FMsg2984btn"), QStringLiteral("&OK")));
-    btnCancel = answerButton(pcbBtn, "btnCancel", ResString(QStringLiteral("FMsg2986btn"), QStringLiteral("&Cancel")));
-    btnRetry = answerButton(pcbBtn, "btnRetry", ResString(QStringLiteral("FMsg2992btn"), QStringLiteral("&Retry")));
-    btnAbort = answerButton(pcbBtn, "btnAbort", ResString(QStringLiteral("FMsg2994btn"), QStringLiteral("&Abort")));
-    btnIgnore = answerButton(pcbBtn, "btnIgnore", ResString(QStringLiteral("FMsg2996btn"), QStringLiteral("&Ignore")));
+    btnCancel = answerButton(pcbBtn, "btnCancel",
+                             ResString(QStringLiteral("FMsg2986btn"), QStringLiteral("&Cancel")));
+    btnRetry =
+        answerButton(pcbBtn, "btnRetry", ResString(QStringLiteral("FMsg2992btn"), QStringLiteral("&Retry")));
+    btnAbort =
+        answerButton(pcbBtn, "btnAbort", ResString(QStringLiteral("FMsg2994btn"), QStringLiteral("&Abort")));
+    btnIgnore = answerButton(pcbBtn, "btnIgnore",
+                             ResString(QStringLiteral("FMsg2996btn"), QStringLiteral("&Ignore")));
     btnAide->setText(ResString(QStringLiteral("FMsg2998btn"), QStringLiteral("&Help")));
     btnAide->setToolTip(ResString(QStringLiteral("FMsg2222tip"), QStringLiteral("Click for Help")));
 
@@ -139,14 +146,29 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     for (int i = 0; i < ids.size(); ++i) {
         QPushButton *b = nullptr;
         switch (ids.at(i)) {
-        case msg::IdOK: b = btnOK; break;
-        case msg::IdCancel: b = btnCancel; break;
-        case msg::IdAbort: b = btnAbort; break;
-        case msg::IdRetry: b = btnRetry; break;
-        case msg::IdIgnore: b = btnIgnore; break;
-        case msg::IdYes: b = btnYes; break;
-        case msg::IdNo: b = btnNo; break;
-        default: break;
+        case msg::IdOK:
+            b = btnOK;
+            break;
+        case msg::IdCancel:
+            b = btnCancel;
+            break;
+        case msg::IdAbort:
+            b = btnAbort;
+            break;
+        case msg::IdRetry:
+            b = btnRetry;
+            break;
+        case msg::IdIgnore:
+            b = btnIgnore;
+            break;
+        case msg::IdYes:
+            b = btnYes;
+            break;
+        case msg::IdNo:
+            b = btnNo;
+            break;
+        default:
+            break;
         }
         b->move(slots[first + i], b->y());
         b->show();
@@ -157,10 +179,18 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
     bool helpWanted = true;
     switch (MsgStyle & 0x70) {
-    case msg::Critical: icon = QStyle::SP_MessageBoxCritical; break;
-    case msg::Exclamation: icon = QStyle::SP_MessageBoxWarning; break;
-    case msg::Question: icon = QStyle::SP_MessageBoxQuestion; break;
-    default: helpWanted = false; break;
+    case msg::Critical:
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    case msg::Exclamation:
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+    case msg::Question:
+        icon = QStyle::SP_MessageBoxQuestion;
+        break;
+    default:
+        helpWanted = false;
+        break;
     }
     imgIco->setPixmap(style()->standardIcon(icon).pixmap(px(825) - 8));
 
@@ -212,8 +242,7 @@ void FMsg::reject()
 
 void FMsg::finish()
 {
-    if (finished_)
-        return;
+    if (finished_) return;
     finished_ = true;
     MsgWindowOpen = false;
     if (cursorOverridden_) {

@@ -16,18 +16,17 @@ void clearMovement(db::MvtRow &m, bool withExitType)
 {
     const qint32 exitType = m.TSr_Id;
     m = db::MvtRow{};
-    if (!withExitType)
-        m.TSr_Id = exitType; // entries carry no exit type: leave it as it is
+    if (!withExitType) m.TSr_Id = exitType; // entries carry no exit type: leave it as it is
     m.MvtMaj = kZeroStamp;
 }
 } // namespace
 
 void ClearCurrIds()
 {
-    CurPay = CurTer = CurCla = CurCat = CurApp = CurCru = CurMil = CurMvt = CurSol = CurTit = CurCnt = CurArt =
-        CurFou = 0;
-    stock::NewPay = stock::NewCat = stock::NewApp = stock::NewCru = stock::NewMil = stock::NewCnt = stock::NewCla =
-        stock::NewTer = stock::NewTit = 0;
+    CurPay = CurTer = CurCla = CurCat = CurApp = CurCru = CurMil = CurMvt = CurSol = CurTit = CurCnt =
+        CurArt = CurFou = 0;
+    stock::NewPay = stock::NewCat = stock::NewApp = stock::NewCru = stock::NewMil = stock::NewCnt =
+        stock::NewCla = stock::NewTer = stock::NewTit = 0;
     // A supplier target left from an earlier re-keying would be taken as chosen.
     stock::NewFou = 0;
 }
@@ -148,8 +147,7 @@ void SysUsrClear()
 void CmntSave()
 {
     QString text = CmntText.trimmed();
-    if (text.isEmpty())
-        text = QStringLiteral(" ");
+    if (text.isEmpty()) text = QStringLiteral(" ");
     if (db::CmntState.Status != 0) {
         db::Cmnt.Pay_Id = CurPay;
         db::Cmnt.Ter_Id = CurTer;

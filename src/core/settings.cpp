@@ -25,8 +25,7 @@ void registerCloser()
 
 void ensureOpen()
 {
-    if (!g_open || !g_cache.isOpen())
-        SettingOpen();
+    if (!g_open || !g_cache.isOpen()) SettingOpen();
 }
 
 QString orBlanks(const QString &text, int width)
@@ -40,17 +39,15 @@ QString orBlanks(const QString &text, int width)
 void SettingOpen()
 {
     MsgTitle.clear();
-    if (g_open && g_cache.isOpen())
-        return;
+    if (g_open && g_cache.isOpen()) return;
     registerCloser();
-    if (!db::BaseOpen)
-        db::zzInitmirl();
+    if (!db::BaseOpen) db::zzInitmirl();
     ErrTable = QStringLiteral("Setting");
     try {
-        g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"), QStringLiteral("Set_Id"));
+        g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"),
+                     QStringLiteral("Set_Id"));
     } catch (const std::exception &) {
-        if (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
+        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
         MsgTitle = ResString(QStringLiteral("MdbMirl0562mes"));
         ShowMsg(ResString(QStringLiteral("Mdbmirl0758mes")) + QStringLiteral("\r\n") +
                     ResString(QStringLiteral("Mdbmirl0760mes")) + QStringLiteral("\r\n") +
@@ -68,16 +65,14 @@ void SettingOpen()
 
 void SettingClose()
 {
-    if (g_open)
-        g_cache.close();
+    if (g_open) g_cache.close();
     g_open = false;
 }
 
 void SettingRequery()
 {
     ensureOpen();
-    if (g_open)
-        g_cache.requery();
+    if (g_open) g_cache.requery();
 }
 
 void SettingRead()
@@ -100,8 +95,7 @@ QString SettingGet(const QString &key, const QString &defaultText)
 {
     ErrTable = QStringLiteral("Setting");
     ensureOpen();
-    if (!g_open)
-        return defaultText;
+    if (!g_open) return defaultText;
     g_cache.clearFilter();
     bool found = false;
     if (g_rowCount > 0) {
@@ -125,8 +119,7 @@ void SettingAdd()
 {
     ErrTable = QStringLiteral("Setting");
     ensureOpen();
-    if (!g_open)
-        return;
+    if (!g_open) return;
     g_cache.addNew();
     g_cache.setValue(QStringLiteral("SetLib"), orBlanks(Setting.SetLib.str(), 255));
     g_cache.setValue(QStringLiteral("SetCle"), orBlanks(Setting.SetCle.str(), 32));
@@ -140,8 +133,7 @@ void SettingSave(const QString &key, const QString &value)
 {
     ErrTable = QStringLiteral("Setting");
     ensureOpen();
-    if (!g_open)
-        return;
+    if (!g_open) return;
     SettingGet(key, value);
     const QString stamp = db::currentStamp();
     g_cache.setValue(QStringLiteral("SetLib"), orBlanks(value, 255));
@@ -168,8 +160,7 @@ QString SettingGetDirect(const QString &key, const QString &defaultText)
         Setting.SetLib = defaultText;
         g_notFound = true;
     }
-    if (Setting.SetLib.isBlank())
-        Setting.SetLib = defaultText;
+    if (Setting.SetLib.isBlank()) Setting.SetLib = defaultText;
     return Setting.SetLib.trimmed();
 }
 

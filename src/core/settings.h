@@ -40,6 +40,9 @@ void SettingClose();
 void SettingRequery();
 
 // "1" and "0" are the truth values of settings.
-inline QString boolSetting(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+inline QString boolSetting(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace core

@@ -14,8 +14,7 @@ SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *s = server_.nextPendingConnection()) {
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().startsWith("raise"))
-                    Q_EMIT activationRequested();
+                if (s->readAll().startsWith("raise")) Q_EMIT activationRequested();
                 s->disconnectFromServer();
             });
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -26,8 +25,7 @@ SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
 SingleInstance::~SingleInstance()
 {
     server_.close();
-    if (locked_)
-        lock_.unlock();
+    if (locked_) lock_.unlock();
 }
 
 QString SingleInstance::serverName(const QString &appDir)
@@ -38,10 +36,8 @@ QString SingleInstance::serverName(const QString &appDir)
 
 bool SingleInstance::acquire()
 {
-    if (locked_)
-        return true;
-    if (!lock_.tryLock(0))
-        return false;
+    if (locked_) return true;
+    if (!lock_.tryLock(0)) return false;
     locked_ = true;
     const QString name = serverName(appDir_);
     QLocalServer::removeServer(name);
@@ -54,8 +50,7 @@ bool SingleInstance::activateRunning(const QString &appDir)
 {
     QLocalSocket s;
     s.connectToServer(serverName(appDir));
-    if (!s.waitForConnected(1000))
-        return false;
+    if (!s.waitForConnected(1000)) return false;
     s.write("raise\n");
     s.waitForBytesWritten(1000);
     s.disconnectFromServer();

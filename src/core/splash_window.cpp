@@ -26,8 +26,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QLabel>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
@@ -92,16 +92,16 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     titleFont.setPointSize(12);
     titleFont.setBold(true);
     lblTitre->setFont(titleFont);
-    lblTitre->setText(AppTitle.trimmed() + QStringLiteral(".%1").arg(versionRevision(), 4, 10, QLatin1Char('0')) +
-                      u'\n' + ownershipNotice(QDate::currentDate().year()));
+    lblTitre->setText(AppTitle.trimmed() +
+                      QStringLiteral(".%1").arg(versionRevision(), 4, 10, QLatin1Char('0')) + u'\n' +
+                      ownershipNotice(QDate::currentDate().year()));
     imgFond = new QLabel(this);
     imgFond->setObjectName(QStringLiteral("imgFond"));
     imgFond->setScaledContents(true);
     // The picture takes the window's size, never the other way round.
     imgFond->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const QPixmap background(AppDir + QStringLiteral("Images/CHATEAU.JPG"));
-    if (!background.isNull())
-        imgFond->setPixmap(background);
+    if (!background.isNull()) imgFond->setPixmap(background);
     imgMirl = new QLabel(this);
     imgMirl->setObjectName(QStringLiteral("imgMirl"));
     imgMirl->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -154,10 +154,8 @@ Fintro::Fintro(QWidget *parent) : QDialog(parent)
     SavedWidth = settingNumber(QStringLiteral("FintroW"), frame::roundEven(frame::windowWidth(this)));
     qint32 zoom = settingNumber(QStringLiteral("AgrNag"), 6);
     Zoom = (zoom == 2 || zoom == 3 || zoom == 4) ? qint16(zoom) : qint16(6);
-    if (SavedLeft < 1)
-        SavedLeft = 0;
-    if (SavedTop < 1)
-        SavedTop = 0;
+    if (SavedLeft < 1) SavedLeft = 0;
+    if (SavedTop < 1) SavedTop = 0;
     SavedHeight = qMax(SavedHeight, kMinHeight);
     SavedWidth = qMax(SavedWidth, kMinWidth);
     frame::setNormalState(this);
@@ -183,8 +181,7 @@ void Fintro::showEvent(QShowEvent *event)
 void Fintro::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (isVisible())
-        sizeForZoom();
+    if (isVisible()) sizeForZoom();
     fitTitle();
 }
 
@@ -209,8 +206,7 @@ void Fintro::fitTitle()
 
 void Fintro::sizeForZoom()
 {
-    if (!frame::SizingOn || sizing_ || closed_)
-        return;
+    if (!frame::SizingOn || sizing_ || closed_) return;
     sizing_ = true;
     frame::ZoomLevel = Zoom;
     frame::SizeFormForZoom(this, SavedLeft, kMinHeight, kMinWidth, kAspect, 0);
@@ -239,8 +235,7 @@ void Fintro::paintEvent(QPaintEvent *event)
 
 void Fintro::Timer1_Timer()
 {
-    if (closed_)
-        return;
+    if (closed_) return;
     if (FirstTick)
         firstTick();
     else
@@ -249,8 +244,7 @@ void Fintro::Timer1_Timer()
 
 void Fintro::Timer2_Timer()
 {
-    if (!Timer2->isActive())
-        return;
+    if (!Timer2->isActive()) return;
     if (pgbCharg->value() < 100) {
         pgbCharg->setValue(pgbCharg->value() + 2);
     } else {
@@ -261,19 +255,15 @@ void Fintro::Timer2_Timer()
 
 void Fintro::Timer3_Timer()
 {
-    if (closed_)
-        return;
-    if (Alpha != 0)
-        Alpha = qint16(Alpha - 5);
+    if (closed_) return;
+    if (Alpha != 0) Alpha = qint16(Alpha - 5);
     SetTrans(Alpha);
-    if (Alpha <= 0)
-        accept();
+    if (Alpha <= 0) accept();
 }
 
 void Fintro::SetTrans(qint16 alpha)
 {
-    if (alpha <= 0)
-        return;
+    if (alpha <= 0) return;
     setWindowOpacity(qMin<int>(alpha, 255) / 255.0);
 }
 
@@ -290,8 +280,7 @@ void Fintro::firstTick()
     IntroOpenBase();
     DataStepDone = true;
     FirstTick = false;
-    if (closed_)
-        return;
+    if (closed_) return;
     Timer1->setInterval(2500);
     Timer1->start();
     pgbCharg->setVisible(true);
@@ -301,8 +290,7 @@ void Fintro::firstTick()
 void Fintro::IntroOpenBase()
 {
     OpenChosenDataFile();
-    if (!db::BaseOpen)
-        return;
+    if (!db::BaseOpen) return;
     EditBgColor = SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
     RapSauvText = SettingGet(QStringLiteral("RapSauv"), QStringLiteral("OUI")).left(3);
     BackupPath = SettingGet(QStringLiteral("Backup"), QString());
@@ -351,7 +339,8 @@ void Fintro::secondTick()
     step_ = QStringLiteral("InfoBulles");
     stepStatement([] {
         InfoBullesOn = SettingGet(QStringLiteral("InfoBulles"), QStringLiteral("1")) == QLatin1String("1");
-        TTBalloonOn = InfoBullesOn && SettingGet(QStringLiteral("TTBalloon"), QString()) == QLatin1String("1");
+        TTBalloonOn =
+            InfoBullesOn && SettingGet(QStringLiteral("TTBalloon"), QString()) == QLatin1String("1");
     });
 
     step_ = QStringLiteral("MajAuto");
@@ -364,28 +353,25 @@ void Fintro::secondTick()
             HelpCtx = 1300;
             stepStatement(&update::ShowUpdateWindow);
         }
-        if (closed_)
-            return;
+        if (closed_) return;
         step_ = QStringLiteral("Maj Lang");
         languageStep();
-        if (closed_)
-            return;
+        if (closed_) return;
         step_ = QStringLiteral("Maj Help");
         helpStep();
     }
-    if (closed_)
-        return;
+    if (closed_) return;
 
     ProcessorIds = GetCpuId();
 
     step_ = QStringLiteral("410boo");
-    if (DataStepDone && TruthValue(ResString(QStringLiteral("Lang0410boo"), QStringLiteral("0"))).value_or(false) &&
+    if (DataStepDone &&
+        TruthValue(ResString(QStringLiteral("Lang0410boo"), QStringLiteral("0"))).value_or(false) &&
         SettingGet(QStringLiteral("MLang"), QStringLiteral("0")) == QLatin1String("0")) {
         QApplication::beep();
         ShowTranslationNotice();
     }
-    if (closed_)
-        return;
+    if (closed_) return;
 
     Timer3->setInterval(50);
     Alpha = 255;
@@ -405,10 +391,11 @@ void Fintro::versionsStep(QString *answer)
     *answer = AnswerText(fetchForStep(QStringLiteral("mirl.ver")));
     if (answer->isEmpty() || answer->size() > 10) {
         MsgTitle = QStringLiteral("Internet");
-        ShowMsg(text("0846mes", QStringLiteral("Erreur, vérifiez votre connexion internet.")) + kCrLf +
-                    text("0620mes",
-                         QStringLiteral("Sans connexion, certaines fonctionnalités ne seront pas disponibles.")),
-                msg::Critical, text("2276tit", QStringLiteral("Connexion Internet non valide")));
+        ShowMsg(
+            text("0846mes", QStringLiteral("Erreur, vérifiez votre connexion internet.")) + kCrLf +
+                text("0620mes",
+                     QStringLiteral("Sans connexion, certaines fonctionnalités ne seront pas disponibles.")),
+            msg::Critical, text("2276tit", QStringLiteral("Connexion Internet non valide")));
         *answer = VersionText;
         InternetOn = false;
     }
@@ -433,8 +420,8 @@ void Fintro::languageStep()
     } else if (LangFileMissing && !InternetOn) {
         MsgTitle = QStringLiteral("Internet");
         if (LangName == QLatin1String("French"))
-            ShowMsg(QStringLiteral("Internet est obligatoire pour restaurer le fichier Langue."), msg::Critical,
-                    QStringLiteral("Erreur fatale"));
+            ShowMsg(QStringLiteral("Internet est obligatoire pour restaurer le fichier Langue."),
+                    msg::Critical, QStringLiteral("Erreur fatale"));
         else
             ShowMsg(QStringLiteral("Internet needed to download language file."), msg::Critical,
                     QStringLiteral("Fatal Error"));
@@ -446,28 +433,28 @@ void Fintro::languageStep()
 void Fintro::offerBackgrounds()
 {
     MsgTitle = text("2706mes");
-    const QString question = text("2706mes", QStringLiteral("Fonds d'écrans")) + kCrLf + kCrLf +
-                             text("2708mes", QStringLiteral("Pour utiliser complètement les possibilités des images de fond")) +
-                             kCrLf +
-                             text("2710mes", QStringLiteral("de certains écrans, vous devez télécharger et installer le répertoire")) +
-                             kCrLf + text("2712mes", QStringLiteral("des images.")) + kCrLf + kCrLf +
-                             text("2714mes", QStringLiteral("Voulez-vous le faire?"));
-    if (ShowMsg(question, msg::Question + msg::YesNo, ApplicationTitle()) != msg::IdYes)
-        return;
+    const QString question =
+        text("2706mes", QStringLiteral("Fonds d'écrans")) + kCrLf + kCrLf +
+        text("2708mes", QStringLiteral("Pour utiliser complètement les possibilités des images de fond")) +
+        kCrLf +
+        text("2710mes",
+             QStringLiteral("de certains écrans, vous devez télécharger et installer le répertoire")) +
+        kCrLf + text("2712mes", QStringLiteral("des images.")) + kCrLf + kCrLf +
+        text("2714mes", QStringLiteral("Voulez-vous le faire?"));
+    if (ShowMsg(question, msg::Question + msg::YesNo, ApplicationTitle()) != msg::IdYes) return;
     // The user's browser fetches the archive; the program neither waits for it nor opens it.
     const QUrl archive(UpdateSiteBase.trimmed() + QStringLiteral("fonds.zip"));
-    if (update::AddressAllowed(archive))
-        OpenUrl(archive);
+    if (update::AddressAllowed(archive)) OpenUrl(archive);
 }
 
 void Fintro::helpStep()
 {
     HelpCheckOn = SettingGet(QStringLiteral("QHelp"), QStringLiteral("1")) != QLatin1String("1");
-    if (!MajAutoOn || !HelpCheckOn)
-        return;
+    if (!MajAutoOn || !HelpCheckOn) return;
     HelpFileStamp = FileStamp(HelpFilePathOfCode(LangCode));
     QString remote;
-    IgnoreErrors([&] { remote = update::InetGetUpdate(*Inet1, ResString(QStringLiteral("Lang2684fic"), QString())); });
+    IgnoreErrors(
+        [&] { remote = update::InetGetUpdate(*Inet1, ResString(QStringLiteral("Lang2684fic"), QString())); });
     if (HelpStampNewer(remote, HelpFileStamp, true) && AskHelpUpdate(QStringLiteral("Fintro")))
         DownloadHelpFile();
 }

@@ -40,67 +40,111 @@ struct LangEntry
 };
 
 const LangEntry kLanguages[] = {
-    {1, 1, 16, "Araabic"},   {4, 1, 4, "Chinese"},      {7, 1, 5, "German"},     {9, 1, 11, "English"},
-    {10, 1, 19, "Spanish"},  {12, 1, 5, "French"},      {16, 1, 2, "Italian"},   {18, 1, 2, "Korean"},
-    {19, 1, 2, "Dutch"},     {20, 1, 2, "Norwegian"},   {22, 1, 2, "Portuguese"}, {29, 1, 2, "Swedish"},
-    {26, 1, 1, "Croatian"},  {26, 2, 3, "Serbian"},     {2, 1, 1, "Bulgarian"},  {3, 1, 1, "Catalan"},
-    {5, 1, 1, "Czech"},      {6, 1, 1, "Danish"},       {8, 1, 1, "Greek"},      {11, 1, 1, "Finnish"},
-    {13, 1, 1, "Hebrew"},    {14, 1, 1, "Hungarian"},   {15, 1, 1, "Icelandic"}, {17, 1, 1, "Japanese"},
-    {21, 1, 1, "Polish"},    {24, 1, 1, "Romanian"},    {25, 1, 1, "Russian"},   {27, 1, 1, "Slovak"},
-    {28, 1, 1, "Albanian"},  {30, 1, 1, "Thai"},        {31, 1, 1, "Turkish"},   {33, 1, 1, "Indonesian"},
-    {34, 1, 1, "Ukrainian"}, {35, 1, 1, "Belarusian"},  {36, 1, 1, "Slovenian"}, {37, 1, 1, "Estonian"},
-    {38, 1, 1, "Latvian"},   {39, 1, 1, "Lithuanian"},  {41, 1, 1, "Farsi"},     {42, 1, 1, "Vietnamese"},
-    {45, 1, 1, "Basque"},    {54, 1, 1, "Afrikaans"},   {56, 1, 1, "Faeroese"},
+    {1, 1, 16, "Araabic"},   {4, 1, 4, "Chinese"},     {7, 1, 5, "German"},      {9, 1, 11, "English"},
+    {10, 1, 19, "Spanish"},  {12, 1, 5, "French"},     {16, 1, 2, "Italian"},    {18, 1, 2, "Korean"},
+    {19, 1, 2, "Dutch"},     {20, 1, 2, "Norwegian"},  {22, 1, 2, "Portuguese"}, {29, 1, 2, "Swedish"},
+    {26, 1, 1, "Croatian"},  {26, 2, 3, "Serbian"},    {2, 1, 1, "Bulgarian"},   {3, 1, 1, "Catalan"},
+    {5, 1, 1, "Czech"},      {6, 1, 1, "Danish"},      {8, 1, 1, "Greek"},       {11, 1, 1, "Finnish"},
+    {13, 1, 1, "Hebrew"},    {14, 1, 1, "Hungarian"},  {15, 1, 1, "Icelandic"},  {17, 1, 1, "Japanese"},
+    {21, 1, 1, "Polish"},    {24, 1, 1, "Romanian"},   {25, 1, 1, "Russian"},    {27, 1, 1, "Slovak"},
+    {28, 1, 1, "Albanian"},  {30, 1, 1, "Thai"},       {31, 1, 1, "Turkish"},    {33, 1, 1, "Indonesian"},
+    {34, 1, 1, "Ukrainian"}, {35, 1, 1, "Belarusian"}, {36, 1, 1, "Slovenian"},  {37, 1, 1, "Estonian"},
+    {38, 1, 1, "Latvian"},   {39, 1, 1, "Lithuanian"}, {41, 1, 1, "Farsi"},      {42, 1, 1, "Vietnamese"},
+    {45, 1, 1, "Basque"},    {54, 1, 1, "Afrikaans"},  {56, 1, 1, "Faeroese"},
 };
 
 // Primary language numbers of the locale languages.
 int primaryOf(QLocale::Language l)
 {
     switch (l) {
-    case QLocale::C: return 9; // the POSIX locale reads as English
-    case QLocale::Arabic: return 1;
-    case QLocale::Bulgarian: return 2;
-    case QLocale::Catalan: return 3;
-    case QLocale::Chinese: return 4;
-    case QLocale::Czech: return 5;
-    case QLocale::Danish: return 6;
-    case QLocale::German: return 7;
-    case QLocale::Greek: return 8;
-    case QLocale::English: return 9;
-    case QLocale::Spanish: return 10;
-    case QLocale::Finnish: return 11;
-    case QLocale::French: return 12;
-    case QLocale::Hebrew: return 13;
-    case QLocale::Hungarian: return 14;
-    case QLocale::Icelandic: return 15;
-    case QLocale::Italian: return 16;
-    case QLocale::Japanese: return 17;
-    case QLocale::Korean: return 18;
-    case QLocale::Dutch: return 19;
-    case QLocale::NorwegianBokmal: return 20;
-    case QLocale::Polish: return 21;
-    case QLocale::Portuguese: return 22;
-    case QLocale::Romanian: return 24;
-    case QLocale::Russian: return 25;
-    case QLocale::Croatian: return 26;
-    case QLocale::Slovak: return 27;
-    case QLocale::Albanian: return 28;
-    case QLocale::Swedish: return 29;
-    case QLocale::Thai: return 30;
-    case QLocale::Turkish: return 31;
-    case QLocale::Indonesian: return 33;
-    case QLocale::Ukrainian: return 34;
-    case QLocale::Belarusian: return 35;
-    case QLocale::Slovenian: return 36;
-    case QLocale::Estonian: return 37;
-    case QLocale::Latvian: return 38;
-    case QLocale::Lithuanian: return 39;
-    case QLocale::Persian: return 41;
-    case QLocale::Vietnamese: return 42;
-    case QLocale::Basque: return 45;
-    case QLocale::Afrikaans: return 54;
-    case QLocale::Faroese: return 56;
-    default: return 0;
+    case QLocale::C:
+        return 9; // the POSIX locale reads as English
+    case QLocale::Arabic:
+        return 1;
+    case QLocale::Bulgarian:
+        return 2;
+    case QLocale::Catalan:
+        return 3;
+    case QLocale::Chinese:
+        return 4;
+    case QLocale::Czech:
+        return 5;
+    case QLocale::Danish:
+        return 6;
+    case QLocale::German:
+        return 7;
+    case QLocale::Greek:
+        return 8;
+    case QLocale::English:
+        return 9;
+    case QLocale::Spanish:
+        return 10;
+    case QLocale::Finnish:
+        return 11;
+    case QLocale::French:
+        return 12;
+    case QLocale::Hebrew:
+        return 13;
+    case QLocale::Hungarian:
+        return 14;
+    case QLocale::Icelandic:
+        return 15;
+    case QLocale::Italian:
+        return 16;
+    case QLocale::Japanese:
+        return 17;
+    case QLocale::Korean:
+        return 18;
+    case QLocale::Dutch:
+        return 19;
+    case QLocale::NorwegianBokmal:
+        return 20;
+    case QLocale::Polish:
+        return 21;
+    case QLocale::Portuguese:
+        return 22;
+    case QLocale::Romanian:
+        return 24;
+    case QLocale::Russian:
+        return 25;
+    case QLocale::Croatian:
+        return 26;
+    case QLocale::Slovak:
+        return 27;
+    case QLocale::Albanian:
+        return 28;
+    case QLocale::Swedish:
+        return 29;
+    case QLocale::Thai:
+        return 30;
+    case QLocale::Turkish:
+        return 31;
+    case QLocale::Indonesian:
+        return 33;
+    case QLocale::Ukrainian:
+        return 34;
+    case QLocale::Belarusian:
+        return 35;
+    case QLocale::Slovenian:
+        return 36;
+    case QLocale::Estonian:
+        return 37;
+    case QLocale::Latvian:
+        return 38;
+    case QLocale::Lithuanian:
+        return 39;
+    case QLocale::Persian:
+        return 41;
+    case QLocale::Vietnamese:
+        return 42;
+    case QLocale::Basque:
+        return 45;
+    case QLocale::Afrikaans:
+        return 54;
+    case QLocale::Faroese:
+        return 56;
+    default:
+        return 0;
     }
 }
 
@@ -108,11 +152,9 @@ int primaryOf(QLocale::Language l)
 // so that a value written at every start does not pile up rows.
 void storeStartValue(const QString &key, const QString &value)
 {
-    const int changed =
-        db::exec(QStringLiteral("UPDATE Setting SET SetLib = ?, SetMaj = ? WHERE SetCle = ?"),
-                 {value, db::currentStamp(), key});
-    if (changed == 0)
-        SettingInsert(key, value);
+    const int changed = db::exec(QStringLiteral("UPDATE Setting SET SetLib = ?, SetMaj = ? WHERE SetCle = ?"),
+                                 {value, db::currentStamp(), key});
+    if (changed == 0) SettingInsert(key, value);
 }
 
 void deleteWorkFiles()
@@ -121,16 +163,14 @@ void deleteWorkFiles()
         QDir dir(AppDir);
         const QStringList tmp = dir.entryList({QStringLiteral("*.TMP")}, QDir::Files);
         for (const QString &f : tmp) {
-            if (!QFile::remove(dir.filePath(f)))
-                return;
+            if (!QFile::remove(dir.filePath(f))) return;
         }
     });
     IgnoreErrors([] {
         QDir dir(AppDir + QStringLiteral("tmp"));
         const QStringList all = dir.entryList(QDir::Files | QDir::Hidden);
         for (const QString &f : all) {
-            if (!QFile::remove(dir.filePath(f)))
-                return;
+            if (!QFile::remove(dir.filePath(f))) return;
         }
     });
 }
@@ -159,8 +199,7 @@ void raiseMainWindow()
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *w : widgets) {
         if (w->objectName() == QLatin1String("Fmirl1")) {
-            if (w->isMinimized())
-                w->showNormal();
+            if (w->isMinimized()) w->showNormal();
             w->raise();
             w->activateWindow();
         }
@@ -169,8 +208,7 @@ void raiseMainWindow()
 
 bool SingleCopyRule(SingleInstance &instance)
 {
-    if (instance.acquire())
-        return true;
+    if (instance.acquire()) return true;
     QString update = SettingGetDirect(QStringLiteral("Update"), QStringLiteral(" "));
     if (update.trimmed().isEmpty()) {
         QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirl8"));
@@ -185,8 +223,7 @@ bool SingleCopyRule(SingleInstance &instance)
     // The updater started this copy while the old one is closing: take over its lock.
     auto *retry = new QTimer(&instance);
     QObject::connect(retry, &QTimer::timeout, &instance, [retry, &instance] {
-        if (instance.acquire())
-            retry->deleteLater();
+        if (instance.acquire()) retry->deleteLater();
     });
     retry->start(1000);
     return true;
@@ -200,8 +237,7 @@ void chooseBackground()
         QString value = SettingGetDirect(QStringLiteral("BmpPath"), QString());
         if (value.trimmed().isEmpty() || !FileExists(fromStoredPath(value))) {
             value = AppDir + QStringLiteral("Images/CHATEAU.JPG");
-            if (!FileExists(value))
-                value.clear();
+            if (!FileExists(value)) value.clear();
         } else {
             value = fromStoredPath(value);
         }
@@ -238,15 +274,12 @@ void readOptionFlags()
 
 QString LcidToLangName(qint16 id)
 {
-    if (id == 0)
-        return QStringLiteral("Language_Neutral");
-    if (id == 1024)
-        return QStringLiteral("Default Language");
+    if (id == 0) return QStringLiteral("Language_Neutral");
+    if (id == 1024) return QStringLiteral("Default Language");
     const int primary = id & 1023;
     const int sub = (id >> 10) & 63;
     for (const LangEntry &e : kLanguages) {
-        if (e.primary == primary && sub >= e.firstSub && sub <= e.lastSub)
-            return QString::fromLatin1(e.name);
+        if (e.primary == primary && sub >= e.firstSub && sub <= e.lastSub) return QString::fromLatin1(e.name);
     }
     return {};
 }
@@ -255,11 +288,9 @@ qint16 UserDefaultLangId()
 {
     const QLocale loc = QLocale::system();
     const int primary = primaryOf(loc.language());
-    if (primary == 0)
-        return 0;
+    if (primary == 0) return 0;
     int sub = 1;
-    if (loc.language() == QLocale::Serbian)
-        sub = loc.script() == QLocale::CyrillicScript ? 3 : 2;
+    if (loc.language() == QLocale::Serbian) sub = loc.script() == QLocale::CyrillicScript ? 3 : 2;
     return qint16(sub * 1024 + primary);
 }
 
@@ -279,25 +310,23 @@ QString MakeVersionText(int major, int minor, int revision)
 
 void MakeVersionCaption()
 {
-    AppTitle = ResString(QStringLiteral("MMirl20468tit")) +
-               QStringLiteral(" V%1.%2 ")
-                   .arg(versionMajor(), 2, 10, QLatin1Char('0'))
-                   .arg(versionMinor(), 2, 10, QLatin1Char('0'));
+    AppTitle = ResString(QStringLiteral("MMirl20468tit")) + QStringLiteral(" V%1.%2 ")
+                                                                .arg(versionMajor(), 2, 10, QLatin1Char('0'))
+                                                                .arg(versionMinor(), 2, 10, QLatin1Char('0'));
 }
 
 void UnloadOtherForms()
 {
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *w : widgets) {
-        if (w->objectName() != QLatin1String("Fmirl1") && w->isVisible())
-            w->close();
+        if (w->objectName() != QLatin1String("Fmirl1") && w->isVisible()) w->close();
     }
 }
 
 QString CheckAdoInstalled()
 {
     return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")) ? QStringLiteral("Windows")
-                                                                       : QStringLiteral("Not installed");
+                                                                      : QStringLiteral("Not installed");
 }
 
 void OpenChosenDataFile()

@@ -18,7 +18,10 @@ inline QString BackupPath;
 inline QString BackupSPath;
 
 // The program's own title, fixed at build time (not a text of the language file).
-inline QString ApplicationTitle() { return QStringLiteral("Mirl"); }
+inline QString ApplicationTitle()
+{
+    return QStringLiteral("Mirl");
+}
 
 void resetStartupState();
 

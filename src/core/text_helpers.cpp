@@ -28,10 +28,10 @@ QString RptPeriodCaption()
         word = SharedText(QStringLiteral("MMirl20374lab"));
     else
         return caption;
-    const QString fmt = DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
+    const QString fmt =
+        DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
     caption += QStringLiteral("  ") + word;
-    if (reports::PeriodFrom != 0)
-        caption += u' ' + db::dateFromDayNumber(reports::PeriodFrom).toString(fmt);
+    if (reports::PeriodFrom != 0) caption += u' ' + db::dateFromDayNumber(reports::PeriodFrom).toString(fmt);
     caption += u' ' + SharedText(QStringLiteral("MMirl20470lab")) + u' ' +
                db::dateFromDayNumber(reports::PeriodTo).toString(fmt);
     return caption;
@@ -48,20 +48,16 @@ QString wholeLabelPlural(const QString &label)
 {
     const QString lang = LangName;
     if (lang == QLatin1String("Italian")) {
-        if (label.endsWith(u'a'))
-            return label.left(label.size() - 1) + u'e';
-        if (label.endsWith(u'o'))
-            return label.left(label.size() - 1) + u'i';
+        if (label.endsWith(u'a')) return label.left(label.size() - 1) + u'e';
+        if (label.endsWith(u'o')) return label.left(label.size() - 1) + u'i';
         return label;
     }
     if (lang == QLatin1String("Dutch")) {
-        if (label.endsWith(u's'))
-            return label + QStringLiteral("sen");
+        if (label.endsWith(u's')) return label + QStringLiteral("sen");
         return label == QLatin1String("Magnum") ? label : label + QStringLiteral("en");
     }
     if (lang == QLatin1String("Catalan")) {
-        if (label.endsWith(u'a'))
-            return label.left(label.size() - 1) + QStringLiteral("es");
+        if (label.endsWith(u'a')) return label.left(label.size() - 1) + QStringLiteral("es");
         return label;
     }
     return endsInVowel(label) ? label + u's' : label;
@@ -99,12 +95,10 @@ QString MakePlural(const QString &label)
 void ProperCaseUpper(QString &label)
 {
     label = label.trimmed();
-    if (label.isEmpty() || label != label.toUpper())
-        return;
+    if (label.isEmpty() || label != label.toUpper()) return;
     QStringList words = label.split(u' ');
     for (QString &w : words) {
-        if (w.size() > 1)
-            w = w.left(1) + w.mid(1).toLower();
+        if (w.size() > 1) w = w.left(1) + w.mid(1).toLower();
     }
     label = words.join(u' ');
 }
@@ -121,8 +115,7 @@ void DevConvert(db::MvtRow &mvt, const db::DeviseRow &currency)
 
 bool IsValidYearMonth(const QString &text)
 {
-    if (text.size() != 6)
-        return false;
+    if (text.size() != 6) return false;
     bool ok = false;
     const int month = text.mid(4, 2).trimmed().toInt(&ok);
     return ok && month >= 1 && month <= 12;
@@ -131,8 +124,7 @@ bool IsValidYearMonth(const QString &text)
 double DiskFreeMB(const QString &path)
 {
     const QStorageInfo info(path);
-    if (!info.isValid() || !info.isReady())
-        return 0;
+    if (!info.isValid() || !info.isReady()) return 0;
     return std::round(double(info.bytesAvailable()) / 1048576.0 * 10000.0) / 10000.0;
 }
 
@@ -157,8 +149,7 @@ QString CommaToDot(const QString &text)
 {
     QString s = text;
     const qsizetype at = s.indexOf(u',');
-    if (at >= 0)
-        s[at] = u'.';
+    if (at >= 0) s[at] = u'.';
     return s;
 }
 

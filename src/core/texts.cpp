@@ -24,8 +24,7 @@ QString decodeText(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (!utf8.hasError()) return text;
     text.clear();
     text.reserve(bytes.size());
     for (const char c : bytes) {
@@ -65,40 +64,34 @@ const Profile *loadProfile(const QString &file)
         return nullptr;
     }
     auto it = cache.find(file);
-    if (it != cache.end() && it->modified == fi.lastModified() && it->size == fi.size())
-        return &it->profile;
+    if (it != cache.end() && it->modified == fi.lastModified() && it->size == fi.size()) return &it->profile;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return nullptr;
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
     CachedProfile entry;
     entry.modified = fi.lastModified();
     entry.size = fi.size();
     QString text = decodeText(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QHash<QString, QString> *current = nullptr;
     bool skipSection = false;
     const auto lines = QStringView(text).split(u'\n');
     for (QStringView raw : lines) {
         const QStringView line = raw.trimmed();
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         if (line.front() == u'[') {
             const qsizetype close = line.indexOf(u']');
-            const QString name = line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString().toLower();
+            const QString name =
+                line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString().toLower();
             // A section that appears twice keeps its first occurrence only.
             skipSection = entry.profile.sections.contains(name);
             current = skipSection ? nullptr : &entry.profile.sections[name];
             continue;
         }
-        if (!current || skipSection)
-            continue;
+        if (!current || skipSection) continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
+        if (eq <= 0) continue;
         const QString key = line.left(eq).trimmed().toString().toLower();
-        if (!current->contains(key))
-            current->insert(key, stripQuotes(line.mid(eq + 1).toString()));
+        if (!current->contains(key)) current->insert(key, stripQuotes(line.mid(eq + 1).toString()));
     }
     it = cache.insert(file, entry);
     return &it->profile;
@@ -129,21 +122,22 @@ void missingTextWarning(const QString &section, const QString &entry)
         ResString(QStringLiteral("MMirl22336mes"), QStringLiteral("Il manque ")) + entry +
         ResString(QStringLiteral("MMirl22338mes"), QStringLiteral(" dans le fichier LANG.")) +
         QStringLiteral("\r\nForm = ") + section + QStringLiteral(".\r\n") +
-        ResString(QStringLiteral("MMirl22340mes"), QStringLiteral("Téléchargez et installez le dernier fichier LANG.")) +
+        ResString(QStringLiteral("MMirl22340mes"),
+                  QStringLiteral("Téléchargez et installez le dernier fichier LANG.")) +
         QStringLiteral("\r\n") +
-        ResString(QStringLiteral("MMirl22342mes"), QStringLiteral("Si l'erreur persiste prévenez l'auteur.")) +
+        ResString(QStringLiteral("MMirl22342mes"),
+                  QStringLiteral("Si l'erreur persiste prévenez l'auteur.")) +
         QStringLiteral("\r\n") +
-        ResString(QStringLiteral("MMirl22344mes"), QStringLiteral("Vous pouvez aussi modifier le fichier LANG."));
+        ResString(QStringLiteral("MMirl22344mes"),
+                  QStringLiteral("Vous pouvez aussi modifier le fichier LANG."));
     ShowMsg(text, msg::Information);
     MsgTitle.clear();
     MsgTitle = QStringLiteral("Question");
-    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes)
-        return;
+    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) return;
     DownloadKind = QStringLiteral("Lang");
     LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
     ++LangDownloadCount;
-    if (LangDownloadCount < 2 && ShowDownloadWindow)
-        ShowDownloadWindow();
+    if (LangDownloadCount < 2 && ShowDownloadWindow) ShowDownloadWindow();
     SettingClose();
 }
 
@@ -152,14 +146,11 @@ void missingTextWarning(const QString &section, const QString &entry)
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value)
 {
     const Profile *p = loadProfile(file);
-    if (!p)
-        return false;
+    if (!p) return false;
     const auto s = p->sections.constFind(section.toLower());
-    if (s == p->sections.cend())
-        return false;
+    if (s == p->sections.cend()) return false;
     const auto e = s->constFind(entry.trimmed().toLower());
-    if (e == s->cend() || e->isEmpty())
-        return false;
+    if (e == s->cend() || e->isEmpty()) return false;
     *value = *e;
     return true;
 }
@@ -179,12 +170,9 @@ QString ResString(const QString &key, const QString &defaultText)
         return {};
     }
     QString value;
-    if (readProfileString(LangFile, section, entry, &value))
-        return value.left(254);
-    if (!defaultText.isEmpty())
-        return defaultText;
-    if (!LangFileMissing)
-        missingTextWarning(section, entry);
+    if (readProfileString(LangFile, section, entry, &value)) return value.left(254);
+    if (!defaultText.isEmpty()) return defaultText;
+    if (!LangFileMissing) missingTextWarning(section, entry);
     return {};
 }
 
@@ -205,23 +193,46 @@ QString SharedText(const QString &key)
 QString GetResText(int number, const QStringList &pairs)
 {
     static const char *const kLangPacks[] = {"lngfr.zip", "lngsp.zip", "lngen.zip", "lngge.zip",
-                                            "lngdu.zip", "lngpt.zip", "lngit.zip", "lngca.zip"};
+                                             "lngdu.zip", "lngpt.zip", "lngit.zip", "lngca.zip"};
     QString text;
     switch (number) {
     case 1:
         text = UpdateSiteBase + QStringLiteral("update/mirqtz.zip");
         break;
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
         text = UpdateSiteBase + QLatin1String(kLangPacks[number - 3]);
         break;
-    case 31: text = QStringLiteral("Erreur : logiciel mal installé ou fichiers manquants"); break;
-    case 32: text = QStringLiteral("Error : programa mal instalado o ficheros borrados"); break;
-    case 33: text = QStringLiteral("Access Error : bad install or files deleted"); break;
-    case 34: text = QStringLiteral("Access Fehler: schlechte installieren oder Dateien gelöscht"); break;
-    case 35: text = QStringLiteral("Erro: software mal instalado ou ficheiros em falta"); break;
-    case 36: text = QStringLiteral("Errore: software sbagliato installato o file mancanti"); break;
-    case 37: text = QStringLiteral("Fout: verkeerd geïnstalleerde software of ontbrekende bestanden"); break;
-    case 38: text = QStringLiteral("Error: programari mal instal.lat o arxius que falten"); break;
+    case 31:
+        text = QStringLiteral("Erreur : logiciel mal installé ou fichiers manquants");
+        break;
+    case 32:
+        text = QStringLiteral("Error : programa mal instalado o ficheros borrados");
+        break;
+    case 33:
+        text = QStringLiteral("Access Error : bad install or files deleted");
+        break;
+    case 34:
+        text = QStringLiteral("Access Fehler: schlechte installieren oder Dateien gelöscht");
+        break;
+    case 35:
+        text = QStringLiteral("Erro: software mal instalado ou ficheiros em falta");
+        break;
+    case 36:
+        text = QStringLiteral("Errore: software sbagliato installato o file mancanti");
+        break;
+    case 37:
+        text = QStringLiteral("Fout: verkeerd geïnstalleerde software of ontbrekende bestanden");
+        break;
+    case 38:
+        text = QStringLiteral("Error: programari mal instal.lat o arxius que falten");
+        break;
     default:
         text = QStringLiteral(" ");
         break;
@@ -229,10 +240,8 @@ QString GetResText(int number, const QStringList &pairs)
     QString replacement;
     for (int i = 0; i < pairs.size(); i += 2) {
         const QString &search = pairs.at(i);
-        if (i + 1 < pairs.size())
-            replacement = pairs.at(i + 1);
-        if (search.isEmpty() || replacement.contains(search))
-            continue; // would never end
+        if (i + 1 < pairs.size()) replacement = pairs.at(i + 1);
+        if (search.isEmpty() || replacement.contains(search)) continue; // would never end
         qsizetype at;
         while ((at = text.indexOf(search)) >= 0)
             text.replace(at, search.size(), replacement);

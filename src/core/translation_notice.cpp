@@ -76,7 +76,8 @@ Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
                        ResString(QStringLiteral("Fmirl110652mes")) + QStringLiteral("\r\n") +
                        ResString(QStringLiteral("Fmirl110688mes")));
     lblChkRap = label(this, "lblChkRap");
-    lblChkRap->setText(u' ' + ResString(QStringLiteral("Fmirl110806lab"), QStringLiteral(" Ne plus poser cette question.")));
+    lblChkRap->setText(
+        u' ' + ResString(QStringLiteral("Fmirl110806lab"), QStringLiteral(" Ne plus poser cette question.")));
     imgChkRap = label(this, "imgChkRap");
     imgChkRap->setPixmap(UCheck);
     imgIco = label(this, "imgIco");
@@ -120,8 +121,7 @@ bool Fmirl11::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == lblChkRap || watched == imgChkRap) && event->type() == QEvent::MouseButtonPress) {
         // The right button belongs to the window's background menu.
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton)
-            toggle();
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::RightButton) toggle();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -12,11 +12,17 @@ constexpr int px(int twips)
 {
     return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
-constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int twips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 inline QRect pxRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-inline QSize pxSize(int width, int height) { return QSize(px(width), px(height)); }
+inline QSize pxSize(int width, int height)
+{
+    return QSize(px(width), px(height));
+}
 
 } // namespace core

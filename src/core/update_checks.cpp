@@ -22,7 +22,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool askLanguageUpdate(const QString &section, const QString &caption)
 {
     MsgTitle = ResString(section + QStringLiteral("2390mes"), QStringLiteral("Language File"));
-    return ShowMsg(ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) + kCrLf +
+    return ShowMsg(ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
+                       kCrLf +
                        ResString(section + QStringLiteral("2334mes"),
                                  QStringLiteral("Do you want to perform this update?")),
                    msg::Question + msg::YesNo, caption) == msg::IdYes;
@@ -37,16 +38,15 @@ void downloadLanguageFile(bool counted)
         ++LangDownloadCount;
         show = LangDownloadCount == 1;
     }
-    if (show && ShowDownloadWindow)
-        ShowDownloadWindow();
+    if (show && ShowDownloadWindow) ShowDownloadWindow();
 }
 
 } // namespace
 
 QStringList LanguageCodeTable()
 {
-    return {QStringLiteral("French fr"),  QStringLiteral("Spanish sp"),    QStringLiteral("English en"),
-            QStringLiteral("German ge"),  QStringLiteral("Dutch du"),      QStringLiteral("Portuguese pt"),
+    return {QStringLiteral("French fr"),  QStringLiteral("Spanish sp"), QStringLiteral("English en"),
+            QStringLiteral("German ge"),  QStringLiteral("Dutch du"),   QStringLiteral("Portuguese pt"),
             QStringLiteral("Italian it"), QStringLiteral("Catalan ca")};
 }
 
@@ -54,8 +54,7 @@ QString LangCodeFromLines(const QStringList &lines, const QString &name, const Q
 {
     for (const QString &line : lines) {
         const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        if (words.size() >= 2 && words.at(0) == name)
-            return words.at(1);
+        if (words.size() >= 2 && words.at(0) == name) return words.at(1);
     }
     return current;
 }
@@ -67,8 +66,7 @@ double ValOf(const QString &text)
     while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
         ++i;
     const qsizetype start = i;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-'))
-        ++i;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;
     bool digits = false;
     while (i < n && text.at(i).isDigit() && text.at(i).unicode() < 128) {
         ++i;
@@ -81,18 +79,15 @@ double ValOf(const QString &text)
             digits = true;
         }
     }
-    if (!digits)
-        return 0;
+    if (!digits) return 0;
     qsizetype end = i;
     if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
         qsizetype j = i + 1;
-        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-'))
-            ++j;
+        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) ++j;
         const qsizetype expStart = j;
         while (j < n && text.at(j).isDigit() && text.at(j).unicode() < 128)
             ++j;
-        if (j > expStart)
-            end = j;
+        if (j > expStart) end = j;
     }
     return text.mid(start, end - start).toDouble();
 }
@@ -117,8 +112,7 @@ QString ParseRemoteVersion(const QString &answer)
 {
     const qsizetype first = answer.indexOf(u'.');
     const qsizetype second = first < 0 ? -1 : answer.indexOf(u'.', first + 1);
-    if (second < 0)
-        throw Error(9, QStringLiteral("Subscript out of range"));
+    if (second < 0) throw Error(9, QStringLiteral("Subscript out of range"));
     const qint16 major = ToInt16(ValOf(answer.left(first)));
     const qint16 minor = ToInt16(ValOf(answer.mid(first + 1, second - first - 1)));
     const qint16 revision = ToInt16(ValOf(answer.mid(second + 1)));
@@ -134,22 +128,18 @@ qint32 ProgramVersionNumber()
 std::optional<bool> TruthValue(const QString &text)
 {
     const QString t = text.trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-        return false;
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
     bool ok = false;
     const double d = t.toDouble(&ok);
-    if (ok)
-        return d != 0;
+    if (ok) return d != 0;
     return std::nullopt;
 }
 
 QString FileStamp(const QString &path)
 {
     const QFileInfo fi(path);
-    if (!fi.isFile())
-        return QString::fromLatin1(kNoStamp);
+    if (!fi.isFile()) return QString::fromLatin1(kNoStamp);
     return fi.lastModified().toString(QStringLiteral("yyyyMMdd HH:mm"));
 }
 
@@ -161,7 +151,8 @@ QString HelpFilePathOfCode(const QString &code)
 QString AnswerText(const QString &answer)
 {
     qsizetype end = answer.size();
-    while (end > 0 && (answer.at(end - 1) == u'\n' || answer.at(end - 1) == u'\r' || answer.at(end - 1) == u' '))
+    while (end > 0 &&
+           (answer.at(end - 1) == u'\n' || answer.at(end - 1) == u'\r' || answer.at(end - 1) == u' '))
         --end;
     return answer.left(end);
 }
@@ -175,8 +166,7 @@ void CheckLanguageFile(const std::function<QString(const QString &)> &fetch, con
     if (answer.size() >= 9) {
         // A stamp: the first one seen is kept at once; a new one is offered.
         const QString stored = SettingGetDirect(key, QString());
-        if (stored.isEmpty())
-            SettingInsert(key, answer);
+        if (stored.isEmpty()) SettingInsert(key, answer);
         if (answer != stored && askLanguageUpdate(rules.section, ApplicationTitle())) {
             downloadLanguageFile(rules.countStampOffers);
             SettingSave(key, answer);
@@ -201,28 +191,28 @@ bool AskHelpUpdate(const QString &section)
 {
     MsgTitle = ResString(section + QStringLiteral("1300mes"));
     HelpCtx = 1010;
-    return ShowMsg(ResString(section + QStringLiteral("1300mes"), QStringLiteral("Help File")) + u' ' +
-                       ResString(section + QStringLiteral("0308mes"), QStringLiteral("your language")) + kCrLf +
-                       kCrLf + ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
-                       kCrLf +
-                       ResString(section + QStringLiteral("2334mes"),
-                                 QStringLiteral("Do you want to perform this update?")),
-                   msg::Question + msg::YesNo, ApplicationTitle()) == msg::IdYes;
+    return ShowMsg(
+               ResString(section + QStringLiteral("1300mes"), QStringLiteral("Help File")) + u' ' +
+                   ResString(section + QStringLiteral("0308mes"), QStringLiteral("your language")) + kCrLf +
+                   kCrLf +
+                   ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
+                   kCrLf +
+                   ResString(section + QStringLiteral("2334mes"),
+                             QStringLiteral("Do you want to perform this update?")),
+               msg::Question + msg::YesNo, ApplicationTitle()) == msg::IdYes;
 }
 
 void DownloadHelpFile()
 {
     HelpDownloadFile = ResString(QStringLiteral("Lang0356fic"), QString());
     DownloadKind = QStringLiteral("Help");
-    if (ShowDownloadWindow)
-        ShowDownloadWindow();
+    if (ShowDownloadWindow) ShowDownloadWindow();
 }
 
 bool HelpStampNewer(QString remote, const QString &local, bool orEqual)
 {
     remote = AnswerText(remote);
-    if (remote.isEmpty() || !remote.at(0).isDigit())
-        remote = QString::fromLatin1(kNoStamp);
+    if (remote.isEmpty() || !remote.at(0).isDigit()) remote = QString::fromLatin1(kNoStamp);
     return orEqual ? remote >= local : remote > local;
 }
 

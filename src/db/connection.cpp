@@ -37,10 +37,10 @@ QVector<Closer> &closers()
 
 // The order in which the data base closes its tables.
 const char *const kCloseOrder[] = {
-    "App",   "Art",      "Categ",   "CruCep", "Cepage", "Classement", "Client", "CruMet", "Cmnt",
-    "Cond",  "Cont",     "Cru",     "CmtSor", "ClaVin", "Deg",        "Devise", "Entree", "Etiquet",
-    "Fournisseur", "SysGrp", "SysGrpUsr", "Met", "Mill", "Pays", "RDt", "Rng", "RngView",
-    "Setting", "Solde", "Sortie", "Terroir", "Titre", "TypFou", "TypMet", "TypSor", "SysUsr"};
+    "App",         "Art",    "Categ",     "CruCep",  "Cepage", "Classement", "Client", "CruMet", "Cmnt",
+    "Cond",        "Cont",   "Cru",       "CmtSor",  "ClaVin", "Deg",        "Devise", "Entree", "Etiquet",
+    "Fournisseur", "SysGrp", "SysGrpUsr", "Met",     "Mill",   "Pays",       "RDt",    "Rng",    "RngView",
+    "Setting",     "Solde",  "Sortie",    "Terroir", "Titre",  "TypFou",     "TypMet", "TypSor", "SysUsr"};
 
 // The file attached as the data schema; `attached` tells whether one is.
 QString attachedPath(bool *attached = nullptr)
@@ -48,13 +48,11 @@ QString attachedPath(bool *attached = nullptr)
     const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
     for (int r = 0; r < rows.count(); ++r) {
         if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema)) {
-            if (attached)
-                *attached = true;
+            if (attached) *attached = true;
             return rows.value(r, QStringLiteral("file")).toString();
         }
     }
-    if (attached)
-        *attached = false;
+    if (attached) *attached = false;
     return {};
 }
 
@@ -82,14 +80,12 @@ bool isUserTable(QStringView table)
 // installation and SQLite's own, in any attached file but the temporary one.
 bool refusedWrite(QStringView table, QStringView schema)
 {
-    if (!writesRefused())
+    if (!writesRefused()) return false;
+    if (schema.compare(u"temp", Qt::CaseInsensitive) == 0) return false;
+    if (table.compare(u"Setting", Qt::CaseInsensitive) == 0 ||
+        table.startsWith(u"sqlite_", Qt::CaseInsensitive))
         return false;
-    if (schema.compare(u"temp", Qt::CaseInsensitive) == 0)
-        return false;
-    if (table.compare(u"Setting", Qt::CaseInsensitive) == 0 || table.startsWith(u"sqlite_", Qt::CaseInsensitive))
-        return false;
-    if (g_ownAccountWrites > 0 && isUserTable(table))
-        return false;
+    if (g_ownAccountWrites > 0 && isUserTable(table)) return false;
     return true;
 }
 
@@ -101,8 +97,7 @@ int authorize(void *, int action, const char *a1, const char *, const char *sche
     case SQLITE_UPDATE:
     case SQLITE_DELETE: {
         const QString table = QString::fromUtf8(a1);
-        if (!refusedWrite(table, QString::fromUtf8(schema ? schema : "main")))
-            return SQLITE_OK;
+        if (!refusedWrite(table, QString::fromUtf8(schema ? schema : "main"))) return SQLITE_OK;
         g_refusedTable = table;
         return SQLITE_DENY;
     }
@@ -116,16 +111,14 @@ void installRightsCheck(QSqlDatabase &db)
     const QVariant v = db.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
         sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-        if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK)
-            return;
+        if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK) return;
     }
     throw DbError(dberr::Failed, QStringLiteral("The rights check of the program could not be installed."));
 }
 
 void processEventsOnce()
 {
-    if (UserName.isEmpty() && QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    if (UserName.isEmpty() && QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
 // The message that names a missing installed file.
@@ -139,7 +132,8 @@ void showMissingFileMessage(const QString &file)
         {QStringLiteral("Catalan"), 38}};
     const int entry = entries.value(core::LangSetting, 33);
     const QString text = core::GetResText(entry) + QStringLiteral("\r\n") +
-                         core::ResString(QStringLiteral("Mdbmirl0190mes"), QStringLiteral("Le fichier '")) + file +
+                         core::ResString(QStringLiteral("Mdbmirl0190mes"), QStringLiteral("Le fichier '")) +
+                         file +
                          core::ResString(QStringLiteral("Mdbmirl2394mes"),
                                          QStringLiteral("' est absent du répertoire de Mirl."));
     core::ShowMsg(text);
@@ -161,16 +155,15 @@ void registerExtensions(QSqlDatabase &db)
     const QVariant v = db.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
         sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-        if (registerSqliteExtensions(handle))
-            return;
+        if (registerSqliteExtensions(handle)) return;
     }
-    throw DbError(dberr::Failed, QStringLiteral("The text comparison of the program could not be installed."));
+    throw DbError(dberr::Failed,
+                  QStringLiteral("The text comparison of the program could not be installed."));
 }
 
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path)
 {
-    if (QSqlDatabase::contains(connectionName))
-        QSqlDatabase::removeDatabase(connectionName);
+    if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -190,14 +183,14 @@ QSqlDatabase MainConn()
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainConnection), false);
     if (!db.isValid() || !db.isOpen())
-        throw DbError(dberr::ObjectClosed, QStringLiteral("The connection to the settings database is not open."));
+        throw DbError(dberr::ObjectClosed,
+                      QStringLiteral("The connection to the settings database is not open."));
     return db;
 }
 
 bool mainConnOpen()
 {
-    if (!QSqlDatabase::contains(QLatin1String(kMainConnection)))
-        return false;
+    if (!QSqlDatabase::contains(QLatin1String(kMainConnection))) return false;
     return QSqlDatabase::database(QLatin1String(kMainConnection), false).isOpen();
 }
 
@@ -205,8 +198,7 @@ void OpenMda()
 {
     core::ErrTable.clear();
     WorkgroupPath = QStringLiteral("system.mdw");
-    if (mainConnOpen())
-        CloseBase();
+    if (mainConnOpen()) CloseBase();
     if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
         // A reconnection: every cached row set of the old connection is stale.
         invalidateRecordsets();
@@ -223,8 +215,7 @@ void OpenMda()
 void NetLogin()
 {
     core::ErrTable.clear();
-    if (!isNetworkPath(DbPath) && !LoginOn)
-        return;
+    if (!isNetworkPath(DbPath) && !LoginOn) return;
     LoginCancelled = false;
     while (UserName.isEmpty() && LoginWindow && !LoginCancelled)
         LoginWindow();
@@ -246,8 +237,7 @@ QSqlDatabase OpenBaseDirect()
 void CloseBase()
 {
     core::ErrTable.clear();
-    if (!BaseOpen)
-        return;
+    if (!BaseOpen) return;
     CloseAllTables();
     try {
         if (mainConnOpen() && isAttached())
@@ -275,16 +265,14 @@ void CloseAllTables()
         }
     }
     for (int i = 0; i < list.size(); ++i) {
-        if (!done[i])
-            list[i].close();
+        if (!done[i]) list[i].close();
     }
 }
 
 void registerTableCloser(const QString &table, void (*close)())
 {
     for (const Closer &c : closers()) {
-        if (c.table == table && c.close == close)
-            return;
+        if (c.table == table && c.close == close) return;
     }
     closers().append({table, close});
 }
@@ -292,24 +280,20 @@ void registerTableCloser(const QString &table, void (*close)())
 void TransBegin()
 {
     QSqlDatabase db = MainConn();
-    if (!db.transaction())
-        throw DbError::fromSql(db.lastError());
+    if (!db.transaction()) throw DbError::fromSql(db.lastError());
 }
 
 void TransCommit()
 {
     QSqlDatabase db = MainConn();
-    if (!db.commit())
-        throw DbError::fromSql(db.lastError());
+    if (!db.commit()) throw DbError::fromSql(db.lastError());
 }
 
 void TransRollback()
 {
-    if (!mainConnOpen())
-        return;
+    if (!mainConnOpen()) return;
     QSqlDatabase db = MainConn();
-    if (!inTransaction())
-        return;
+    if (!inTransaction()) return;
     db.rollback();
     // What the cached rows hold of the rolled-back writes is no longer in the file.
     CloseAllTables();
@@ -318,8 +302,7 @@ void TransRollback()
 
 bool inTransaction()
 {
-    if (!mainConnOpen())
-        return false;
+    if (!mainConnOpen()) return false;
     const QVariant v = MainConn().driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
         sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
@@ -332,11 +315,9 @@ void zzInitmirl()
 {
     core::MsgTitle.clear();
     const QString demo = QStringLiteral("mirltest.mdb");
-    if (DataFilePath.isEmpty() || DataFilePath.right(12) == demo)
-        DataFilePath = core::AppDir + demo;
+    if (DataFilePath.isEmpty() || DataFilePath.right(12) == demo) DataFilePath = core::AppDir + demo;
     DbPath = DataFilePath;
-    if (BaseOpen)
-        return;
+    if (BaseOpen) return;
     try {
         const QString normal = QString(DbPath).replace(u'\\', u'/');
         const int slash = normal.lastIndexOf(u'/');
@@ -351,8 +332,7 @@ void zzInitmirl()
             core::EndProgram(1);
             return;
         }
-        if (!mainConnOpen())
-            OpenMda();
+        if (!mainConnOpen()) OpenMda();
         const QString current = attachedPath();
         const QString wanted = QFileInfo(normal).absoluteFilePath();
         if (current.compare(wanted, Qt::CaseInsensitive) != 0) {
@@ -375,15 +355,14 @@ void zzInitmirl()
 
 bool isNetworkPath(const QString &path)
 {
-    if (path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//")))
-        return true;
-    if (path.isEmpty())
-        return false;
+    if (path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"))) return true;
+    if (path.isEmpty()) return false;
     QFileInfo fi(QString(path).replace(u'\\', u'/'));
     const QString existing = fi.exists() ? fi.absoluteFilePath() : fi.absolutePath();
-    struct statfs st {};
-    if (::statfs(QFile::encodeName(existing).constData(), &st) != 0)
-        return false;
+    struct statfs st
+    {
+    };
+    if (::statfs(QFile::encodeName(existing).constData(), &st) != 0) return false;
     switch (static_cast<unsigned long>(st.f_type)) {
     case 0xFF534D42UL: // cifs
     case 0xFE534D42UL: // smb2
@@ -397,8 +376,7 @@ bool isNetworkPath(const QString &path)
 
 void checkWriteAllowed(const QString &table)
 {
-    if (refusedWrite(table, u"main"))
-        throw DbError(dberr::PermissionDenied, permissionText(table));
+    if (refusedWrite(table, u"main")) throw DbError(dberr::PermissionDenied, permissionText(table));
 }
 
 bool writesRefused()
@@ -423,20 +401,17 @@ int exec(const QString &sql, const QVariantList &params, const QString &connecti
 {
     QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q.numRowsAffected();
 }
 
 int QueryRows::column(const QString &name) const
 {
     for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
@@ -452,12 +427,10 @@ QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QStrin
     QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q;
 }
 

@@ -12,11 +12,11 @@ namespace dberr {
 inline constexpr qint32 Failed = -2147467259;           // 0x80004005: statement failed, key violated
 inline constexpr qint32 PermissionDenied = -2147217911; // 0x80040E09: the user may not write
 inline constexpr qint32 RowNotFound = -2147217864;      // 0x80040E38: row changed or deleted meanwhile
-inline constexpr qint32 NoCurrentRecord = 3021;          // BOF or EOF, or the current row was deleted
-inline constexpr qint32 ItemNotFound = 3265;             // no column of that name
-inline constexpr qint32 ObjectClosed = 3704;             // the recordset is closed
+inline constexpr qint32 NoCurrentRecord = 3021;         // BOF or EOF, or the current row was deleted
+inline constexpr qint32 ItemNotFound = 3265;            // no column of that name
+inline constexpr qint32 ObjectClosed = 3704;            // the recordset is closed
 inline constexpr qint32 InvalidBookmark = 3159;
-inline constexpr qint32 NotUpdatable = 3251;             // the rows cannot be written
+inline constexpr qint32 NotUpdatable = 3251; // the rows cannot be written
 } // namespace dberr
 
 class DbError : public core::Error

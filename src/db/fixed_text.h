@@ -6,8 +6,7 @@
 
 namespace db {
 
-template <int N>
-class Fixed
+template <int N> class Fixed
 {
     static_assert(N > 0);
 

@@ -10,8 +10,7 @@ int languageIndex(const QString &langName)
     static const char *const kNames[8] = {"French", "Spanish",    "English", "German",
                                           "Dutch",  "Portuguese", "Italian", "Catalan"};
     for (int i = 0; i < 8; ++i) {
-        if (langName == QLatin1String(kNames[i]))
-            return i;
+        if (langName == QLatin1String(kNames[i])) return i;
     }
     return -1;
 }
@@ -28,10 +27,8 @@ QString languageColumn(const QString &table, const QString &baseColumn)
 
 QString withLanguageColumns(QString sql)
 {
-    if (sql.contains(QLatin1String("{CatLang}")))
-        sql.replace(QLatin1String("{CatLang}"), catLangColumn());
-    if (sql.contains(QLatin1String("{CntLang}")))
-        sql.replace(QLatin1String("{CntLang}"), cntLangColumn());
+    if (sql.contains(QLatin1String("{CatLang}"))) sql.replace(QLatin1String("{CatLang}"), catLangColumn());
+    if (sql.contains(QLatin1String("{CntLang}"))) sql.replace(QLatin1String("{CntLang}"), cntLangColumn());
     return sql;
 }
 

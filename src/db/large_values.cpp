@@ -27,14 +27,12 @@ namespace {
 // Opens the file without following a link at its path.
 int openNoFollow(const QString &path, int flags)
 {
-    if (path.isEmpty())
-        accessError(path, QStringLiteral("no file name"));
+    if (path.isEmpty()) accessError(path, QStringLiteral("no file name"));
     const QByteArray name = QFile::encodeName(path);
     int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT)
         fd = ::open(name.constData(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        accessError(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd < 0) accessError(path, QString::fromLocal8Bit(std::strerror(errno)));
     return fd;
 }
 
@@ -43,8 +41,7 @@ int openNoFollow(const QString &path, int flags)
 QString picTmpPath()
 {
     const QString dir = core::GetTempDir();
-    if (dir.isEmpty())
-        accessError(QLatin1String(kPicTmp), QStringLiteral("no private temporary folder"));
+    if (dir.isEmpty()) accessError(QLatin1String(kPicTmp), QStringLiteral("no private temporary folder"));
     return dir + QLatin1String(kPicTmp);
 }
 
@@ -73,18 +70,15 @@ LargeKind largeKindOf(const QString &table, const QString &column)
 
 void writeWorkFile(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
-        accessError(path, QStringLiteral("no file name"));
+    if (path.isEmpty()) accessError(path, QStringLiteral("no file name"));
     // The new content replaces the file by a rename, which would write through a link at
     // the path: the link itself goes first.
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
         accessError(path, QStringLiteral("the link at the path cannot be removed"));
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        accessError(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        accessError(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) accessError(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit()) accessError(path, file.errorString());
 }
 
 QByteArray readWorkFile(const QString &path)
@@ -96,8 +90,7 @@ QByteArray readWorkFile(const QString &path)
         accessError(path, file.errorString());
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        accessError(path, file.errorString());
+    if (file.error() != QFileDevice::NoError) accessError(path, file.errorString());
     return bytes;
 }
 

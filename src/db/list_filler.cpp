@@ -35,8 +35,7 @@ QString labelOf(const QueryRows &rows, int row, const LabelRule &rule)
         label = v.isNull() && !rule.fallback.isEmpty() ? textOf(rows, row, rule.fallback)
                                                        : textOf(rows, row, rule.column);
     }
-    if (rule.unescape)
-        UnescapeApos(label);
+    if (rule.unescape) UnescapeApos(label);
     return rule.trim ? label.trimmed() : label;
 }
 
@@ -45,8 +44,7 @@ QString labelOf(const QueryRows &rows, int row, const LabelRule &rule)
 QString textOf(const QueryRows &rows, int row, const QString &column)
 {
     const QVariant v = cellOf(rows, row, column);
-    if (v.isNull())
-        throw core::Error(kInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    if (v.isNull()) throw core::Error(kInvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     return v.toString();
 }
 
@@ -59,24 +57,20 @@ PickList runFiller(const FillerSpec &spec)
     out.clear =
         spec.clear == ClearRule::Clear || (spec.clear == ClearRule::ClearWhenRows && rows.count() > 0);
     for (int r = 0; r < rows.count(); ++r) {
-        if (spec.keep && !spec.keep(rows, r))
-            continue;
+        if (spec.keep && !spec.keep(rows, r)) continue;
         if (!spec.referenceTest.isEmpty()) {
             const qint32 id = cellOf(rows, r, spec.idColumn).toInt();
-            if (select(spec.referenceTest, {id}).count() != 0)
-                continue;
+            if (select(spec.referenceTest, {id}).count() != 0) continue;
         }
         PickItem item;
         item.label = labelOf(rows, r, spec.label);
-        if (spec.idForm != IdForm::None)
-            item.id = idText(cellOf(rows, r, spec.idColumn), spec.idForm);
+        if (spec.idForm != IdForm::None) item.id = idText(cellOf(rows, r, spec.idColumn), spec.idForm);
         if (!spec.flagColumn.isEmpty())
             item.flag = cellOf(rows, r, spec.flagColumn).toLongLong() != 0 ? QStringLiteral("-1")
                                                                            : QStringLiteral("0");
         out.items.append(item);
     }
-    if (spec.selectLast && !out.items.isEmpty())
-        out.select = int(out.items.size()) - 1;
+    if (spec.selectLast && !out.items.isEmpty()) out.select = int(out.items.size()) - 1;
     return out;
 }
 

@@ -125,8 +125,7 @@ PickList FillTypSor()
     s.label.compose = [column](const QueryRows &rows, int r) {
         if (!column.isEmpty()) {
             const QVariant v = rows.value(r, column);
-            if (!v.isNull() && !v.toString().trimmed().isEmpty())
-                return textOf(rows, r, column);
+            if (!v.isNull() && !v.toString().trimmed().isEmpty()) return textOf(rows, r, column);
         }
         return textOf(rows, r, QStringLiteral("TSrLib"));
     };

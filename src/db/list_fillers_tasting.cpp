@@ -48,10 +48,8 @@ PickList winesOfApp(const QString &joined)
         Art.ArtMaj = rows.value(r, QStringLiteral("ArtMaj")).toString();
 
         QString label;
-        if (Titre.TitLib.trimmed() != QLatin1String("."))
-            label = Titre.TitLib.trimmed() + u' ';
-        if (!Art.ArtLib.isBlank())
-            label += Art.ArtLib.trimmed() + u' ';
+        if (Titre.TitLib.trimmed() != QLatin1String(".")) label = Titre.TitLib.trimmed() + u' ';
+        if (!Art.ArtLib.isBlank()) label += Art.ArtLib.trimmed() + u' ';
         return label + textOf(rows, r, QStringLiteral("CruLib")).trimmed();
     };
     return runFiller(s);

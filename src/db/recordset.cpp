@@ -29,10 +29,8 @@ bool isText(const QVariant &v)
 
 bool cellMatches(const QVariant &cell, const QVariant &want)
 {
-    if (cell.isNull() || want.isNull())
-        return false;
-    if (isText(want))
-        return labelsEqual(cell.toString(), want.toString());
+    if (cell.isNull() || want.isNull()) return false;
+    if (isText(want)) return labelsEqual(cell.toString(), want.toString());
     bool okCell = false;
     if (want.typeId() == QMetaType::Double || want.typeId() == QMetaType::Float ||
         cell.typeId() == QMetaType::Double) {
@@ -106,12 +104,10 @@ void Recordset::load()
 {
     QSqlQuery q(connection());
     q.setForwardOnly(true);
-    if (!q.prepare(sql_))
-        throw DbError::fromSql(q.lastError(), sql_);
+    if (!q.prepare(sql_)) throw DbError::fromSql(q.lastError(), sql_);
     for (int i = 0; i < params_.size(); ++i)
         q.bindValue(i, params_.at(i));
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql_);
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql_);
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     columns_.clear();
@@ -136,7 +132,8 @@ void Recordset::load()
 void Recordset::ensureOpen() const
 {
     if (!isOpen())
-        throw DbError(dberr::ObjectClosed, QStringLiteral("Operation is not allowed when the object is closed."));
+        throw DbError(dberr::ObjectClosed,
+                      QStringLiteral("Operation is not allowed when the object is closed."));
 }
 
 int Recordset::columnIndex(const QString &column) const
@@ -186,8 +183,7 @@ void Recordset::applyFilter()
             bool ok = true;
             for (int i = 0; ok && i < filter_.size(); ++i)
                 ok = cellMatches(row.at(filterColumns_.at(i)), filter_.at(i).value);
-            if (ok)
-                visible_.append(r);
+            if (ok) visible_.append(r);
         }
     }
     settle(0);
@@ -202,8 +198,7 @@ int Recordset::recordCount() const
 bool Recordset::eof() const
 {
     ensureOpen();
-    if (detached_)
-        return false;
+    if (detached_) return false;
     const int n = recordCount();
     return n == 0 || pos_ >= n;
 }
@@ -211,8 +206,7 @@ bool Recordset::eof() const
 bool Recordset::bof() const
 {
     ensureOpen();
-    if (detached_)
-        return false;
+    if (detached_) return false;
     return recordCount() == 0 || pos_ < 0;
 }
 
@@ -226,8 +220,7 @@ void Recordset::settle(int pos)
 
 void Recordset::commitPendingBeforeMove()
 {
-    if (editPending())
-        update();
+    if (editPending()) update();
 }
 
 void Recordset::moveFirst()
@@ -242,8 +235,7 @@ void Recordset::moveLast()
     ensureOpen();
     commitPendingBeforeMove();
     settle(recordCount() - 1);
-    if (recordCount() == 0)
-        settle(0);
+    if (recordCount() == 0) settle(0);
 }
 
 void Recordset::moveNext()
@@ -281,10 +273,8 @@ int Recordset::positionOfRow(int rowIndex, bool *visible) const
 QVariant Recordset::bookmark() const
 {
     ensureOpen();
-    if (current_ < 0)
-        return {};
-    if (idIndex_ >= 0)
-        return rows_.at(current_).at(idIndex_);
+    if (current_ < 0) return {};
+    if (idIndex_ >= 0) return rows_.at(current_).at(idIndex_);
     return current_;
 }
 
@@ -310,8 +300,7 @@ void Recordset::setBookmark(const QVariant &bookmark)
     ensureOpen();
     commitPendingBeforeMove();
     const int r = bookmark.isValid() ? findRowById(bookmark) : -1;
-    if (r < 0)
-        throw DbError(dberr::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (r < 0) throw DbError(dberr::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
     bool visible = false;
     const int pos = positionOfRow(r, &visible);
     if (visible) {
@@ -327,8 +316,7 @@ QVariant Recordset::value(const QString &column) const
 {
     ensureOpen();
     const int i = columnIndexOrThrow(column);
-    if (adding_ || pending_.contains(i))
-        return pending_.value(i);
+    if (adding_ || pending_.contains(i)) return pending_.value(i);
     if (current_ < 0)
         throw DbError(dberr::NoCurrentRecord,
                       QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
@@ -372,20 +360,18 @@ Recordset::Row Recordset::readRow(const QString &keyColumn, const QVariant &key)
     QSqlQuery q(connection());
     q.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(table_), keyColumn);
-    if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     q.addBindValue(key);
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     Row row(columns_.size());
     if (!q.next())
-        throw DbError(dberr::RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may "
-                                                         "have been changed since it was last read."));
+        throw DbError(dberr::RowNotFound,
+                      QStringLiteral("Row cannot be located for updating. Some values may "
+                                     "have been changed since it was last read."));
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         const int mine = columnIndex(rec.fieldName(i));
-        if (mine >= 0)
-            row[mine] = q.value(i);
+        if (mine >= 0) row[mine] = q.value(i);
     }
     return row;
 }
@@ -393,8 +379,7 @@ Recordset::Row Recordset::readRow(const QString &keyColumn, const QVariant &key)
 void Recordset::update()
 {
     ensureOpen();
-    if (!editPending())
-        return;
+    if (!editPending()) return;
     auto dropPending = qScopeGuard([this] {
         adding_ = false;
         pending_.clear();
@@ -424,16 +409,14 @@ void Recordset::update()
         QStringList sets;
         for (int c : cols)
             sets.append(quoted(columns_.at(c)) + QStringLiteral(" = ?"));
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(quoted(table_), sets.join(u','), quoted(idColumn_));
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                  .arg(quoted(table_), sets.join(u','), quoted(idColumn_));
     }
-    if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int c : cols)
         q.addBindValue(pending_.value(c));
-    if (!adding_)
-        q.addBindValue(rows_.at(current_).at(idIndex_));
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!adding_) q.addBindValue(rows_.at(current_).at(idIndex_));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
 
     if (adding_) {
         const QVariant rowid = q.lastInsertId();
@@ -441,17 +424,16 @@ void Recordset::update()
         Row row = readRow(QStringLiteral("rowid"), rowid);
         rows_.append(std::move(row));
         const int r = int(rows_.size()) - 1;
-        if (idRowsValid_)
-            idRows_.insert(rows_.at(r).at(idIndex_).toLongLong(), r);
-        if (filterActive_)
-            visible_.append(r);
+        if (idRowsValid_) idRows_.insert(rows_.at(r).at(idIndex_).toLongLong(), r);
+        if (filterActive_) visible_.append(r);
         adding_ = false;
         pending_.clear();
         settle(recordCount() - 1);
     } else {
         if (q.numRowsAffected() == 0)
-            throw DbError(dberr::RowNotFound, QStringLiteral("Row cannot be located for updating. Some values "
-                                                             "may have been changed since it was last read."));
+            throw DbError(dberr::RowNotFound,
+                          QStringLiteral("Row cannot be located for updating. Some values "
+                                         "may have been changed since it was last read."));
         q.finish();
         const QVariant id = rows_.at(current_).at(idIndex_);
         pending_.clear();
@@ -469,25 +451,22 @@ void Recordset::deleteCurrent()
                       QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(idColumn_));
     QSqlQuery q(connection());
-    if (!q.prepare(sql))
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     q.addBindValue(rows_.at(current_).at(idIndex_));
-    if (!q.exec())
-        throw DbError::fromSql(q.lastError(), sql);
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     if (q.numRowsAffected() == 0)
-        throw DbError(dberr::RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may "
-                                                         "have been changed since it was last read."));
+        throw DbError(dberr::RowNotFound,
+                      QStringLiteral("Row cannot be located for updating. Some values may "
+                                     "have been changed since it was last read."));
     const int removed = current_;
     bool visible = false;
     const int pos = positionOfRow(removed, &visible);
     rows_.remove(removed);
     idRowsValid_ = false;
     if (filterActive_) {
-        if (visible)
-            visible_.remove(pos);
+        if (visible) visible_.remove(pos);
         for (int &v : visible_) {
-            if (v > removed)
-                --v;
+            if (v > removed) --v;
         }
     }
     // The cursor stays on the deleted row until the next move, which goes on from there.

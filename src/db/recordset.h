@@ -116,8 +116,8 @@ private:
     bool filterActive_ = false;
     QVector<int> visible_; // row indexes, in query order, while a filter is set
 
-    int pos_ = 0;       // position among the visible rows; -1 before the first, count after the last
-    int current_ = -1;  // row index of the current row, -1 when none (deleted or off the ends)
+    int pos_ = 0;           // position among the visible rows; -1 before the first, count after the last
+    int current_ = -1;      // row index of the current row, -1 when none (deleted or off the ends)
     bool detached_ = false; // the current row is not at pos_ (hidden by the filter, or deleted)
 
     bool adding_ = false;

@@ -35,12 +35,9 @@ int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
             ascii = false;
             break;
         }
-        if (ca >= 'A' && ca <= 'Z')
-            ca += 32;
-        if (cb >= 'A' && cb <= 'Z')
-            cb += 32;
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        if (ca >= 'A' && ca <= 'Z') ca += 32;
+        if (cb >= 'A' && cb <= 'Z') cb += 32;
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
     if (ascii) {
         // Equal on the common part: the rest decides, unless it holds non-ASCII text.
@@ -49,8 +46,7 @@ int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
         bool restAscii = true;
         for (int i = 0; i < restLen; ++i)
             restAscii = restAscii && !(rest[i] & 0x80);
-        if (restAscii)
-            return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+        if (restAscii) return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
     }
     const QString sa = QString::fromUtf8(reinterpret_cast<const char *>(a), lenA);
     const QString sb = QString::fromUtf8(reinterpret_cast<const char *>(b), lenB);
@@ -90,8 +86,7 @@ int compareLabels(QStringView a, QStringView b)
 
 bool registerSqliteExtensions(sqlite3 *handle)
 {
-    if (!handle)
-        return false;
+    if (!handle) return false;
     if (sqlite3_create_collation(handle, kLabelCollation, SQLITE_UTF8, nullptr, collateUtf8) != SQLITE_OK)
         return false;
     return sqlite3_create_function(handle, "Int", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, intFunction,

@@ -14,7 +14,10 @@ inline constexpr const char *kLabelCollation = "LABEL";
 
 // <0, 0, >0 as a label comparison: case-insensitive, trailing blanks ignored.
 int compareLabels(QStringView a, QStringView b);
-inline bool labelsEqual(QStringView a, QStringView b) { return compareLabels(a, b) == 0; }
+inline bool labelsEqual(QStringView a, QStringView b)
+{
+    return compareLabels(a, b) == 0;
+}
 
 // Registers the collation (and the SQL functions the program's queries use) on a raw
 // SQLite handle. Returns false when SQLite refused it.

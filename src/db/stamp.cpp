@@ -27,8 +27,7 @@ double toDayNumber(const QDate &d)
 
 double toDayNumber(const QDateTime &dt)
 {
-    if (!dt.isValid())
-        return 0.0;
+    if (!dt.isValid()) return 0.0;
     const double days = toDayNumber(dt.date());
     return days + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }

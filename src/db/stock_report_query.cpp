@@ -88,8 +88,7 @@ const DrinkFilter kDrinkFilters[] = {
 QString drinkCondition(const QString &code, QVariantList &params)
 {
     for (const DrinkFilter &f : kDrinkFilters) {
-        if (code.size() != 1 || code.at(0) != QLatin1Char(f.code))
-            continue;
+        if (code.size() != 1 || code.at(0) != QLatin1Char(f.code)) continue;
         for (const char *b = f.bounds; *b; ++b)
             params << (*b == 'F' ? reports::EtatFrom : reports::EtatTo);
         return QStringLiteral("Solde.QtéCnt > 0 AND ") + QString::fromUtf8(f.condition);
@@ -116,8 +115,7 @@ QString reportQuery(const QString &mode, QVariantList &params)
         where = QStringLiteral("Solde.QtéCnt > 0 AND Solde.PrixUn = 0");
     } else {
         where = drinkCondition(reports::EtatDrink, params);
-        if (where.isEmpty())
-            where = QStringLiteral("Solde.QtéCnt > 0");
+        if (where.isEmpty()) where = QStringLiteral("Solde.QtéCnt > 0");
     }
     params << Client.Cli_Id;
     return columns + from + QStringLiteral(" WHERE ") + where + QStringLiteral(" AND Client.Cli_Id = ?");
@@ -139,8 +137,7 @@ QString sortOrder(qint16 sortIndex)
         "Mill.MilLib, {CatLang}, App.AppLib, Cru.CruLib, {CntLang}",
         "Mill.MilLib, Pays.PayLib, Terroir.TerLib, {CatLang}, App.AppLib, Cru.CruLib, {CntLang}",
     };
-    if (sortIndex < 0 || sortIndex > 11)
-        return {};
+    if (sortIndex < 0 || sortIndex > 11) return {};
     return QStringLiteral(" ORDER BY ") + QLatin1String(kOrders[sortIndex]);
 }
 
@@ -210,10 +207,8 @@ public:
     QString operator()(double v) const
     {
         QString s = QString::number(v, 'g', 15);
-        if (point_ != QLatin1String("."))
-            s.replace(u'.', point_);
-        if (minus_ != QLatin1String("-"))
-            s.replace(u'-', minus_);
+        if (point_ != QLatin1String(".")) s.replace(u'.', point_);
+        if (minus_ != QLatin1String("-")) s.replace(u'-', minus_);
         return s;
     }
 
@@ -227,8 +222,7 @@ void fillLine(EtatLine &line, const QSqlQuery &q, const ReportColumns &c, const 
               const NumberText &number)
 {
     QString classification = labelAt(q, c.ClaLib);
-    if (classification.trimmed() == QLatin1String("."))
-        classification.clear();
+    if (classification.trimmed() == QLatin1String(".")) classification.clear();
     line.ClaLib = classification;
     line.PayLib = softened(labelAt(q, c.PayLib));
     line.TerLib = softened(labelAt(q, c.TerLib));
@@ -267,19 +261,16 @@ void putRackNames()
         {Client.Cli_Id});
     while (q.next()) {
         const auto it = lineOf.constFind(q.value(0).toInt());
-        if (it != lineOf.constEnd())
-            EtatLines[*it].Empl = q.value(1).toString();
+        if (it != lineOf.constEnd()) EtatLines[*it].Empl = q.value(1).toString();
     }
-    if (q.lastError().isValid())
-        throw DbError::fromSql(q.lastError());
+    if (q.lastError().isValid()) throw DbError::fromSql(q.lastError());
 }
 
 } // namespace
 
 void rqEtat_Std(qint16 sortIndex)
 {
-    if (!BaseOpen)
-        OpenAllTables();
+    if (!BaseOpen) OpenAllTables();
     QString step = QStringLiteral("Chargement 1");
     EtatCount = 0;
     const QString mode = stock::EtatMode;
@@ -296,11 +287,9 @@ void rqEtat_Std(qint16 sortIndex)
             ++EtatCount;
             fillLine(lines.emplace_back(), q, columns, mode, number);
         }
-        if (q.lastError().isValid())
-            throw DbError::fromSql(q.lastError());
+        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError());
         EtatLines = std::move(lines);
-        if (mode == QLatin1String("0") || mode == QLatin1String("9"))
-            putRackNames();
+        if (mode == QLatin1String("0") || mode == QLatin1String("9")) putRackNames();
     } catch (const std::exception &e) {
         core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"),
                               QStringLiteral("rqEtat_Std"), QStringLiteral("Rst"), QString::number(EtatCount),

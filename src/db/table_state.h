@@ -27,8 +27,14 @@ struct TableState
 };
 
 // Apostrophes of labels are stored as "#" and read back as apostrophes.
-inline void EscapeApos(QString &text) { text.replace(u'\'', u'#'); }
-inline void UnescapeApos(QString &text) { text.replace(u'#', u'\''); }
+inline void EscapeApos(QString &text)
+{
+    text.replace(u'\'', u'#');
+}
+inline void UnescapeApos(QString &text)
+{
+    text.replace(u'#', u'\'');
+}
 
 // A text column written from a record field: the trimmed text, or blanks of the column's
 // width when it is blank.

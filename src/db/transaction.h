@@ -12,8 +12,7 @@ public:
     Transaction() { TransBegin(); }
     ~Transaction()
     {
-        if (!done_)
-            TransRollback();
+        if (!done_) TransRollback();
     }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

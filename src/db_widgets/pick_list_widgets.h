@@ -29,8 +29,7 @@ inline void addItem(QComboBox *list, const QString &text, const QString &id = {}
 inline void addItem(QListWidget *list, const QString &text, const QString &id = {})
 {
     auto *item = new QListWidgetItem(text, list);
-    if (!id.isEmpty())
-        item->setData(Qt::UserRole, id);
+    if (!id.isEmpty()) item->setData(Qt::UserRole, id);
 }
 
 inline void selectItem(QComboBox *list, int index)
@@ -44,13 +43,11 @@ inline void selectItem(QListWidget *list, int index)
 
 template <class List> void fillList(List *list, const db::PickList &pick)
 {
-    if (pick.clear)
-        clearList(list);
+    if (pick.clear) clearList(list);
     const int first = list->count();
     for (const db::PickItem &item : pick.items)
         addItem(list, item.label, item.id);
-    if (pick.select >= 0)
-        selectItem(list, first + pick.select);
+    if (pick.select >= 0) selectItem(list, first + pick.select);
 }
 
 template <class Labels, class Ids> void fillLists(Labels *labels, Ids *ids, const db::PickList &pick)
@@ -64,16 +61,14 @@ template <class Labels, class Ids> void fillLists(Labels *labels, Ids *ids, cons
         addItem(labels, item.label, item.id);
         addItem(ids, item.id);
     }
-    if (pick.select >= 0)
-        selectItem(labels, first + pick.select);
+    if (pick.select >= 0) selectItem(labels, first + pick.select);
 }
 
 // The wines of the tasting windows: labels, ids and sparkling marks in step.
 template <class Labels, class Ids, class Flags>
 void fillLists(Labels *labels, Ids *ids, Flags *flags, const db::PickList &pick)
 {
-    if (pick.clear)
-        clearList(flags);
+    if (pick.clear) clearList(flags);
     fillLists(labels, ids, pick);
     for (const db::PickItem &item : pick.items)
         addItem(flags, item.flag);

@@ -34,12 +34,10 @@ QString PickBackgroundPicture(Frame &frame)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = pictureFilters(core::ResString(QStringLiteral("CtxtMn0728mes")));
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
     dialog.selectFile(core::ResString(QStringLiteral("CtxtMn0676mes")));
     core::ErrLabel.clear();
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     QString stored;
     core::Handle(frame.State.Name, QStringLiteral("bgdNou_Click"), [&] {

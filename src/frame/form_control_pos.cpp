@@ -20,12 +20,10 @@ constexpr double kTw = core::kTwipsPerPixel;
 bool hasFontSize(const QWidget *w)
 {
     if (const auto *label = qobject_cast<const QLabel *>(w)) {
-        if (label->text().isEmpty() && !label->pixmap().isNull())
-            return false;
+        if (label->text().isEmpty() && !label->pixmap().isNull()) return false;
     }
     if (const auto *line = qobject_cast<const QFrame *>(w)) {
-        if (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine)
-            return false;
+        if (line->frameShape() == QFrame::HLine || line->frameShape() == QFrame::VLine) return false;
     }
     return w->font().pointSizeF() > 0;
 }
@@ -48,18 +46,21 @@ Form_ControlPos::Growth Form_ControlPos::growthOf(double innerWidth, double inne
 double Form_ControlPos::moved(double design, qint32 mode, qint32 d, qint32 d3, double ratio)
 {
     switch (mode) {
-    case FollowEdge: return design + d;
-    case Proportional: return design * ratio;
-    case HalfEdge: return design + d3;
-    default: return design;
+    case FollowEdge:
+        return design + d;
+    case Proportional:
+        return design * ratio;
+    case HalfEdge:
+        return design + d3;
+    default:
+        return design;
     }
 }
 
 void Form_ControlPos::Init(QWidget *frm)
 {
     controls_.clear();
-    if (m_Form)
-        m_Form->removeEventFilter(this);
+    if (m_Form) m_Form->removeEventFilter(this);
     m_Form = frm;
     frm->installEventFilter(this);
     designWidth_ = roundEven(innerWidth(frm));
@@ -76,8 +77,7 @@ void Form_ControlPos::Add(QWidget *Ctl, qint32 Left, qint32 Top, qint32 Width, q
     c->Properties.insert(QStringLiteral("Top"), g.y() * kTw);
     c->Properties.insert(QStringLiteral("Width"), g.width() * kTw);
     c->Properties.insert(QStringLiteral("Height"), g.height() * kTw);
-    if (hasFontSize(Ctl))
-        c->Properties.insert(QStringLiteral("FontSize"), Ctl->font().pointSizeF());
+    if (hasFontSize(Ctl)) c->Properties.insert(QStringLiteral("FontSize"), Ctl->font().pointSizeF());
     c->Properties.insert(QStringLiteral("MoveLeft"), Left);
     c->Properties.insert(QStringLiteral("MoveTop"), Top);
     c->Properties.insert(QStringLiteral("MoveHeight"), Height);
@@ -101,34 +101,28 @@ bool Form_ControlPos::eventFilter(QObject *watched, QEvent *event)
 void Form_ControlPos::place(const Form_Control &c, const Growth &g)
 {
     QWidget *w = c.Control;
-    if (!w)
-        return;
+    if (!w) return;
     const auto &p = c.Properties;
     auto value = [&p](const char *key) { return p.value(QLatin1String(key)); };
     QRect r = w->geometry();
     auto across = [&](const char *key, const char *mode, auto set) {
         const QVariant v = value(key);
-        if (v.isValid())
-            set(toPx(moved(v.toDouble(), value(mode).toInt(), g.dx, g.dx3, g.rx)));
+        if (v.isValid()) set(toPx(moved(v.toDouble(), value(mode).toInt(), g.dx, g.dx3, g.rx)));
     };
     auto down = [&](const char *key, const char *mode, auto set) {
         const QVariant v = value(key);
-        if (v.isValid())
-            set(toPx(moved(v.toDouble(), value(mode).toInt(), g.dy, g.dy3, g.ry)));
+        if (v.isValid()) set(toPx(moved(v.toDouble(), value(mode).toInt(), g.dy, g.dy3, g.ry)));
     };
     across("Left", "MoveLeft", [&r](int x) { r.moveLeft(x); });
     down("Top", "MoveTop", [&r](int y) { r.moveTop(y); });
     // A size the control cannot take leaves that one dimension as it was.
     across("Width", "MoveWidth", [&r](int width) {
-        if (width >= 0)
-            r.setWidth(width);
+        if (width >= 0) r.setWidth(width);
     });
     down("Height", "MoveHeight", [&r](int height) {
-        if (height >= 0)
-            r.setHeight(height);
+        if (height >= 0) r.setHeight(height);
     });
-    if (r != w->geometry())
-        w->setGeometry(r);
+    if (r != w->geometry()) w->setGeometry(r);
     const QVariant design = value("FontSize");
     if (value("MoveFontSize").toBool() && value("MoveHeight").toInt() != 0 && design.isValid()) {
         const double size = design.toDouble() * g.ry;
@@ -144,19 +138,15 @@ void Form_ControlPos::place(const Form_Control &c, const Growth &g)
 
 void Form_ControlPos::m_Form_Resize()
 {
-    if (!m_Form || !ResizeOn)
-        return;
-    if (core::AgrMnuOn && Placing)
-        return;
+    if (!m_Form || !ResizeOn) return;
+    if (core::AgrMnuOn && Placing) return;
     const Growth g = growthOf(innerWidth(m_Form), innerHeight(m_Form), designWidth_, designHeight_);
     for (const auto &c : controls_)
         place(*c, g);
     const qint32 state = windowStateCode(m_Form);
-    if (state == lastState_)
-        return;
+    if (state == lastState_) return;
     lastState_ = state;
-    if (state == 0)
-        m_Form_Resize();
+    if (state == 0) m_Form_Resize();
 }
 
 } // namespace frame

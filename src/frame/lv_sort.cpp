@@ -26,8 +26,7 @@ std::optional<double> number(const QString &text)
     const QString t = text.trimmed();
     bool ok = false;
     double v = QLocale::system().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
+    if (!ok) v = QLocale::c().toDouble(t, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
@@ -46,8 +45,7 @@ std::optional<QDate> dateOf(const QString &text)
           core::DateOrder == QLatin1String("U") ? QStringLiteral("M/d/yyyy") : QStringLiteral("d/M/yyyy"),
           QStringLiteral("yyyy-MM-dd")}) {
         const QDate d = loc.toDate(t, f);
-        if (d.isValid())
-            return d;
+        if (d.isValid()) return d;
     }
     return std::nullopt;
 }
@@ -59,8 +57,7 @@ std::optional<QTime> timeOf(const QString &text)
     for (const QString &f : {loc.timeFormat(QLocale::ShortFormat), loc.timeFormat(QLocale::LongFormat),
                              QStringLiteral("h:mm:ss"), QStringLiteral("h:mm")}) {
         const QTime time = loc.toTime(t, f);
-        if (time.isValid())
-            return time;
+        if (time.isValid()) return time;
     }
     return std::nullopt;
 }
@@ -69,11 +66,9 @@ QString cleanLabel(QString text)
 {
     for (int i = 0; i < 2; ++i) {
         const qsizetype nbsp = text.indexOf(QChar(0xA0));
-        if (nbsp >= 0)
-            text = text.mid(nbsp + 1);
+        if (nbsp >= 0) text = text.mid(nbsp + 1);
     }
-    if (text.size() >= 2 && text.at(1) == u'\'')
-        text = text.mid(2);
+    if (text.size() >= 2 && text.at(1) == u'\'') text = text.mid(2);
     return text;
 }
 
@@ -82,9 +77,12 @@ std::optional<double> keyValue(const QString &text, qint32 type)
 {
     switch (type) {
     case 2:
-    case 3: return number(text);
-    case 4: return text.trimmed().isEmpty() ? std::optional<double>(0) : number(text);
-    default: return std::nullopt;
+    case 3:
+        return number(text);
+    case 4:
+        return text.trimmed().isEmpty() ? std::optional<double>(0) : number(text);
+    default:
+        return std::nullopt;
     }
 }
 
@@ -103,13 +101,13 @@ QString columnTag(const QTreeWidget *list, int column)
 QString LVSort::FormatSortKey(const QString &text, qint32 type)
 {
     switch (type) {
-    case 1: return cleanLabel(text);
+    case 1:
+        return cleanLabel(text);
     case 2:
     case 3: {
         const int digits = type == 2 ? 5 : 10;
         const auto v = number(text);
-        if (!v)
-            return text;
+        if (!v) return text;
         const QString key = padded(*v, digits);
         return leadingNumber(text) >= 0 && !key.startsWith(u'-') ? u'+' + key : key;
     }
@@ -118,8 +116,7 @@ QString LVSort::FormatSortKey(const QString &text, qint32 type)
         double v = 0;
         if (!t.isEmpty()) {
             const auto n = number(t);
-            if (!n)
-                throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
+            if (!n) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
             v = *n;
         }
         const QLocale loc = QLocale::system();
@@ -137,7 +134,8 @@ QString LVSort::FormatSortKey(const QString &text, qint32 type)
         const auto t = timeOf(text);
         return t ? t->toString(QStringLiteral("hh-mm-ss")) : text;
     }
-    default: return text;
+    default:
+        return text;
     }
 }
 
@@ -159,8 +157,7 @@ void LVSort::Init_LV()
 
 void LVSort::Sort(bool Sorted, qint16 NewSortIndex, qint32 NewSortType)
 {
-    if (!list_)
-        return;
+    if (!list_) return;
     if (!Sorted) {
         sorted_ = false;
         return;
@@ -201,8 +198,7 @@ void LVSort::Sort(bool Sorted, qint16 NewSortIndex, qint32 NewSortType)
     }
     sorted_ = true;
     sortRows();
-    if (list->topLevelItemCount() == 0)
-        sortColumn_ = 0;
+    if (list->topLevelItemCount() == 0) sortColumn_ = 0;
 }
 
 void LVSort::sortRows()
@@ -220,10 +216,8 @@ void LVSort::sortRows()
         const QVariant va = a->data(key, kValueRole);
         const QVariant vb = b->data(key, kValueRole);
         // Numbers sort by value and come before texts that are none.
-        if (va.isValid() != vb.isValid())
-            return va.isValid();
-        if (va.isValid())
-            return va.toDouble() < vb.toDouble();
+        if (va.isValid() != vb.isValid()) return va.isValid();
+        if (va.isValid()) return va.toDouble() < vb.toDouble();
         return collator.compare(a->text(key), b->text(key)) < 0;
     };
     if (sortOrder_ == 0)
@@ -233,8 +227,7 @@ void LVSort::sortRows()
     list->addTopLevelItems(rows);
     for (QTreeWidgetItem *item : std::as_const(selected))
         item->setSelected(true);
-    if (current)
-        list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    if (current) list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
 }
 
 } // namespace frame

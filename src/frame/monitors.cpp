@@ -23,11 +23,9 @@ void EnumMonitors()
     QList<QScreen *> screens = QGuiApplication::screens();
     // The primary screen stands first, as the lookups take monitor 0 for it.
     QScreen *primary = QGuiApplication::primaryScreen();
-    if (primary && screens.removeOne(primary))
-        screens.prepend(primary);
+    if (primary && screens.removeOne(primary)) screens.prepend(primary);
     for (const QScreen *s : screens) {
-        if (!AddMonitorRect(s->availableGeometry(), MonitorCount))
-            break;
+        if (!AddMonitorRect(s->availableGeometry(), MonitorCount)) break;
     }
 }
 

@@ -18,10 +18,8 @@ double leadingNumber(const QString &text)
 qint32 storedNumber(const QString &text)
 {
     const double v = leadingNumber(text);
-    if (v >= double(std::numeric_limits<qint32>::max()))
-        return std::numeric_limits<qint32>::max();
-    if (v <= double(std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
+    if (v >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
+    if (v <= double(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
     return roundEven(v);
 }
 

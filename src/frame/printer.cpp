@@ -37,11 +37,16 @@ QColor colourOf(qint32 ref)
 int resolutionOf(qint16 quality)
 {
     switch (quality) {
-    case -1: return 150;
-    case -2: return 300;
-    case -3: return 600;
-    case -4: return 1200;
-    default: return quality > 0 ? quality : 1200;
+    case -1:
+        return 150;
+    case -2:
+        return 300;
+    case -3:
+        return 600;
+    case -4:
+        return 1200;
+    default:
+        return quality > 0 ? quality : 1200;
     }
 }
 
@@ -56,16 +61,14 @@ Printer &Printer::current()
 Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    if (!system.isNull())
-        printer_->setPrinterName(system.printerName());
+    if (!system.isNull()) printer_->setPrinterName(system.printerName());
     printer_->setFullPage(false);
     setPaperSize(9);
 }
 
 Printer::~Printer()
 {
-    if (painter_ && painter_->isActive())
-        painter_->end();
+    if (painter_ && painter_->isActive()) painter_->end();
 }
 
 QString Printer::DeviceName() const
@@ -151,8 +154,7 @@ void Printer::takeSetUpFrom(const QPrinter &dialogPrinter)
     printer_->setPaperSource(dialogPrinter.paperSource());
     const QPageSize::PageSizeId size = dialogPrinter.pageLayout().pageSize().id();
     for (const PaperEntry &p : kPapers) {
-        if (p.id == size)
-            setPaperSize(p.code);
+        if (p.id == size) setPaperSize(p.code);
     }
     setPrintQuality(qint16(dialogPrinter.resolution()));
 }
@@ -206,9 +208,12 @@ void Printer::setColorMode(qint16 mode)
 qint16 Printer::Duplex() const
 {
     switch (printer_->duplex()) {
-    case QPrinter::DuplexLongSide: return 2;
-    case QPrinter::DuplexShortSide: return 3;
-    default: return 1;
+    case QPrinter::DuplexLongSide:
+        return 2;
+    case QPrinter::DuplexShortSide:
+        return 3;
+    default:
+        return 1;
     }
 }
 
@@ -222,10 +227,8 @@ void Printer::setDuplex(qint16 duplex)
 qint16 Printer::PaperBin() const
 {
     const int source = printer_->paperSource();
-    if (source == QPrinter::Cassette)
-        return 14;
-    if (source == QPrinter::FormSource)
-        return 15;
+    if (source == QPrinter::Cassette) return 14;
+    if (source == QPrinter::FormSource) return 15;
     return qint16(source + 1);
 }
 
@@ -247,8 +250,7 @@ qint16 Printer::PrintQuality() const
 void Printer::setPrintQuality(qint16 quality)
 {
     quality_ = quality;
-    if (!painter_)
-        printer_->setResolution(resolutionOf(quality));
+    if (!painter_) printer_->setResolution(resolutionOf(quality));
 }
 
 qint32 Printer::Width() const
@@ -273,8 +275,7 @@ double Printer::ScaleHeight() const
 
 QPainter &Printer::painter()
 {
-    if (painter_)
-        return *painter_;
+    if (painter_) return *painter_;
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
     const bool noPrinter = pdfFile_.isEmpty() && (printer_->printerName().isEmpty() || !printer_->isValid());
@@ -331,8 +332,7 @@ void Printer::drawText(const QString &text)
     const QFont f = font();
     const QFontMetricsF fm(f);
     const QRectF cell(CurrentX, CurrentY, fm.horizontalAdvance(text), fm.lineSpacing());
-    if (!FontTransparent)
-        p.fillRect(cell, Qt::white);
+    if (!FontTransparent) p.fillRect(cell, Qt::white);
     p.setFont(f);
     p.setPen(colourOf(ForeColor));
     p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), text);
@@ -346,8 +346,7 @@ void Printer::Print(const QString &text)
     all.remove(u'\r');
     const QStringList lines = all.split(u'\n');
     for (const QString &line : lines) {
-        if (!line.isEmpty())
-            drawText(line);
+        if (!line.isEmpty()) drawText(line);
         CurrentX = 0;
         CurrentY += TextHeight();
     }

@@ -23,10 +23,8 @@ float calibration(const QString &key, qint32 defaultValue)
     const QString text = core::SettingGet(key, QString::number(defaultValue)).trimmed();
     bool ok = false;
     float v = QLocale::system().toFloat(text, &ok);
-    if (!ok)
-        v = QLocale::c().toFloat(text, &ok);
-    if (!ok)
-        throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
+    if (!ok) v = QLocale::c().toFloat(text, &ok);
+    if (!ok) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
     return v;
 }
 
@@ -58,8 +56,7 @@ void ShowPrinterDialog(QWidget *window)
                       core::msg::Information);
         return;
     }
-    if (!accepted)
-        return;
+    if (!accepted) return;
     current.takeSetUpFrom(chosen);
 }
 
@@ -78,15 +75,12 @@ void LoadPrinterMargins()
     const bool landscape = printer.Height() < printer.Width();
     if (landscape) {
         qint32 total = base;
-        if (!modeIn(mode, "345"))
-            total += 1500;
-        if (!modeIn(mode, "34567"))
-            total += 1050;
+        if (!modeIn(mode, "345")) total += 1500;
+        if (!modeIn(mode, "34567")) total += 1050;
         total += 1570;
         PrnScale = float(PrnBottom - PrnTop) / float(total);
     }
-    if (PrnScale > 0.98f && PrnScale < 1.0f)
-        PrnScale = 1.0f;
+    if (PrnScale > 0.98f && PrnScale < 1.0f) PrnScale = 1.0f;
     PrnEnd = landscape ? PrnBottom : PrnRight;
     const auto scaled = [](qint32 b) { return roundEven(float(b) * PrnScale); };
     const auto pos = [](qint32 b) { return roundEven(float(b) * PrnScale + float(PrnLeft)); };

@@ -39,8 +39,7 @@ QColor fromColorRef(qint32 ref)
 // A control the system draws without a window of its own (a label, a picture, a line).
 bool isWindowless(const QWidget *w)
 {
-    if (qobject_cast<const QLabel *>(w))
-        return true;
+    if (qobject_cast<const QLabel *>(w)) return true;
     if (const auto *f = qobject_cast<const QFrame *>(w))
         return f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine;
     return false;
@@ -99,8 +98,7 @@ void TipWindow::setTipText(const QString &text)
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (kind_ == 2)
-        shown.replace(u'\n', QStringLiteral("<br>"));
+    if (kind_ == 2) shown.replace(u'\n', QStringLiteral("<br>"));
     textLabel_->setText(shown);
     textLabel_->setProperty("tipText", text);
     adjustSize();
@@ -123,9 +121,14 @@ void TipWindow::setTitle(qint32 icon, const QString &title)
     titleLabel_->setVisible(!title.isEmpty());
     QStyle::StandardPixmap kind = QStyle::SP_MessageBoxInformation;
     switch ((icon - 1) % 3) {
-    case 1: kind = QStyle::SP_MessageBoxWarning; break;
-    case 2: kind = QStyle::SP_MessageBoxCritical; break;
-    default: break;
+    case 1:
+        kind = QStyle::SP_MessageBoxWarning;
+        break;
+    case 2:
+        kind = QStyle::SP_MessageBoxCritical;
+        break;
+    default:
+        break;
     }
     if (icon >= 1 && icon <= 6) {
         const int size = icon >= 4 ? 32 : 16;
@@ -164,8 +167,7 @@ void TipWindow::setDelays(qint32 visible, qint32 initial, qint32 reshow)
 
 void TipWindow::setMaxWidth(int pixels)
 {
-    if (pixels > 0)
-        setMaximumWidth(pixels);
+    if (pixels > 0) setMaximumWidth(pixels);
 }
 
 void TipWindow::setActive(bool active)
@@ -179,10 +181,10 @@ void TipWindow::setActive(bool active)
 
 bool TipWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != control_)
-        return false;
+    if (watched != control_) return false;
     switch (event->type()) {
-    case QEvent::ToolTip: return true; // this tip stands in for the control's own
+    case QEvent::ToolTip:
+        return true; // this tip stands in for the control's own
     case QEvent::Enter:
         if (active_) {
             const bool soon = lastHidden().isValid() && lastHidden().elapsed() < kReshowWindowMs;
@@ -198,15 +200,15 @@ bool TipWindow::eventFilter(QObject *watched, QEvent *event)
             lastHidden().start();
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }
 
 void TipWindow::popUp()
 {
-    if (!control_ || !control_->isVisible())
-        return;
+    if (!control_ || !control_->isVisible()) return;
     adjustSize();
     QPoint at;
     if (centred_) {
@@ -261,8 +263,7 @@ void clToolTips::NewSetUp(QWidget *myForm)
             Entry e;
             e.control = w;
             if (!isLine(w)) {
-                if (!isWindowless(w))
-                    e.handle = w;
+                if (!isWindowless(w)) e.handle = w;
                 e.name = w->objectName();
             }
             entries_.push_back(e);
@@ -292,8 +293,7 @@ QString clToolTips::DelimText(const QString &Txt2Delimit)
 
 QString clToolTips::WrapText(const QString &text, qint32 width)
 {
-    if (width <= 0 || text.size() <= width)
-        return text;
+    if (width <= 0 || text.size() <= width) return text;
     const QString br = QStringLiteral("\r\n");
     QStringList lines = text.split(br);
     for (QString &line : lines) {
@@ -316,11 +316,9 @@ QString clToolTips::WrapText(const QString &text, qint32 width)
 
 qint32 clToolTips::indexOf(const QWidget *handle) const
 {
-    if (!handle)
-        return -1;
+    if (!handle) return -1;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].handle == handle)
-            return qint32(i);
+        if (entries_[i].handle == handle) return qint32(i);
     }
     return -1;
 }
@@ -328,8 +326,7 @@ qint32 clToolTips::indexOf(const QWidget *handle) const
 const clToolTips::Entry *clToolTips::entryOf(const QWidget *control) const
 {
     for (const Entry &e : entries_) {
-        if (e.control == control || (e.control.isNull() && e.handle == control && control))
-            return &e;
+        if (e.control == control || (e.control.isNull() && e.handle == control && control)) return &e;
     }
     return nullptr;
 }
@@ -337,11 +334,9 @@ const clToolTips::Entry *clToolTips::entryOf(const QWidget *control) const
 void clToolTips::UseToolTipText(QWidget *ControlhWnd)
 {
     const qint32 i = indexOf(ControlhWnd);
-    if (i <= 0)
-        return;
+    if (i <= 0) return;
     QWidget *c = entries_[size_t(i)].control;
-    if (!c || c->toolTip().isEmpty())
-        return;
+    if (!c || c->toolTip().isEmpty()) return;
     try {
         SetToolTip(ControlhWnd, DelimText(c->toolTip()), 0, QString(), -1);
         c->setToolTip(QString());
@@ -354,8 +349,7 @@ void clToolTips::DoAllToolTips()
 {
     for (size_t i = 1; i < entries_.size(); ++i) {
         QWidget *c = entries_[i].control;
-        if (!c || c->toolTip().isEmpty())
-            continue;
+        if (!c || c->toolTip().isEmpty()) continue;
         try {
             SetToolTip(entries_[i].handle, DelimText(c->toolTip()), 0, QString(), -1);
         } catch (const std::exception &) {
@@ -366,10 +360,8 @@ void clToolTips::DoAllToolTips()
 
 void clToolTips::setTitle(TipWindow *tip, qint32 icon, const QString &title) const
 {
-    if (title.isEmpty() && icon == 0)
-        return;
-    if (core::WinVer < 600 && icon >= 4 && icon <= 6)
-        icon -= 3;
+    if (title.isEmpty() && icon == 0) return;
+    if (core::WinVer < 600 && icon >= 4 && icon <= 6) icon -= 3;
     tip->setTitle(icon, title);
 }
 
@@ -378,8 +370,7 @@ void clToolTips::SetToolTip(QWidget *ControlhWnd, const QString &TipText, qint32
 {
     Q_UNUSED(FntSiz)
     const qint32 i = indexOf(ControlhWnd);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     if (TipText.isEmpty()) {
         DeleteToolTip(i);
         return;
@@ -404,8 +395,7 @@ void clToolTips::SetToolTip(QWidget *ControlhWnd, const QString &TipText, qint32
     e.text = text;
     e.kind = kind;
     tip->setColours(TTForeColor, TTBackColor);
-    if (TTMarginsTop != -1)
-        tip->setMargins(TTMarginsLeft, TTMarginsTop, TTMarginsRight, TTMarginsBottom);
+    if (TTMarginsTop != -1) tip->setMargins(TTMarginsLeft, TTMarginsTop, TTMarginsRight, TTMarginsBottom);
     setTitle(tip, Icon, Title);
     tip->setDelays(TTVisibleTime, TTDelayTime, TTReshowTime);
 }
@@ -422,10 +412,8 @@ void clToolTips::DeleteToolTip(qint32 CtrlIndex)
 void clToolTips::ActivateOrNot(QWidget *ControlhWnd, bool Activate)
 {
     const qint32 i = indexOf(ControlhWnd);
-    if (i < 0 || core::WinVer < 600)
-        return;
-    if (TipWindow *tip = entries_[size_t(i)].tip)
-        tip->setActive(Activate);
+    if (i < 0 || core::WinVer < 600) return;
+    if (TipWindow *tip = entries_[size_t(i)].tip) tip->setActive(Activate);
 }
 
 } // namespace frame

@@ -21,8 +21,7 @@ void applySize(QWidget *w, const QSize &wanted)
 {
     const QSize old = w->size();
     const QSize size(qMax(0, wanted.width()), qMax(0, wanted.height()));
-    if (size == old)
-        return;
+    if (size == old) return;
     // A window the user cannot resize keeps that rule at its new size.
     if (w->minimumSize() == w->maximumSize())
         w->setFixedSize(size);
@@ -119,10 +118,8 @@ void setNormalState(QWidget *w)
 
 qint32 windowStateCode(const QWidget *w)
 {
-    if (w->windowState() & Qt::WindowMinimized)
-        return 1;
-    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return 2;
+    if (w->windowState() & Qt::WindowMinimized) return 1;
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return 2;
     return 0;
 }
 
@@ -136,8 +133,7 @@ void CentreForm(QWidget *w)
 void CentreFormOnMonitor(QWidget *w, qint16 key)
 {
     FindMonitorOfPoint(roundEven(windowTop(w)), roundEven(windowLeft(w)));
-    if (key == 83)
-        MonIndex = 0;
+    if (key == 83) MonIndex = 0;
     if (MonIndex == 0) {
         CentreForm(w);
         return;

@@ -16,12 +16,9 @@ namespace {
 // The leading dimension at a level; none for a level outside 0 to 6.
 std::optional<double> leadingSize(qint16 level, qint32 monitor, qint32 defaultSize, qint32 step)
 {
-    if (level == 0)
-        return monitor;
-    if (level >= 1 && level <= 5)
-        return defaultSize + double(level) * step;
-    if (level == 6)
-        return defaultSize;
+    if (level == 0) return monitor;
+    if (level >= 1 && level <= 5) return defaultSize + double(level) * step;
+    if (level == 6) return defaultSize;
     return std::nullopt;
 }
 
@@ -66,12 +63,10 @@ void CheckZoomMenu(QWidget *w, qint16 level)
 {
     static const char *const kItems[7] = {"SRMax", "SR1", "SR2", "SR3", "SR4", "SR5", "SRMin"};
     for (const char *name : kItems) {
-        if (auto *a = w->findChild<QAction *>(QLatin1String(name)))
-            a->setChecked(false);
+        if (auto *a = w->findChild<QAction *>(QLatin1String(name))) a->setChecked(false);
     }
     if (level >= 0 && level <= 6) {
-        if (auto *a = w->findChild<QAction *>(QLatin1String(kItems[level])))
-            a->setChecked(true);
+        if (auto *a = w->findChild<QAction *>(QLatin1String(kItems[level]))) a->setChecked(true);
     }
 }
 

@@ -53,10 +53,8 @@ bool isTemplate(const QString &name)
 QString newFileName(QString path)
 {
     path = path.trimmed();
-    if (!QFileInfo(path).fileName().contains(u'.'))
-        path += QStringLiteral(".Mdb");
-    if (QFileInfo::exists(path) || path.right(4).toLower() != QLatin1String(".mdb"))
-        return {};
+    if (!QFileInfo(path).fileName().contains(u'.')) path += QStringLiteral(".Mdb");
+    if (QFileInfo::exists(path) || path.right(4).toLower() != QLatin1String(".mdb")) return {};
     return path;
 }
 
@@ -90,17 +88,14 @@ QString chooseFile(QWidget *owner, const QString &title, const QString &filters,
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList nameFilters = frame::pictureFilters(filters);
-    if (!nameFilters.isEmpty())
-        dialog.setNameFilters(nameFilters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
+    if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
 
 bool offerBackup()
 {
-    if (db::DataDirty != QLatin1String("1") || !hasWindow(QStringLiteral("FmirlCQ")))
-        return true;
+    if (db::DataDirty != QLatin1String("1") || !hasWindow(QStringLiteral("FmirlCQ"))) return true;
     db::DataDirty = QStringLiteral("Q");
     showWindow(QStringLiteral("FmirlCQ"));
     if (db::DataDirty == QLatin1String("A") || db::DataDirty == QLatin1String("a")) {
@@ -122,8 +117,7 @@ void deleteRackWorkFiles()
 
 void MFCpte_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(1, 0))
-        return;
+    if (!w.entryEnabled(1, 0)) return;
     w.KeepFormPos();
     showWindow(QStringLiteral("FmirlG"));
     core::HelpCtx = 1001;
@@ -132,18 +126,15 @@ void MFCpte_Click(Fmirl1 &w)
 void MFNou_Click(Fmirl1 &w)
 {
     if (w.entryEnabled(1, 1)) {
-        if (!offerBackup())
-            return;
+        if (!offerBackup()) return;
         w.HelpContextID = 1210;
         QString path;
         for (;;) {
-            const QString chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
-                                              text("Fmirl10400mes"), true);
-            if (chosen.isEmpty())
-                break; // cancelled: the open data file stays as it is
+            const QString chosen =
+                chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"), text("Fmirl10400mes"), true);
+            if (chosen.isEmpty()) break; // cancelled: the open data file stays as it is
             path = newFileName(chosen);
-            if (!path.isEmpty())
-                break;
+            if (!path.isEmpty()) break;
             // An existing file is never replaced, nor a file made under another extension.
             QApplication::beep();
         }
@@ -166,16 +157,15 @@ void MFOuv_Click(Fmirl1 &w)
 {
     const bool enabled = w.entryEnabled(1, 2);
     if (enabled) {
-        if (!offerBackup())
-            return;
+        if (!offerBackup()) return;
         db::CloseAllTables();
         w.HelpContextID = 1220;
         QString chosen;
         for (;;) {
-            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"), false);
+            chosen =
+                chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"), false);
             // A language template is not opened: the dialog again.
-            if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName()))
-                break;
+            if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName())) break;
         }
         if (!chosen.isEmpty()) {
             const QString previous = db::DbPath;
@@ -190,8 +180,7 @@ void MFOuv_Click(Fmirl1 &w)
             if (db::BaseOpen) {
                 saveFilePath();
                 restorePlace(w);
-                if (QFileInfo(db::DbPath) != QFileInfo(previous))
-                    deleteRackWorkFiles();
+                if (QFileInfo(db::DbPath) != QFileInfo(previous)) deleteRackWorkFiles();
             }
         }
         core::IgnoreErrors([&w] { w.Aff_Fmirl1_Init(w.zoomed()); });
@@ -202,8 +191,7 @@ void MFOuv_Click(Fmirl1 &w)
 
 void MMUID_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(5, 0))
-        return;
+    if (!w.entryEnabled(5, 0)) return;
     w.KeepFormPos();
     // The user's own password for the rights that read or write, the users and groups for
     // those who manage them.
@@ -215,8 +203,7 @@ void MMUID_Click(Fmirl1 &w)
 void MMUser_Click(Fmirl1 &w)
 {
     core::MsgTitle.clear();
-    if (!w.entryEnabled(5, 1))
-        return;
+    if (!w.entryEnabled(5, 1)) return;
     w.setHelp(1011);
     const char *rightsKey = db::UserRights == QLatin1String("LEC")   ? "Fmirl11112lab"
                             : db::UserRights == QLatin1String("ECR") ? "Fmirl11114lab"
@@ -231,8 +218,7 @@ void MMUser_Click(Fmirl1 &w)
 
 void MMChUser_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(5, 2))
-        return;
+    if (!w.entryEnabled(5, 2)) return;
     db::CloseBase();
     db::UserName.clear();
     db::OpenMdaLogin();
@@ -246,8 +232,7 @@ void MMChUser_Click(Fmirl1 &w)
 
 void MMCompDB_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(5, 7))
-        return;
+    if (!w.entryEnabled(5, 7)) return;
     core::HelpCtx = 1006;
     const QString dataFile = db::DbPath;
     db::CloseBase();

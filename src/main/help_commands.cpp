@@ -46,13 +46,11 @@ void downloadRow(Fmirl1 &w, int i, const char *window, bool retest)
 {
     core::MsgTitle = QStringLiteral("Internet");
     core::HelpCtx = 0;
-    if (retest)
-        CheckSiteReachable(w);
+    if (retest) CheckSiteReachable(w);
     if (!core::InternetOn) {
         offlineMessage();
     } else if (w.entryEnabled(8, i)) {
-        if (i == 2)
-            w.KeepFormPos();
+        if (i == 2) w.KeepFormPos();
         showWindow(QLatin1String(window));
         w.HelpContextID = 1620;
         core::HelpCtx = 1001;
@@ -68,7 +66,8 @@ void downloadRow(Fmirl1 &w, int i, const char *window, bool retest)
 QString helpFilePath(const QString &name)
 {
     const QString lower = name.toLower();
-    if (!update::IsPlainFileName(name) || !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
+    if (!update::IsPlainFileName(name) ||
+        !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
         return {};
     return core::AppDir + name;
 }
@@ -76,16 +75,13 @@ QString helpFilePath(const QString &name)
 QUrl siteAddress(const QString &path)
 {
     QUrl url(core::UpdateSiteBase.trimmed());
-    if (!update::AddressAllowed(url))
-        return {};
+    if (!update::AddressAllowed(url)) return {};
     const QStringList segments = path.split(u'/');
     for (const QString &s : segments) {
-        if (s.trimmed().isEmpty() || s == QLatin1String(".") || s == QLatin1String(".."))
-            return {};
+        if (s.trimmed().isEmpty() || s == QLatin1String(".") || s == QLatin1String("..")) return {};
     }
     QString basePath = url.path(QUrl::FullyDecoded);
-    if (!basePath.endsWith(u'/'))
-        basePath += u'/';
+    if (!basePath.endsWith(u'/')) basePath += u'/';
     url.setPath(basePath + path, QUrl::DecodedMode);
     url.setQuery(QString());
     url.setFragment(QString());
@@ -111,11 +107,9 @@ void CheckSiteReachable(Fmirl1 &w)
     QNetworkReply *reply = manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     // Any answer counts, a redirection or an error page included; only no answer does not.
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        core::InternetOn = false;
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) core::InternetOn = false;
     reply->deleteLater();
     Q_UNUSED(w);
     QGuiApplication::restoreOverrideCursor();
@@ -123,24 +117,21 @@ void CheckSiteReachable(Fmirl1 &w)
 
 void MAHlp_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(7, 0))
-        return;
+    if (!w.entryEnabled(7, 0)) return;
     if (!core::HelpFile.isEmpty() && core::FileExists(core::HelpFile))
         core::OpenUrl(QUrl::fromLocalFile(core::HelpFile));
 }
 
 void MAMan_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(7, 1))
-        return;
+    if (!w.entryEnabled(7, 1)) return;
     openSitePage(QStringLiteral("update/") + core::ResString(QStringLiteral("Fmirl13008lab")));
     core::HelpCtx = 1001;
 }
 
 void MAhl_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(7, 2))
-        return;
+    if (!w.entryEnabled(7, 2)) return;
     BteHotLin box(&w);
     box.exec();
     core::HelpCtx = 1001;
@@ -154,15 +145,13 @@ void MPageWeb_Click(Fmirl1 &w)
         w.KeepFormPos();
         openSitePage(core::ResString(QStringLiteral("Lang0348lnk")));
     }
-    if (!core::InternetOn)
-        offlineMessage();
+    if (!core::InternetOn) offlineMessage();
     core::HelpCtx = 1001;
 }
 
 void MAApr_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(7, 4))
-        return;
+    if (!w.entryEnabled(7, 4)) return;
     w.KeepFormPos();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     BteAprop box(&w);

@@ -51,8 +51,7 @@ void Fmirl1::resizeEvent(QResizeEvent *e)
 {
     QMainWindow::resizeEvent(e);
     centralWidget()->setGeometry(rect());
-    if (!loaded_ || unloaded_ || resizing_)
-        return;
+    if (!loaded_ || unloaded_ || resizing_) return;
     Form_Resize();
     layOutColumn();
 }
@@ -97,8 +96,7 @@ void Fmirl1::resizeZoomMode()
 
 void Fmirl1::resizeFixedMode()
 {
-    if (!frame::SizingOn)
-        return;
+    if (!frame::SizingOn) return;
     frame::SizingOn = false;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -137,8 +135,7 @@ void Fmirl1::resizeFixedMode()
         }
         frame::ResizeOn = true;
         // The controls follow the size the window was given back.
-        if (clamped && Resizer)
-            Resizer->m_Form_Resize();
+        if (clamped && Resizer) Resizer->m_Form_Resize();
         KeptHeight = frame::roundEven(frame::windowHeight(this));
         KeptWidth = frame::roundEven(frame::windowWidth(this));
         KeptTop = frame::roundEven(frame::windowTop(this));

@@ -16,8 +16,8 @@
 #include "frame/zoom.h"
 #include "main/keyboard_commands.h"
 #include "main/menu_column.h"
-#include "main/menu_scroll_bar.h"
 #include "main/menu_commands.h"
+#include "main/menu_scroll_bar.h"
 #include "main/quit_sequence.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
@@ -56,8 +56,7 @@ void PurgeErrorLog()
 {
     core::IgnoreErrors([] {
         const QFileInfo fi(core::ErrLogPath);
-        if (fi.isFile() && fi.size() > 10000)
-            QFile::remove(core::ErrLogPath);
+        if (fi.isFile() && fi.size() > 10000) QFile::remove(core::ErrLogPath);
     });
 }
 
@@ -187,16 +186,13 @@ void Fmirl1::Form_Load()
         Tips->NewSetUp(this);
     });
     frame::SizingOn = false;
-    if (core::AgrMnuOn)
-        frame::ResizeOn = false;
+    if (core::AgrMnuOn) frame::ResizeOn = false;
     core::IgnoreErrors([this] { Aff_Fmirl1_Init(false); });
     core::IgnoreErrors([this] {
         const QString zoomCaption = core::SharedText(QStringLiteral("CtxtMn0130mnu"));
         const QString closeCaption = core::SharedText(QStringLiteral("CtxtMn2730mnu"));
-        if (!zoomCaption.isEmpty())
-            mnuSR->menuAction()->setText(zoomCaption);
-        if (!closeCaption.isEmpty())
-            bgdFer->setText(closeCaption);
+        if (!zoomCaption.isEmpty()) mnuSR->menuAction()->setText(zoomCaption);
+        if (!closeCaption.isEmpty()) bgdFer->setText(closeCaption);
     });
     Image45->setGeometry(Image45->x(), 0, Image45->width(), centralWidget()->height() + px(45));
     if (core::MainBmpPath.isEmpty() || !core::FileExists(core::MainBmpPath))
@@ -250,8 +246,7 @@ void Fmirl1::Form_Activate()
     // The menus keep the fonts they are drawn with, and in the zoom mode the quick
     // buttons keep theirs scaled with the window.
     MnuP0->applyFonts();
-    if (core::AgrMnuOn && Resizer && frame::ResizeOn)
-        Resizer->m_Form_Resize();
+    if (core::AgrMnuOn && Resizer && frame::ResizeOn) Resizer->m_Form_Resize();
     core::MsgTitle.clear();
     showBackground();
     if (core::AgrMnuOn != core::AgrMnuWanted) {
@@ -291,8 +286,7 @@ bool Fmirl1::showBackground()
 {
     // A file that is no picture leaves the picture shown before.
     const QPixmap picture(core::MainBmpPath);
-    if (picture.isNull())
-        return false;
+    if (picture.isNull()) return false;
     Image45->setPixmap(picture);
     return true;
 }
@@ -301,17 +295,14 @@ bool Fmirl1::showBackground()
 
 void Fmirl1::MCde_Click(int index)
 {
-    if (core::Quitting)
-        return;
+    if (core::Quitting) return;
     QuickButtonClick(index);
 }
 
 void Fmirl1::QuickButtonClick(int index)
 {
-    if (index < 0 || index > 7)
-        return;
-    if (index == 4)
-        stock::EtatTotals = true;
+    if (index < 0 || index > 7) return;
+    if (index == 4) stock::EtatTotals = true;
     const QuickButtonDesign &b = quickButtonDesigns().at(std::size_t(index));
     runEntry(b.menu, b.entry);
 }
@@ -338,24 +329,22 @@ bool Fmirl1::event(QEvent *e)
 {
     switch (e->type()) {
     case QEvent::WindowActivate:
-        if (loaded_ && !unloaded_)
-            core::IgnoreErrors([this] { Form_Activate(); });
+        if (loaded_ && !unloaded_) core::IgnoreErrors([this] { Form_Activate(); });
         break;
     case QEvent::Show:
         // The first resize after the load puts the window at its place; a window shown
         // without one is placed now.
-        if (loaded_ && frame::Placing)
-            Form_Resize();
+        if (loaded_ && frame::Placing) Form_Resize();
         break;
-    default: break;
+    default:
+        break;
     }
     return QMainWindow::event(e);
 }
 
 bool Fmirl1::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched != Image45)
-        return false;
+    if (watched != Image45) return false;
     if (e->type() == QEvent::MouseButtonDblClick) {
         runEntry(1, 3);
         return true;
@@ -370,8 +359,7 @@ bool Fmirl1::eventFilter(QObject *watched, QEvent *e)
 
 void Fmirl1::keyReleaseEvent(QKeyEvent *e)
 {
-    if (!e->isAutoRepeat())
-        Form_KeyUp(e->key(), e->modifiers());
+    if (!e->isAutoRepeat()) Form_KeyUp(e->key(), e->modifiers());
     QMainWindow::keyReleaseEvent(e);
 }
 

@@ -28,8 +28,7 @@ const QString kDefaultUser = QStringLiteral("admin");
 bool isOneOf(const QString &rights, std::initializer_list<const char *> codes)
 {
     for (const char *c : codes) {
-        if (rights == QLatin1String(c))
-            return true;
+        if (rights == QLatin1String(c)) return true;
     }
     return false;
 }
@@ -62,17 +61,16 @@ void Availability::setQuick(std::initializer_list<int> buttons, bool enabled)
 
 bool hasOldProgramFiles(const QString &folder)
 {
-    static const QStringList languages = {
-        QStringLiteral("Spanish"), QStringLiteral("French"),     QStringLiteral("English"),
-        QStringLiteral("German"),  QStringLiteral("Dutch"),      QStringLiteral("Portuguese"),
-        QStringLiteral("Italian"), QStringLiteral("Catalan")};
+    static const QStringList languages = {QStringLiteral("Spanish"), QStringLiteral("French"),
+                                          QStringLiteral("English"), QStringLiteral("German"),
+                                          QStringLiteral("Dutch"),   QStringLiteral("Portuguese"),
+                                          QStringLiteral("Italian"), QStringLiteral("Catalan")};
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.backup")});
     dir.setFilter(QDir::Files);
     const QStringList files = dir.entryList();
     for (const QString &f : files) {
-        if (!languages.contains(f.left(f.size() - 7)))
-            return true;
+        if (!languages.contains(f.left(f.size() - 7))) return true;
     }
     return false;
 }
@@ -100,8 +98,8 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
     const bool hasStock = c.StockLine > 0;
     const bool mdbFile = f.DataFileName.right(3).toUpper() == QLatin1String("MDB");
     const QString &rights = f.UserRights;
-    const bool restricted = !rights.trimmed().isEmpty() && rights != QLatin1String("ALL") &&
-                            rights != QLatin1String("ECR");
+    const bool restricted =
+        !rights.trimmed().isEmpty() && rights != QLatin1String("ALL") && rights != QLatin1String("ECR");
     const bool hasRefData = c.Categ > 0 || c.App > 0 || c.Cru > 0 || c.Titre > 0 || c.Art > 0 || c.Cont > 0 ||
                             c.Cond > 0 || c.Mill > 0 || c.Fournisseur > 0 || c.TypFou > 0 || c.Terroir > 0 ||
                             c.Classement > 0;
@@ -120,8 +118,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
     a.set(Maintenance, {0, 3, 4, 5, 6}, false);
     a.set(Maintenance, {8}, f.HasOldFiles);
     a.set(Maintenance, {9}, true);
-    if (netAdmUser)
-        a.set(Maintenance, {0}, true);
+    if (netAdmUser) a.set(Maintenance, {0}, true);
     a.setQuick({0}, true);
 
     if (!hasOwner) {
@@ -130,37 +127,27 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
         a.setQuick({5}, true);
         a.enableTitle(Saisie);
         a.set(Saisie, {0}, true);
-        if (c.TypMet > 0)
-            a.set(Saisie, {4, 5}, true);
+        if (c.TypMet > 0) a.set(Saisie, {4, 5}, true);
         a.set(Maintenance, {6}, true);
         if (!hasStock) {
             a.setQuick({1, 2, 3, 4, 5}, false);
-            if (hasRefData)
-                a.set(Maintenance, {3, 4}, true);
+            if (hasRefData) a.set(Maintenance, {3, 4}, true);
         } else {
             a.set(Saisie, {1}, true);
             a.enableTitle(Etats);
             a.set(Saisie, {2, 3, 4}, true);
-            if (c.Met > 0)
-                a.set(Saisie, {6}, true);
+            if (c.Met > 0) a.set(Saisie, {6}, true);
             a.set(Saisie, {7, 8}, true);
             a.set(Etats, {3, 4, 5, 6, 7, 8}, true);
-            if (c.Sortie > 0)
-                a.set(Etats, {9, 10, 11}, true);
-            if (f.PlanOn)
-                a.set(Etats, {12}, true);
+            if (c.Sortie > 0) a.set(Etats, {9, 10, 11}, true);
+            if (f.PlanOn) a.set(Etats, {12}, true);
             a.set(Consultation, {0}, true);
-            if (c.Rng > 0)
-                a.set(Consultation, {1}, true);
-            if (c.Fournisseur > 0)
-                a.set(Consultation, {2}, true);
+            if (c.Rng > 0) a.set(Consultation, {1}, true);
+            if (c.Fournisseur > 0) a.set(Consultation, {2}, true);
             a.set(Consultation, {3}, true);
-            if (c.CruMet > 0)
-                a.set(Consultation, {4}, true);
-            if (c.Deg > 0)
-                a.set(Consultation, {5}, true);
-            if (c.Etiquet > 0)
-                a.set(Consultation, {6}, true);
+            if (c.CruMet > 0) a.set(Consultation, {4}, true);
+            if (c.Deg > 0) a.set(Consultation, {5}, true);
+            if (c.Etiquet > 0) a.set(Consultation, {6}, true);
             a.set(Consultation, {7}, true);
             a.set(Maintenance, {3, 4, 5}, true);
             a.setQuick({0, 1, 2, 3, 4, 5}, true);
@@ -168,8 +155,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
     }
     if (c.Pays > 0) {
         a.enableTitle(Maintenance);
-        if (c.Terroir > 0 && c.App > 0)
-            a.set(Maintenance, {5}, true);
+        if (c.Terroir > 0 && c.App > 0) a.set(Maintenance, {5}, true);
     }
     if (!mdbFile) {
         a.disableTitle(Maintenance);
@@ -180,24 +166,21 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
         a.set(Fichier, {4, 6}, true);
         a.enableTitle(Maintenance);
         const QVector<bool> &s = a.entry.at(Saisie);
-        if (s.at(0) || s.at(1) || s.at(2) || s.at(3))
-            a.enableTitle(Saisie);
+        if (s.at(0) || s.at(1) || s.at(2) || s.at(3)) a.enableTitle(Saisie);
         const QVector<bool> &k = a.entry.at(Consultation);
         if (k.at(0) || k.at(1) || k.at(2) || k.at(3) || k.at(4) || k.at(5) || k.at(6))
             a.enableTitle(Consultation);
     }
     if (f.PlanOn && hasOwner) {
         a.set(Saisie, {9}, true);
-        if (c.Rng > 0)
-            a.set(Consultation, {1}, true);
+        if (c.Rng > 0) a.set(Consultation, {1}, true);
     }
     a.set(Preferences, {0, 1, 2}, true);
     if (restricted) {
         a.set(Fichier, {1}, false);
         a.set(Saisie, {0, 1, 4, 5, 6, 7, 8, 9}, false);
         a.set(Fichier, {7}, false);
-        if (rights == QLatin1String("ADM"))
-            a.set(Preferences, {1, 2}, false);
+        if (rights == QLatin1String("ADM")) a.set(Preferences, {1, 2}, false);
         a.disableTitle(Saisie);
         a.enableTitle(Maintenance);
         a.set(Maintenance, {0, 3, 4, 5, 6, 7}, false);
@@ -215,8 +198,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
         a.set(Maintenance, {7}, true);
         a.set(Maintenance, {2, 1}, false);
     }
-    if (isOneOf(rights, {"LEC", "ECR", "ALL"}))
-        a.set(Maintenance, {0}, true);
+    if (isOneOf(rights, {"LEC", "ECR", "ALL"})) a.set(Maintenance, {0}, true);
     if (rights == QLatin1String("ADM")) {
         a.set(Fichier, {0, 2, 3, 6, 7}, false);
         a.disableTitle(Etats);
@@ -232,8 +214,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
     for (int n : {int(Fichier), int(Aide), int(Downloads)})
         a.arrow.at(std::size_t(n)) = a.title.at(std::size_t(n)) ? Arrow::Closed : Arrow::None;
     for (int n = Saisie; n <= Preferences; ++n) {
-        if (!a.title.at(std::size_t(n)))
-            a.arrow.at(std::size_t(n)) = Arrow::None;
+        if (!a.title.at(std::size_t(n))) a.arrow.at(std::size_t(n)) = Arrow::None;
     }
 }
 
@@ -290,8 +271,7 @@ void Fmirl1::Aff_Fmirl1_Init(bool blnExcept)
     bgdFer->setVisible(true);
 
     db::Client.Cli_Id = core::CurCli;
-    if (core::CurCli != 0)
-        db::ClientFindId(db::Client);
+    if (core::CurCli != 0) db::ClientFindId(db::Client);
     updateCaption();
 }
 

@@ -61,8 +61,7 @@ QStyle::StandardPixmap iconOf(const QString &control)
         {QStringLiteral("MPageWeb"), QStyle::SP_DriveNetIcon},
         {QStringLiteral("MAApr"), QStyle::SP_MessageBoxInformation},
     };
-    if (control.startsWith(QLatin1String("MD")))
-        return QStyle::SP_DriveNetIcon;
+    if (control.startsWith(QLatin1String("MD"))) return QStyle::SP_DriveNetIcon;
     return icons.value(control, QStyle::SP_FileDialogDetailedView);
 }
 
@@ -118,8 +117,7 @@ protected:
         p.fillRect(QRectF(0, 0, 375 * sx, m.stripHeight * sy), palette().color(QPalette::Button));
         p.setRenderHint(QPainter::Antialiasing);
         for (const EntryState &e : m.entries) {
-            if (!e.lit || !e.visible)
-                continue;
+            if (!e.lit || !e.visible) continue;
             p.setPen(QPen(kLitBorder, 2));
             p.setBrush(kLitFill);
             p.drawRect(QRectF(30 * sx + 1, e.top * sy + 1, 3585 * sx - 2, kShapeHeight * sy - 2));
@@ -149,10 +147,10 @@ void ClickArea::mousePressEvent(QMouseEvent *event)
 
 void ClickArea::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click)
-        Q_EMIT clicked();
+    if (click) Q_EMIT clicked();
 }
 
 void ClickArea::mouseMoveEvent(QMouseEvent *)
@@ -225,8 +223,7 @@ void MenuColumn::build(int n)
     m.area = new ClickArea(box, QLatin1String(d.titleArea));
     connect(m.area, &ClickArea::clicked, this, [this, n] { toggleTitle(n); });
     connect(m.area, &ClickArea::moved, this, [this, n] {
-        if (!stack.MenuBusy)
-            highlightEntry(n, 99);
+        if (!stack.MenuBusy) highlightEntry(n, 99);
     });
 
     auto *panel = new ItemPanel(box, this, n, QLatin1String(d.panel));
@@ -261,8 +258,7 @@ void MenuColumn::build(int n)
 
 void MenuColumn::setScale(double sx, double sy)
 {
-    if (sx == sx_ && sy == sy_)
-        return;
+    if (sx == sx_ && sy == sy_) return;
     sx_ = sx;
     sy_ = sy;
     applyFonts();
@@ -353,8 +349,7 @@ void MenuColumn::render()
 
 void MenuColumn::scrolled(int value)
 {
-    if (rendering_)
-        return;
+    if (rendering_) return;
     stack.scrollValue = value;
     stack.scrollChanged();
     render();

@@ -33,10 +33,8 @@ Command opens(int n, int i, const char *window, std::function<void()> before = {
               qint32 topic = -1)
 {
     return [=](Fmirl1 &w) {
-        if (!w.entryEnabled(n, i))
-            return;
-        if (before)
-            before();
+        if (!w.entryEnabled(n, i)) return;
+        if (before) before();
         openEntryWindow(w, n, i, QLatin1String(window), keep, topic);
     };
 }
@@ -50,24 +48,28 @@ std::function<void()> reportMode(const char *mode, bool clearPick = false)
 {
     return [=] {
         stock::EtatMode = QLatin1String(mode);
-        if (clearPick)
-            core::PickSol = 0;
+        if (clearPick) core::PickSol = 0;
     };
 }
 
 std::vector<std::vector<Command>> makeCommands()
 {
     std::vector<std::vector<Command>> c(kMenuCount + 1);
-    c[1] = {MFCpte_Click, MFNou_Click, MFOuv_Click, MFDec_Click, MFSauv_Click, MFQuit_Click,
-            opens(1, 6, "FmirlCR", {}, false, 1002), opens(1, 7, "Import", noStockLine)};
+    c[1] = {MFCpte_Click,
+            MFNou_Click,
+            MFOuv_Click,
+            MFDec_Click,
+            MFSauv_Click,
+            MFQuit_Click,
+            opens(1, 6, "FmirlCR", {}, false, 1002),
+            opens(1, 7, "Import", noStockLine)};
     c[2] = {opens(2, 0, "Fmirl2", noStockLine),
             opens(2, 1, "Fmirl9", noStockLine),
             opens(2, 2, "Fmirl30"),
             opens(2, 3, "Fmirl31"),
             MTypMet_Click,
             [](Fmirl1 &w) {
-                if (!w.entryEnabled(2, 5))
-                    return;
+                if (!w.entryEnabled(2, 5)) return;
                 core::PickSol = 0;
                 openEntryWindow(w, 2, 5, QStringLiteral("FAMV02"), true, 1005);
                 w.Aff_Fmirl1_Init(true);
@@ -108,7 +110,8 @@ std::vector<std::vector<Command>> makeCommands()
     c[5] = {MMUID_Click,
             MMUser_Click,
             MMChUser_Click,
-            opens(5, 3, "Fmirl3", [] { wines::RefEditMode = QStringLiteral("M"); }, true, 1006),
+            opens(
+                5, 3, "Fmirl3", [] { wines::RefEditMode = QStringLiteral("M"); }, true, 1006),
             opens(5, 4, "Fmirl32", {}, true, 1006),
             MMDep_Click,
             opens(5, 6, "FmirlJ"),
@@ -117,8 +120,7 @@ std::vector<std::vector<Command>> makeCommands()
             opens(5, 9, "FmirlCG", {}, true, 1002)};
     c[6] = {MFPLng_Click,
             [](Fmirl1 &w) {
-                if (!w.entryEnabled(6, 1))
-                    return;
+                if (!w.entryEnabled(6, 1)) return;
                 frame::ShowPrinterDialog(&w);
                 core::HelpCtx = 1001;
             },
@@ -133,16 +135,14 @@ std::vector<std::vector<Command>> makeCommands()
 void runMenuEntry(Fmirl1 &w, int n, int i)
 {
     static const std::vector<std::vector<Command>> commands = makeCommands();
-    if (n < 1 || n > kMenuCount || i < 0 || i >= int(commands.at(std::size_t(n)).size()))
-        return;
+    if (n < 1 || n > kMenuCount || i < 0 || i >= int(commands.at(std::size_t(n)).size())) return;
     commands.at(std::size_t(n)).at(std::size_t(i))(w);
 }
 
 void moveOverEntry(Fmirl1 &w, int n, int i)
 {
     const EntryDesign &e = menuDesign(n).entries.at(i);
-    if (!e.unguarded && w.menus().MenuBusy)
-        return;
+    if (!e.unguarded && w.menus().MenuBusy) return;
     w.MnuP0->highlightEntry(n, i);
     if (e.moveHelp == MoveHelp::Topic) {
         w.HelpContextID = e.moveTopic;
@@ -154,21 +154,17 @@ void moveOverEntry(Fmirl1 &w, int n, int i)
 
 bool openEntryWindow(Fmirl1 &w, int n, int i, const QString &window, bool keepPosition, qint32 topic)
 {
-    if (!w.entryEnabled(n, i))
-        return false;
-    if (keepPosition)
-        w.KeepFormPos();
+    if (!w.entryEnabled(n, i)) return false;
+    if (keepPosition) w.KeepFormPos();
     showWindow(window);
-    if (topic >= 0)
-        w.HelpContextID = topic;
+    if (topic >= 0) w.HelpContextID = topic;
     core::HelpCtx = 1001;
     return true;
 }
 
 void MFSauv_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(1, 4))
-        return;
+    if (!w.entryEnabled(1, 4)) return;
     w.KeepFormPos();
     const QString before = db::DataDirty;
     db::DataDirty = QStringLiteral("S");
@@ -185,8 +181,7 @@ void MFSauv_Click(Fmirl1 &w)
 
 void MTypMet_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(2, 4))
-        return;
+    if (!w.entryEnabled(2, 4)) return;
     core::PickSol = 0;
     openEntryWindow(w, 2, 4, QStringLiteral("FAMV01"));
     if (readTypMetCount() > 0) {
@@ -197,8 +192,7 @@ void MTypMet_Click(Fmirl1 &w)
 
 void MMDep_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(5, 5))
-        return;
+    if (!w.entryEnabled(5, 5)) return;
     w.KeepFormPos();
     core::IgnoreErrors([] {
         stock::EtatMode = QStringLiteral("7");
@@ -212,8 +206,7 @@ void MMDep_Click(Fmirl1 &w)
 
 void LTSr_Click(Fmirl1 &w)
 {
-    if (w.entryEnabled(3, 11))
-        showWindow(QStringLiteral("FSelTSr"));
+    if (w.entryEnabled(3, 11)) showWindow(QStringLiteral("FSelTSr"));
     w.HelpContextID = 1003;
     core::HelpCtx = 1001;
 }
@@ -225,7 +218,8 @@ void LInv_Click(Fmirl1 &w)
         core::MsgTitle = core::ResString(QStringLiteral("Fmirl11238mes"));
         const QString text = core::ResString(QStringLiteral("Fmirl12800mes")) + QStringLiteral("\r\n\r\n") +
                              core::ResString(QStringLiteral("Fmirl10186mes"));
-        if (core::ShowMsg(text, core::msg::OKCancel + core::msg::Information, core::AppTitle) == core::msg::IdOK)
+        if (core::ShowMsg(text, core::msg::OKCancel + core::msg::Information, core::AppTitle) ==
+            core::msg::IdOK)
             showWindow(QStringLiteral("FInvt01"));
     }
     w.HelpContextID = 1003;
@@ -234,8 +228,7 @@ void LInv_Click(Fmirl1 &w)
 
 void MFQuit_Click(Fmirl1 &w)
 {
-    if (w.entryEnabled(1, 5))
-        w.close();
+    if (w.entryEnabled(1, 5)) w.close();
     core::HelpCtx = 1001;
 }
 

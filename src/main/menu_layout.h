@@ -21,14 +21,14 @@ enum class MoveHelp {
 
 struct EntryDesign
 {
-    const char *control;       // the click image, whose Click runs the entry ("MFCpte")
-    qint32 top;                // row top in the item panel
-    qint32 clickHeight;        // height of the click image
-    const char *captionKey;    // language-file key of the caption
-    const char *caption;       // design caption
-    const char *tipKey;        // key of the tip; empty for none
-    const char *icon;          // name of the row's icon
-    bool unguarded;            // the mouse move lights the entry even while a title toggles
+    const char *control;    // the click image, whose Click runs the entry ("MFCpte")
+    qint32 top;             // row top in the item panel
+    qint32 clickHeight;     // height of the click image
+    const char *captionKey; // language-file key of the caption
+    const char *caption;    // design caption
+    const char *tipKey;     // key of the tip; empty for none
+    const char *icon;       // name of the row's icon
+    bool unguarded;         // the mouse move lights the entry even while a title toggles
     MoveHelp moveHelp;
     qint32 moveTopic;
 };
@@ -49,10 +49,10 @@ struct MenuDesign
     const char *captionKey;
     const char *caption;
     const char *tipKey;
-    qint32 top;             // design top of the title box
-    qint32 areaHeight;      // height of the title area
-    qint32 stripHeight;     // what the panel adds when the menu opens
-    qint32 helpContext;     // help context while the menu is open
+    qint32 top;         // design top of the title box
+    qint32 areaHeight;  // height of the title area
+    qint32 stripHeight; // what the panel adds when the menu opens
+    qint32 helpContext; // help context while the menu is open
     QVector<EntryDesign> entries;
     QVector<SeparatorDesign> separators;
 };

@@ -38,22 +38,19 @@ SeparatorState *MenuStack::separator(int n, const char *name)
 {
     const QVector<SeparatorDesign> &designs = menuDesign(n).separators;
     for (int s = 0; s < designs.size(); ++s) {
-        if (qstrcmp(designs.at(s).name, name) == 0)
-            return &menu(n).separators[s];
+        if (qstrcmp(designs.at(s).name, name) == 0) return &menu(n).separators[s];
     }
     return nullptr;
 }
 
 void MenuStack::help(qint32 context)
 {
-    if (setHelpContext)
-        setHelpContext(context);
+    if (setHelpContext) setHelpContext(context);
 }
 
 void MenuStack::stack(int j)
 {
-    if (j < 2 || j > kMenuCount)
-        return;
+    if (j < 2 || j > kMenuCount) return;
     const MenuState &above = menu(j - 1);
     menu(j).boxTop = above.boxTop + above.boxHeight + H240;
 }
@@ -73,8 +70,7 @@ qint32 MenuStack::stackBottomRange() const
 void MenuStack::toggle(int n)
 {
     MenuState &m = menu(n);
-    if (!m.titleEnabled)
-        return;
+    if (!m.titleEnabled) return;
     MenuBusy = true;
     qint32 context = 1001;
     if (m.panelHeight > H30) {
@@ -89,8 +85,7 @@ void MenuStack::toggle(int n)
         m.arrow = Arrow::Closed;
         MenuOpen[n] = false;
     } else {
-        if (core::FermMenuOn)
-            closeOtherMenus(n - 1);
+        if (core::FermMenuOn) closeOtherMenus(n - 1);
         m.panelVisible = true;
         m.boxHeight += m.stripHeight;
         m.panelHeight += m.stripHeight;
@@ -107,8 +102,7 @@ void MenuStack::toggle(int n)
     help(context);
     scrollMenuTo(m.boxTop + m.boxHeight + H120);
     adjustMenuScroll();
-    if (m.panelHeight > H15)
-        highlight(n, 99);
+    if (m.panelHeight > H15) highlight(n, 99);
     MenuBusy = false;
 }
 
@@ -116,8 +110,7 @@ void MenuStack::closeOtherMenus(int keep)
 {
     help(1001);
     for (int m = 0; m < kMenuCount; ++m) {
-        if (m != keep && menu(m + 1).panelHeight > H15)
-            toggle(m + 1);
+        if (m != keep && menu(m + 1).panelHeight > H15) toggle(m + 1);
     }
     core::HelpCtx = 1001;
 }
@@ -170,8 +163,7 @@ void MenuStack::adjustMenuScroll()
 
 void MenuStack::setScrollValue(qint32 value)
 {
-    if (value == scrollValue)
-        return;
+    if (value == scrollValue) return;
     scrollValue = value;
     scrollChanged();
 }
@@ -181,8 +173,7 @@ void MenuStack::scrollChanged()
     const qint32 sh = innerHeight;
     const qint32 b = stackBottomRange();
     containerTop = qMin(0, -frame::roundEven(double(b - sh) * scrollValue / 100.0));
-    if (sh > b && containerTop >= 0)
-        scrollEnabled = false;
+    if (sh > b && containerTop >= 0) scrollEnabled = false;
     containerHeight = sh - containerTop;
 }
 
@@ -258,8 +249,7 @@ void MenuStack::applyMaintenanceLayout(bool loginOn)
         m.entries[i].top = design.at(i).top;
     SeparatorState *line7 = separator(5, "Line7");
     line7->top = 2520;
-    if (loginOn)
-        return;
+    if (loginOn) return;
     m.stripHeight = 2535;
     separator(5, "Line6")->visible = false;
     for (int i = 0; i <= 2; ++i)

@@ -32,7 +32,7 @@ struct SeparatorState
 
 struct MenuState
 {
-    qint32 boxTop = 0;      // title box
+    qint32 boxTop = 0; // title box
     qint32 boxHeight = kBandHeight;
     qint32 panelTop = kBandHeight;
     qint32 panelHeight = 0; // item panel

@@ -35,15 +35,13 @@ bool readsOrWrites()
 // read or write.
 QString captionKey(int n, int i)
 {
-    if (n == 5 && i == 0 && readsOrWrites())
-        return QStringLiteral("Fmirl11272mnu");
+    if (n == 5 && i == 0 && readsOrWrites()) return QStringLiteral("Fmirl11272mnu");
     return QLatin1String(menuDesign(n).entries.at(i).captionKey);
 }
 
 QString tipKey(int n, int i)
 {
-    if (n == 5 && i == 0 && readsOrWrites())
-        return QStringLiteral("Fmirl12546tip");
+    if (n == 5 && i == 0 && readsOrWrites()) return QStringLiteral("Fmirl12546tip");
     return QLatin1String(menuDesign(n).entries.at(i).tipKey);
 }
 
@@ -72,15 +70,12 @@ void Fmirl1::InitMainTexts()
     core::HelpFile = helpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
     const QString dateFile = core::ResString(QStringLiteral("Lang2684fic"));
 
-    if (core::FileExists(core::HelpFile) || !core::HelpCheckOn)
-        return;
+    if (core::FileExists(core::HelpFile) || !core::HelpCheckOn) return;
     // The help file of the language is missing: offered when the site has it.
-    if (!update::IsPlainFileName(dateFile))
-        return;
+    if (!update::IsPlainFileName(dateFile)) return;
     QString answer;
     core::IgnoreErrors([&] { answer = core::AnswerText(update::InetGetUpdate(*Inet1, dateFile)); });
-    if (answer.size() == 14)
-        showWindow(QStringLiteral("Fmirl10"));
+    if (answer.size() == 14) showWindow(QStringLiteral("Fmirl10"));
 }
 
 void Fmirl1::Aff_Fmirl1_ToolTips()
@@ -95,14 +90,14 @@ void Fmirl1::Aff_Fmirl1_ToolTips()
     }
     for (int b = 0; b < 8; ++b) {
         QPushButton *button = MCde.at(std::size_t(b));
-        const QString tip = core::InfoBullesOn ? text(QLatin1String(buttons.at(std::size_t(b)).tipKey)) : QString();
+        const QString tip =
+            core::InfoBullesOn ? text(QLatin1String(buttons.at(std::size_t(b)).tipKey)) : QString();
         if (balloons) {
             Tips->SetToolTip(button, tip, 1, text(QLatin1String(buttons.at(std::size_t(b)).titleKey)), -1);
             button->setToolTip(QString());
         } else {
             // A switch from balloons takes them away at once.
-            if (Tips)
-                Tips->SetToolTip(button, QString());
+            if (Tips) Tips->SetToolTip(button, QString());
             button->setToolTip(tip);
         }
     }

@@ -51,14 +51,12 @@ QString remoteHelpStamp(Fmirl1 &w)
 
 void MFDec_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(1, 3))
-        return;
+    if (!w.entryEnabled(1, 3)) return;
     core::IgnoreErrors([&w] {
         const QString chosen =
             chooseFile(&w, core::AppTitle + u' ' + core::SharedText(QStringLiteral("CtxtMn2484tit")),
                        core::ResString(QStringLiteral("CtxtMn0728mes")), false);
-        if (!chosen.isEmpty())
-            core::MainBmpPath = chosen;
+        if (!chosen.isEmpty()) core::MainBmpPath = chosen;
         w.showBackground();
         core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));
         core::SettingRequery();
@@ -75,14 +73,12 @@ void MFNRg_Click(Fmirl1 &w)
         racks::RngLayoutHeader header = racks::EmptyRngLayoutHeader();
         bool showWizard = true;
         core::IgnoreErrors([&] {
-            if (!racks::ReadRngLayoutHeader(db::RngTmpPath, header))
-                return;
-            if (header.Phase != 2 && header.Phase != 3)
-                return;
+            if (!racks::ReadRngLayoutHeader(db::RngTmpPath, header)) return;
+            if (header.Phase != 2 && header.Phase != 3) return;
             // A definition was left unfinished: taken up again, or given up.
             core::MsgTitle = core::ResString(QStringLiteral("MMirl21388tit"));
-            if (core::ShowMsg(core::ResString(QStringLiteral("Fmirl12218mes")), core::msg::Question + core::msg::YesNo,
-                              core::AppTitle) == core::msg::IdYes) {
+            if (core::ShowMsg(core::ResString(QStringLiteral("Fmirl12218mes")),
+                              core::msg::Question + core::msg::YesNo, core::AppTitle) == core::msg::IdYes) {
                 racks::RngResume = true;
                 racks::RngLayout = header;
                 const bool model = header.Model >= 2 && header.Model <= 4;
@@ -95,8 +91,7 @@ void MFNRg_Click(Fmirl1 &w)
             }
             QFile::remove(db::RngTmpPath);
         });
-        if (!showWizard)
-            return;
+        if (!showWizard) return;
         racks::RngLayout = header;
         showWindow(QStringLiteral("FmirlW"));
         if (readRackCount() > 0) {
@@ -110,8 +105,7 @@ void MFNRg_Click(Fmirl1 &w)
 
 void MFPLng_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(6, 0))
-        return;
+    if (!w.entryEnabled(6, 0)) return;
     {
         core::FmirlP window(&w);
         window.exec();
@@ -120,17 +114,16 @@ void MFPLng_Click(Fmirl1 &w)
     core::HelpCtx = 1001;
     w.InitMainTexts();
     if (db::Client.Cli_Id != 0)
-        db::OwnerCaption = core::ResString(QStringLiteral("Fmirl10378lab")).trimmed() + QStringLiteral(" : ") +
-                           db::Client.Nom.trimmed() + u' ' + db::Client.Prénom.trimmed() + u' ' +
-                           db::Client.Adr1.trimmed();
+        db::OwnerCaption = core::ResString(QStringLiteral("Fmirl10378lab")).trimmed() +
+                           QStringLiteral(" : ") + db::Client.Nom.trimmed() + u' ' +
+                           db::Client.Prénom.trimmed() + u' ' + db::Client.Adr1.trimmed();
     core::MakeVersionCaption();
     w.updateCaption();
 }
 
 void MFPOpt_Click(Fmirl1 &w)
 {
-    if (!w.entryEnabled(6, 3))
-        return;
+    if (!w.entryEnabled(6, 3)) return;
     w.KeepFormPos();
     const QString rightsBefore = db::UserRights;
     const bool loginBefore = db::LoginOn;
@@ -147,10 +140,8 @@ void MFPOpt_Click(Fmirl1 &w)
         // shared one keeps the rights of the user logged in.
         const QString before = db::UserRights;
         db::GetPermissions();
-        if (db::UserRights == QLatin1String("ALL"))
-            db::UserName.clear();
-        if (db::UserRights != before)
-            w.Aff_Fmirl1_Init(w.zoomed());
+        if (db::UserRights == QLatin1String("ALL")) db::UserName.clear();
+        if (db::UserRights != before) w.Aff_Fmirl1_Init(w.zoomed());
     } else if (db::UserRights == QLatin1String("ALL")) {
         // Nobody logged in: the login window comes back until a user logs in, and looks
         // the user's rights up.

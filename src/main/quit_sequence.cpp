@@ -48,10 +48,10 @@ bool remindRacks()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     core::IgnoreErrors([] { db::rqEtat_Std(4); });
     QGuiApplication::restoreOverrideCursor();
-    if (db::EtatCount <= 0)
-        return true;
+    if (db::EtatCount <= 0) return true;
     core::MsgTitle = text("Fmirl11238mes");
-    return core::ShowMsg(QStringLiteral("\r\n") + text("Fmirl11330mes"), core::msg::OKCancel + core::msg::Information,
+    return core::ShowMsg(QStringLiteral("\r\n") + text("Fmirl11330mes"),
+                         core::msg::OKCancel + core::msg::Information,
                          core::AppTitle + u' ' + text("Fmirl11326mes")) != core::msg::IdCancel;
 }
 
@@ -77,19 +77,18 @@ void writeSettings(Fmirl1 &w)
     core::SettingSave(QStringLiteral("FicPath"), core::toStoredPath(db::DbPath));
     core::SettingSave(QStringLiteral("Language"), core::LangSetting);
     core::SettingSave(QStringLiteral("Version"), core::VersionText);
-    if (!baseOpen)
-        return;
+    if (!baseOpen) return;
     core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));
     core::SettingSave(QStringLiteral("RapSauv"), core::RapSauvText);
     core::SettingSave(QStringLiteral("Backup"), core::BackupPath);
     core::SettingSave(QStringLiteral("BackupS"), core::BackupSPath);
-    core::SettingSave(QStringLiteral("Owner"), QStringLiteral("%1").arg(core::CurCli, 8, 10, QLatin1Char('0')));
+    core::SettingSave(QStringLiteral("Owner"),
+                      QStringLiteral("%1").arg(core::CurCli, 8, 10, QLatin1Char('0')));
     core::SettingSave(w.FormName + QStringLiteral("Top"), QString::number(w.KeptTop));
     core::SettingSave(w.FormName + QStringLiteral("W"), QString::number(w.KeptWidth));
     core::SettingSave(w.FormName + QStringLiteral("H"), QString::number(w.KeptHeight));
     core::SettingSave(w.FormName + QStringLiteral("Left"), QString::number(w.KeptLeft));
-    if (!core::AgrMnuOn)
-        w.FormZoom = 6;
+    if (!core::AgrMnuOn) w.FormZoom = 6;
     core::SettingSave(w.FormName + QStringLiteral("SR"), QString::number(w.FormZoom));
     core::SettingRequery();
 }
@@ -98,19 +97,18 @@ void writeSettings(Fmirl1 &w)
 void mailErrorLog()
 {
     QFile log(core::ErrLogPath);
-    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text)) return;
     QString body;
     QTextStream in(&log);
     while (!in.atEnd())
         body += in.readLine() + QStringLiteral("\r\n");
     body += QStringLiteral("\r\n");
     log.close();
-    const QString link = QStringLiteral("mailto:") + core::supportMailAddress() + QStringLiteral("?subject=") +
+    const QString link = QStringLiteral("mailto:") + core::supportMailAddress() +
+                         QStringLiteral("?subject=") +
                          core::UrlEncode(core::supportMailSubject() + u' ' + core::VersionText) +
                          QStringLiteral("&body=") + core::UrlEncode(body) + QStringLiteral("%0D%0A");
-    if (!core::OpenUrl(QUrl(link, QUrl::TolerantMode)))
-        return;
+    if (!core::OpenUrl(QUrl(link, QUrl::TolerantMode))) return;
     core::MsgTitle = text("Fmirl13600mes");
     if (core::ShowMsg(text("Fmirl13602mes"), core::msg::Question + core::msg::YesNo, core::AppTitle) ==
         core::msg::IdYes)
@@ -147,8 +145,7 @@ void QuitClosing(Fmirl1 &w)
         w.Resizer.reset();
         w.Tips.reset();
     }
-    if (core::ErrLogged && core::MailErrOn)
-        core::IgnoreErrors(mailErrorLog);
+    if (core::ErrLogged && core::MailErrOn) core::IgnoreErrors(mailErrorLog);
     core::IgnoreErrors([&w] { w.Inet1->cancel(); });
     core::IgnoreErrors([] { core::UnloadOtherForms(); });
 }

@@ -25,8 +25,7 @@ namespace {
 // The family's count, its rows opened first (which opens the data file when it is closed).
 qint32 familyCount(void (*open)(), const db::TableState &state)
 {
-    if (db::DataFilePath.isEmpty() && db::DbPath.isEmpty())
-        return 0;
+    if (db::DataFilePath.isEmpty() && db::DbPath.isEmpty()) return 0;
     open();
     return state.RowCount;
 }

@@ -44,8 +44,8 @@ BteHotLin::BteHotLin(QWidget *parent) : InfoBox(QStringLiteral("BteHotLin"), sup
     const QString crlf = QStringLiteral("\r\n");
     const QString between = core::ResString(QStringLiteral("BteHotLin0114lab"));
     lblAdrLic->setText(pieces.value(0) + crlf + core::ResString(QStringLiteral("BteHotLin0118lab")) + crlf +
-                       core::ResString(QStringLiteral("BteHotLin0120lab")) + crlf + pieces.value(1) + between +
-                       pieces.value(2) + between + pieces.value(3));
+                       core::ResString(QStringLiteral("BteHotLin0120lab")) + crlf + pieces.value(1) +
+                       between + pieces.value(2) + between + pieces.value(3));
     lblMail = makeLabel(this, "lblMail", 12);
     lblMail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblMail->setText(QStringLiteral("email :"));
@@ -88,8 +88,7 @@ BteHotLin::BteHotLin(QWidget *parent) : InfoBox(QStringLiteral("BteHotLin"), sup
 void BteHotLin::setAddressUnderlined(bool underlined)
 {
     QFont f = lblEmail->font();
-    if (f.underline() == underlined)
-        return;
+    if (f.underline() == underlined) return;
     f.setUnderline(underlined);
     lblEmail->setFont(f);
 }
@@ -110,9 +109,14 @@ bool BteHotLin::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
-        case QEvent::MouseButtonDblClick: frame->Im1_DblClick(); return true;
-        case QEvent::MouseMove: setAddressUnderlined(true); break;
-        default: break;
+        case QEvent::MouseButtonDblClick:
+            frame->Im1_DblClick();
+            return true;
+        case QEvent::MouseMove:
+            setAddressUnderlined(true);
+            break;
+        default:
+            break;
         }
     } else if (event->type() == QEvent::MouseMove) {
         setAddressUnderlined(false);

@@ -29,10 +29,8 @@ QString helpFiller(const QString &language)
     if (language == QLatin1String("Spanish") || language == QLatin1String("English") ||
         language == QLatin1String("Catalan") || language == QLatin1String("Italian"))
         return QStringLiteral("  ");
-    if (language == QLatin1String("Dutch"))
-        return {};
-    if (language == QLatin1String("Portuguese"))
-        return QString(5, u' ');
+    if (language == QLatin1String("Dutch")) return {};
+    if (language == QLatin1String("Portuguese")) return QString(5, u' ');
     return QStringLiteral(" ");
 }
 
@@ -43,8 +41,7 @@ CpuDetails cpuDetailsFromCpuInfo(const QString &cpuinfo)
     CpuDetails d;
     const auto blocks = core::CpuInfoBlocks(cpuinfo);
     for (const auto &b : blocks) {
-        if (!b.contains(QStringLiteral("processor")))
-            continue;
+        if (!b.contains(QStringLiteral("processor"))) continue;
         d.Name = b.value(QStringLiteral("model name")).trimmed();
         d.Vendor = b.value(QStringLiteral("vendor_id")).trimmed();
         if (b.contains(QStringLiteral("cpu family")))
@@ -93,22 +90,23 @@ QString systemInformation(const CpuDetails &cpu, const QString &mac)
     lines << QStringLiteral("CPU ID     : ") + core::ProcessorIds;
     lines << QStringLiteral("CPU Vendor : ") + cpu.Vendor.trimmed();
     lines << QStringLiteral("CPU Ident  : ") + cpu.Ident.trimmed();
-    if (!mac.isEmpty())
-        lines << QStringLiteral("MAC Address: ") + mac;
+    if (!mac.isEmpty()) lines << QStringLiteral("MAC Address: ") + mac;
     lines << QString();
     QString folder = core::AppDir;
-    if (folder.endsWith(u'/'))
-        folder.chop(1);
+    if (folder.endsWith(u'/')) folder.chop(1);
     lines << core::ResString(QStringLiteral("BteAprop1264lab"), QStringLiteral("Directory")) + u' ' + folder;
-    lines << core::ResString(QStringLiteral("BteAprop2464lab"), QStringLiteral("DataBase")) + u' ' + db::DbPath;
+    lines << core::ResString(QStringLiteral("BteAprop2464lab"), QStringLiteral("DataBase")) + u' ' +
+                 db::DbPath;
     const QString langFile = core::AppDir + core::LangSetting + QStringLiteral(".lang");
-    lines << core::ResString(QStringLiteral("BteAprop2122lab")) + u' ' + core::LangSetting + QStringLiteral(".lang ") +
-                 languageFileVersion(core::ResString(QStringLiteral("Lang2388num"), QStringLiteral("0"))) + u' ' +
-                 fileDate(langFile);
+    lines << core::ResString(QStringLiteral("BteAprop2122lab")) + u' ' + core::LangSetting +
+                 QStringLiteral(".lang ") +
+                 languageFileVersion(core::ResString(QStringLiteral("Lang2388num"), QStringLiteral("0"))) +
+                 u' ' + fileDate(langFile);
     if (core::HelpCheckOn && !core::HelpFileStamp.startsWith(QLatin1String("0000")) &&
         core::FileExists(core::HelpFile))
-        lines << core::ResString(QStringLiteral("BteAprop1126lab")) + u' ' + QFileInfo(core::HelpFile).fileName() +
-                     QString(12, u' ') + helpFiller(core::LangSetting) + fileDate(core::HelpFile);
+        lines << core::ResString(QStringLiteral("BteAprop1126lab")) + u' ' +
+                     QFileInfo(core::HelpFile).fileName() + QString(12, u' ') +
+                     helpFiller(core::LangSetting) + fileDate(core::HelpFile);
     return lines.join(QStringLiteral("\r\n"));
 }
 

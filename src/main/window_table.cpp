@@ -31,8 +31,7 @@ bool showWindow(const QString &name)
 {
     // A copy: the window may change the table while it is open.
     const WindowOpener open = openers().value(name);
-    if (!open)
-        return false;
+    if (!open) return false;
     open();
     return true;
 }

@@ -78,14 +78,15 @@ Fmirl9::Fmirl9(QWidget *parent) : QDialog(parent)
     lblCopyright->setText(QStringLiteral("© %1").arg(QDate::currentDate().year()));
     layOutControls();
     connectHandlers();
-    frame->setTitleLists({lblTer, lblApp,   lblTTit,   lblCru,      lblMil,   lblCnt, lblPUA,  lblTSolde,
-                          lblCopyright, lblQte, lblTArt, lblGarde, lblACoAv, lblCou, lblPays, lblRng,
-                          lblDtSor, lblTCla, lblFmtDtSor, lblACoAp, lblApo, lblCpte, lblDevA, lblDevV,
-                          lblFormName, lblTSo, lblPUV, lblCom});
-    frame->forwardMouseFrom({lblACoAp, lblACoAv, lblApo, lblApp, lblAppli, lblCla, lblCnt, lblCom,
-                             lblCopyright, lblCou, lblCpte, lblCru, lblDevA, lblDtSor, lblFmtDtSor,
-                             lblFormName, lblGarde, lblMil, lblPays, lblPUA, lblPUV, lblQte, lblRng,
-                             lblTArt, lblTCla, lblTer, lblTSo, lblTSolde, lblTTit});
+    frame->setTitleLists({lblTer,    lblApp,       lblTTit,  lblCru,      lblMil,      lblCnt,   lblPUA,
+                          lblTSolde, lblCopyright, lblQte,   lblTArt,     lblGarde,    lblACoAv, lblCou,
+                          lblPays,   lblRng,       lblDtSor, lblTCla,     lblFmtDtSor, lblACoAp, lblApo,
+                          lblCpte,   lblDevA,      lblDevV,  lblFormName, lblTSo,      lblPUV,   lblCom});
+    frame->forwardMouseFrom({lblACoAp, lblACoAv, lblApo,       lblApp,      lblAppli, lblCla,
+                             lblCnt,   lblCom,   lblCopyright, lblCou,      lblCpte,  lblCru,
+                             lblDevA,  lblDtSor, lblFmtDtSor,  lblFormName, lblGarde, lblMil,
+                             lblPays,  lblPUA,   lblPUV,       lblQte,      lblRng,   lblTArt,
+                             lblTCla,  lblTer,   lblTSo,       lblTSolde,   lblTTit});
     frame->load();
     Form_Load();
 }
@@ -167,11 +168,10 @@ void Fmirl9::buildControls()
     lblGarde = plainLabel(this, "lblGarde");
     lblApo = plainLabel(this, "lblApo");
 
-    const QList<QWidget *> order = {cmbPays, cmbTer,   cmbApp,   cmbCru,   cmbCou,    cmbCnt,
-                                    cmbMil,  btnCons,  txtDtSor, cmbTSo,   txtQte,    txtPUA,
-                                    txtPUV,  txtCom,   cmbRng,   lstRDt,   txtApres,  txtAvant,
-                                    txtGarde, txtApoD, txtApoF,  btnNotes, btnDegust, btnEnregistrer,
-                                    btnFermer};
+    const QList<QWidget *> order = {cmbPays,  cmbTer,    cmbApp,         cmbCru,   cmbCou,   cmbCnt,  cmbMil,
+                                    btnCons,  txtDtSor,  cmbTSo,         txtQte,   txtPUA,   txtPUV,  txtCom,
+                                    cmbRng,   lstRDt,    txtApres,       txtAvant, txtGarde, txtApoD, txtApoF,
+                                    btnNotes, btnDegust, btnEnregistrer, btnFermer};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 }
@@ -328,8 +328,8 @@ void Fmirl9::Form_Load()
         SelCli = core::CurCli;
         InputErr = 0;
         setWindowTitle(core::AppTitle + QStringLiteral(" - ") + res("Fmirl90153tit") + QStringLiteral(" - ") +
-                       QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'") + QStringLiteral("   ") +
-                       db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
+                       QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'") +
+                       QStringLiteral("   ") + db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
         cmbTSo->clear();
         btnCons->setVisible(core::BtnCnsOn);
         btnEnregistrer->setEnabled(false);
@@ -459,17 +459,18 @@ void Fmirl9::connectHandlers()
             });
         };
     };
-    events_->onFocus(txtQte, [this] { txtQte_GotFocus(); }, [this] { txtQte_LostFocus(); });
+    events_->onFocus(
+        txtQte, [this] { txtQte_GotFocus(); }, [this] { txtQte_LostFocus(); });
     events_->onFocus(txtApres, selectAll(txtApres, "Après prend le focus", "txtApres_GotFocus"),
                      [this] { Ctrl_Date_txtApres(); });
     events_->onFocus(txtAvant, selectAll(txtAvant, "txtAvant prend le focus", "txtAvant_GotFocus"),
                      [this] { Ctrl_Date_txtAvant(); });
-    events_->onFocus(txtGarde,
-                     selectAll(txtGarde, "Inverser la vidéo en entrant dans txtGarde", "txtGarde_GotFocus"), {});
-    events_->onFocus(txtApoD, selectAll(txtApoD, "Inverser la vidéo en entrant dans txtApoD", "txtApoD_GotFocus"),
-                     {});
-    events_->onFocus(txtApoF, selectAll(txtApoF, "Inverser la vidéo en entrant dans txtApoF", "txtApoF_GotFocus"),
-                     {});
+    events_->onFocus(
+        txtGarde, selectAll(txtGarde, "Inverser la vidéo en entrant dans txtGarde", "txtGarde_GotFocus"), {});
+    events_->onFocus(txtApoD,
+                     selectAll(txtApoD, "Inverser la vidéo en entrant dans txtApoD", "txtApoD_GotFocus"), {});
+    events_->onFocus(txtApoF,
+                     selectAll(txtApoF, "Inverser la vidéo en entrant dans txtApoF", "txtApoF_GotFocus"), {});
     events_->onFocus(txtDtSor, selectAll(txtDtSor, "Date Sortie prend le Focus", "txtDtSor_GotFocus"), {});
 
     const auto onChange = [this](QLineEdit *b, std::function<void()> handler) {
@@ -532,8 +533,8 @@ void Fmirl9::say(const QString &text, qint32 style, const QString &heading)
 
 QString Fmirl9::todayText() const
 {
-    return QDate::currentDate().toString(core::DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy")
-                                                                                 : QStringLiteral("MM/dd/yyyy"));
+    return QDate::currentDate().toString(
+        core::DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
 } // namespace stock

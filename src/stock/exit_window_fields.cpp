@@ -9,13 +9,13 @@
 #include "core/globals.h"
 #include "core/message_box.h"
 #include "core/selection.h"
+#include "db/stamp.h"
 #include "db/stock_records.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
 #include "stock/exit_windows.h"
 #include "stock/pick_box.h"
-#include "db/stamp.h"
 
 #include <QApplication>
 #include <QDate>
@@ -141,7 +141,8 @@ bool Fmirl9::Ctrl_Date_txtDtSor()
 {
     core::MsgTitle.clear();
     if (txtDtSor->text().trimmed().isEmpty()) {
-        if (core::PickSol == 0) focusLogged(txtDtSor, QStringLiteral("txtDtSor"), QStringLiteral("Ctrl_Date_txtDtSor"));
+        if (core::PickSol == 0)
+            focusLogged(txtDtSor, QStringLiteral("txtDtSor"), QStringLiteral("Ctrl_Date_txtDtSor"));
         Filling = true;
         txtDtSor->setText(todayText());
         Filling = false;
@@ -166,8 +167,8 @@ bool Fmirl9::Ctrl_Date_txtDtSor()
     return false;
 }
 
-bool Fmirl9::monthYearCheck(QLineEdit *box, QLineEdit *next, const QString &emptyStep, const QString &refusedStep,
-                            const QString &procName)
+bool Fmirl9::monthYearCheck(QLineEdit *box, QLineEdit *next, const QString &emptyStep,
+                            const QString &refusedStep, const QString &procName)
 {
     core::MsgTitle.clear();
     if (box->text().trimmed().isEmpty()) {
@@ -206,7 +207,8 @@ void Fmirl9::Verif_Saisie(bool checkType, bool checkQuantity)
 {
     core::MsgTitle.clear();
     InputErr = 1;
-    const auto stop = [this](const QString &text, const QString &heading, QWidget *control, const QString &step) {
+    const auto stop = [this](const QString &text, const QString &heading, QWidget *control,
+                             const QString &step) {
         say(text, core::msg::Critical, heading);
         if (core::PickSol == 0) focusLogged(control, step, QStringLiteral("Verif_Saisie"));
     };
@@ -255,7 +257,8 @@ void Fmirl9::Verif_Saisie(bool checkType, bool checkQuantity)
 void Fmirl9::lblHlp_Click()
 {
     core::MsgTitle.clear();
-    if (SelPay == 0 || SelTer == 0 || SelApp == 0 || SelCru == 0 || SelCat == 0 || SelCnt == 0 || SelMil == 0) {
+    if (SelPay == 0 || SelTer == 0 || SelApp == 0 || SelCru == 0 || SelCat == 0 || SelCnt == 0 ||
+        SelMil == 0) {
         reportMissingChoice(true, QStringLiteral("lblHlp_Click"));
         return;
     }

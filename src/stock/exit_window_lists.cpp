@@ -133,7 +133,8 @@ void Fmirl9::cmbPays_Click()
         emptyDrinkingWindow();
         cmbTer->fill(db::FillTerroirOfPay());
         chooseSingle(cmbTer);
-        if (core::PickSol == 0) focusLogged(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
     });
 }
 
@@ -158,7 +159,8 @@ void Fmirl9::cmbTer_Click()
         emptyDrinkingWindow();
         cmbApp->fill(db::FillAppOfTer());
         chooseSingle(cmbApp);
-        if (core::PickSol == 0) focusLogged(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
     });
 }
 
@@ -212,7 +214,8 @@ void Fmirl9::cmbCru_Click()
         if (cmbCou->count() == 0) {
             QApplication::beep();
             say(res("Fmirl90364mes"), core::msg::Exclamation, shared("MMirl20064tit"));
-            if (core::PickSol == 0) focusLogged(cmbCru, QStringLiteral("Cru"), QStringLiteral("cmbCru_Click"));
+            if (core::PickSol == 0)
+                focusLogged(cmbCru, QStringLiteral("Cru"), QStringLiteral("cmbCru_Click"));
             return;
         }
         cmbMil->clear();
@@ -262,16 +265,18 @@ void Fmirl9::cmbCnt_Click()
         emptyDrinkingWindow();
         AffMill();
         chooseSingle(cmbMil);
-        if (core::PickSol == 0) focusLogged(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
+        if (core::PickSol == 0)
+            focusLogged(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
     });
 }
 
 void Fmirl9::AffMill()
 {
     const db::QueryRows rows = db::select(
-        QStringLiteral("SELECT DISTINCT Mill.MilLib FROM Solde INNER JOIN Mill ON Mill.Mil_Id = Solde.Mil_Id "
-                       "WHERE Solde.Cru_Id = ? AND Solde.Cnt_Id = ? AND Solde.Cli_Id = ? AND Solde.Cat_Id = ? "
-                       "ORDER BY Mill.MilLib DESC"),
+        QStringLiteral(
+            "SELECT DISTINCT Mill.MilLib FROM Solde INNER JOIN Mill ON Mill.Mil_Id = Solde.Mil_Id "
+            "WHERE Solde.Cru_Id = ? AND Solde.Cnt_Id = ? AND Solde.Cli_Id = ? AND Solde.Cat_Id = ? "
+            "ORDER BY Mill.MilLib DESC"),
         {db::Cru.Cru_Id, db::Cont.Cnt_Id, SelCli, db::Categ.Cat_Id});
     for (const auto &row : rows.rows)
         cmbMil->addLabel(row.at(0).toString().trimmed());

@@ -88,9 +88,11 @@ void Fmirl9::cmbRng_Click()
                             const QList<RngPosRecord> picked = sorties_->readAll();
                             for (const QString &cell : std::as_const(RngCells)) {
                                 RngPos.LigCol = cell;
-                                const bool again = std::any_of(picked.begin(), picked.end(), [](const auto &r) {
-                                    return r.Nom.str() == RngPos.Nom.str() && r.LigCol.str() == RngPos.LigCol.str();
-                                });
+                                const bool again =
+                                    std::any_of(picked.begin(), picked.end(), [](const auto &r) {
+                                        return r.Nom.str() == RngPos.Nom.str() &&
+                                               r.LigCol.str() == RngPos.LigCol.str();
+                                    });
                                 if (!again) sorties_->append(RngPos);
                                 lstRDt->addItem(cell);
                             }
@@ -209,7 +211,8 @@ bool Fmirl9::askForCells()
     const qint32 quantity = quantityValue(txtQte->text());
     if (cmbRng->count() == 0 || !core::PlanOn || quantity == NbTaken) return true;
     core::MsgTitle = res("Fmirl91232mes");
-    const qint16 answer = core::ShowMsg(res("Fmirl91212mes"), core::msg::YesNoCancel | core::msg::Question, core::AppTitle);
+    const qint16 answer =
+        core::ShowMsg(res("Fmirl91212mes"), core::msg::YesNoCancel | core::msg::Question, core::AppTitle);
     if (answer == core::msg::IdCancel) return false;
     if (answer == core::msg::IdYes) {
         cmbRng->setListIndex(-1);

@@ -46,8 +46,9 @@ QLabel *helpMark(QWidget *parent, const char *name)
     return l;
 }
 
-void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner, const QList<QLabel *> &notices,
-                  QLabel *help, const QList<QPushButton *> &buttons, int buttonWidth)
+void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner,
+                  const QList<QLabel *> &notices, QLabel *help, const QList<QPushButton *> &buttons,
+                  int buttonWidth)
 {
     auto *top = new QHBoxLayout;
     top->addWidget(appli);

@@ -24,7 +24,8 @@ QLabel *helpMark(QWidget *parent, const char *name);
 // Lays the window out: `appli` left and `owner` right on top, the fields, and at the bottom
 // the labels of `notices`, a stretch, the help mark and the buttons (each at least
 // `buttonWidth` twips wide).
-void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner, const QList<QLabel *> &notices,
-                  QLabel *help, const QList<QPushButton *> &buttons, int buttonWidth);
+void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner,
+                  const QList<QLabel *> &notices, QLabel *help, const QList<QPushButton *> &buttons,
+                  int buttonWidth);
 
 } // namespace stock

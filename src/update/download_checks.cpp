@@ -12,34 +12,28 @@ namespace update {
 
 bool IsPlainFileName(const QString &name)
 {
-    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.'))
-        return false;
+    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.')) return false;
     for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32)
-            return false;
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) return false;
     }
     return true;
 }
 
 bool LooksLikeLanguageFile(const QByteArray &data)
 {
-    if (data.isEmpty() || data.contains('\0'))
-        return false;
+    if (data.isEmpty() || data.contains('\0')) return false;
     const QList<QByteArray> lines = data.split('\n');
     for (const QByteArray &raw : lines) {
         QByteArray line = raw.trimmed();
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line = line.mid(3);
-        if (line.compare("[Lang]", Qt::CaseInsensitive) == 0)
-            return true;
+        if (line.startsWith("\xEF\xBB\xBF")) line = line.mid(3);
+        if (line.compare("[Lang]", Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
 
 bool LooksLikeHelpFile(const QByteArray &data)
 {
-    if (data.isEmpty() || data.contains('\0'))
-        return false;
+    if (data.isEmpty() || data.contains('\0')) return false;
     const QByteArray head = data.left(2048).toLower();
     return head.contains("<html") || head.contains("<!doctype html");
 }
@@ -48,12 +42,10 @@ QString LanguageFileName(const QString &folder, const QString &name)
 {
     const QStringList files = QDir(folder).entryList(QDir::Files);
     for (const QString &f : files) {
-        if (f.compare(name, Qt::CaseInsensitive) == 0)
-            return f;
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return f;
     }
     QString capitalised = name;
-    if (!capitalised.isEmpty())
-        capitalised[0] = capitalised.at(0).toUpper();
+    if (!capitalised.isEmpty()) capitalised[0] = capitalised.at(0).toUpper();
     return capitalised;
 }
 
@@ -80,8 +72,7 @@ bool PutFileInPlace(const QByteArray &data, const QString &stagingFolder, const 
     QSaveFile out(destination);
     out.setDirectWriteFallback(false);
     const bool ok = out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
-    if (!ok)
-        *error = out.errorString();
+    if (!ok) *error = out.errorString();
     QFile::remove(staged);
     return ok;
 }

@@ -30,8 +30,7 @@ QString text(const char *key, const QString &defaultText = {})
 
 } // namespace
 
-FDwld02::FDwld02(QWidget *parent)
-    : QDialog(parent), manager_(new QNetworkAccessManager(this))
+FDwld02::FDwld02(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccessManager(this))
 {
     setObjectName(QStringLiteral("FDwld02"));
     core::FormCode = QStringLiteral("D02");
@@ -45,11 +44,11 @@ FDwld02::FDwld02(QWidget *parent)
     lblTitre->setTextFormat(Qt::PlainText);
     if (language_) {
         QString shown = fileName_;
-        if (!shown.isEmpty())
-            shown[0] = shown.at(0).toUpper();
+        if (!shown.isEmpty()) shown[0] = shown.at(0).toUpper();
         lblTitre->setText(text("2686lab") + QStringLiteral(" :") + kCrLf + shown);
     } else {
-        lblTitre->setText(text("2558lab", QStringLiteral("Téléchargement du fichier d'Aide")) + kCrLf + fileName_);
+        lblTitre->setText(text("2558lab", QStringLiteral("Téléchargement du fichier d'Aide")) + kCrLf +
+                          fileName_);
     }
     pgbTelech = new QProgressBar(this);
     pgbTelech->setObjectName(QStringLiteral("pgbTelech"));
@@ -101,7 +100,8 @@ void FDwld02::done(int result)
 void FDwld02::startDownload()
 {
     core::Handle(QStringLiteral("FDwld02"), QStringLiteral("btnDownload_Click"), [this] {
-        core::ErrStep = language_ ? QStringLiteral(" Download LangFile") : QStringLiteral(" Download HelpFile");
+        core::ErrStep =
+            language_ ? QStringLiteral(" Download LangFile") : QStringLiteral(" Download HelpFile");
         // The name comes from a setting or a language file: it must name a file of the
         // program folder and nothing else.
         if (!IsPlainFileName(fileName_)) {
@@ -144,14 +144,14 @@ void FDwld02::cancelDownload()
 void FDwld02::progress(qint64 received, qint64 total)
 {
     if (received > kMaxDownloadBytes) {
-        if (QNetworkReply *reply = reply_.data())
-            reply->abort();
+        if (QNetworkReply *reply = reply_.data()) reply->abort();
         return;
     }
     const qint64 kb = received / 1024;
     const qint64 totalKb = total > 0 ? total / 1024 : 0;
-    lblProgress->setText(text("2268lab", QStringLiteral("Reçu")) + u' ' + QString::number(kb) + QStringLiteral(" Ko ") +
-                         text("2270lab", QStringLiteral("de")) + u' ' + QString::number(totalKb) + QStringLiteral(" Ko"));
+    lblProgress->setText(text("2268lab", QStringLiteral("Reçu")) + u' ' + QString::number(kb) +
+                         QStringLiteral(" Ko ") + text("2270lab", QStringLiteral("de")) + u' ' +
+                         QString::number(totalKb) + QStringLiteral(" Ko"));
     if (total > 0) {
         const int percent = int(received * 100 / total);
         pgbTelech->setValue(percent);
@@ -163,8 +163,7 @@ void FDwld02::finished()
 {
     QNetworkReply *reply = reply_.data();
     reply_.clear();
-    if (!reply)
-        return;
+    if (!reply) return;
     reply->deleteLater();
     btnCancel->setEnabled(false);
     try {
@@ -193,7 +192,8 @@ void FDwld02::finished()
 void FDwld02::notReplaced()
 {
     core::MsgTitle = text("0562mes");
-    core::ShowMsg(language_ ? text("2688mes") : text("2560mes") + kCrLf + text("2774mes"), core::msg::Critical);
+    core::ShowMsg(language_ ? text("2688mes") : text("2560mes") + kCrLf + text("2774mes"),
+                  core::msg::Critical);
 }
 
 void FDwld02::failed(const QString &detail)

@@ -18,11 +18,9 @@ QUrl UpdateFileUrl(const QString &fileName)
 
 bool AddressAllowed(const QUrl &url)
 {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
+    if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
+    if (scheme == QLatin1String("https")) return true;
     return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
 }
 
@@ -45,7 +43,8 @@ void checkReply(QNetworkReply *reply)
     if (status != 0 && status != 200)
         throw core::Error(ineterr::BadStatus, QStringLiteral("%1 answered %2").arg(address).arg(status));
     if (error != QNetworkReply::NoError)
-        throw core::Error(ineterr::Connect, QStringLiteral("Cannot reach %1: %2").arg(address, reply->errorString()));
+        throw core::Error(ineterr::Connect,
+                          QStringLiteral("Cannot reach %1: %2").arg(address, reply->errorString()));
     if (status != 200)
         throw core::Error(ineterr::BadStatus, QStringLiteral("%1 gave no valid answer").arg(address));
 }
@@ -60,7 +59,8 @@ Inet::~Inet()
 QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
 {
     if (!AddressAllowed(url))
-        throw core::Error(ineterr::BadAddress, QStringLiteral("Not an address to fetch from: %1").arg(url.toDisplayString()));
+        throw core::Error(ineterr::BadAddress,
+                          QStringLiteral("Not an address to fetch from: %1").arg(url.toDisplayString()));
     cancel();
     QNetworkReply *reply = manager_->get(updateRequest(url));
     reply_ = reply;
@@ -73,15 +73,16 @@ QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
         }
     });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     const bool cancelled = reply_.isNull();
     reply_.clear();
     reply->deleteLater();
     if (tooLarge)
-        throw core::Error(ineterr::TooLarge, QStringLiteral("The answer of %1 is too long").arg(url.toDisplayString()));
+        throw core::Error(ineterr::TooLarge,
+                          QStringLiteral("The answer of %1 is too long").arg(url.toDisplayString()));
     if (cancelled)
-        throw core::Error(ineterr::Cancelled, QStringLiteral("Transfer cancelled: %1").arg(url.toDisplayString()));
+        throw core::Error(ineterr::Cancelled,
+                          QStringLiteral("Transfer cancelled: %1").arg(url.toDisplayString()));
     checkReply(reply);
     return reply->readAll();
 }
@@ -90,8 +91,7 @@ void Inet::cancel()
 {
     QNetworkReply *reply = reply_.data();
     reply_.clear();
-    if (reply && reply->isRunning())
-        reply->abort();
+    if (reply && reply->isRunning()) reply->abort();
 }
 
 QString InetGetUpdate(Inet &inet, const QString &fileName)

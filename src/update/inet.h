@@ -21,13 +21,13 @@ inline qint64 InetMaxTextBytes = 64 * 1024;
 
 // Error numbers of a failed transfer.
 namespace ineterr {
-inline constexpr qint32 NoSite = 35750;       // no update site is set
-inline constexpr qint32 BadAddress = 35751;   // an address the program does not fetch from
-inline constexpr qint32 Connect = 35754;      // the site could not be reached
-inline constexpr qint32 Timeout = 35761;      // no complete answer in time
-inline constexpr qint32 BadStatus = 35764;    // an answer other than 200
-inline constexpr qint32 TooLarge = 35765;     // more than the caller accepts
-inline constexpr qint32 Cancelled = 35766;    // the transfer was cancelled
+inline constexpr qint32 NoSite = 35750;     // no update site is set
+inline constexpr qint32 BadAddress = 35751; // an address the program does not fetch from
+inline constexpr qint32 Connect = 35754;    // the site could not be reached
+inline constexpr qint32 Timeout = 35761;    // no complete answer in time
+inline constexpr qint32 BadStatus = 35764;  // an answer other than 200
+inline constexpr qint32 TooLarge = 35765;   // more than the caller accepts
+inline constexpr qint32 Cancelled = 35766;  // the transfer was cancelled
 } // namespace ineterr
 
 // The address of a file of the update site: the base directly followed by "update/" and

@@ -49,21 +49,16 @@ void print(const QString &message)
 QString safeRelativePath(QString name, bool honorDirectories, bool spaceToUnderscore)
 {
     name.replace(u'\\', u'/');
-    if (name.startsWith(u'/') || (name.size() >= 2 && name.at(1) == u':'))
-        return {};
+    if (name.startsWith(u'/') || (name.size() >= 2 && name.at(1) == u':')) return {};
     QStringList parts;
     const QStringList pieces = name.split(u'/', Qt::SkipEmptyParts);
     for (const QString &p : pieces) {
-        if (p == QLatin1String("."))
-            continue;
-        if (p == QLatin1String(".."))
-            return {};
+        if (p == QLatin1String(".")) continue;
+        if (p == QLatin1String("..")) return {};
         parts.append(spaceToUnderscore ? QString(p).replace(u' ', u'_') : p);
     }
-    if (parts.isEmpty())
-        return {};
-    if (!honorDirectories)
-        return parts.last();
+    if (parts.isEmpty()) return {};
+    if (!honorDirectories) return parts.last();
     return parts.join(u'/');
 }
 
@@ -76,10 +71,8 @@ bool noLinkOnTheWay(const QString &folder, const QString &relative)
     for (const QString &p : parts) {
         at += u'/' + p;
         const QFileInfo fi(at);
-        if (fi.isSymLink())
-            return false;
-        if (!fi.exists())
-            return true;
+        if (fi.isSymLink()) return false;
+        if (!fi.exists()) return true;
     }
     return true;
 }
@@ -88,8 +81,7 @@ bool isLinkEntry(zip_t *za, zip_uint64_t index)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0)
-        return false;
+    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0) return false;
     return opsys == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
@@ -104,13 +96,11 @@ mode_t unixMode(zip_t *za, zip_uint64_t index)
 
 QByteArray toCrLf(const QByteArray &data)
 {
-    if (data.contains('\0'))
-        return data; // not a text entry
+    if (data.contains('\0')) return data; // not a text entry
     QByteArray out;
     out.reserve(data.size() + data.size() / 16);
     for (qsizetype i = 0; i < data.size(); ++i) {
-        if (data.at(i) == '\n' && (i == 0 || data.at(i - 1) != '\r'))
-            out.append('\r');
+        if (data.at(i) == '\n' && (i == 0 || data.at(i - 1) != '\r')) out.append('\r');
         out.append(data.at(i));
     }
     return out;
@@ -121,13 +111,13 @@ class Extraction
 public:
     Extraction(const QString &archive, const QString &folder, const UnzipOptions &o)
         : archive_(archive), folder_(QDir::cleanPath(QDir(folder).absolutePath())), o_(o)
-    {
-    }
+    {}
 
     qint32 run()
     {
         int err = 0;
-        std::unique_ptr<zip_t, ZipCloser> za(zip_open(QFile::encodeName(archive_).constData(), ZIP_RDONLY, &err));
+        std::unique_ptr<zip_t, ZipCloser> za(
+            zip_open(QFile::encodeName(archive_).constData(), ZIP_RDONLY, &err));
         if (!za) {
             print(QStringLiteral("error:  cannot find or open %1.\n").arg(archive_));
             return unzipres::NoArchive;
@@ -164,7 +154,8 @@ public:
                 listed += qint64(st.size);
                 print(QStringLiteral("%1  %2   %3\n")
                           .arg(qint64(st.size), 9)
-                          .arg(QDateTime::fromSecsSinceEpoch(st.mtime).toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                          .arg(QDateTime::fromSecsSinceEpoch(st.mtime).toString(
+                                   QStringLiteral("yyyy-MM-dd HH:mm")),
                                verboseDetails(st) + name));
                 continue;
             }
@@ -176,18 +167,15 @@ public:
                       .arg(count));
         if (o_.TestZip && worst_ == unzipres::Ok)
             info(QStringLiteral("No errors detected in compressed data of %1.\n").arg(archive_));
-        if (badPassword_ > 0 && extracted_ == 0 && worst_ == unzipres::Ok)
-            return unzipres::BadPassword;
-        if (badPassword_ > 0)
-            return qMax(worst_, unzipres::Warning);
+        if (badPassword_ > 0 && extracted_ == 0 && worst_ == unzipres::Ok) return unzipres::BadPassword;
+        if (badPassword_ > 0) return qMax(worst_, unzipres::Warning);
         return worst_;
     }
 
 private:
     void info(const QString &message)
     {
-        if (o_.MessageLevel == 0)
-            print(message);
+        if (o_.MessageLevel == 0) print(message);
     }
     void warn(const QString &message)
     {
@@ -202,8 +190,7 @@ private:
 
     QString verboseDetails(const zip_stat_t &st) const
     {
-        if (!o_.Verbose)
-            return {};
+        if (!o_.Verbose) return {};
         return QStringLiteral("(%1 packed) ").arg(qint64(st.comp_size));
     }
 
@@ -222,8 +209,7 @@ private:
         }
         const bool writing = !o_.TestZip && !o_.WriteToStdOut;
         if (isDir) {
-            if (writing && o_.HonorDirectories)
-                makeFolder(relative);
+            if (writing && o_.HonorDirectories) makeFolder(relative);
             return;
         }
         const QString target = folder_ + u'/' + relative;
@@ -232,18 +218,15 @@ private:
                 warn(QStringLiteral("warning:  %1 would pass through a link, refused.\n").arg(name));
                 return;
             }
-            if (!mayWrite(target, st, name))
-                return;
+            if (!mayWrite(target, st, name)) return;
         }
         QByteArray data;
-        if (!read(index, st, name, &data))
-            return;
+        if (!read(index, st, name, &data)) return;
         if (o_.TestZip) {
             info(QStringLiteral("    testing: %1   OK\n").arg(name));
             return;
         }
-        if (o_.ConvertCRtoCRLF)
-            data = toCrLf(data);
+        if (o_.ConvertCRtoCRLF) data = toCrLf(data);
         if (o_.WriteToStdOut) {
             print(QString::fromUtf8(data));
             ++extracted_;
@@ -270,20 +253,15 @@ private:
         const QFileInfo fi(target);
         const bool exists = fi.exists();
         const bool newer = !exists || QDateTime::fromSecsSinceEpoch(st.mtime) > fi.lastModified();
-        if (o_.ExtractOnlyNewer && (!exists || !newer))
-            return false;
-        if (o_.ExtractNewer && !newer)
-            return false;
-        if (!exists)
-            return true;
+        if (o_.ExtractOnlyNewer && (!exists || !newer)) return false;
+        if (o_.ExtractNewer && !newer) return false;
+        if (!exists) return true;
         if (fi.isDir()) {
             fail(QStringLiteral("error:  %1 is a folder on disk.\n").arg(name));
             return false;
         }
-        if (o_.OverWriteFiles)
-            return true;
-        if (!o_.PromptOverwrite || replaceNone_)
-            return false;
+        if (o_.OverWriteFiles) return true;
+        if (!o_.PromptOverwrite || replaceNone_) return false;
         switch (UnzipReplace(QFile::encodeName(target))) {
         case replace::Yes:
             return true;
@@ -311,8 +289,7 @@ private:
                         return false;
                     }
                     password_ = buffer.left(buffer.indexOf('\0'));
-                    if (password_.isEmpty())
-                        continue;
+                    if (password_.isEmpty()) continue;
                 }
                 zf.reset(zip_fopen_index_encrypted(za_, index, 0, password_.constData()));
                 if (!zf && zip_error_code_zip(zip_get_error(za_)) == ZIP_ER_WRONGPASSWD) {
@@ -369,7 +346,8 @@ private:
         }
         ++extracted_;
         info(QStringLiteral("%1: %2\n")
-                 .arg(st.comp_method == ZIP_CM_STORE ? QStringLiteral(" extracting") : QStringLiteral("  inflating"),
+                 .arg(st.comp_method == ZIP_CM_STORE ? QStringLiteral(" extracting")
+                                                     : QStringLiteral("  inflating"),
                       relative));
     }
 
@@ -404,9 +382,10 @@ qint32 UNZip(const QString &archive, const QString &folder, const UnzipOptions &
 }
 
 qint32 UNZip(const QString &archive, const QString &folder, qint16 ExtractNewer, qint16 SpaceToUnderScore,
-             qint16 PromptOverwrite, qint16 MessageLevel, qint16 WriteToStdOut, qint16 TestZip, qint16 ExtractList,
-             qint16 ExtractOnlyNewer, qint16 DisplayComment, qint16 HonorDirectories, qint16 OverWriteFiles,
-             qint16 ConvertCRtoCRLF, qint16 Verbose, qint16 CaseSensitive, qint16 Privilege)
+             qint16 PromptOverwrite, qint16 MessageLevel, qint16 WriteToStdOut, qint16 TestZip,
+             qint16 ExtractList, qint16 ExtractOnlyNewer, qint16 DisplayComment, qint16 HonorDirectories,
+             qint16 OverWriteFiles, qint16 ConvertCRtoCRLF, qint16 Verbose, qint16 CaseSensitive,
+             qint16 Privilege)
 {
     UnzipOptions o;
     o.ExtractNewer = ExtractNewer;
@@ -432,11 +411,9 @@ qint32 UnzipPrint(const QByteArray &buffer, qint32 length)
     core::IgnoreErrors([&] {
         qsizetype n = qMin<qsizetype>(qMin(length, kMaxMessage), buffer.size());
         const qsizetype nul = buffer.left(n).indexOf('\0');
-        if (nul >= 0)
-            n = nul;
+        if (nul >= 0) n = nul;
         QString message = QString::fromUtf8(buffer.left(n));
-        if (message.startsWith(u'\n'))
-            message = QStringLiteral("\r\n");
+        if (message.startsWith(u'\n')) message = QStringLiteral("\r\n");
         UnzipMessageLog += message;
         UnzipLastMessage = UnzipMessageLog;
     });
@@ -448,24 +425,20 @@ qint32 UnzipReplace(const QByteArray &fileName)
     qint16 answer = core::msg::IdYes;
     core::IgnoreErrors([&] {
         QByteArray name = fileName.left(256);
-        if (const qsizetype nul = name.indexOf('\0'); nul >= 0)
-            name.truncate(nul);
+        if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name.truncate(nul);
         core::MsgTitle = core::ResString(QStringLiteral("MMirl11238mes"));
         answer = core::ShowMsg(QStringLiteral("Overwrite ") + QFile::decodeName(name) + QStringLiteral("?"),
                                core::msg::Exclamation + core::msg::YesNoCancel,
                                QStringLiteral("UNZip - File Already Exists!"));
     });
-    if (answer == core::msg::IdNo)
-        return replace::No;
-    if (answer == core::msg::IdCancel)
-        return replace::None;
+    if (answer == core::msg::IdNo) return replace::No;
+    if (answer == core::msg::IdCancel) return replace::None;
     return replace::Yes;
 }
 
 qint32 UnzipPassword(QByteArray &buffer, qint32 size)
 {
-    if (g_passwordDeclined)
-        return 1;
+    if (g_passwordDeclined) return 1;
     QString answer;
     core::IgnoreErrors([&] {
         QInputDialog box(QApplication::activeWindow());
@@ -473,8 +446,7 @@ qint32 UnzipPassword(QByteArray &buffer, qint32 size)
         box.setWindowTitle(core::ApplicationTitle());
         box.setLabelText(QStringLiteral("Please Enter The Password!"));
         box.setTextEchoMode(QLineEdit::Password);
-        if (box.exec() == QDialog::Accepted)
-            answer = box.textValue();
+        if (box.exec() == QDialog::Accepted) answer = box.textValue();
     });
     if (answer.isEmpty()) {
         g_passwordDeclined = true;

@@ -56,9 +56,10 @@ inline constexpr int kPasswordBufferSize = 81;
 qint32 UNZip(const QString &archive, const QString &folder, const UnzipOptions &options);
 // The same with the options in the order of the unzip object's properties.
 qint32 UNZip(const QString &archive, const QString &folder, qint16 ExtractNewer, qint16 SpaceToUnderScore,
-             qint16 PromptOverwrite, qint16 MessageLevel, qint16 WriteToStdOut, qint16 TestZip, qint16 ExtractList,
-             qint16 ExtractOnlyNewer, qint16 DisplayComment, qint16 HonorDirectories, qint16 OverWriteFiles,
-             qint16 ConvertCRtoCRLF, qint16 Verbose, qint16 CaseSensitive, qint16 Privilege);
+             qint16 PromptOverwrite, qint16 MessageLevel, qint16 WriteToStdOut, qint16 TestZip,
+             qint16 ExtractList, qint16 ExtractOnlyNewer, qint16 DisplayComment, qint16 HonorDirectories,
+             qint16 OverWriteFiles, qint16 ConvertCRtoCRLF, qint16 Verbose, qint16 CaseSensitive,
+             qint16 Privilege);
 
 // The questions and messages of an extraction.
 // Appends a message (up to its first NUL, at most `length` characters) to the log; a

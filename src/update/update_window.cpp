@@ -27,9 +27,11 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FDwld01"));
     setWindowTitle(core::AppTitle);
-    lblTVers = label(this, "lblTVers", core::ResString(QStringLiteral("FDwld012312lab")) + QStringLiteral(" :"));
+    lblTVers =
+        label(this, "lblTVers", core::ResString(QStringLiteral("FDwld012312lab")) + QStringLiteral(" :"));
     lblVersion = label(this, "lblVersion", core::VersionText);
-    lblTNVers = label(this, "lblTNVers", core::ResString(QStringLiteral("FDwld012310lab")) + QStringLiteral(" :"));
+    lblTNVers =
+        label(this, "lblTNVers", core::ResString(QStringLiteral("FDwld012310lab")) + QStringLiteral(" :"));
     lblNewVers = label(this, "lblNewVers", core::RemoteVersion);
     lblMinVers = label(this, "lblMinVers", core::ResString(QStringLiteral("FDwld010700lab")));
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);

@@ -143,8 +143,7 @@ double timeReport(const char *mode, qint16 sort, const char *drink = "0", int fr
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     mirltest::freshProgramFolder();

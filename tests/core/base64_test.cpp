@@ -25,11 +25,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one byte") << "a" << "YQ==";
-        QTest::newRow("two bytes") << "ab" << "YWI=";
-        QTest::newRow("three bytes") << "abc" << "YWJj";
-        QTest::newRow("é is one byte") << "é" << "6Q==";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one byte") << "a"
+                                  << "YQ==";
+        QTest::newRow("two bytes") << "ab"
+                                   << "YWI=";
+        QTest::newRow("three bytes") << "abc"
+                                     << "YWJj";
+        QTest::newRow("é is one byte") << "é"
+                                       << "6Q==";
         QTest::newRow("above 255 is ?") << QStringLiteral("€") << "Pw==";
     }
     void encode()
@@ -37,8 +42,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(Base64Encode(text), expected);
-        if (!text.isEmpty() && text != QStringLiteral("€"))
-            QCOMPARE(Base64DecodeText(expected), text);
+        if (!text.isEmpty() && text != QStringLiteral("€")) QCOMPARE(Base64DecodeText(expected), text);
     }
 
     void badLengthIsReportedNotFatal()

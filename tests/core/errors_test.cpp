@@ -37,8 +37,9 @@ class TestErrors : public QObject
         e.number = 3021;
         e.description = QStringLiteral("No current record.");
         e.source = QStringLiteral("SQLite 1");
-        ShowErrorDialog(e, QStringLiteral("Fmirl2"), QStringLiteral("btnValider_Click"), QStringLiteral("/d/x.mdb"),
-                        QStringLiteral("Solde"), QStringLiteral("TrtErr"), fatal, QStringLiteral("Enregistrement"));
+        ShowErrorDialog(e, QStringLiteral("Fmirl2"), QStringLiteral("btnValider_Click"),
+                        QStringLiteral("/d/x.mdb"), QStringLiteral("Solde"), QStringLiteral("TrtErr"), fatal,
+                        QStringLiteral("Enregistrement"));
     }
 
 private Q_SLOTS:
@@ -51,11 +52,12 @@ private Q_SLOTS:
 
     void logLineUsesPrintZones()
     {
-        const QString line = errorLogLine(QStringLiteral("MdbMirl"), QStringLiteral("16/12/2026 10:11:12"), 3021,
-                                          QStringLiteral("Desc"), QStringLiteral("Proc"), QStringLiteral("Step"));
-        QCOMPARE(line.indexOf(QStringLiteral("16/12")), 14);        // column 15
-        QCOMPARE(line.indexOf(QStringLiteral(" 3021 ")), 42);       // column 43
-        QCOMPARE(line.indexOf(QStringLiteral("Desc")), 56);         // column 57
+        const QString line =
+            errorLogLine(QStringLiteral("MdbMirl"), QStringLiteral("16/12/2026 10:11:12"), 3021,
+                         QStringLiteral("Desc"), QStringLiteral("Proc"), QStringLiteral("Step"));
+        QCOMPARE(line.indexOf(QStringLiteral("16/12")), 14);  // column 15
+        QCOMPARE(line.indexOf(QStringLiteral(" 3021 ")), 42); // column 43
+        QCOMPARE(line.indexOf(QStringLiteral("Desc")), 56);   // column 57
         QCOMPARE(line.indexOf(QStringLiteral("Proc")), 70);
         QVERIFY(line.endsWith(QStringLiteral("Step")));
         // A negative number has its sign, and an item that fills its zone is followed by blanks.

@@ -19,15 +19,15 @@ class TestLanguageFiles : public QObject
     // The text keys written in the sources: a section name, four digits and a kind.
     static QSet<QString> keysInSources()
     {
-        static const QRegularExpression key(
-            QStringLiteral("\"([A-Za-z][A-Za-z0-9]*[0-9]{4}(?:tit|lab|btn|tip|ttt|mnu|mes|lst|lnk|fic|mnt|dat|num|boo))\""));
+        static const QRegularExpression key(QStringLiteral(
+            "\"([A-Za-z][A-Za-z0-9]*[0-9]{4}(?:tit|lab|btn|tip|ttt|mnu|mes|lst|lnk|fic|mnt|dat|num|boo))\""));
         QSet<QString> keys;
-        QDirIterator it(QStringLiteral(MIRL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(MIRL_SOURCE_DIR "/src"),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
+            if (!f.open(QIODevice::ReadOnly)) continue;
             const QString text = QString::fromUtf8(f.readAll());
             auto m = key.globalMatch(text);
             while (m.hasNext())
@@ -54,11 +54,11 @@ private Q_SLOTS:
         QStringList missing;
         for (const QString &k : keys) {
             QString value;
-            if (!core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value))
-                missing.append(k);
+            if (!core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value)) missing.append(k);
         }
         missing.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(language + QStringLiteral(".lang lacks ") + missing.join(u' ')));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(language + QStringLiteral(".lang lacks ") + missing.join(u' ')));
     }
 
     void fileNamesItsOwnLanguage()

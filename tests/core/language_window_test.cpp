@@ -110,9 +110,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("doubleClick");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("dateOrder");
-        QTest::newRow("English by the button") << kEnglish << false << "English" << "U";
-        QTest::newRow("English by a double click") << kEnglish << true << "English" << "U";
-        QTest::newRow("French") << kFrench << false << "French" << "E";
+        QTest::newRow("English by the button") << kEnglish << false << "English"
+                                               << "U";
+        QTest::newRow("English by a double click") << kEnglish << true << "English"
+                                                   << "U";
+        QTest::newRow("French") << kFrench << false << "French"
+                                << "E";
     }
     void validationSwitchesTheLanguage()
     {
@@ -162,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(mirltest::endProgramCount(), 0);
         QCOMPARE(LangName, QStringLiteral("French"));
         QCOMPARE(LangSetting, QStringLiteral("French"));
-        QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("Internet needed to download language file."));
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("Internet needed to download language file."));
         window.reject();
         QCOMPARE(LangFile, AppDir + QStringLiteral("French.lang"));
     }
@@ -172,7 +176,8 @@ private Q_SLOTS:
         mirltest::useLanguage(QStringLiteral("Bare"));
         QFile f(AppDir + QStringLiteral("Bare.lang"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Lang]\n0194lab=Bare\n[FmirlP]\n2906lab=x\n2908lab=\n1618lab=a\n1620lab=b\n1622tip=c\n1624tip=d\n"
+        f.write("[Lang]\n0194lab=Bare\n[FmirlP]\n2906lab=x\n2908lab=\n1618lab=a\n1620lab=b\n1622tip="
+                "c\n1624tip=d\n"
                 "2182ttt=e\n3160ttt=f\n0860ttt=g\n");
         f.close();
         FmirlP window;
@@ -196,7 +201,8 @@ private Q_SLOTS:
         QTest::newRow("newer number, No") << QByteArray("2") << "btnNo" << true << "" << 0;
         QTest::newRow("same number") << QByteArray("1") << "" << false << "" << 0;
         QTest::newRow("above the program's number") << QByteArray("8050304") << "" << false << "" << 0;
-        QTest::newRow("stamp seen first, No") << QByteArray("20240101 10:00") << "btnNo" << true << "20240101 10:00" << 0;
+        QTest::newRow("stamp seen first, No")
+            << QByteArray("20240101 10:00") << "btnNo" << true << "20240101 10:00" << 0;
     }
     void updateSiteOffers()
     {
@@ -211,8 +217,7 @@ private Q_SLOTS:
         InternetOn = true;
         MajAutoOn = true;
         storeSetting(QStringLiteral("QHelp"), QStringLiteral("1"));
-        if (!reply.isEmpty())
-            mirltest::answerMessage(reply);
+        if (!reply.isEmpty()) mirltest::answerMessage(reply);
         FmirlP window;
         window.show();
         clickLine(window, kEnglish);
@@ -238,11 +243,12 @@ private Q_SLOTS:
     {
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/langge.ver"), "2");
-        site.serve(QStringLiteral("update/german.lang"),
-                   "[Lang]\n0194lab=German\n0356fic=mirlge.html\n0410boo=1\n2684fic=mirlge.ver\n"
-                   "[FmirlP]\n1618lab=Sprache\n1620lab=Sprachwahl\n0650mes=Maschinell\n0652mes=uebersetzt\n"
-                   "0688mes=Schreiben an\n3010mes=Danke\n0718tit=Uebersetzung\n1622tip=a\n1624tip=b\n2182ttt=c\n"
-                   "3160ttt=d\n0860ttt=e\n2906lab=x\n2908lab=y\n2390mes=Sprachdatei\n");
+        site.serve(
+            QStringLiteral("update/german.lang"),
+            "[Lang]\n0194lab=German\n0356fic=mirlge.html\n0410boo=1\n2684fic=mirlge.ver\n"
+            "[FmirlP]\n1618lab=Sprache\n1620lab=Sprachwahl\n0650mes=Maschinell\n0652mes=uebersetzt\n"
+            "0688mes=Schreiben an\n3010mes=Danke\n0718tit=Uebersetzung\n1622tip=a\n1624tip=b\n2182ttt=c\n"
+            "3160ttt=d\n0860ttt=e\n2906lab=x\n2908lab=y\n2390mes=Sprachdatei\n");
         site.serve(QStringLiteral("update/mirlfr.ver"), "20240101 10:00");
         // The file in use (French, since German could not be previewed) is a machine translation.
         setFrenchEntry("0410boo=0", "0410boo=1");
@@ -252,9 +258,8 @@ private Q_SLOTS:
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing (the click)
         mirltest::answerMessage(QStringLiteral("btnOK"));  // and again (the double click)
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer
-        mirltest::whenShown(QStringLiteral("FDwld02"), [](QWidget *w) {
-            mirltest::clickButton(w, QStringLiteral("btnDownload"));
-        });
+        mirltest::whenShown(QStringLiteral("FDwld02"),
+                            [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnDownload")); });
         FmirlP window;
         window.show();
         doubleClickLine(window, kGerman);
@@ -269,9 +274,10 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), 6);
         QCOMPARE(messages.at(0), QStringLiteral("Language file missing."));
         QCOMPARE(messages.at(3), QStringLiteral("Le fichier a été téléchargé et mis en place."));
-        QCOMPARE(messages.at(4), QStringLiteral("Ce fichier de langue a été traduit automatiquement. Pour signaler une "
-                                                "erreur de traduction, écrivez à:\r\n\r\nmirl-support@example.org."
-                                                "\r\n\r\nMerci de votre aide."));
+        QCOMPARE(messages.at(4),
+                 QStringLiteral("Ce fichier de langue a été traduit automatiquement. Pour signaler une "
+                                "erreur de traduction, écrivez à:\r\n\r\nmirl-support@example.org."
+                                "\r\n\r\nMerci de votre aide."));
         QVERIFY(messages.at(5).startsWith(QStringLiteral("Fichier d'aide votre langue")));
         QCOMPARE(HelpFileStamp, QStringLiteral("00000000 00:00"));
         QCOMPARE(setting(QStringLiteral("langge")), QStringLiteral("2"));
@@ -296,8 +302,9 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), AppTitle);
         QCOMPARE(window.lblTitre->text(), QStringLiteral("Traduction automatique"));
         QCOMPARE(window.lblTraAut->text(),
-                 QStringLiteral("Le fichier de langue en usage a été traduit automatiquement.\r\n"
-                                "Certaines phrases peuvent paraître étranges.\r\nVos corrections sont les bienvenues."));
+                 QStringLiteral(
+                     "Le fichier de langue en usage a été traduit automatiquement.\r\n"
+                     "Certaines phrases peuvent paraître étranges.\r\nVos corrections sont les bienvenues."));
         QCOMPARE(window.lblChkRap->text(), QStringLiteral(" Ne plus poser cette question."));
         QVERIFY(!window.ticked());
     }

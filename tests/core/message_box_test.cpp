@@ -26,8 +26,7 @@ QStringList layoutOf(QWidget *w)
     QList<QPushButton *> shown;
     const QList<QPushButton *> all = w->findChildren<QPushButton *>();
     for (QPushButton *b : all) {
-        if (b->isVisible() && b->objectName() != QLatin1String("btnAide"))
-            shown.append(b);
+        if (b->isVisible() && b->objectName() != QLatin1String("btnAide")) shown.append(b);
     }
     std::sort(shown.begin(), shown.end(), [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
     QStringList out;
@@ -56,14 +55,18 @@ private Q_SLOTS:
         QTest::newRow("0: OK on the right") << 0 << QStringList{"btnOK@6900"} << "btnOK" << 1;
         QTest::newRow("6 is OK") << 6 << QStringList{"btnOK@6900"} << "btnOK" << 1;
         QTest::newRow("7 is OK") << 7 << QStringList{"btnOK@6900"} << "btnOK" << 1;
-        QTest::newRow("1: OK, Cancel") << 1 << QStringList{"btnOK@5220", "btnCancel@6900"} << "btnCancel" << 2;
+        QTest::newRow("1: OK, Cancel")
+            << 1 << QStringList{"btnOK@5220", "btnCancel@6900"} << "btnCancel" << 2;
         QTest::newRow("2: Abort, Retry, Ignore")
             << 2 << QStringList{"btnAbort@3510", "btnRetry@5220", "btnIgnore@6900"} << "btnIgnore" << 5;
         QTest::newRow("3: Yes, No, Cancel")
             << 3 << QStringList{"btnYes@3510", "btnNo@5220", "btnCancel@6900"} << "btnYes" << 6;
-        QTest::newRow("36: Yes, No, question") << 36 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnNo" << 7;
-        QTest::newRow("292 is drawn as 36") << 292 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnYes" << 6;
-        QTest::newRow("5: Retry, Cancel") << 5 << QStringList{"btnRetry@5220", "btnCancel@6900"} << "btnRetry" << 4;
+        QTest::newRow("36: Yes, No, question")
+            << 36 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnNo" << 7;
+        QTest::newRow("292 is drawn as 36")
+            << 292 << QStringList{"btnYes@5220", "btnNo@6900"} << "btnYes" << 6;
+        QTest::newRow("5: Retry, Cancel")
+            << 5 << QStringList{"btnRetry@5220", "btnCancel@6900"} << "btnRetry" << 4;
     }
     void styles()
     {
@@ -75,19 +78,18 @@ private Q_SLOTS:
         QString focused;
         mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
             seen = layoutOf(w);
-            if (auto *f = w->focusWidget())
-                focused = f->objectName();
+            if (auto *f = w->focusWidget()) focused = f->objectName();
             mirltest::clickButton(w, click);
         });
         QCOMPARE(ShowMsg(QStringLiteral("text"), style), qint16(result));
         QCOMPARE(seen, buttons);
         // The first shown button of the focus order (Yes, No, OK, Cancel, Retry, Abort, Ignore)
         // has the focus.
-        const QStringList order = {"btnYes", "btnNo", "btnOK", "btnCancel", "btnRetry", "btnAbort", "btnIgnore"};
+        const QStringList order = {"btnYes",   "btnNo",    "btnOK",    "btnCancel",
+                                   "btnRetry", "btnAbort", "btnIgnore"};
         QString first;
         for (const QString &b : order) {
-            if (first.isEmpty() && buttons.join(u' ').contains(b + u'@'))
-                first = b;
+            if (first.isEmpty() && buttons.join(u' ').contains(b + u'@')) first = b;
         }
         QCOMPARE(focused, first);
         QVERIFY(!MsgWindowOpen);

@@ -42,22 +42,24 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         // The wine and the vintage that selectWine names (the other ids are reference
         // rows of the demonstration file).
-        db::exec(QStringLiteral("INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, "
-                                "Art_Id, Eff_Chk, CruMaj) VALUES (5, 'Essai', 'Essai', ' ', 1, 2, 4, 1, 1, 0, "
-                                "'2026121610:00:00')"));
-        db::exec(QStringLiteral("INSERT INTO Mill (Mil_Id, MilLib, MilMaj) VALUES (6, '2015', '2026121610:00:00')"));
+        db::exec(
+            QStringLiteral("INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, "
+                           "Art_Id, Eff_Chk, CruMaj) VALUES (5, 'Essai', 'Essai', ' ', 1, 2, 4, 1, 1, 0, "
+                           "'2026121610:00:00')"));
+        db::exec(QStringLiteral(
+            "INSERT INTO Mill (Mil_Id, MilLib, MilMaj) VALUES (6, '2015', '2026121610:00:00')"));
     }
 
     void clearingKeepsTheOwner()
     {
         CurCli = 7;
-        CurPay = CurTer = CurCla = CurCat = CurApp = CurCru = CurMil = CurMvt = CurSol = CurTit = CurCnt = CurArt =
-            CurFou = 9;
+        CurPay = CurTer = CurCla = CurCat = CurApp = CurCru = CurMil = CurMvt = CurSol = CurTit = CurCnt =
+            CurArt = CurFou = 9;
         stock::NewPay = stock::NewFou = stock::NewTit = 3;
         ClearCurrIds();
         QCOMPARE(CurCli, 7);
-        for (qint32 v : {CurPay, CurTer, CurCla, CurCat, CurApp, CurCru, CurMil, CurMvt, CurSol, CurTit, CurCnt, CurArt,
-                         CurFou, stock::NewPay, stock::NewFou, stock::NewTit})
+        for (qint32 v : {CurPay, CurTer, CurCla, CurCat, CurApp, CurCru, CurMil, CurMvt, CurSol, CurTit,
+                         CurCnt, CurArt, CurFou, stock::NewPay, stock::NewFou, stock::NewTit})
             QCOMPARE(v, 0);
     }
 
@@ -111,7 +113,8 @@ private Q_SLOTS:
         CmntSave();
         QCOMPARE(CmntText, QString());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cmnt")).toInt(), 1);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT ComLib FROM Cmnt")).toString(), QStringLiteral("Un vin d'exception"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT ComLib FROM Cmnt")).toString(),
+                 QStringLiteral("Un vin d'exception"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Mil_Id FROM Cmnt")).toInt(), 6);
 
         selectWine();

@@ -20,7 +20,8 @@ class TestSettings : public QObject
     }
     static QString storedValue(const QString &key)
     {
-        return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key})
+        return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"),
+                          {key})
             .toString();
     }
 

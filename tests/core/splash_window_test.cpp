@@ -38,8 +38,7 @@ int g_downloads = 0;
 bool shown(const QString &window)
 {
     for (const auto &w : mirltest::shownWindows()) {
-        if (w.name == window)
-            return true;
+        if (w.name == window) return true;
     }
     return false;
 }
@@ -80,23 +79,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("internet");
         QTest::addColumn<QStringList>("messages"); // how each message shown begins or ends
         QTest::addColumn<bool>("updateWindow");
-        const QString noConnection = QStringLiteral("Erreur, vérifiez votre connexion internet.\r\nSans connexion");
+        const QString noConnection =
+            QStringLiteral("Erreur, vérifiez votre connexion internet.\r\nSans connexion");
         const QString stepError = QStringLiteral("Erreur, vérifiez votre connexion internet.\r\n");
-        QTest::newRow("8.5.12") << QByteArray("8.5.12") << 200 << "1" << "08.05.0012" << true << QStringList() << false;
-        QTest::newRow("newer version offered") << QByteArray("8.6.1\r\n") << 200 << "1" << "08.06.0001" << true
-                                               << QStringList() << true;
-        QTest::newRow("same version") << QByteArray("8.5.303") << 200 << "1" << "08.05.0303" << true << QStringList()
-                                      << false;
-        QTest::newRow("newer, automatic checks off") << QByteArray("8.6.1") << 200 << "0" << "08.06.0001" << true
-                                                     << QStringList() << false;
-        QTest::newRow("empty answer") << QByteArray() << 200 << "1" << "08.05.0303" << false
-                                      << QStringList{noConnection} << false;
-        QTest::newRow("over-long answer") << QByteArray("<html>error</html>") << 200 << "1" << "08.05.0303" << false
-                                          << QStringList{noConnection} << false;
-        QTest::newRow("no two points") << QByteArray("85") << 200 << "1" << "08.05.0303" << false
-                                       << QStringList{stepError + QStringLiteral("NewVers")} << false;
-        QTest::newRow("site error page") << QByteArray("8.6.1") << 404 << "1" << "08.05.0303" << false
-                                         << QStringList{stepError + QStringLiteral("Versions"), noConnection} << false;
+        QTest::newRow("8.5.12") << QByteArray("8.5.12") << 200 << "1"
+                                << "08.05.0012" << true << QStringList() << false;
+        QTest::newRow("newer version offered") << QByteArray("8.6.1\r\n") << 200 << "1"
+                                               << "08.06.0001" << true << QStringList() << true;
+        QTest::newRow("same version") << QByteArray("8.5.303") << 200 << "1"
+                                      << "08.05.0303" << true << QStringList() << false;
+        QTest::newRow("newer, automatic checks off") << QByteArray("8.6.1") << 200 << "0"
+                                                     << "08.06.0001" << true << QStringList() << false;
+        QTest::newRow("empty answer") << QByteArray() << 200 << "1"
+                                      << "08.05.0303" << false << QStringList{noConnection} << false;
+        QTest::newRow("over-long answer") << QByteArray("<html>error</html>") << 200 << "1"
+                                          << "08.05.0303" << false << QStringList{noConnection} << false;
+        QTest::newRow("no two points")
+            << QByteArray("85") << 200 << "1"
+            << "08.05.0303" << false << QStringList{stepError + QStringLiteral("NewVers")} << false;
+        QTest::newRow("site error page")
+            << QByteArray("8.6.1") << 404 << "1"
+            << "08.05.0303" << false << QStringList{stepError + QStringLiteral("Versions"), noConnection}
+            << false;
     }
     void versionFile()
     {
@@ -122,29 +126,34 @@ private Q_SLOTS:
                      qPrintable(shownTexts.at(i)));
         QCOMPARE(shown(QStringLiteral("FDwld01")), updateWindow);
         // Without the site the network steps are skipped.
-        QCOMPARE(site.requests().contains(QStringLiteral("update/langfr.ver")), internet && majAuto == QLatin1String("1"));
+        QCOMPARE(site.requests().contains(QStringLiteral("update/langfr.ver")),
+                 internet && majAuto == QLatin1String("1"));
         QVERIFY(splash->Timer3->isActive());
     }
 
     void languageFileOffers_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QString>("stored");   // the setting langfr before
-        QTest::addColumn<QString>("reply");    // the user's answer to the offer
+        QTest::addColumn<QString>("stored"); // the setting langfr before
+        QTest::addColumn<QString>("reply");  // the user's answer to the offer
         QTest::addColumn<bool>("offered");
         QTest::addColumn<QString>("storedAfter");
         QTest::addColumn<int>("downloads");
         // The installed French file has number 1; the program's number is 8050303.
-        QTest::newRow("newer number, Yes") << QByteArray("2") << "" << "btnYes" << true << "2" << 1;
-        QTest::newRow("newer number, No stores nothing") << QByteArray("2") << "" << "btnNo" << true << "" << 0;
-        QTest::newRow("same number") << QByteArray("1") << "" << "" << false << "" << 0;
-        QTest::newRow("number above the program's") << QByteArray("9000000") << "" << "" << false << "" << 0;
-        QTest::newRow("stamp seen first is stored even on No")
-            << QByteArray("20240101 10:00") << "" << "btnNo" << true << "20240101 10:00" << 0;
-        QTest::newRow("same stamp again") << QByteArray("20240101 10:00") << "20240101 10:00" << "" << false
-                                          << "20240101 10:00" << 0;
-        QTest::newRow("new stamp, Yes") << QByteArray("20240202 10:00") << "20240101 10:00" << "btnYes" << true
-                                        << "20240202 10:00" << 1;
+        QTest::newRow("newer number, Yes") << QByteArray("2") << ""
+                                           << "btnYes" << true << "2" << 1;
+        QTest::newRow("newer number, No stores nothing") << QByteArray("2") << ""
+                                                         << "btnNo" << true << "" << 0;
+        QTest::newRow("same number") << QByteArray("1") << ""
+                                     << "" << false << "" << 0;
+        QTest::newRow("number above the program's") << QByteArray("9000000") << ""
+                                                    << "" << false << "" << 0;
+        QTest::newRow("stamp seen first is stored even on No") << QByteArray("20240101 10:00") << ""
+                                                               << "btnNo" << true << "20240101 10:00" << 0;
+        QTest::newRow("same stamp again") << QByteArray("20240101 10:00") << "20240101 10:00"
+                                          << "" << false << "20240101 10:00" << 0;
+        QTest::newRow("new stamp, Yes") << QByteArray("20240202 10:00") << "20240101 10:00"
+                                        << "btnYes" << true << "20240202 10:00" << 1;
     }
     void languageFileOffers()
     {
@@ -158,17 +167,16 @@ private Q_SLOTS:
         site.serve(QStringLiteral("update/mirl.ver"), "8.5.303");
         site.serve(QStringLiteral("update/langfr.ver"), answer);
         UpdateSiteBase = site.base();
-        if (!stored.isEmpty())
-            storeSetting(QStringLiteral("langfr"), stored);
-        if (!reply.isEmpty())
-            mirltest::answerMessage(reply);
+        if (!stored.isEmpty()) storeSetting(QStringLiteral("langfr"), stored);
+        if (!reply.isEmpty()) mirltest::answerMessage(reply);
         auto splash = runSteps();
         QCOMPARE(LangCode, QStringLiteral("fr"));
         QCOMPARE(mirltest::shownMessages(),
-                 offered ? QStringList{QStringLiteral("Une mise à jour est disponible.\r\nVoulez-vous effectuer cette mise à jour ?")}
-                         : QStringList());
-        if (offered)
-            QCOMPARE(mirltest::shownWindows().first().heading, QStringLiteral("Fichier de langue"));
+                 offered
+                     ? QStringList{QStringLiteral(
+                           "Une mise à jour est disponible.\r\nVoulez-vous effectuer cette mise à jour ?")}
+                     : QStringList());
+        if (offered) QCOMPARE(mirltest::shownWindows().first().heading, QStringLiteral("Fichier de langue"));
         QCOMPARE(setting(QStringLiteral("langfr")), storedAfter);
         QCOMPARE(g_downloads, downloads);
         if (downloads > 0) {
@@ -190,9 +198,8 @@ private Q_SLOTS:
         ShowDownloadWindow = &update::ShowDownloadWindow;
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing.
         mirltest::answerMessage(QStringLiteral("btnYes")); // the offer
-        mirltest::whenShown(QStringLiteral("FDwld02"), [](QWidget *w) {
-            mirltest::clickButton(w, QStringLiteral("btnDownload"));
-        });
+        mirltest::whenShown(QStringLiteral("FDwld02"),
+                            [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnDownload")); });
         auto splash = runSteps();
         QVERIFY(LangFileMissing);
         QCOMPARE(mirltest::shownMessages().first(), QStringLiteral("Language file missing."));
@@ -224,22 +231,29 @@ private Q_SLOTS:
         mirltest::answerMessage(QStringLiteral("btnYes"));
         auto splash = runSteps();
         QCOMPARE(mirltest::shownMessages().size(), 1);
-        QVERIFY(mirltest::shownMessages().first().startsWith(QStringLiteral("Fonds d'écrans\r\n\r\nPour utiliser")));
+        QVERIFY(mirltest::shownMessages().first().startsWith(
+            QStringLiteral("Fonds d'écrans\r\n\r\nPour utiliser")));
         QCOMPARE(mirltest::openedUrls(), QList<QUrl>{QUrl(site.base() + QStringLiteral("fonds.zip"))});
     }
 
     void helpFileOffers_data()
     {
-        QTest::addColumn<QString>("qhelp");       // empty: the default
-        QTest::addColumn<QString>("localStamp");  // empty: no help file
+        QTest::addColumn<QString>("qhelp");      // empty: the default
+        QTest::addColumn<QString>("localStamp"); // empty: no help file
         QTest::addColumn<QByteArray>("remote");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("check off by default") << "" << "" << QByteArray("20240101 10:00") << 200 << false;
-        QTest::newRow("missing file, remote stamp") << "0" << "" << QByteArray("20240101 10:00") << 200 << true;
-        QTest::newRow("equal stamps count") << "0" << "20240101 10:00" << QByteArray("20240101 10:00") << 200 << true;
-        QTest::newRow("older remote") << "0" << "20240101 10:00" << QByteArray("20231231 10:00") << 200 << false;
-        QTest::newRow("missing file, unreadable remote") << "0" << "" << QByteArray("x") << 404 << true;
+        QTest::newRow("check off by default") << ""
+                                              << "" << QByteArray("20240101 10:00") << 200 << false;
+        QTest::newRow("missing file, remote stamp") << "0"
+                                                    << "" << QByteArray("20240101 10:00") << 200 << true;
+        QTest::newRow("equal stamps count")
+            << "0"
+            << "20240101 10:00" << QByteArray("20240101 10:00") << 200 << true;
+        QTest::newRow("older remote") << "0"
+                                      << "20240101 10:00" << QByteArray("20231231 10:00") << 200 << false;
+        QTest::newRow("missing file, unreadable remote") << "0"
+                                                         << "" << QByteArray("x") << 404 << true;
     }
     void helpFileOffers()
     {
@@ -248,8 +262,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, remote);
         QFETCH(int, status);
         QFETCH(bool, offered);
-        if (!qhelp.isEmpty())
-            storeSetting(QStringLiteral("QHelp"), qhelp);
+        if (!qhelp.isEmpty()) storeSetting(QStringLiteral("QHelp"), qhelp);
         QFile::remove(AppDir + QStringLiteral("mirlfr.html")); // the installed help page
         if (!localStamp.isEmpty()) {
             QFile f(AppDir + QStringLiteral("mirlfr.html"));
@@ -270,8 +283,9 @@ private Q_SLOTS:
         QCOMPARE(g_downloads, offered ? 1 : 0);
         if (offered) {
             QCOMPARE(mirltest::shownMessages(),
-                     QStringList{QStringLiteral("Fichier d'aide votre langue\r\n\r\nUne mise à jour est disponible.\r\n"
-                                                "Voulez-vous effectuer cette mise à jour ?")});
+                     QStringList{QStringLiteral(
+                         "Fichier d'aide votre langue\r\n\r\nUne mise à jour est disponible.\r\n"
+                         "Voulez-vous effectuer cette mise à jour ?")});
             QCOMPARE(DownloadKind, QStringLiteral("Help"));
             QCOMPARE(HelpDownloadFile, QStringLiteral("mirlfr.html"));
             QCOMPARE(HelpFileStamp, localStamp.isEmpty() ? QStringLiteral("00000000 00:00") : localStamp);
@@ -283,9 +297,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QString>("mlang");
         QTest::addColumn<bool>("noticeShown");
-        QTest::newRow("machine translation, notice wanted") << "1" << "0" << true;
-        QTest::newRow("machine translation, notice stopped") << "1" << "1" << false;
-        QTest::newRow("translated by people") << "0" << "0" << false;
+        QTest::newRow("machine translation, notice wanted") << "1"
+                                                            << "0" << true;
+        QTest::newRow("machine translation, notice stopped") << "1"
+                                                             << "1" << false;
+        QTest::newRow("translated by people") << "0"
+                                              << "0" << false;
     }
     void machineTranslationNotice()
     {
@@ -329,9 +346,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("savedWidth");
         QTest::addColumn<int>("savedTop");
         QTest::addColumn<int>("savedZoom");
-        QTest::newRow("too narrow, above the screen") << "9000" << "-200" << "5" << 10125 << 0 << 6;
-        QTest::newRow("wide, zoom 3") << "12000" << "300" << "3" << 12000 << 300 << 3;
-        QTest::newRow("not numbers") << "abc" << "x" << "abc" << 10125 << 0 << 6;
+        QTest::newRow("too narrow, above the screen") << "9000"
+                                                      << "-200"
+                                                      << "5" << 10125 << 0 << 6;
+        QTest::newRow("wide, zoom 3") << "12000"
+                                      << "300"
+                                      << "3" << 12000 << 300 << 3;
+        QTest::newRow("not numbers") << "abc"
+                                     << "x"
+                                     << "abc" << 10125 << 0 << 6;
     }
     void storedPlaceAndSize()
     {
@@ -379,8 +402,7 @@ private Q_SLOTS:
         ShowSplash = nullptr;
         QWidget *main = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible())
-                main = w;
+            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) main = w;
         }
         QVERIFY(main);
         QCOMPARE(AppDir, folder);

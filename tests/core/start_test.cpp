@@ -24,7 +24,8 @@ using namespace core;
 namespace {
 QString setting(const QString &key)
 {
-    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key}).toString();
+    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key})
+        .toString();
 }
 int rows(const QString &key)
 {
@@ -58,12 +59,10 @@ class TestStart : public QObject
         db::resetConnectionState();
         resetGlobals();
         const int rc = StartProcedure();
-        if (rc != -1)
-            return nullptr;
+        if (rc != -1) return nullptr;
         const QWidgetList all = QApplication::topLevelWidgets();
         for (QWidget *w : all) {
-            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible())
-                return w;
+            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) return w;
         }
         return nullptr;
     }
@@ -74,8 +73,7 @@ private Q_SLOTS:
         mirltest::clearShownWindows();
         const QWidgetList all = QApplication::topLevelWidgets();
         for (QWidget *w : all) {
-            if (w->objectName() == QLatin1String("Fmirl1"))
-                delete w;
+            if (w->objectName() == QLatin1String("Fmirl1")) delete w;
         }
         static int n = 0;
         qputenv("MIRL_HOME", QFile::encodeName(home_.path() + QStringLiteral("/start%1").arg(++n)));
@@ -85,7 +83,8 @@ private Q_SLOTS:
     {
         QWidget *main = start();
         QVERIFY(main);
-        for (const char *f : {"Syst.Mda", "mirltest.mdb", "French.lang", "English.lang", "Images/CHATEAU.JPG"})
+        for (const char *f :
+             {"Syst.Mda", "mirltest.mdb", "French.lang", "English.lang", "Images/CHATEAU.JPG"})
             QVERIFY2(QFile::exists(AppDir + QLatin1String(f)), f);
         QCOMPARE(VersionText, QStringLiteral("08.05.0303"));
         QCOMPARE(AppTitle, QStringLiteral("Mirl V08.05 "));
@@ -143,8 +142,7 @@ private Q_SLOTS:
         QCOMPARE(LangSetting, QStringLiteral("English"));
         for (int i = 0; i < 2; ++i) {
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->objectName() == QLatin1String("Fmirl1"))
-                    delete w;
+                if (w->objectName() == QLatin1String("Fmirl1")) delete w;
             }
             QVERIFY(start());
         }
@@ -196,10 +194,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("order");
-        QTest::newRow("month first") << "en_US" << "U";
-        QTest::newRow("day first") << "fr_FR" << "E";
-        QTest::newRow("day first with dots") << "de_DE" << "E";
-        QTest::newRow("year first") << "sv_SE" << "E";
+        QTest::newRow("month first") << "en_US"
+                                     << "U";
+        QTest::newRow("day first") << "fr_FR"
+                                   << "E";
+        QTest::newRow("day first with dots") << "de_DE"
+                                             << "E";
+        QTest::newRow("year first") << "sv_SE"
+                                    << "E";
     }
     void dateOrder()
     {

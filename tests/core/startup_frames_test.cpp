@@ -40,13 +40,13 @@ private Q_SLOTS:
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("language window") << "FmirlP" << 6585.0 << 4125.0
-                                         << QStringList{"FmirlPTop", "FmirlPLeft", "FmirlPW", "FmirlPH", "FmirlPSR",
-                                                        "FmirlPFond", "FmirlPCoul"};
+        QTest::newRow("language window")
+            << "FmirlP" << 6585.0 << 4125.0 << QStringList{"FmirlPTop", "FmirlPLeft", "FmirlPW",   "FmirlPH",
+                                                           "FmirlPSR",  "FmirlPFond", "FmirlPCoul"};
         QTest::newRow("machine-translation notice")
             << "Fmirl11" << 10425.0 << 3855.0
-            << QStringList{"Fmirl11Top", "Fmirl11Left", "Fmirl11Width", "Fmirl11Height", "Fmirl11SR", "Fmirl11Fond",
-                           "Fmirl11Coul"};
+            << QStringList{"Fmirl11Top", "Fmirl11Left", "Fmirl11Width", "Fmirl11Height",
+                           "Fmirl11SR",  "Fmirl11Fond", "Fmirl11Coul"};
     }
     void framedWindowsKeepTheirPlace()
     {
@@ -72,8 +72,7 @@ private Q_SLOTS:
         for (const QString &k : keys)
             QVERIFY2(!setting(k).isEmpty(), qPrintable(k));
         QCOMPARE(setting(window + QStringLiteral("Left")), QStringLiteral("450"));
-        if (window == QLatin1String("FmirlP"))
-            QCOMPARE(HelpCtx, 1012);
+        if (window == QLatin1String("FmirlP")) QCOMPARE(HelpCtx, 1012);
     }
 
     void theNoticesBoxTakesTheRightButtonForItsMenu()

@@ -15,7 +15,8 @@ namespace startuptest {
 // The first stored value of the key, as the table holds it.
 inline QString setting(const QString &key)
 {
-    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key}).toString();
+    return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key})
+        .toString();
 }
 
 // Stores the value as the only row of the key.

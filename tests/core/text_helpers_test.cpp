@@ -29,21 +29,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("French") << "French" << "Bouteille" << "Bouteilles";
-        QTest::newRow("French Magnum") << "French" << "Magnum" << "Magnum";
-        QTest::newRow("Dutch Magnum") << "Dutch" << "Magnum" << "Magnum";
-        QTest::newRow("Dutch Fles") << "Dutch" << "Fles" << "Flessen";
-        QTest::newRow("Dutch Kist") << "Dutch" << "Kist" << "Kisten";
-        QTest::newRow("Italian a") << "Italian" << "Bottiglia" << "Bottiglie";
-        QTest::newRow("Italian o") << "Italian" << "Fiasco" << "Fiasci";
-        QTest::newRow("Catalan") << "Catalan" << "Ampolla" << "Ampolles";
-        QTest::newRow("first word not a vowel") << "French" << "Demi bouteille" << "Demi bouteille";
-        QTest::newRow("first word") << "French" << "Caisse bois" << "Caisses bois";
-        QTest::newRow("four words") << "French" << "Demi bouteille 37,5 cl" << "Demi bouteilles 37,5 cl";
-        QTest::newRow("digit first, two words") << "French" << "1/2 Bouteille" << "1/2 Bouteilles";
-        QTest::newRow("digit first, more words") << "French" << "6 Bouteille carton" << "6 Bouteilles carton";
-        QTest::newRow("second word a number") << "French" << "Caisse 6 bouteille" << "Caisse 6 bouteilles";
-        QTest::newRow("five words kept whole") << "French" << "Caisse bois de six bouteille"
+        QTest::newRow("French") << "French"
+                                << "Bouteille"
+                                << "Bouteilles";
+        QTest::newRow("French Magnum") << "French"
+                                       << "Magnum"
+                                       << "Magnum";
+        QTest::newRow("Dutch Magnum") << "Dutch"
+                                      << "Magnum"
+                                      << "Magnum";
+        QTest::newRow("Dutch Fles") << "Dutch"
+                                    << "Fles"
+                                    << "Flessen";
+        QTest::newRow("Dutch Kist") << "Dutch"
+                                    << "Kist"
+                                    << "Kisten";
+        QTest::newRow("Italian a") << "Italian"
+                                   << "Bottiglia"
+                                   << "Bottiglie";
+        QTest::newRow("Italian o") << "Italian"
+                                   << "Fiasco"
+                                   << "Fiasci";
+        QTest::newRow("Catalan") << "Catalan"
+                                 << "Ampolla"
+                                 << "Ampolles";
+        QTest::newRow("first word not a vowel") << "French"
+                                                << "Demi bouteille"
+                                                << "Demi bouteille";
+        QTest::newRow("first word") << "French"
+                                    << "Caisse bois"
+                                    << "Caisses bois";
+        QTest::newRow("four words") << "French"
+                                    << "Demi bouteille 37,5 cl"
+                                    << "Demi bouteilles 37,5 cl";
+        QTest::newRow("digit first, two words") << "French"
+                                                << "1/2 Bouteille"
+                                                << "1/2 Bouteilles";
+        QTest::newRow("digit first, more words") << "French"
+                                                 << "6 Bouteille carton"
+                                                 << "6 Bouteilles carton";
+        QTest::newRow("second word a number") << "French"
+                                              << "Caisse 6 bouteille"
+                                              << "Caisse 6 bouteilles";
+        QTest::newRow("five words kept whole") << "French"
+                                               << "Caisse bois de six bouteille"
                                                << "Caisse bois de six bouteille";
     }
     void plural()
@@ -59,11 +88,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("capitals") << "  GRAND CRU CLASSE " << "Grand Cru Classe";
-        QTest::newRow("mixed stays") << "Grand CRU" << "Grand CRU";
-        QTest::newRow("two blanks kept") << "CHATEAU  MARGAUX" << "Chateau  Margaux";
-        QTest::newRow("accents") << "CÔTE RÔTIE" << "Côte Rôtie";
-        QTest::newRow("empty") << "   " << "";
+        QTest::newRow("capitals") << "  GRAND CRU CLASSE "
+                                  << "Grand Cru Classe";
+        QTest::newRow("mixed stays") << "Grand CRU"
+                                     << "Grand CRU";
+        QTest::newRow("two blanks kept") << "CHATEAU  MARGAUX"
+                                         << "Chateau  Margaux";
+        QTest::newRow("accents") << "CÔTE RÔTIE"
+                                 << "Côte Rôtie";
+        QTest::newRow("empty") << "   "
+                               << "";
     }
     void properCase()
     {
@@ -95,11 +129,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("ampersand") << "a&b" << "a%26b";
-        QTest::newRow("tab") << "a\tb" << "a%09b";
-        QTest::newRow("line break") << "a\r\nb" << "a%0D%0Ab";
-        QTest::newRow("mail link characters") << "#%?+ =" << "%23%25%3F%2B%20%3D";
-        QTest::newRow("accents as UTF-8") << "é" << "%C3%A9";
+        QTest::newRow("ampersand") << "a&b"
+                                   << "a%26b";
+        QTest::newRow("tab") << "a\tb"
+                             << "a%09b";
+        QTest::newRow("line break") << "a\r\nb"
+                                    << "a%0D%0Ab";
+        QTest::newRow("mail link characters") << "#%?+ ="
+                                              << "%23%25%3F%2B%20%3D";
+        QTest::newRow("accents as UTF-8") << "é"
+                                          << "%C3%A9";
         QTest::newRow("NUL is a blank") << QString(QChar(0)) << "%20";
     }
     void urlEncoding()
@@ -147,7 +186,8 @@ private Q_SLOTS:
         stock::EtatMode = QStringLiteral("B");
         reports::PeriodFrom = db::toDayNumber(QDate(2026, 1, 2));
         DateOrder = QStringLiteral("U");
-        QCOMPARE(RptPeriodCaption(), QStringLiteral("Mirl V08.05  'cave.mdb'  Sorties du 01/02/2026 au 12/31/2026"));
+        QCOMPARE(RptPeriodCaption(),
+                 QStringLiteral("Mirl V08.05  'cave.mdb'  Sorties du 01/02/2026 au 12/31/2026"));
         stock::EtatMode = QStringLiteral("0");
         QCOMPARE(RptPeriodCaption(), QStringLiteral("Mirl V08.05  'cave.mdb'"));
     }

@@ -53,13 +53,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("defaultText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("section and entry in another case") << "MMirl20468tit" << "" << "Mirl";
-        QTest::newRow("matching quotes dropped, blanks inside kept") << "MMirl20090btn" << "" << "  &Fermer ";
-        QTest::newRow("single quotes") << "MMirl20150btn" << "" << "quoted";
-        QTest::newRow("unbalanced quote kept") << "MMirl20290tit" << "" << "\"unbalanced";
-        QTest::newRow("absent key, default") << "MMirl29999tit" << "Il manque " << "Il manque ";
-        QTest::newRow("empty value reads as absent") << "MMirl20184tit" << "dflt" << "dflt";
-        QTest::newRow("a repeated section keeps its first") << "MMirl20362tit" << "first" << "first";
+        QTest::newRow("section and entry in another case") << "MMirl20468tit"
+                                                           << ""
+                                                           << "Mirl";
+        QTest::newRow("matching quotes dropped, blanks inside kept") << "MMirl20090btn"
+                                                                     << ""
+                                                                     << "  &Fermer ";
+        QTest::newRow("single quotes") << "MMirl20150btn"
+                                       << ""
+                                       << "quoted";
+        QTest::newRow("unbalanced quote kept") << "MMirl20290tit"
+                                               << ""
+                                               << "\"unbalanced";
+        QTest::newRow("absent key, default") << "MMirl29999tit"
+                                             << "Il manque "
+                                             << "Il manque ";
+        QTest::newRow("empty value reads as absent") << "MMirl20184tit"
+                                                     << "dflt"
+                                                     << "dflt";
+        QTest::newRow("a repeated section keeps its first") << "MMirl20362tit"
+                                                            << "first"
+                                                            << "first";
     }
     void lookup()
     {
@@ -143,11 +157,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("31") << 31 << QStringList{} << "Erreur : logiciel mal installé ou fichiers manquants";
         QTest::newRow("unknown") << 2 << QStringList{} << " ";
-        QTest::newRow("pair replaces every occurrence") << 33 << QStringList{"e", "E"}
-                                                        << "AccEss Error : bad install or filEs dElEtEd";
+        QTest::newRow("pair replaces every occurrence")
+            << 33 << QStringList{"e", "E"} << "AccEss Error : bad install or filEs dElEtEd";
         QTest::newRow("odd list reuses the last replacement")
             << 33 << QStringList{"Access", "X", "bad"} << "X Error : X install or files deleted";
-        QTest::newRow("odd list of one removes") << 33 << QStringList{"Access "} << "Error : bad install or files deleted";
+        QTest::newRow("odd list of one removes")
+            << 33 << QStringList{"Access "} << "Error : bad install or files deleted";
     }
     void resourceTexts()
     {

@@ -27,13 +27,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("version"); // empty: the answer cannot be read
-        QTest::newRow("8.5.12") << "8.5.12" << "08.05.0012";
-        QTest::newRow("with a line break") << "8.6.1\r\n" << "08.06.0001";
-        QTest::newRow("the rest after the second point, rounded") << "8.5.12.7" << "08.05.0013";
-        QTest::newRow("leading numbers of each part") << "8a.5b.303c" << "08.05.0303";
-        QTest::newRow("no point") << "85" << "";
-        QTest::newRow("one point") << "8.5" << "";
-        QTest::newRow("too large for 16 bits") << "8.5.99999" << "";
+        QTest::newRow("8.5.12") << "8.5.12"
+                                << "08.05.0012";
+        QTest::newRow("with a line break") << "8.6.1\r\n"
+                                           << "08.06.0001";
+        QTest::newRow("the rest after the second point, rounded") << "8.5.12.7"
+                                                                  << "08.05.0013";
+        QTest::newRow("leading numbers of each part") << "8a.5b.303c"
+                                                      << "08.05.0303";
+        QTest::newRow("no point") << "85"
+                                  << "";
+        QTest::newRow("one point") << "8.5"
+                                   << "";
+        QTest::newRow("too large for 16 bits") << "8.5.99999"
+                                               << "";
     }
     void remoteVersion()
     {
@@ -86,10 +93,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("code");
-        QTest::newRow("French") << "French" << "fr";
-        QTest::newRow("Catalan") << "Catalan" << "ca";
-        QTest::newRow("unknown keeps the code found before") << "Klingon" << "xx";
-        QTest::newRow("letter case counts") << "french" << "xx";
+        QTest::newRow("French") << "French"
+                                << "fr";
+        QTest::newRow("Catalan") << "Catalan"
+                                 << "ca";
+        QTest::newRow("unknown keeps the code found before") << "Klingon"
+                                                             << "xx";
+        QTest::newRow("letter case counts") << "french"
+                                            << "xx";
     }
     void languageCodes()
     {
@@ -126,7 +137,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<html></html>");
         f.flush();
-        QVERIFY(f.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(15, 7, 42)), QFileDevice::FileModificationTime));
+        QVERIFY(
+            f.setFileTime(QDateTime(QDate(2024, 3, 9), QTime(15, 7, 42)), QFileDevice::FileModificationTime));
         f.close();
         QCOMPARE(FileStamp(path), QStringLiteral("20240309 15:07"));
     }
@@ -137,13 +149,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("local");
         QTest::addColumn<bool>("orEqual");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("newer") << "20240310 08:00" << "20240309 15:07" << false << true;
-        QTest::newRow("older") << "20240301 08:00" << "20240309 15:07" << false << false;
-        QTest::newRow("equal, strictly newer asked") << "20240309 15:07" << "20240309 15:07" << false << false;
-        QTest::newRow("equal counts at start-up") << "20240309 15:07" << "20240309 15:07" << true << true;
-        QTest::newRow("unreadable against a missing file") << "<html>" << "00000000 00:00" << true << true;
-        QTest::newRow("unreadable against a file") << "" << "20240309 15:07" << true << false;
-        QTest::newRow("line break after the stamp") << "20240310 08:00\n" << "20240310 08:00" << false << false;
+        QTest::newRow("newer") << "20240310 08:00"
+                               << "20240309 15:07" << false << true;
+        QTest::newRow("older") << "20240301 08:00"
+                               << "20240309 15:07" << false << false;
+        QTest::newRow("equal, strictly newer asked") << "20240309 15:07"
+                                                     << "20240309 15:07" << false << false;
+        QTest::newRow("equal counts at start-up") << "20240309 15:07"
+                                                  << "20240309 15:07" << true << true;
+        QTest::newRow("unreadable against a missing file") << "<html>"
+                                                           << "00000000 00:00" << true << true;
+        QTest::newRow("unreadable against a file") << ""
+                                                   << "20240309 15:07" << true << false;
+        QTest::newRow("line break after the stamp") << "20240310 08:00\n"
+                                                    << "20240310 08:00" << false << false;
     }
     void helpStamps()
     {
@@ -160,15 +179,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ids");
         const QString core0 = QStringLiteral(
             "processor\t: %1\nvendor_id\t: GenuineIntel\ncpu family\t: 6\nmodel\t\t: 158\nstepping\t: 10\n"
-            "physical id\t: %2\nflags\t\t: fpu vme de pse tsc msr pae mce cx8 apic sep mtrr pge mca cmov pat pse36 "
+            "physical id\t: %2\nflags\t\t: fpu vme de pse tsc msr pae mce cx8 apic sep mtrr pge mca cmov pat "
+            "pse36 "
             "clflush dts acpi mmx fxsr sse sse2 ss ht tm pbe syscall nx\n\n");
-        QTest::newRow("two cores of one package") << core0.arg(0).arg(0) + core0.arg(1).arg(0) << "BFEBFBFF000906EA";
+        QTest::newRow("two cores of one package")
+            << core0.arg(0).arg(0) + core0.arg(1).arg(0) << "BFEBFBFF000906EA";
         QTest::newRow("two packages")
             << core0.arg(0).arg(0) + core0.arg(1).arg(1) << "BFEBFBFF000906EA, BFEBFBFF000906EA";
-        QTest::newRow("a processor with a serial")
-            << "processor\t: 0\nSerial\t\t: 00000000abcdef01\n" << "00000000abcdef01";
-        QTest::newRow("a processor without an id") << "processor\t: 0\nBogoMIPS\t: 100\n" << "";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("a processor with a serial") << "processor\t: 0\nSerial\t\t: 00000000abcdef01\n"
+                                                   << "00000000abcdef01";
+        QTest::newRow("a processor without an id") << "processor\t: 0\nBogoMIPS\t: 100\n"
+                                                   << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
     void cpuIds()
     {

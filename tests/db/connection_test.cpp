@@ -17,9 +17,9 @@ class TestConnection : public QObject
     Q_OBJECT
 
     // A wine, so that a comment can belong to it.
-    inline static const QString kAddWine =
-        QStringLiteral("INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, "
-                       "Eff_Chk, CruMaj) VALUES (1, 'Essai', 'Essai', ' ', 1, 1, 1, 1, 1, 0, '2026121610:00:00')");
+    inline static const QString kAddWine = QStringLiteral(
+        "INSERT INTO Cru (Cru_Id, CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, "
+        "Eff_Chk, CruMaj) VALUES (1, 'Essai', 'Essai', ' ', 1, 1, 1, 1, 1, 0, '2026121610:00:00')");
 
     // Another data file with one comment row.
     static QString otherDataFile(const QString &name)
@@ -30,8 +30,9 @@ class TestConnection : public QObject
         {
             QSqlDatabase other = db::openSqliteFile(QStringLiteral("other"), path);
             db::exec(kAddWine, {}, QStringLiteral("other"));
-            db::exec(QStringLiteral("INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComLib, ComMaj) "
-                                    "VALUES (1, 1, 1, 1, 1, 1, 'other', '2026121610:00:00')"),
+            db::exec(QStringLiteral(
+                         "INSERT INTO Cmnt (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComLib, ComMaj) "
+                         "VALUES (1, 1, 1, 1, 1, 1, 'other', '2026121610:00:00')"),
                      {}, QStringLiteral("other"));
             other.close();
         }
@@ -69,8 +70,9 @@ private Q_SLOTS:
             QCOMPARE(db::DataFilePath, chosen);
             QVERIFY(!db::BaseOpen);
             QCOMPARE(mirltest::shownMessages(),
-                     QStringList{QStringLiteral("Erreur : logiciel mal installé ou fichiers manquants\r\n"
-                                                "Le fichier '/elsewhere/MIRLTEST.MDB' est absent du répertoire de Mirl.")});
+                     QStringList{QStringLiteral(
+                         "Erreur : logiciel mal installé ou fichiers manquants\r\n"
+                         "Le fichier '/elsewhere/MIRLTEST.MDB' est absent du répertoire de Mirl.")});
         }
     }
 
@@ -138,8 +140,7 @@ private Q_SLOTS:
     {
         int asked = 0;
         db::LoginWindow = [&] {
-            if (++asked == 2)
-                db::UserName = QStringLiteral("Anne");
+            if (++asked == 2) db::UserName = QStringLiteral("Anne");
         };
         db::DbPath = core::AppDir + QStringLiteral("mirltest.mdb");
         db::NetLogin();
@@ -172,7 +173,8 @@ private Q_SLOTS:
     void transactionGuardRollsBackUnlessCommitted()
     {
         db::zzInitmirl();
-        const QString insert = QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, 'V', 'S')");
+        const QString insert =
+            QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, 'V', 'S')");
         try {
             db::Transaction t;
             db::exec(insert, {QStringLiteral("Lost")});
@@ -185,7 +187,8 @@ private Q_SLOTS:
             db::exec(insert, {QStringLiteral("Kept")});
             t.commit();
         }
-        QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle) FROM Setting WHERE SetLib = 'V'")).toString(),
+        QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle) FROM Setting WHERE SetLib = 'V'"))
+                     .toString(),
                  QStringLiteral("Kept"));
     }
 };

@@ -51,8 +51,7 @@ void insertRows(const QString &table, int count, const QVariantMap &exprs)
         const QString name = info.value(r, QStringLiteral("name")).toString();
         QString value;
         for (auto it = exprs.cbegin(); it != exprs.cend(); ++it) {
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                value = it.value().toString();
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) value = it.value().toString();
         }
         if (value.isEmpty()) {
             if (info.value(r, QStringLiteral("pk")).toInt() == 1 ||

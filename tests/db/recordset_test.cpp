@@ -46,7 +46,8 @@ private Q_SLOTS:
     void readsRowsInQueryOrder()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         QCOMPARE(rs.recordCount(), 5);
         // Labels sort without regard to case or trailing blanks.
         QCOMPARE(ids(rs), (QList<int>{2, 4, 1, 5, 3}));
@@ -62,13 +63,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<db::Filter>("filter");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("label, any case") << db::Filter{{QStringLiteral("TLib"), QStringLiteral("B")}} << QList<int>{1, 5};
+        QTest::newRow("label, any case")
+            << db::Filter{{QStringLiteral("TLib"), QStringLiteral("B")}} << QList<int>{1, 5};
         QTest::newRow("label with trailing blanks")
             << db::Filter{{QStringLiteral("tlib"), QStringLiteral("a                               ")}}
             << QList<int>{2, 4};
         QTest::newRow("number") << db::Filter{{QStringLiteral("Num"), 2}} << QList<int>{2, 4};
         QTest::newRow("two conditions")
-            << db::Filter{{QStringLiteral("Num"), 1}, {QStringLiteral("TLib"), QStringLiteral("C")}} << QList<int>{3};
+            << db::Filter{{QStringLiteral("Num"), 1}, {QStringLiteral("TLib"), QStringLiteral("C")}}
+            << QList<int>{3};
         QTest::newRow("real") << db::Filter{{QStringLiteral("Amount"), 4.5}} << QList<int>{4};
         QTest::newRow("nothing") << db::Filter{{QStringLiteral("TLib"), QStringLiteral("z")}} << QList<int>{};
         QTest::newRow("apostrophe is only a character")
@@ -80,7 +83,8 @@ private Q_SLOTS:
         QFETCH(db::Filter, filter);
         QFETCH(QList<int>, expected);
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         rs.moveLast();
         rs.setFilter(filter);
         QCOMPARE(rs.recordCount(), expected.size());
@@ -98,7 +102,8 @@ private Q_SLOTS:
     void bookmarkSurvivesFilterAndRequery()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         rs.setFilter({{QStringLiteral("TLib"), QStringLiteral("c")}});
         const QVariant mark = rs.bookmark();
         rs.clearFilter();
@@ -119,7 +124,8 @@ private Q_SLOTS:
     void addNewIsVisibleAtOnce()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         rs.setFilter({{QStringLiteral("Num"), 2}});
         rs.addNew();
         rs.setValue(QStringLiteral("TLib"), QStringLiteral("new"));
@@ -127,7 +133,8 @@ private Q_SLOTS:
         rs.update();
         QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 6);
         QCOMPARE(rs.recordCount(), 3);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT TLib FROM T WHERE T_Id = 6")).toString(), QStringLiteral("new"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT TLib FROM T WHERE T_Id = 6")).toString(),
+                 QStringLiteral("new"));
         rs.clearFilter();
         QCOMPARE(rs.recordCount(), 6);
     }
@@ -135,7 +142,8 @@ private Q_SLOTS:
     void updateAndDeleteWriteThrough()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         rs.setFilter({{QStringLiteral("T_Id"), 2}});
         rs.setValue(QStringLiteral("Num"), 42);
         QCOMPARE(rs.value(QStringLiteral("Num")).toInt(), 42);
@@ -157,7 +165,8 @@ private Q_SLOTS:
     {
         db::exec(QStringLiteral("CREATE UNIQUE INDEX data.TNum ON T (Amount)"));
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         rs.addNew();
         rs.setValue(QStringLiteral("Amount"), 1.5);
         QVERIFY_THROWS_EXCEPTION(db::DbError, rs.update());
@@ -182,7 +191,8 @@ private Q_SLOTS:
     void rollbackInvalidatesCachedRows()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         db::TransBegin();
         rs.addNew();
         rs.setValue(QStringLiteral("TLib"), QStringLiteral("gone"));
@@ -198,7 +208,8 @@ private Q_SLOTS:
     void readOnlyRightsRefuseDataWrites()
     {
         Recordset rs;
-        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
         db::UserRights = QStringLiteral("LEC");
         rs.setValue(QStringLiteral("Num"), 7);
         try {

@@ -69,8 +69,7 @@ QList<int> lineIds()
 const db::EtatLine &lineOf(int solId)
 {
     for (int i = 1; i <= db::EtatCount; ++i) {
-        if (db::EtatLines.at(i).Sol_Id == solId)
-            return db::EtatLines.at(i);
+        if (db::EtatLines.at(i).Sol_Id == solId) return db::EtatLines.at(i);
     }
     static const db::EtatLine none;
     return none;
@@ -169,8 +168,7 @@ private Q_SLOTS:
         QFETCH(QVariant, whole);
         const QVariant got = db::scalar(QStringLiteral("SELECT Int(?)"), {value});
         QCOMPARE(got.isNull(), whole.isNull());
-        if (!whole.isNull())
-            QCOMPARE(got.toLongLong(), whole.toLongLong());
+        if (!whole.isNull()) QCOMPARE(got.toLongLong(), whole.toLongLong());
     }
 
     void sortOrders_data()

@@ -59,12 +59,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("case") << "Margaux" << "MARGAUX" << 0;
-        QTest::newRow("trailing blanks") << "Rosé   " << "rosé" << 0;
-        QTest::newRow("accented capitals") << "CÔTE" << "côte" << 0;
-        QTest::newRow("leading blank counts") << " a" << "a" << -1;
-        QTest::newRow("order") << "abc" << "ABD" << -1;
-        QTest::newRow("prefix") << "Bordeaux" << "bordeaux supérieur" << -1;
+        QTest::newRow("case") << "Margaux"
+                              << "MARGAUX" << 0;
+        QTest::newRow("trailing blanks") << "Rosé   "
+                                         << "rosé" << 0;
+        QTest::newRow("accented capitals") << "CÔTE"
+                                           << "côte" << 0;
+        QTest::newRow("leading blank counts") << " a"
+                                              << "a" << -1;
+        QTest::newRow("order") << "abc"
+                               << "ABD" << -1;
+        QTest::newRow("prefix") << "Bordeaux"
+                                << "bordeaux supérieur" << -1;
     }
     void labelComparison()
     {

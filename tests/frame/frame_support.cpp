@@ -104,8 +104,7 @@ void chooseMenuItem(QMenu *menu, const QStringList &path)
         QVERIFY2(found, qPrintable(path.at(i)));
         QTest::mouseClick(current, Qt::LeftButton, {}, current->actionGeometry(found).center());
         current = found->menu();
-        if (current)
-            QTRY_VERIFY(current->isVisible());
+        if (current) QTRY_VERIFY(current->isVisible());
     }
 }
 

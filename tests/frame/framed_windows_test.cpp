@@ -125,8 +125,7 @@ private Q_SLOTS:
 
     void errorWindowPrintFailureIsShown()
     {
-        if (!frame::Printer::printerNames().isEmpty())
-            return; // a system with printers prints
+        if (!frame::Printer::printerNames().isEmpty()) return; // a system with printers prints
         frame::Printer::current().setOutputFile(QString());
         mirltest::whenShown(QStringLiteral("Fmirl20"), [](QWidget *w) {
             QTest::mouseClick(qobject_cast<core::Fmirl20 *>(w)->btnPrint, Qt::LeftButton);

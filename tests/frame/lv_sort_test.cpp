@@ -111,8 +111,7 @@ private Q_SLOTS:
         s.Sort(true, 2, frame::columnTag(&b.list, 1).toInt());
         QCOMPARE(b.column(1), sorted);
         // An untyped column writes no keys.
-        if (type == 0)
-            QCOMPARE(b.column(2), QStringList(values.size(), QString()));
+        if (type == 0) QCOMPARE(b.column(2), QStringList(values.size(), QString()));
     }
 
     void sameColumnTogglesAndKeysAreBuiltOnce()

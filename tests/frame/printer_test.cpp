@@ -29,8 +29,7 @@ class TestPrinter : public QObject
     static int pdfPages(const QString &path)
     {
         const QByteArray data = mirltest::readFile(path);
-        if (!data.startsWith("%PDF"))
-            return -1;
+        if (!data.startsWith("%PDF")) return -1;
         return int(data.count("/Type /Page\n") + data.count("/Type /Page "));
     }
 
@@ -102,8 +101,7 @@ private Q_SLOTS:
     void noPrinterIsAnError()
     {
         Printer p;
-        if (!Printer::printerNames().isEmpty())
-            return; // a system with printers prints
+        if (!Printer::printerNames().isEmpty()) return; // a system with printers prints
         p.setOutputFile(QString());
         QVERIFY_THROWS_EXCEPTION(core::Error, p.Print(QStringLiteral("x")));
     }
@@ -152,8 +150,7 @@ private Q_SLOTS:
         QFETCH(int, xLast1);
         Printer::current().setOrientation(landscape ? 2 : 1);
         stock::EtatMode = mode;
-        if (!width.isEmpty())
-            core::SettingSave(QStringLiteral("PrinterWidth"), width);
+        if (!width.isEmpty()) core::SettingSave(QStringLiteral("PrinterWidth"), width);
         frame::LoadPrinterMargins();
         QVERIFY2(qAbs(frame::PrnScale - scale) < 1e-6, qPrintable(QString::number(frame::PrnScale)));
         QCOMPARE(frame::PrnTop, 630);

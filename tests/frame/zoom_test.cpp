@@ -36,8 +36,7 @@ class TestZoom : public QObject
         QString ticked;
         const QList<QAction *> actions = w->findChildren<QAction *>();
         for (const QAction *a : actions) {
-            if (a->isChecked())
-                ticked += a->objectName();
+            if (a->isChecked()) ticked += a->objectName();
         }
         return ticked;
     }

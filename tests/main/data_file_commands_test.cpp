@@ -12,13 +12,13 @@
 #include "core/settings.h"
 #include "db/connection.h"
 #include "db/large_values.h"
-#include "stock/position_file.h"
 #include "main/menu_column.h"
+#include "stock/position_file.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 
@@ -65,13 +65,13 @@ class TestDataFileCommands : public QObject
         f.write("x");
     }
 
-    static QString setting(const QString &key) { return core::SettingGetDirect(key, QStringLiteral("(none)")); }
+    static QString setting(const QString &key)
+    {
+        return core::SettingGetDirect(key, QStringLiteral("(none)"));
+    }
 
 private Q_SLOTS:
-    void init()
-    {
-        w_ = mainWindowOn(stockCellar());
-    }
+    void init() { w_ = mainWindowOn(stockCellar()); }
     void cleanup() { w_.reset(); }
 
     void newMakesADataFile_data()
@@ -80,8 +80,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("made");
         QTest::addColumn<bool>("countries");
-        QTest::newRow("empty, named without extension") << "cave" << "btnVide" << "cave.Mdb" << false;
-        QTest::newRow("pre-loaded") << "cave2.mdb" << "btnPrechrg" << "cave2.mdb" << true;
+        QTest::newRow("empty, named without extension") << "cave"
+                                                        << "btnVide"
+                                                        << "cave.Mdb" << false;
+        QTest::newRow("pre-loaded") << "cave2.mdb"
+                                    << "btnPrechrg"
+                                    << "cave2.mdb" << true;
     }
     void newMakesADataFile()
     {
@@ -197,9 +201,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("read only") << "LEC" << "Utilisateur : claire\r\nDroits : Lecture seule";
-        QTest::newRow("read and write") << "ECR" << "Utilisateur : claire\r\nDroits : Lecture et écriture";
-        QTest::newRow("administrator") << "ADM" << "Utilisateur : claire\r\nDroits : Administrateur";
+        QTest::newRow("read only") << "LEC"
+                                   << "Utilisateur : claire\r\nDroits : Lecture seule";
+        QTest::newRow("read and write") << "ECR"
+                                        << "Utilisateur : claire\r\nDroits : Lecture et écriture";
+        QTest::newRow("administrator") << "ADM"
+                                       << "Utilisateur : claire\r\nDroits : Administrateur";
     }
     void currentUser()
     {

@@ -46,12 +46,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("address");
-        QTest::newRow("a page") << "https://example.org/mirl/" << "fr/index.html" << "https://example.org/mirl/fr/index.html";
-        QTest::newRow("encoded") << "https://example.org/mirl" << "update/manuel fr#1.pdf"
+        QTest::newRow("a page") << "https://example.org/mirl/"
+                                << "fr/index.html"
+                                << "https://example.org/mirl/fr/index.html";
+        QTest::newRow("encoded") << "https://example.org/mirl"
+                                 << "update/manuel fr#1.pdf"
                                  << "https://example.org/mirl/update/manuel%20fr%231.pdf";
-        QTest::newRow("leaving the base") << "https://example.org/mirl/" << "../x" << "";
-        QTest::newRow("no base") << "" << "fr/index.html" << "";
-        QTest::newRow("not https") << "http://example.org/" << "fr/index.html" << "";
+        QTest::newRow("leaving the base") << "https://example.org/mirl/"
+                                          << "../x"
+                                          << "";
+        QTest::newRow("no base") << ""
+                                 << "fr/index.html"
+                                 << "";
+        QTest::newRow("not https") << "http://example.org/"
+                                   << "fr/index.html"
+                                   << "";
     }
     void siteAddresses()
     {
@@ -78,7 +87,8 @@ private Q_SLOTS:
         core::InternetOn = false;
         w_->runEntry(8, entry);
         QCOMPARE(mirltest::shownMessages(),
-                 QStringList{QStringLiteral("Internet n'est pas accessible : cette commande n'est pas disponible.")});
+                 QStringList{
+                     QStringLiteral("Internet n'est pas accessible : cette commande n'est pas disponible.")});
         QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Internet"));
         QCOMPARE(core::HelpCtx, helpCtx);
         QVERIFY(openedNames().isEmpty());
@@ -116,7 +126,8 @@ private Q_SLOTS:
         core::UpdateSiteBase = QStringLiteral("https://example.org/mirl/");
         core::InternetOn = true;
         w_->runEntry(7, 3);
-        QCOMPARE(mirltest::openedUrls().constLast(), QUrl(QStringLiteral("https://example.org/mirl/fr/index.html")));
+        QCOMPARE(mirltest::openedUrls().constLast(),
+                 QUrl(QStringLiteral("https://example.org/mirl/fr/index.html")));
         // The manual opens without a test of the Internet.
         core::InternetOn = false;
         w_->runEntry(7, 1);
@@ -124,7 +135,8 @@ private Q_SLOTS:
                  QUrl(QStringLiteral("https://example.org/mirl/update/manuel_fr.pdf")));
         // The help index opens the local page.
         w_->runEntry(7, 0);
-        QCOMPARE(mirltest::openedUrls().constLast(), QUrl::fromLocalFile(core::AppDir + QStringLiteral("mirlfr.html")));
+        QCOMPARE(mirltest::openedUrls().constLast(),
+                 QUrl::fromLocalFile(core::AppDir + QStringLiteral("mirlfr.html")));
         // Without an update site, the manual gives the offline message.
         core::UpdateSiteBase.clear();
         w_->runEntry(7, 1);

@@ -67,8 +67,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("eight digits") << "08050303" << "08.05.0303";
-        QTest::newRow("missing") << "0" << "0..0";
+        QTest::newRow("eight digits") << "08050303"
+                                      << "08.05.0303";
+        QTest::newRow("missing") << "0"
+                                 << "0..0";
     }
     void languageFileVersion()
     {
@@ -77,16 +79,25 @@ private Q_SLOTS:
         QCOMPARE(mainwin::languageFileVersion(number), shown);
     }
 
-    void titleWithoutVersion() { QCOMPARE(mainwin::titleWithoutVersion(QStringLiteral("Abc V08.12 ")), QStringLiteral("Abc")); }
+    void titleWithoutVersion()
+    {
+        QCOMPARE(mainwin::titleWithoutVersion(QStringLiteral("Abc V08.12 ")), QStringLiteral("Abc"));
+    }
 
     void systemInformation_data()
     {
         QTest::addColumn<QString>("mac");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("helpLine");
-        QTest::newRow("an adapter, French") << "00:1A:2B:3C:4D:5E" << "French" << "mirlfr.html" + QString(13, u' ');
-        QTest::newRow("no adapter, Dutch") << "" << "Dutch" << "mirlfr.html" + QString(12, u' ');
-        QTest::newRow("no adapter, Portuguese") << "" << "Portuguese" << "mirlfr.html" + QString(17, u' ');
+        QTest::newRow("an adapter, French") << "00:1A:2B:3C:4D:5E"
+                                            << "French"
+                                            << "mirlfr.html" + QString(13, u' ');
+        QTest::newRow("no adapter, Dutch") << ""
+                                           << "Dutch"
+                                           << "mirlfr.html" + QString(12, u' ');
+        QTest::newRow("no adapter, Portuguese") << ""
+                                                << "Portuguese"
+                                                << "mirlfr.html" + QString(17, u' ');
     }
     void systemInformation()
     {
@@ -109,15 +120,15 @@ private Q_SLOTS:
                          QStringLiteral("CPU Vendor : GenuineIntel"),
                          QStringLiteral("CPU Ident  : ") + QSysInfo::currentCpuArchitecture() +
                              QStringLiteral(" Family 6 Model 158 Stepping 10")};
-        if (!mac.isEmpty())
-            head << QStringLiteral("MAC Address: ") + mac;
+        if (!mac.isEmpty()) head << QStringLiteral("MAC Address: ") + mac;
         head << QString();
         QCOMPARE(lines.mid(0, head.size()), head);
         QString folder = core::AppDir;
         folder.chop(1);
         QCOMPARE(lines.at(head.size()), QStringLiteral("Répertoire ") + folder);
-        QVERIFY(lines.at(head.size() + 2).startsWith(QStringLiteral("Fichier de langue ") + language +
-                                                     QStringLiteral(".lang 1..1 ")));
+        QVERIFY(
+            lines.at(head.size() + 2)
+                .startsWith(QStringLiteral("Fichier de langue ") + language + QStringLiteral(".lang 1..1 ")));
         QVERIFY(lines.constLast().startsWith(QStringLiteral("Fichier d'aide ") + helpLine));
         // Without the help-file check the line is left out.
         core::HelpCheckOn = false;
@@ -140,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Mirl"));
         QCOMPARE(version, QStringLiteral("Version 08.05.0303"));
         QVERIFY(info.contains(QStringLiteral("CPU Name   : ")));
-        QVERIFY(info.contains(QStringLiteral("Fichier de cave ") + core::AppDir + QStringLiteral("mirltest.mdb")));
+        QVERIFY(info.contains(QStringLiteral("Fichier de cave ") + core::AppDir +
+                              QStringLiteral("mirltest.mdb")));
         QCOMPARE(core::HelpCtx, 1001);
     }
 
@@ -155,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(box.lblEmail->toolTip(), QStringLiteral("MailTo:") + core::supportMailAddress());
         QVERIFY(box.lblAdrLic->text().contains(QStringLiteral("Pour toute question sur le programme,")));
         QTest::mouseClick(box.lblEmail, Qt::LeftButton);
-        QCOMPARE(mirltest::openedUrls().constLast(), QUrl(QStringLiteral("mailto:") + core::supportMailAddress()));
+        QCOMPARE(mirltest::openedUrls().constLast(),
+                 QUrl(QStringLiteral("mailto:") + core::supportMailAddress()));
         // The right button opens the background menu instead.
         const int opened = mirltest::openedUrls().size();
         mirltest::whenShown(QString(), [](QWidget *m) { m->close(); });

@@ -32,8 +32,7 @@ class TestKeyboardCommands : public QObject
     int openMenu() const
     {
         for (int n = 1; n <= mainwin::kMenuCount; ++n) {
-            if (w_->menus().MenuOpen[n])
-                return n;
+            if (w_->menus().MenuOpen[n]) return n;
         }
         return 0;
     }
@@ -53,29 +52,98 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window"); // the window opened, or empty
         QTest::addColumn<QString>("mode");   // EtatMode when it opened
         QTest::addColumn<int>("menu");       // the menu left open
-        QTest::newRow("FR N: Entrées") << "French" << "N" << "Fmirl2" << "0" << 0;
-        QTest::newRow("FR O: Sorties") << "French" << "O" << "Fmirl9" << "0" << 0;
-        QTest::newRow("FR D: Standard") << "French" << "D" << "Fmirl5" << "0" << 0;
-        QTest::newRow("FR U: Spécifiques") << "French" << "U" << "Fmirl6" << "5" << 0;
-        QTest::newRow("FR R: A consommer") << "French" << "R" << "FmirlA" << "0" << 0;
-        QTest::newRow("FR L: Vins") << "French" << "L" << "Fmirl4" << "0" << 0;
-        QTest::newRow("FR G: Sauvegarde") << "French" << "G" << "FmirlC" << "0" << 0;
-        QTest::newRow("FR F: Fichier") << "French" << "F" << "" << "0" << 1;
-        QTest::newRow("FR F F: closed again") << "French" << "FF" << "" << "0" << 0;
-        QTest::newRow("FR E Z: Soldes à zéro") << "French" << "EZ" << "Fmirl5" << "6" << 3;
-        QTest::newRow("FR C H: Historique") << "French" << "CH" << "Fmirl40" << "0" << 4;
-        QTest::newRow("FR B: nothing") << "French" << "BHIJKVWXYZ" << "" << "0" << 0;
-        QTest::newRow("EN N: Entries") << "English" << "N" << "Fmirl2" << "0" << 0;
-        QTest::newRow("EN E: Exits") << "English" << "E" << "Fmirl9" << "0" << 0;
-        QTest::newRow("EN T: Standard") << "English" << "T" << "Fmirl5" << "0" << 0;
-        QTest::newRow("EN K: To drink") << "English" << "K" << "FmirlA" << "0" << 0;
-        QTest::newRow("EN U: Backup") << "English" << "U" << "FmirlC" << "0" << 0;
-        QTest::newRow("EN W: Downloads") << "English" << "W" << "" << "0" << 8;
-        QTest::newRow("EN R Z: Zero balances") << "English" << "RZ" << "Fmirl5" << "6" << 3;
-        QTest::newRow("EN F B: Back up") << "English" << "FB" << "FmirlC" << "0" << 1;
-        QTest::newRow("NL O M: Maintenance opened and closed") << "Dutch" << "OM" << "" << "0" << 0;
-        QTest::newRow("ES: no key opens Downloads") << "Spanish" << "T" << "" << "0" << 0;
-        QTest::newRow("a language without keys") << "Swedish" << "NF" << "" << "0" << 0;
+        QTest::newRow("FR N: Entrées") << "French"
+                                       << "N"
+                                       << "Fmirl2"
+                                       << "0" << 0;
+        QTest::newRow("FR O: Sorties") << "French"
+                                       << "O"
+                                       << "Fmirl9"
+                                       << "0" << 0;
+        QTest::newRow("FR D: Standard") << "French"
+                                        << "D"
+                                        << "Fmirl5"
+                                        << "0" << 0;
+        QTest::newRow("FR U: Spécifiques") << "French"
+                                           << "U"
+                                           << "Fmirl6"
+                                           << "5" << 0;
+        QTest::newRow("FR R: A consommer") << "French"
+                                           << "R"
+                                           << "FmirlA"
+                                           << "0" << 0;
+        QTest::newRow("FR L: Vins") << "French"
+                                    << "L"
+                                    << "Fmirl4"
+                                    << "0" << 0;
+        QTest::newRow("FR G: Sauvegarde") << "French"
+                                          << "G"
+                                          << "FmirlC"
+                                          << "0" << 0;
+        QTest::newRow("FR F: Fichier") << "French"
+                                       << "F"
+                                       << ""
+                                       << "0" << 1;
+        QTest::newRow("FR F F: closed again") << "French"
+                                              << "FF"
+                                              << ""
+                                              << "0" << 0;
+        QTest::newRow("FR E Z: Soldes à zéro") << "French"
+                                               << "EZ"
+                                               << "Fmirl5"
+                                               << "6" << 3;
+        QTest::newRow("FR C H: Historique") << "French"
+                                            << "CH"
+                                            << "Fmirl40"
+                                            << "0" << 4;
+        QTest::newRow("FR B: nothing") << "French"
+                                       << "BHIJKVWXYZ"
+                                       << ""
+                                       << "0" << 0;
+        QTest::newRow("EN N: Entries") << "English"
+                                       << "N"
+                                       << "Fmirl2"
+                                       << "0" << 0;
+        QTest::newRow("EN E: Exits") << "English"
+                                     << "E"
+                                     << "Fmirl9"
+                                     << "0" << 0;
+        QTest::newRow("EN T: Standard") << "English"
+                                        << "T"
+                                        << "Fmirl5"
+                                        << "0" << 0;
+        QTest::newRow("EN K: To drink") << "English"
+                                        << "K"
+                                        << "FmirlA"
+                                        << "0" << 0;
+        QTest::newRow("EN U: Backup") << "English"
+                                      << "U"
+                                      << "FmirlC"
+                                      << "0" << 0;
+        QTest::newRow("EN W: Downloads") << "English"
+                                         << "W"
+                                         << ""
+                                         << "0" << 8;
+        QTest::newRow("EN R Z: Zero balances") << "English"
+                                               << "RZ"
+                                               << "Fmirl5"
+                                               << "6" << 3;
+        QTest::newRow("EN F B: Back up") << "English"
+                                         << "FB"
+                                         << "FmirlC"
+                                         << "0" << 1;
+        QTest::newRow("NL O M: Maintenance opened and closed") << "Dutch"
+                                                               << "OM"
+                                                               << ""
+                                                               << "0" << 0;
+        QTest::newRow("ES: no key opens Downloads") << "Spanish"
+                                                    << "T"
+                                                    << ""
+                                                    << "0" << 0;
+        QTest::newRow("a language without keys") << "Swedish"
+                                                 << "NF"
+                                                 << ""
+                                                 << "0" << 0;
     }
     void keysByLanguage()
     {
@@ -87,8 +155,7 @@ private Q_SLOTS:
         core::LangName = language;
         ctrl(keys);
         QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
-        if (!window.isEmpty())
-            QCOMPARE(openedWindows().constFirst().etatMode, mode);
+        if (!window.isEmpty()) QCOMPARE(openedWindows().constFirst().etatMode, mode);
         QCOMPARE(openMenu(), menu);
     }
 
@@ -116,11 +183,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("window");
-        QTest::newRow("EN G for ADM") << "English" << "ADM" << "G" << "FMirlT";
-        QTest::newRow("EN A for LEC") << "English" << "LEC" << "A" << "FmirlV1";
-        QTest::newRow("EN G not for LEC") << "English" << "LEC" << "G" << "";
-        QTest::newRow("EN A not for ADM") << "English" << "ADM" << "A" << "";
-        QTest::newRow("FR G for every user") << "French" << "LEC" << "G" << "FmirlV1";
+        QTest::newRow("EN G for ADM") << "English"
+                                      << "ADM"
+                                      << "G"
+                                      << "FMirlT";
+        QTest::newRow("EN A for LEC") << "English"
+                                      << "LEC"
+                                      << "A"
+                                      << "FmirlV1";
+        QTest::newRow("EN G not for LEC") << "English"
+                                          << "LEC"
+                                          << "G"
+                                          << "";
+        QTest::newRow("EN A not for ADM") << "English"
+                                          << "ADM"
+                                          << "A"
+                                          << "";
+        QTest::newRow("FR G for every user") << "French"
+                                             << "LEC"
+                                             << "G"
+                                             << "FmirlV1";
     }
     void usersKeyFollowsTheRights()
     {

@@ -9,11 +9,11 @@
 #include "core/startup_state.h"
 #include "db/connection.h"
 #include "db/open_data_file.h"
+#include "db/racks.h"
 #include "db/report_lines.h"
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "main/window_table.h"
-#include "db/racks.h"
 #include "racks/rack_layout.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
@@ -35,13 +35,13 @@ const bool g_desktop = [] {
 QList<Opened> g_opened;
 QHash<QString, std::function<void()>> g_actions;
 
-const char *const kWindows[] = {
-    "Fmirl2",  "Fmirl9",  "Fmirl30", "Fmirl31", "FAMV01",  "FAMV02", "FAMV04", "Fmirl21", "FmirlH",
-    "Fmirl5",  "Fmirl6",  "FmirlA",  "Fmirl8",  "FSelTSr", "FInvt01", "Fmirl4", "FmirlW1", "FmirlO",
-    "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3", "Fmirl32", "FmirlF",  "FmirlJ",
-    "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlG",  "FmirlCQ",
-    "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY", "FmirlY1", "FDwldA1", "FDwldA2",
-    "FDwldA3", "FDwldA4", "Fmirl10"};
+const char *const kWindows[] = {"Fmirl2",  "Fmirl9",  "Fmirl30", "Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",
+                                "Fmirl21", "FmirlH",  "Fmirl5",  "Fmirl6",  "FmirlA",  "Fmirl8",  "FSelTSr",
+                                "FInvt01", "Fmirl4",  "FmirlW1", "FmirlO",  "Fmirl40", "FAMV06",  "Fmirl43",
+                                "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlJ",  "FmirlS",
+                                "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlG",
+                                "FmirlCQ", "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1",
+                                "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"};
 
 void addRows(const char *table, int count, const QVariantMap &values = {})
 {
@@ -76,18 +76,17 @@ void makeCellar(const Cellar &c)
     if (c.owner)
         fixture::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Martin")},
                                                    {QStringLiteral("Prénom"), QStringLiteral("Jean")}});
-    for (const char *t : {"Pays", "Terroir", "App", "Titre", "Art", "Cru", "Categ", "Cont", "Cond", "Classement"})
+    for (const char *t :
+         {"Pays", "Terroir", "App", "Titre", "Art", "Cru", "Categ", "Cont", "Cond", "Classement"})
         addRows(t, c.references);
     // One vintage per stock line: each line is another wine.
     addRows("Mill", qMax(c.references, c.stockLines));
-    if (c.stockLines > 0 && !c.owner)
-        fixture::addRow(QStringLiteral("Client"), {});
+    if (c.stockLines > 0 && !c.owner) fixture::addRow(QStringLiteral("Client"), {});
     for (int i = 1; i <= c.stockLines; ++i)
-        fixture::addRow(QStringLiteral("Solde"),
-                        {{QStringLiteral("Cli_Id"), 1},
-                         {QStringLiteral("Mil_Id"), i},
-                         {QStringLiteral("QtéCnt"), 6},
-                         {QStringLiteral("Empl"), QString(64, u' ')}});
+        fixture::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1},
+                                                  {QStringLiteral("Mil_Id"), i},
+                                                  {QStringLiteral("QtéCnt"), 6},
+                                                  {QStringLiteral("Empl"), QString(64, u' ')}});
     addRows("TypSor", c.exits > 0 ? 1 : 0);
     addRows("Sortie", c.exits, {{QStringLiteral("Cli_Id"), 1}});
     addRows("Rng", c.racks, {{QStringLiteral("Cli_Id"), 1}});
@@ -117,8 +116,7 @@ void recordWindows()
             o.dataDirty = db::DataDirty;
             o.helpCtx = core::HelpCtx;
             g_opened.append(o);
-            if (const auto action = g_actions.take(window))
-                action();
+            if (const auto action = g_actions.take(window)) action();
         });
     }
 }
@@ -152,8 +150,7 @@ std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show)
     auto w = std::make_unique<mainwin::Fmirl1>();
     if (show) {
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
-            qWarning("the main window was not shown");
+        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("the main window was not shown");
     }
     return w;
 }

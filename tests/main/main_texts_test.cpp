@@ -35,13 +35,22 @@ private Q_SLOTS:
     void captionsFromTheLanguageFile_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("captions"); // Fichier, Entrées, Etiquettes twice, Accord twice, MCde(0)
-        QTest::newRow("French") << "French"
-                                << QStringList{"&Fichier", "&Entrées", "&Etiquettes", "&Etiquettes",
-                                               "&Accord Mets - Vins", "&Accord Mets - Vins", "Ent&rées"};
-        QTest::newRow("English") << "English"
-                                 << QStringList{"&File", "&Entries", "&Labels", "&Labels", "&Food and Wine Pairing",
-                                                "&Food and Wine Pairing", "En&tries"};
+        QTest::addColumn<QStringList>(
+            "captions"); // Fichier, Entrées, Etiquettes twice, Accord twice, MCde(0)
+        QTest::newRow("French") << "French" << QStringList{"&Fichier",
+                                                           "&Entrées",
+                                                           "&Etiquettes",
+                                                           "&Etiquettes",
+                                                           "&Accord Mets - Vins",
+                                                           "&Accord Mets - Vins",
+                                                           "Ent&rées"};
+        QTest::newRow("English") << "English" << QStringList{"&File",
+                                                             "&Entries",
+                                                             "&Labels",
+                                                             "&Labels",
+                                                             "&Food and Wine Pairing",
+                                                             "&Food and Wine Pairing",
+                                                             "En&tries"};
     }
     void captionsFromTheLanguageFile()
     {
@@ -49,14 +58,18 @@ private Q_SLOTS:
         QFETCH(QStringList, captions);
         mirltest::useLanguage(language);
         auto w = makeMainWindow();
-        const QStringList shown{w->MnuP0->titleLabel(1)->text(),  w->MnuP0->entryLabel(2, 0)->text(),
-                                w->MnuP0->entryLabel(2, 8)->text(), w->MnuP0->entryLabel(4, 6)->text(),
-                                w->MnuP0->entryLabel(2, 6)->text(), w->MnuP0->entryLabel(4, 4)->text(),
+        const QStringList shown{w->MnuP0->titleLabel(1)->text(),
+                                w->MnuP0->entryLabel(2, 0)->text(),
+                                w->MnuP0->entryLabel(2, 8)->text(),
+                                w->MnuP0->entryLabel(4, 6)->text(),
+                                w->MnuP0->entryLabel(2, 6)->text(),
+                                w->MnuP0->entryLabel(4, 4)->text(),
                                 w->MCde[0]->text()};
         QCOMPARE(shown, captions);
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Language"), QString()), language);
-        QCOMPARE(core::HelpFile, core::AppDir + (language == QLatin1String("French") ? QStringLiteral("mirlfr.html")
-                                                                                     : QStringLiteral("mirlen.html")));
+        QCOMPARE(core::HelpFile,
+                 core::AppDir + (language == QLatin1String("French") ? QStringLiteral("mirlfr.html")
+                                                                     : QStringLiteral("mirlen.html")));
     }
 
     void theUsersEntryFollowsTheRights_data()
@@ -64,10 +77,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("LEC") << "LEC" << "&Mot de passe" << "Changer votre mot de passe";
-        QTest::newRow("ECR") << "ECR" << "&Mot de passe" << "Changer votre mot de passe";
-        QTest::newRow("ADM") << "ADM" << "&Groupes et utilisateurs" << "Gérer les groupes et les utilisateurs";
-        QTest::newRow("XXX") << "XXX" << "&Groupes et utilisateurs" << "Gérer les groupes et les utilisateurs";
+        QTest::newRow("LEC") << "LEC"
+                             << "&Mot de passe"
+                             << "Changer votre mot de passe";
+        QTest::newRow("ECR") << "ECR"
+                             << "&Mot de passe"
+                             << "Changer votre mot de passe";
+        QTest::newRow("ADM") << "ADM"
+                             << "&Groupes et utilisateurs"
+                             << "Gérer les groupes et les utilisateurs";
+        QTest::newRow("XXX") << "XXX"
+                             << "&Groupes et utilisateurs"
+                             << "Gérer les groupes et les utilisateurs";
     }
     void theUsersEntryFollowsTheRights()
     {
@@ -146,8 +167,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(bool, asked);
         QFETCH(bool, offered);
-        if (!present)
-            QFile::remove(core::AppDir + QStringLiteral("mirlfr.html"));
+        if (!present) QFile::remove(core::AppDir + QStringLiteral("mirlfr.html"));
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/mirlfr.ver"), answer);
         core::UpdateSiteBase = site.base();

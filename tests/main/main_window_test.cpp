@@ -31,7 +31,10 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    static QString setting(const QString &key) { return core::SettingGetDirect(key, QStringLiteral("(none)")); }
+    static QString setting(const QString &key)
+    {
+        return core::SettingGetDirect(key, QStringLiteral("(none)"));
+    }
 
 private Q_SLOTS:
     void init()
@@ -47,7 +50,8 @@ private Q_SLOTS:
         QCOMPARE(frame::windowHeight(w.get()), 6705.0);
         QCOMPARE(setting(QStringLiteral("Fmirl1W")), QStringLiteral("11955"));
         QCOMPARE(setting(QStringLiteral("Fmirl1H")), QStringLiteral("6705"));
-        QCOMPARE(setting(QStringLiteral("Fmirl1Left")), QString::number(frame::roundEven(frame::windowLeft(w.get()))));
+        QCOMPARE(setting(QStringLiteral("Fmirl1Left")),
+                 QString::number(frame::roundEven(frame::windowLeft(w.get()))));
         QVERIFY(frame::windowLeft(w.get()) > 0);
         QCOMPARE(core::HelpCtx, 1001);
         QCOMPARE(core::FormCode, QStringLiteral("1"));
@@ -62,11 +66,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("expectedWidth");
         QTest::addColumn<double>("expectedHeight");
         QTest::addColumn<double>("expectedLeft");
-        QTest::newRow("too narrow and too low") << false << "9000" << "5000" << "300" << 11955.0 << 6705.0 << 300.0;
-        QTest::newRow("a larger size kept") << false << "15000" << "7995" << "300" << 15000.0 << 7995.0 << 300.0;
-        QTest::newRow("fixed mode keeps a place left of the screen") << false << "11955" << "6705" << "-300"
-                                                                     << 11955.0 << 6705.0 << -300.0;
-        QTest::newRow("zoom mode brings it back") << true << "11955" << "6705" << "-300" << 11955.0 << 6705.0 << 0.0;
+        QTest::newRow("too narrow and too low") << false << "9000"
+                                                << "5000"
+                                                << "300" << 11955.0 << 6705.0 << 300.0;
+        QTest::newRow("a larger size kept") << false << "15000"
+                                            << "7995"
+                                            << "300" << 15000.0 << 7995.0 << 300.0;
+        QTest::newRow("fixed mode keeps a place left of the screen") << false << "11955"
+                                                                     << "6705"
+                                                                     << "-300" << 11955.0 << 6705.0 << -300.0;
+        QTest::newRow("zoom mode brings it back") << true << "11955"
+                                                  << "6705"
+                                                  << "-300" << 11955.0 << 6705.0 << 0.0;
     }
     void storedPlaceAndSize()
     {

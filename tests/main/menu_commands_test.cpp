@@ -6,9 +6,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/app_paths.h"
 #include "core/globals.h"
 #include "core/selection.h"
-#include "core/app_paths.h"
 #include "data_rows.h"
 #include "db/connection.h"
 #include "frame/window_geometry.h"
@@ -65,44 +65,81 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pickCleared"); // PickSol 0 when it opened
         QTest::addColumn<bool>("keepsPlace");  // KeepFormPos ran
         QTest::addColumn<int>("topic");        // the window's help topic afterwards, -1 unchanged
-        QTest::newRow("Restaurer") << 1 << 6 << "FmirlCR" << "x" << false << false << 1002;
-        QTest::newRow("Entrées") << 2 << 0 << "Fmirl2" << "x" << true << true << -1;
-        QTest::newRow("Sorties") << 2 << 1 << "Fmirl9" << "x" << true << true << -1;
-        QTest::newRow("Modifications") << 2 << 2 << "Fmirl30" << "x" << false << true << -1;
-        QTest::newRow("Suppressions") << 2 << 3 << "Fmirl31" << "x" << false << true << -1;
-        QTest::newRow("Types de Mets") << 2 << 4 << "FAMV01" << "x" << true << true << -1;
+        QTest::newRow("Restaurer") << 1 << 6 << "FmirlCR"
+                                   << "x" << false << false << 1002;
+        QTest::newRow("Entrées") << 2 << 0 << "Fmirl2"
+                                 << "x" << true << true << -1;
+        QTest::newRow("Sorties") << 2 << 1 << "Fmirl9"
+                                 << "x" << true << true << -1;
+        QTest::newRow("Modifications") << 2 << 2 << "Fmirl30"
+                                       << "x" << false << true << -1;
+        QTest::newRow("Suppressions") << 2 << 3 << "Fmirl31"
+                                      << "x" << false << true << -1;
+        QTest::newRow("Types de Mets") << 2 << 4 << "FAMV01"
+                                       << "x" << true << true << -1;
         // The menus' evaluation that follows closes the menu, which sets the topic back.
-        QTest::newRow("Mets") << 2 << 5 << "FAMV02" << "x" << true << true << 1001;
-        QTest::newRow("Accord Mets - Vins") << 2 << 6 << "FAMV04" << "x" << true << true << -1;
-        QTest::newRow("Fiche de Dégustation") << 2 << 7 << "Fmirl21" << "x" << true << true << -1;
-        QTest::newRow("Etiquettes") << 2 << 8 << "FmirlH" << "x" << true << true << -1;
-        QTest::newRow("Standard") << 3 << 0 << "Fmirl5" << "0" << false << true << -1;
-        QTest::newRow("Spécifiques") << 3 << 1 << "Fmirl6" << "5" << false << true << -1;
-        QTest::newRow("A consommer") << 3 << 2 << "FmirlA" << "0" << false << true << -1;
-        QTest::newRow("Soldes à zéro") << 3 << 3 << "Fmirl5" << "6" << false << true << -1;
-        QTest::newRow("Vins à ranger") << 3 << 4 << "Fmirl5" << "7" << false << true << -1;
-        QTest::newRow("Vins sans Prix") << 3 << 5 << "Fmirl5" << "8" << false << true << -1;
-        QTest::newRow("Vins à sortir") << 3 << 6 << "Fmirl5" << "9" << false << true << -1;
-        QTest::newRow("Entrées Standard") << 3 << 7 << "Fmirl8" << "1" << false << true << -1;
-        QTest::newRow("Entrées Spécifiques") << 3 << 8 << "Fmirl8" << "3" << false << true << -1;
-        QTest::newRow("Sorties Standard") << 3 << 9 << "Fmirl8" << "2" << false << true << -1;
-        QTest::newRow("Sorties Spécifiques") << 3 << 10 << "Fmirl8" << "4" << false << false << -1;
-        QTest::newRow("Types de Sortie") << 3 << 11 << "FSelTSr" << "x" << false << false << 1003;
-        QTest::newRow("Vins") << 4 << 0 << "Fmirl4" << "0" << true << true << -1;
-        QTest::newRow("Mirl (racks)") << 4 << 1 << "FmirlW1" << "x" << false << true << -1;
-        QTest::newRow("Fournisseurs") << 4 << 2 << "FmirlO" << "0" << true << true << -1;
-        QTest::newRow("Historique") << 4 << 3 << "Fmirl40" << "x" << true << true << -1;
-        QTest::newRow("Accord Mets Vins") << 4 << 4 << "FAMV06" << "x" << false << false << -1;
-        QTest::newRow("Fiche de Dégustation (consultation)") << 4 << 5 << "Fmirl43" << "x" << false << false << -1;
-        QTest::newRow("Étiquettes (consultation)") << 4 << 6 << "FmirlNC" << "x" << false << false << -1;
-        QTest::newRow("Requêtes") << 4 << 7 << "Fmirl5A" << "5" << false << true << -1;
-        QTest::newRow("Modifications (listes)") << 5 << 3 << "Fmirl3" << "x" << false << true << 1006;
-        QTest::newRow("Suppressions (purge)") << 5 << 4 << "Fmirl32" << "x" << false << true << 1006;
-        QTest::newRow("Déplacements") << 5 << 5 << "FmirlF" << "7" << true << true << 1006;
-        QTest::newRow("Devises") << 5 << 6 << "FmirlJ" << "x" << false << true << -1;
-        QTest::newRow("Version Antérieure") << 5 << 8 << "FmirlS" << "x" << false << true << 1006;
-        QTest::newRow("Sauvegardes") << 5 << 9 << "FmirlCG" << "x" << false << true << 1002;
-        QTest::newRow("Réglage Impression") << 6 << 2 << "FmirlD" << "x" << false << true << 1002;
+        QTest::newRow("Mets") << 2 << 5 << "FAMV02"
+                              << "x" << true << true << 1001;
+        QTest::newRow("Accord Mets - Vins") << 2 << 6 << "FAMV04"
+                                            << "x" << true << true << -1;
+        QTest::newRow("Fiche de Dégustation") << 2 << 7 << "Fmirl21"
+                                              << "x" << true << true << -1;
+        QTest::newRow("Etiquettes") << 2 << 8 << "FmirlH"
+                                    << "x" << true << true << -1;
+        QTest::newRow("Standard") << 3 << 0 << "Fmirl5"
+                                  << "0" << false << true << -1;
+        QTest::newRow("Spécifiques") << 3 << 1 << "Fmirl6"
+                                     << "5" << false << true << -1;
+        QTest::newRow("A consommer") << 3 << 2 << "FmirlA"
+                                     << "0" << false << true << -1;
+        QTest::newRow("Soldes à zéro") << 3 << 3 << "Fmirl5"
+                                       << "6" << false << true << -1;
+        QTest::newRow("Vins à ranger") << 3 << 4 << "Fmirl5"
+                                       << "7" << false << true << -1;
+        QTest::newRow("Vins sans Prix") << 3 << 5 << "Fmirl5"
+                                        << "8" << false << true << -1;
+        QTest::newRow("Vins à sortir") << 3 << 6 << "Fmirl5"
+                                       << "9" << false << true << -1;
+        QTest::newRow("Entrées Standard") << 3 << 7 << "Fmirl8"
+                                          << "1" << false << true << -1;
+        QTest::newRow("Entrées Spécifiques") << 3 << 8 << "Fmirl8"
+                                             << "3" << false << true << -1;
+        QTest::newRow("Sorties Standard") << 3 << 9 << "Fmirl8"
+                                          << "2" << false << true << -1;
+        QTest::newRow("Sorties Spécifiques") << 3 << 10 << "Fmirl8"
+                                             << "4" << false << false << -1;
+        QTest::newRow("Types de Sortie") << 3 << 11 << "FSelTSr"
+                                         << "x" << false << false << 1003;
+        QTest::newRow("Vins") << 4 << 0 << "Fmirl4"
+                              << "0" << true << true << -1;
+        QTest::newRow("Mirl (racks)") << 4 << 1 << "FmirlW1"
+                                      << "x" << false << true << -1;
+        QTest::newRow("Fournisseurs") << 4 << 2 << "FmirlO"
+                                      << "0" << true << true << -1;
+        QTest::newRow("Historique") << 4 << 3 << "Fmirl40"
+                                    << "x" << true << true << -1;
+        QTest::newRow("Accord Mets Vins") << 4 << 4 << "FAMV06"
+                                          << "x" << false << false << -1;
+        QTest::newRow("Fiche de Dégustation (consultation)") << 4 << 5 << "Fmirl43"
+                                                             << "x" << false << false << -1;
+        QTest::newRow("Étiquettes (consultation)") << 4 << 6 << "FmirlNC"
+                                                   << "x" << false << false << -1;
+        QTest::newRow("Requêtes") << 4 << 7 << "Fmirl5A"
+                                  << "5" << false << true << -1;
+        QTest::newRow("Modifications (listes)") << 5 << 3 << "Fmirl3"
+                                                << "x" << false << true << 1006;
+        QTest::newRow("Suppressions (purge)") << 5 << 4 << "Fmirl32"
+                                              << "x" << false << true << 1006;
+        QTest::newRow("Déplacements") << 5 << 5 << "FmirlF"
+                                      << "7" << true << true << 1006;
+        QTest::newRow("Devises") << 5 << 6 << "FmirlJ"
+                                 << "x" << false << true << -1;
+        QTest::newRow("Version Antérieure") << 5 << 8 << "FmirlS"
+                                            << "x" << false << true << 1006;
+        QTest::newRow("Sauvegardes") << 5 << 9 << "FmirlCG"
+                                     << "x" << false << true << 1002;
+        QTest::newRow("Réglage Impression") << 6 << 2 << "FmirlD"
+                                            << "x" << false << true << 1002;
     }
     void everyRowOpensItsWindow()
     {
@@ -126,14 +163,10 @@ private Q_SLOTS:
         QCOMPARE(o.pickSol, pickCleared ? 0 : 99);
         QCOMPARE(w_->KeptLeft != -1, keepsPlace);
         QCOMPARE(core::HelpCtx, 1001);
-        if (topic >= 0)
-            QCOMPARE(w_->HelpContextID, topic);
-        if (window == QLatin1String("Fmirl5") && mode == QLatin1String("0"))
-            QVERIFY(!o.etatTotals);
-        if (window == QLatin1String("Fmirl3"))
-            QCOMPARE(o.refEditMode, QStringLiteral("M"));
-        if (window == QLatin1String("FmirlW1"))
-            QCOMPARE(o.rngCells, QStringList{QString()});
+        if (topic >= 0) QCOMPARE(w_->HelpContextID, topic);
+        if (window == QLatin1String("Fmirl5") && mode == QLatin1String("0")) QVERIFY(!o.etatTotals);
+        if (window == QLatin1String("Fmirl3")) QCOMPARE(o.refEditMode, QStringLiteral("M"));
+        if (window == QLatin1String("FmirlW1")) QCOMPARE(o.rngCells, QStringList{QString()});
     }
 
     void aDisabledRowDoesNothing()
@@ -150,10 +183,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("left"); // DataDirty as the backup window leaves it
         QTest::addColumn<QString>("after");
-        QTest::newRow("backup made") << "0" << "0";
-        QTest::newRow("cancelled") << "a" << "1";
-        QTest::newRow("cancelled, other case") << "A" << "1";
-        QTest::newRow("closed by its close box") << "S" << "1";
+        QTest::newRow("backup made") << "0"
+                                     << "0";
+        QTest::newRow("cancelled") << "a"
+                                   << "1";
+        QTest::newRow("cancelled, other case") << "A"
+                                               << "1";
+        QTest::newRow("closed by its close box") << "S"
+                                                 << "1";
     }
     void backupCommandKeepsTheDataChangedUnlessSaved()
     {

@@ -15,8 +15,8 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/large_values.h"
-#include "main/menu_column.h"
 #include "db/racks.h"
+#include "main/menu_column.h"
 #include "racks/rack_layout.h"
 
 #include <QFile>
@@ -89,7 +89,8 @@ private Q_SLOTS:
         QTest::mouseDClick(w_->Image45, Qt::LeftButton);
         QCOMPARE(core::MainBmpPath, picture);
         QCOMPARE(w_->Image45->pixmap().size(), QPixmap(picture).size());
-        QCOMPARE(core::SettingGetDirect(QStringLiteral("BmpPath"), QString()), QStringLiteral("Images/Lafite.jpg"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("BmpPath"), QString()),
+                 QStringLiteral("Images/Lafite.jpg"));
         // Cancelled: the same picture, stored again.
         w_->runEntry(1, 3);
         QCOMPARE(core::MainBmpPath, picture);
@@ -103,13 +104,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("fileKept");
         QTest::addColumn<bool>("resumed");
-        QTest::newRow("no work file") << 0 << 0 << "" << "FmirlW" << false << false;
-        QTest::newRow("phase 2, a fixed model, taken up") << 2 << 3 << "btnYes" << "FmirlX1" << true << true;
-        QTest::newRow("phase 2, plain, taken up") << 2 << 1 << "btnYes" << "FmirlX" << true << true;
-        QTest::newRow("phase 3, plain, taken up") << 3 << 1 << "btnYes" << "FmirlY" << true << true;
-        QTest::newRow("phase 3, a fixed model, taken up") << 3 << 4 << "btnYes" << "FmirlY1" << true << true;
-        QTest::newRow("phase 2, given up") << 2 << 1 << "btnNo" << "FmirlW" << false << false;
-        QTest::newRow("phase 1: no question") << 1 << 1 << "" << "FmirlW" << true << false;
+        QTest::newRow("no work file") << 0 << 0 << ""
+                                      << "FmirlW" << false << false;
+        QTest::newRow("phase 2, a fixed model, taken up") << 2 << 3 << "btnYes"
+                                                          << "FmirlX1" << true << true;
+        QTest::newRow("phase 2, plain, taken up") << 2 << 1 << "btnYes"
+                                                  << "FmirlX" << true << true;
+        QTest::newRow("phase 3, plain, taken up") << 3 << 1 << "btnYes"
+                                                  << "FmirlY" << true << true;
+        QTest::newRow("phase 3, a fixed model, taken up") << 3 << 4 << "btnYes"
+                                                          << "FmirlY1" << true << true;
+        QTest::newRow("phase 2, given up") << 2 << 1 << "btnNo"
+                                           << "FmirlW" << false << false;
+        QTest::newRow("phase 1: no question") << 1 << 1 << ""
+                                              << "FmirlW" << true << false;
     }
     void newRack()
     {
@@ -119,10 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(bool, fileKept);
         QFETCH(bool, resumed);
-        if (phase > 0)
-            writeWorkFile(qint16(phase), qint16(model));
-        if (!answer.isEmpty())
-            mirltest::answerMessage(answer);
+        if (phase > 0) writeWorkFile(qint16(phase), qint16(model));
+        if (!answer.isEmpty()) mirltest::answerMessage(answer);
         w_->runEntry(2, 9);
         QCOMPARE(mirltest::shownMessages().size(), answer.isEmpty() ? 0 : 1);
         QCOMPARE(openedNames(), QStringList{window});
@@ -168,7 +174,8 @@ private Q_SLOTS:
         mirltest::whenShown(QStringLiteral("FmirlP"), [](QWidget *w) {
             auto *p = qobject_cast<core::FmirlP *>(w);
             QListWidgetItem *english = p->lstLang->item(2);
-            QTest::mouseClick(p->lstLang->viewport(), Qt::LeftButton, {}, p->lstLang->visualItemRect(english).center());
+            QTest::mouseClick(p->lstLang->viewport(), Qt::LeftButton, {},
+                              p->lstLang->visualItemRect(english).center());
             QTest::mouseClick(p->btnValider, Qt::LeftButton);
         });
         w_->runEntry(6, 0);
@@ -213,8 +220,7 @@ private Q_SLOTS:
         whenOpened(QStringLiteral("FmirlE"), [] { db::LoginOn = true; });
         int logins = 0;
         db::LoginWindow = [&logins] {
-            if (++logins < 2)
-                return; // the first try gives no name: the login window comes back
+            if (++logins < 2) return; // the first try gives no name: the login window comes back
             db::UserName = QStringLiteral("claire");
             db::UserRights = QStringLiteral("LEC");
         };
@@ -238,8 +244,7 @@ private Q_SLOTS:
         QFETCH(bool, localFile);
         QFETCH(QByteArray, remote);
         QFETCH(bool, offered);
-        if (!localFile)
-            QFile::remove(core::HelpFile);
+        if (!localFile) QFile::remove(core::HelpFile);
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/mirlfr.ver"), remote);
         core::UpdateSiteBase = site.base();

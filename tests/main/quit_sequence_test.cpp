@@ -33,12 +33,14 @@ class TestQuitSequence : public QObject
         QMap<QString, QString> out;
         const db::QueryRows rows = db::select(QStringLiteral("SELECT SetCle, SetLib FROM Setting"));
         for (int r = 0; r < rows.count(); ++r)
-            out.insert(rows.rows.at(r).at(0).toString().trimmed(), rows.rows.at(r).at(1).toString().trimmed());
+            out.insert(rows.rows.at(r).at(0).toString().trimmed(),
+                       rows.rows.at(r).at(1).toString().trimmed());
         return out;
     }
 
     // The keys whose values differ between two readings, with their new values.
-    static QMap<QString, QString> changes(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+    static QMap<QString, QString> changes(const QMap<QString, QString> &before,
+                                          const QMap<QString, QString> &after)
     {
         QMap<QString, QString> out;
         for (auto it = after.cbegin(); it != after.cend(); ++it) {
@@ -51,10 +53,7 @@ class TestQuitSequence : public QObject
     void quit() { w_->runEntry(1, 5); }
 
 private Q_SLOTS:
-    void init()
-    {
-        w_ = mainWindowOn(stockCellar());
-    }
+    void init() { w_ = mainWindowOn(stockCellar()); }
     void cleanup() { w_.reset(); }
 
     void quitWritesTheSettings()
@@ -149,8 +148,7 @@ private Q_SLOTS:
         QCOMPARE(openedWindows().constFirst().dataDirty, QStringLiteral("Q"));
         QCOMPARE(!w_->isVisible(), quits);
         QCOMPARE(db::DataDirty, after);
-        if (!quits)
-            QCOMPARE(settings(), before);
+        if (!quits) QCOMPARE(settings(), before);
     }
 
     void noBackupOfferWithoutTheReminder()
@@ -182,8 +180,7 @@ private Q_SLOTS:
         core::ErrNum = 3021;
         core::ErrDesc = QStringLiteral("No current record");
         core::LogError(QStringLiteral("Fmirl2"), QStringLiteral("btnValider_Click"));
-        if (!answer.isEmpty())
-            mirltest::answerMessage(answer);
+        if (!answer.isEmpty()) mirltest::answerMessage(answer);
         const int urls = mirltest::openedUrls().size();
         quit();
         QCOMPARE(mirltest::openedUrls().size() - urls, mailed ? 1 : 0);

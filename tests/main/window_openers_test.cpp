@@ -174,8 +174,7 @@ private Q_SLOTS:
         w_->runEntry(menu, entry);
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(mirltest::shownWindows().first().name, window);
-        if (window == QLatin1String("Fmirl9"))
-            QCOMPARE(pickSol, 0);
+        if (window == QLatin1String("Fmirl9")) QCOMPARE(pickSol, 0);
     }
 };
 MIRL_TEST_CLASS(TestWindowOpeners)

@@ -92,8 +92,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored"); // empty: no comment row
         const QString longText = QString(250, u'a') + QStringLiteral("bcdefghij") + QString(41, u'z');
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("blanks around") << "  un bon vin " << "un bon vin";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("blanks around") << "  un bon vin "
+                                       << "un bon vin";
         QTest::newRow("300 characters") << longText << longText.left(255);
     }
     void theCommentIsTrimmedAndCut()
@@ -105,8 +107,7 @@ private Q_SLOTS:
         QVERIFY(stock::SaveExit(d, {}).saved());
         QCOMPARE(count(QStringLiteral("Sortie")), 1);
         QCOMPARE(count(QStringLiteral("CmtSor")), stored.isEmpty() ? 0 : 1);
-        if (!stored.isEmpty())
-            QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), stored);
+        if (!stored.isEmpty()) QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), stored);
     }
 
     void aFailedStepLeavesNothingWritten()

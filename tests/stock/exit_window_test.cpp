@@ -11,12 +11,12 @@
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/reference_records.h"
 #include "db/stamp.h"
 #include "db/stock_records.h"
-#include "db/reference_records.h"
 #include "db/wines.h"
-#include "stock/entry_windows.h"
 #include "stock/entry_state.h"
+#include "stock/entry_windows.h"
 #include "stock/exit_window.h"
 #include "stock/exit_windows.h"
 #include "stock/pick_box.h"
@@ -45,7 +45,8 @@ QString crlf()
 
 QVariant line(const char *column, qint32 id = 1)
 {
-    return cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(QString::fromUtf8(column)), {id});
+    return cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(QString::fromUtf8(column)),
+                {id});
 }
 
 QVariant exitValue(const char *column)
@@ -408,9 +409,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("message");
-        QTest::newRow("6 against 5") << "6" << "Fmirl90390mes";
-        QTest::newRow("a fraction") << "1.5" << "Fmirl90388mes";
-        QTest::newRow("a negative number") << "-1" << "Fmirl90388mes";
+        QTest::newRow("6 against 5") << "6"
+                                     << "Fmirl90390mes";
+        QTest::newRow("a fraction") << "1.5"
+                                    << "Fmirl90388mes";
+        QTest::newRow("a negative number") << "-1"
+                                           << "Fmirl90388mes";
     }
     void aQuantityAboveTheStockIsRefused()
     {
@@ -433,22 +437,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");  // yyyymmdd when accepted
         const QString invalid = text("Fmirl90270mes");
         const QDate today = QDate::currentDate();
-        QTest::newRow("29 February of a leap year") << "E" << "29/02/2024" << "" << "20240229";
-        QTest::newRow("29 February of 2000") << "E" << "29/02/2000" << "" << "20000229";
-        QTest::newRow("29 February of 1900") << "E" << "29/02/1900" << invalid << "";
-        QTest::newRow("29 February of 2023") << "E" << "29/02/2023" << invalid << "";
-        QTest::newRow("31 April") << "E" << "31/04/2024" << invalid << "";
-        QTest::newRow("month 13") << "E" << "12/13/2024" << invalid << "";
-        QTest::newRow("1799") << "E" << "15/06/1799" << invalid + crlf() + text("Fmirl92880mes") << "";
-        QTest::newRow("letters") << "E" << "ab/06/2024" << invalid + crlf() + text("Fmirl92878mes") << "";
+        QTest::newRow("29 February of a leap year") << "E"
+                                                    << "29/02/2024"
+                                                    << ""
+                                                    << "20240229";
+        QTest::newRow("29 February of 2000") << "E"
+                                             << "29/02/2000"
+                                             << ""
+                                             << "20000229";
+        QTest::newRow("29 February of 1900") << "E"
+                                             << "29/02/1900" << invalid << "";
+        QTest::newRow("29 February of 2023") << "E"
+                                             << "29/02/2023" << invalid << "";
+        QTest::newRow("31 April") << "E"
+                                  << "31/04/2024" << invalid << "";
+        QTest::newRow("month 13") << "E"
+                                  << "12/13/2024" << invalid << "";
+        QTest::newRow("1799") << "E"
+                              << "15/06/1799" << invalid + crlf() + text("Fmirl92880mes") << "";
+        QTest::newRow("letters") << "E"
+                                 << "ab/06/2024" << invalid + crlf() + text("Fmirl92878mes") << "";
         QTest::newRow("today") << "E" << today.toString(QStringLiteral("dd/MM/yyyy")) << ""
                                << today.toString(QStringLiteral("yyyyMMdd"));
         QTest::newRow("tomorrow") << "E" << today.addDays(1).toString(QStringLiteral("dd/MM/yyyy"))
                                   << invalid + crlf() + text("Fmirl92882mes") << "";
-        QTest::newRow("empty") << "E" << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
-        QTest::newRow("month first") << "U" << "06/15/2024" << "" << "20240615";
-        QTest::newRow("month 15, day first") << "E" << "06/15/2024" << invalid << "";
-        QTest::newRow("empty, month first") << "U" << "" << "" << today.toString(QStringLiteral("yyyyMMdd"));
+        QTest::newRow("empty") << "E"
+                               << ""
+                               << "" << today.toString(QStringLiteral("yyyyMMdd"));
+        QTest::newRow("month first") << "U"
+                                     << "06/15/2024"
+                                     << ""
+                                     << "20240615";
+        QTest::newRow("month 15, day first") << "E"
+                                             << "06/15/2024" << invalid << "";
+        QTest::newRow("empty, month first") << "U"
+                                            << ""
+                                            << "" << today.toString(QStringLiteral("yyyyMMdd"));
     }
     void theExitDate()
     {
@@ -458,7 +482,8 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         core::DateOrder = order;
         stock::Fmirl9 w;
-        QCOMPARE(w.lblFmtDtSor->text(), text(order == QLatin1String("E") ? "Fmirl90464lab" : "Fmirl90358lab"));
+        QCOMPARE(w.lblFmtDtSor->text(),
+                 text(order == QLatin1String("E") ? "Fmirl90464lab" : "Fmirl90358lab"));
         readyToSave(w, QStringLiteral("1"));
         typeInto(&w, w.txtDtSor, date);
         if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
@@ -479,16 +504,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal"); // message key; empty: saved
         QTest::addColumn<QString>("column");
         QTest::addColumn<double>("stored");
-        QTest::newRow("drink after May 2027") << "txtApres" << "05/2027" << "" << "Apres" << 202705.0;
-        QTest::newRow("drink after emptied") << "txtApres" << "" << "" << "Apres" << 0.0;
-        QTest::newRow("drink after month 13") << "txtApres" << "13/2027" << "Fmirl90352mes" << "" << 0.0;
-        QTest::newRow("drink before 1799") << "txtAvant" << "06/1799" << "Fmirl90352mes" << "" << 0.0;
-        QTest::newRow("keeping 2040") << "txtGarde" << "2040" << "" << "QtéCnd" << 2040.0;
-        QTest::newRow("keeping emptied") << "txtGarde" << "" << "" << "QtéCnd" << 0.0;
-        QTest::newRow("keeping 203") << "txtGarde" << "203" << "Fmirl92186mes" << "" << 0.0;
-        QTest::newRow("peak from 20") << "txtApoD" << "20" << "Fmirl92188mes" << "" << 0.0;
-        QTest::newRow("peak to 203") << "txtApoF" << "203" << "Fmirl92190mes" << "" << 0.0;
-        QTest::newRow("peak to alone") << "txtApoF" << "2031" << "" << "MntOri" << 2025.2031;
+        QTest::newRow("drink after May 2027") << "txtApres"
+                                              << "05/2027"
+                                              << ""
+                                              << "Apres" << 202705.0;
+        QTest::newRow("drink after emptied") << "txtApres"
+                                             << ""
+                                             << ""
+                                             << "Apres" << 0.0;
+        QTest::newRow("drink after month 13") << "txtApres"
+                                              << "13/2027"
+                                              << "Fmirl90352mes"
+                                              << "" << 0.0;
+        QTest::newRow("drink before 1799") << "txtAvant"
+                                           << "06/1799"
+                                           << "Fmirl90352mes"
+                                           << "" << 0.0;
+        QTest::newRow("keeping 2040") << "txtGarde"
+                                      << "2040"
+                                      << ""
+                                      << "QtéCnd" << 2040.0;
+        QTest::newRow("keeping emptied") << "txtGarde"
+                                         << ""
+                                         << ""
+                                         << "QtéCnd" << 0.0;
+        QTest::newRow("keeping 203") << "txtGarde"
+                                     << "203"
+                                     << "Fmirl92186mes"
+                                     << "" << 0.0;
+        QTest::newRow("peak from 20") << "txtApoD"
+                                      << "20"
+                                      << "Fmirl92188mes"
+                                      << "" << 0.0;
+        QTest::newRow("peak to 203") << "txtApoF"
+                                     << "203"
+                                     << "Fmirl92190mes"
+                                     << "" << 0.0;
+        QTest::newRow("peak to alone") << "txtApoF"
+                                       << "2031"
+                                       << ""
+                                       << "MntOri" << 2025.2031;
     }
     void theDrinkingWindowAndKeepingYears()
     {
@@ -540,8 +595,9 @@ private Q_SLOTS:
         save(w);
         db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
-        QVERIFY(std::any_of(shown.begin(), shown.end(),
-                            [](const mirltest::ShownWindow &s) { return s.name == QLatin1String("Fmirl20"); }));
+        QVERIFY(std::any_of(shown.begin(), shown.end(), [](const mirltest::ShownWindow &s) {
+            return s.name == QLatin1String("Fmirl20");
+        }));
         QVERIFY(w.isVisible());
         QCOMPARE(count(QStringLiteral("Sortie")), 0);
         QCOMPARE(count(QStringLiteral("CmtSor")), 0);
@@ -572,10 +628,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focus");
         const QString missing = text("Fmirl90134mes");
         QTest::newRow("the country") << 0 << "" << QStringList{missing + text("Fmirl92506mes")} << "cmbPays";
-        QTest::newRow("the appellation") << 1 << "" << QStringList{missing + text("Fmirl92510mes")} << "cmbApp";
+        QTest::newRow("the appellation")
+            << 1 << "" << QStringList{missing + text("Fmirl92510mes")} << "cmbApp";
         QTest::newRow("the exit type") << 2 << "" << QStringList{missing + text("Fmirl93106mes")} << "cmbTSo";
-        QTest::newRow("the quantity") << 3 << ""
-                                      << QStringList{text("Fmirl91952mes") + text("Fmirl92678mes")} << "txtQte";
+        QTest::newRow("the quantity")
+            << 3 << "" << QStringList{text("Fmirl91952mes") + text("Fmirl92678mes")} << "txtQte";
         QTest::newRow("a quantity of 0") << 3 << "0" << QStringList{} << "txtQte";
     }
     void theHelpMarkNamesWhatIsMissing()
@@ -611,14 +668,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message"); // key; empty: none
         QTest::addColumn<QString>("next");
-        QTest::newRow("drink after") << "1" << "txtApres" << "06/2026" << "" << "txtAvant";
-        QTest::newRow("drink after month 13") << "1" << "txtApres" << "13/2026" << "Fmirl90270mes" << "txtApres";
-        QTest::newRow("drink before") << "1" << "txtAvant" << "12/2031" << "" << "txtGarde";
-        QTest::newRow("keeping year") << "1" << "txtGarde" << "2040" << "" << "txtApoD";
-        QTest::newRow("keeping year with a fifth digit") << "1" << "txtGarde" << "20401" << "" << "txtApoD";
-        QTest::newRow("peak from") << "1" << "txtApoD" << "2026" << "" << "txtApoF";
-        QTest::newRow("peak to, Save enabled") << "1" << "txtApoF" << "2031" << "" << "btnEnregistrer";
-        QTest::newRow("peak to, no quantity") << "" << "txtApoF" << "2031" << "" << "txtQte";
+        QTest::newRow("drink after") << "1"
+                                     << "txtApres"
+                                     << "06/2026"
+                                     << ""
+                                     << "txtAvant";
+        QTest::newRow("drink after month 13") << "1"
+                                              << "txtApres"
+                                              << "13/2026"
+                                              << "Fmirl90270mes"
+                                              << "txtApres";
+        QTest::newRow("drink before") << "1"
+                                      << "txtAvant"
+                                      << "12/2031"
+                                      << ""
+                                      << "txtGarde";
+        QTest::newRow("keeping year") << "1"
+                                      << "txtGarde"
+                                      << "2040"
+                                      << ""
+                                      << "txtApoD";
+        QTest::newRow("keeping year with a fifth digit") << "1"
+                                                         << "txtGarde"
+                                                         << "20401"
+                                                         << ""
+                                                         << "txtApoD";
+        QTest::newRow("peak from") << "1"
+                                   << "txtApoD"
+                                   << "2026"
+                                   << ""
+                                   << "txtApoF";
+        QTest::newRow("peak to, Save enabled") << "1"
+                                               << "txtApoF"
+                                               << "2031"
+                                               << ""
+                                               << "btnEnregistrer";
+        QTest::newRow("peak to, no quantity") << ""
+                                              << "txtApoF"
+                                              << "2031"
+                                              << ""
+                                              << "txtQte";
     }
     void theDrinkingWindowFieldsSendTheCursorOn()
     {

@@ -17,13 +17,11 @@ LocalSite::LocalSite() : server_(new QTcpServer(this))
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
                 buffer->append(socket->readAll());
-                if (!buffer->contains("\r\n\r\n"))
-                    return;
+                if (!buffer->contains("\r\n\r\n")) return;
                 const QList<QByteArray> request = buffer->left(buffer->indexOf("\r\n")).split(' ');
                 buffer->clear();
                 QString path = request.size() > 1 ? QString::fromUtf8(request.at(1)) : QString();
-                if (path.startsWith(u'/'))
-                    path.remove(0, 1);
+                if (path.startsWith(u'/')) path.remove(0, 1);
                 requests_.append(path);
                 const auto it = answers_.constFind(path);
                 Answer answer;
@@ -31,11 +29,10 @@ LocalSite::LocalSite() : server_(new QTcpServer(this))
                     answer = *it;
                 else
                     answer = {QByteArrayLiteral("<html><body>Not Found</body></html>"), 404, false};
-                if (answer.hang)
-                    return;
+                if (answer.hang) return;
                 QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
-                                   (answer.status == 200 ? " OK" : " Error") + "\r\nContent-Length: " +
-                                   QByteArray::number(answer.body.size()) +
+                                   (answer.status == 200 ? " OK" : " Error") +
+                                   "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
                                    "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
                                    answer.body;
                 socket->write(reply);

@@ -70,8 +70,7 @@ void freshProgramFolder(bool attachData)
         return true;
     };
     db::OpenMda();
-    if (attachData)
-        db::zzInitmirl();
+    if (attachData) db::zzInitmirl();
 }
 
 QString programFolder()

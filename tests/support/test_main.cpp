@@ -35,8 +35,7 @@ int registerClass(const char *name, std::function<QObject *()> factory)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStringList args;
     const char *only = nullptr;
     std::vector<char *> rest = {argv[0]};
@@ -53,8 +52,7 @@ int main(int argc, char **argv)
     int failures = 0;
     bool ran = false;
     for (const auto &e : mirltest::entries()) {
-        if (only && qstrcmp(only, e.name) != 0)
-            continue;
+        if (only && qstrcmp(only, e.name) != 0) continue;
         ran = true;
         mirltest::freshProgramFolder();
         std::unique_ptr<QObject> test(e.factory());

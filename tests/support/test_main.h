@@ -12,5 +12,5 @@ int registerClass(const char *name, std::function<QObject *()> factory);
 
 } // namespace mirltest
 
-#define MIRL_TEST_CLASS(Cls)                                                                                   \
+#define MIRL_TEST_CLASS(Cls)                                                                                 \
     static const int mirl_registered_##Cls = ::mirltest::registerClass(#Cls, [] { return new Cls; });

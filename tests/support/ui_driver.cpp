@@ -68,18 +68,15 @@ void handle(QWidget *w)
 void poll()
 {
     QWidget *w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible())
-        return;
+    if (!w || !w->isVisible()) return;
     for (const auto &p : g_handled) {
-        if (p == w)
-            return;
+        if (p == w) return;
     }
     g_handled.append(w);
     // Let the window finish showing before it is answered.
     QPointer<QWidget> guard(w);
     QTimer::singleShot(0, w, [guard] {
-        if (guard && guard->isVisible())
-            handle(guard);
+        if (guard && guard->isVisible()) handle(guard);
     });
 }
 
@@ -118,8 +115,7 @@ QStringList shownMessages()
 {
     QStringList out;
     for (const ShownWindow &s : g_shown) {
-        if (s.name == QLatin1String("FMsg"))
-            out.append(s.text);
+        if (s.name == QLatin1String("FMsg")) out.append(s.text);
     }
     return out;
 }
@@ -129,8 +125,7 @@ void clickButton(QWidget *window, const QString &name)
     auto *b = window->findChild<QAbstractButton *>(name);
     if (!b) {
         qWarning("no button %s in %s", qPrintable(name), qPrintable(window->objectName()));
-        if (auto *d = qobject_cast<QDialog *>(window))
-            d->reject();
+        if (auto *d = qobject_cast<QDialog *>(window)) d->reject();
         return;
     }
     QTest::mouseClick(b, Qt::LeftButton);

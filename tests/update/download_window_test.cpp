@@ -7,9 +7,9 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
+#include "core/startup_state.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
-#include "core/startup_state.h"
 
 #include <QFile>
 #include <QLabel>
@@ -42,8 +42,7 @@ class TestFDwld02 : public QObject
             // The window closes itself on success; otherwise the user leaves with Exit.
             QTimer::singleShot(0, window, [window] {
                 QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible() || !window->btnCancel->isEnabled(), 10000);
-                if (window->isVisible())
-                    QTest::mouseClick(window->btnExit, Qt::LeftButton);
+                if (window->isVisible()) QTest::mouseClick(window->btnExit, Qt::LeftButton);
             });
         });
         ShowDownloadWindow();
@@ -95,10 +94,19 @@ private Q_SLOTS:
         const QString interrupted = QStringLiteral("La mise à jour a été interrompue");
         const QString badLang = QStringLiteral("Le fichier de langue reçu n'a pas pu");
         const QString badHelp = QStringLiteral("Le fichier d'aide reçu n'a pas pu");
-        QTest::newRow("error page instead of the language file") << "Lang" << "french.lang" << kGermanFile << 404 << interrupted;
-        QTest::newRow("a page that is no language file") << "Lang" << "french.lang" << kHelpPage << 200 << badLang;
-        QTest::newRow("an empty language file") << "Lang" << "french.lang" << QByteArray() << 200 << badLang;
-        QTest::newRow("a help file that is no page") << "Help" << "mirlfr.html" << QByteArray("\x7f" "ELF\0\0", 6) << 200 << badHelp;
+        QTest::newRow("error page instead of the language file")
+            << "Lang"
+            << "french.lang" << kGermanFile << 404 << interrupted;
+        QTest::newRow("a page that is no language file") << "Lang"
+                                                         << "french.lang" << kHelpPage << 200 << badLang;
+        QTest::newRow("an empty language file") << "Lang"
+                                                << "french.lang" << QByteArray() << 200 << badLang;
+        QTest::newRow("a help file that is no page") << "Help"
+                                                     << "mirlfr.html"
+                                                     << QByteArray("\x7f"
+                                                                   "ELF\0\0",
+                                                                   6)
+                                                     << 200 << badHelp;
     }
     void nothingIsReplacedByABadDownload()
     {
@@ -110,7 +118,8 @@ private Q_SLOTS:
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/") + file, served, status);
         core::UpdateSiteBase = site.base();
-        const QString installed = core::AppDir + (kind == QLatin1String("Lang") ? QStringLiteral("French.lang") : file);
+        const QString installed =
+            core::AppDir + (kind == QLatin1String("Lang") ? QStringLiteral("French.lang") : file);
         const QByteArray before = mirltest::readFile(installed);
         const QStringList messages = download(kind, file);
         QCOMPARE(mirltest::readFile(installed), before);
@@ -144,7 +153,8 @@ private Q_SLOTS:
         core::LangDownloadFile = QStringLiteral("french.lang");
         FDwld02 window;
         QVERIFY(!window.btnDownload->isEnabled());
-        QCOMPARE(window.lblTitre->text(), QStringLiteral("Téléchargement du fichier de langue :\r\nFrench.lang"));
+        QCOMPARE(window.lblTitre->text(),
+                 QStringLiteral("Téléchargement du fichier de langue :\r\nFrench.lang"));
     }
 
     void updateWindowShowsBothVersions_data()

@@ -28,8 +28,7 @@ struct Entry
     enum Kind { File, Folder, Link };
     Entry(const QString &n, const QByteArray &d = {}, Kind k = File, const QByteArray &pw = {})
         : name(n), data(d), kind(k), password(pw)
-    {
-    }
+    {}
     QString name;
     QByteArray data;
     Kind kind;
@@ -57,18 +56,21 @@ void makeZip(const QString &path, const QList<Entry> &entries, const QByteArray 
         QVERIFY(index >= 0);
         zip_file_set_mtime(za, zip_uint64_t(index), time_t(e.modified.toSecsSinceEpoch()), 0);
         if (e.kind == Entry::Link)
-            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             (S_IFLNK | 0777) << 16);
         else if (e.kind == Entry::File)
-            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, (S_IFREG | 0755) << 16);
+            zip_file_set_external_attributes(za, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             (S_IFREG | 0755) << 16);
         if (!e.password.isEmpty())
-            QCOMPARE(zip_file_set_encryption(za, zip_uint64_t(index), ZIP_EM_AES_256, e.password.constData()), 0);
+            QCOMPARE(zip_file_set_encryption(za, zip_uint64_t(index), ZIP_EM_AES_256, e.password.constData()),
+                     0);
     }
-    if (!comment.isEmpty())
-        zip_set_archive_comment(za, comment.constData(), zip_uint16_t(comment.size()));
+    if (!comment.isEmpty()) zip_set_archive_comment(za, comment.constData(), zip_uint16_t(comment.size()));
     QCOMPARE(zip_close(za), 0);
 }
 
-void write(const QString &path, const QByteArray &data, const QDateTime &modified = QDateTime(QDate(2019, 1, 1), QTime(0, 0)))
+void write(const QString &path, const QByteArray &data,
+           const QDateTime &modified = QDateTime(QDate(2019, 1, 1), QTime(0, 0)))
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
@@ -180,7 +182,8 @@ private Q_SLOTS:
         QTest::newRow("never overwrite") << 0 << 0 << "" << QByteArray("old1") << QByteArray("old2") << 0;
         QTest::newRow("asked, Yes") << 0 << 1 << "btnYes" << QByteArray("new1") << QByteArray("old2") << 2;
         QTest::newRow("asked, No") << 0 << 1 << "btnNo" << QByteArray("old1") << QByteArray("old2") << 2;
-        QTest::newRow("asked, Cancel keeps every file") << 0 << 1 << "btnCancel" << QByteArray("old1") << QByteArray("old2") << 1;
+        QTest::newRow("asked, Cancel keeps every file")
+            << 0 << 1 << "btnCancel" << QByteArray("old1") << QByteArray("old2") << 1;
     }
     void existingFiles()
     {
@@ -193,8 +196,7 @@ private Q_SLOTS:
         write(target_ + QStringLiteral("/one.txt"), "old1");
         write(target_ + QStringLiteral("/two.txt"), "old2");
         makeZip(archive_, {{QStringLiteral("one.txt"), "new1"}, {QStringLiteral("two.txt"), "new2"}});
-        if (!answer.isEmpty())
-            mirltest::answerMessage(answer); // the second question, if any, is closed (No)
+        if (!answer.isEmpty()) mirltest::answerMessage(answer); // the second question, if any, is closed (No)
         UnzipOptions o;
         o.OverWriteFiles = qint16(overwrite);
         o.PromptOverwrite = qint16(prompt);
@@ -205,18 +207,21 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), questions);
         if (questions > 0) {
             QCOMPARE(asked.first(), QStringLiteral("Overwrite ") + target_ + QStringLiteral("/one.txt?"));
-            QVERIFY(mirltest::shownWindows().first().caption.endsWith(QStringLiteral("File Already Exists!")));
+            QVERIFY(
+                mirltest::shownWindows().first().caption.endsWith(QStringLiteral("File Already Exists!")));
         }
     }
 
     void newerOnly_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QByteArray>("older");   // on disk, older than the entry
-        QTest::addColumn<QByteArray>("newer");   // on disk, newer than the entry
-        QTest::addColumn<bool>("missingMade");   // the entry with no file on disk
-        QTest::newRow("freshen: only existing older files") << "only" << QByteArray("zip") << QByteArray("disk") << false;
-        QTest::newRow("update: older files and missing ones") << "newer" << QByteArray("zip") << QByteArray("disk") << true;
+        QTest::addColumn<QByteArray>("older"); // on disk, older than the entry
+        QTest::addColumn<QByteArray>("newer"); // on disk, newer than the entry
+        QTest::addColumn<bool>("missingMade"); // the entry with no file on disk
+        QTest::newRow("freshen: only existing older files")
+            << "only" << QByteArray("zip") << QByteArray("disk") << false;
+        QTest::newRow("update: older files and missing ones")
+            << "newer" << QByteArray("zip") << QByteArray("disk") << true;
     }
     void newerOnly()
     {
@@ -240,7 +245,8 @@ private Q_SLOTS:
 
     void namesAndLineEnds()
     {
-        makeZip(archive_, {{QStringLiteral("docs/read me.txt"), "a\nb\r\nc\n"}, {QStringLiteral("pic.bin"), QByteArray("x\n\0y", 4)}});
+        makeZip(archive_, {{QStringLiteral("docs/read me.txt"), "a\nb\r\nc\n"},
+                           {QStringLiteral("pic.bin"), QByteArray("x\n\0y", 4)}});
         UnzipOptions o;
         o.HonorDirectories = 0;
         o.SpaceToUnderScore = 1;
@@ -255,16 +261,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("test") << "test" << "No errors detected in compressed data of";
-        QTest::newRow("list") << "list" << "readme.txt";
-        QTest::newRow("to the log") << "stdout" << "hello from the archive";
-        QTest::newRow("comment") << "comment" << "the archive's comment";
+        QTest::newRow("test") << "test"
+                              << "No errors detected in compressed data of";
+        QTest::newRow("list") << "list"
+                              << "readme.txt";
+        QTest::newRow("to the log") << "stdout"
+                                    << "hello from the archive";
+        QTest::newRow("comment") << "comment"
+                                 << "the archive's comment";
     }
     void modesThatWriteNothing()
     {
         QFETCH(QString, mode);
         QFETCH(QString, logged);
-        makeZip(archive_, {{QStringLiteral("readme.txt"), "hello from the archive"}}, "the archive's comment");
+        makeZip(archive_, {{QStringLiteral("readme.txt"), "hello from the archive"}},
+                "the archive's comment");
         UnzipOptions o;
         o.TestZip = mode == QLatin1String("test");
         o.ExtractList = mode == QLatin1String("list");
@@ -296,8 +307,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, result);
-        if (!content.isEmpty())
-            write(archive_, content);
+        if (!content.isEmpty()) write(archive_, content);
         QCOMPARE(UNZip(archive_, target_, UnzipOptions()), result);
         QVERIFY(UnzipMessageLog.contains(archive_));
         QCOMPARE(mirltest::endProgramCount(), 0);
