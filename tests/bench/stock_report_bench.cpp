@@ -4,7 +4,7 @@
 
 #include "support/program_folder.h"
 
-#include "data_rows.h"
+#include "support/test_cellar.h"
 
 #include "db/connection.h"
 #include "db/report_lines.h"
@@ -26,7 +26,7 @@ constexpr int kMovements = 200000;
 
 void rows(const char *table, int count, const QVariantMap &exprs)
 {
-    fixture::insertRows(QString::fromUtf8(table), count, exprs);
+    cellar::insertRows(QString::fromUtf8(table), count, exprs);
 }
 
 void generateCellar()
@@ -147,7 +147,7 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     mirltest::freshProgramFolder();
-    fixture::emptyDataTables();
+    cellar::emptyDataTables();
 
     QElapsedTimer timer;
     timer.start();

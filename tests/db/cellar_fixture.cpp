@@ -1,6 +1,6 @@
 #include "cellar_fixture.h"
 
-#include "data_rows.h"
+#include "support/test_cellar.h"
 
 #include "core/selection.h"
 #include "db/reference_records.h"
@@ -9,6 +9,9 @@
 namespace fixture {
 
 namespace {
+
+using cellar::addRow;
+using cellar::emptyDataTables;
 
 QVariant none()
 {

@@ -1,7 +1,7 @@
 // Compaction of a data file with its backup copy: the file is replaced only by a complete,
 // checked copy; a failure at any step leaves it as it was.
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "db/connection.h"
 #include "db/food_pairings.h"
@@ -19,8 +19,8 @@ namespace {
 void addParents()
 {
     stockfix::addParents();
-    fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}});
-    fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Sole"}});
+    cellar::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}});
+    cellar::addRow(QStringLiteral("Met"), {{"MetLib", "Sole"}});
 }
 
 db::CruMetRow pairing(int dish, int vintage = 1)
@@ -70,8 +70,8 @@ private Q_SLOTS:
         QFETCH(bool, addedByTheOpening);
         reftest::useDataFile(5);
         addParents();
-        fixture::addRow(QStringLiteral("CruMet"), {{"Met_Id", 1}});
-        fixture::addRow(QStringLiteral("CruMet"), {{"Met_Id", 2}});
+        cellar::addRow(QStringLiteral("CruMet"), {{"Met_Id", 1}});
+        cellar::addRow(QStringLiteral("CruMet"), {{"Met_Id", 2}});
         if (addedByTheOpening) {
             db::addMissingColumns(QStringLiteral("CruMet"), {QStringLiteral("Cli_Id")});
             db::CruMetOwnerDue = true;

@@ -8,7 +8,7 @@
 #include "db/connection.h"
 #include "db/grapes.h"
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -51,8 +51,8 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Mill"), {{"MilLib", "2010"}});
-        fixture::addRow(QStringLiteral("Terroir"), {{"Pay_Id", 1}});
+        cellar::addRow(QStringLiteral("Mill"), {{"MilLib", "2010"}});
+        cellar::addRow(QStringLiteral("Terroir"), {{"Pay_Id", 1}});
         db::exec(QStringLiteral("UPDATE Mill SET MilLib = '2005' WHERE Mil_Id = 1"));
         db::Mill.MilLib = QStringLiteral("2005");
     }
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void aStoredPictureIsExportedWhole()
     {
         const QByteArray bytes(3000, '\x7f');
-        fixture::addRow(QStringLiteral("Etiquet"), {{"EtiImg", bytes}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"EtiImg", bytes}});
         db::EtiquetRow r;
         r.Eti_Id = 1;
         db::EtiquetFindId(r);
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(int, storedRegion);
         QFETCH(QString, wanted);
         QFETCH(bool, found);
-        fixture::addRow(
+        cellar::addRow(
             QStringLiteral("Etiquet"),
             {{"Mil_Id", storedVintage}, {"Ter_Id", storedRegion}, {"EtiImg", QByteArray("/pics/a.jpg")}});
         db::writeWorkFile(db::picTmpPath(), "older");
@@ -121,7 +121,7 @@ private Q_SLOTS:
     // when the caller names one.
     void updateKeepsThePictureUnlessANewOneIsGiven()
     {
-        fixture::addRow(QStringLiteral("Etiquet"), {{"EtiImg", QByteArray("/pics/a.jpg")}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"EtiImg", QByteArray("/pics/a.jpg")}});
         db::EtiquetRow r = labelOf(1);
         db::EtiquetFindKey(r);
         r.Mil_Id = 2;
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(reftest::cell(QStringLiteral("SELECT EtiImg FROM Etiquet")).toByteArray(),
                  QFile::encodeName(db::PicPath));
         // The same ids as another label's are refused.
-        fixture::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 1}, {"EtiImg", QByteArray("/b")}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 1}, {"EtiImg", QByteArray("/b")}});
         r.Mil_Id = 1;
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::EtiquetUpdate(r));
     }
@@ -148,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(r.Mil_Id, 7);
         QCOMPARE(db::PicPath, QStringLiteral("kept"));
 
-        fixture::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 2}, {"EtiImg", QByteArray("/b")}});
-        fixture::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 1}, {"EtiImg", QByteArray("/a")}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 2}, {"EtiImg", QByteArray("/b")}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"Mil_Id", 1}, {"EtiImg", QByteArray("/a")}});
         db::EtiquetClose();
         QList<int> seen;
         for (db::EtiquetFirst(r); db::EtiquetState.Status == 0; db::EtiquetNext(r))
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     void deletingTheLastLabel()
     {
-        fixture::addRow(QStringLiteral("Etiquet"), {{"EtiImg", QByteArray("/a")}});
+        cellar::addRow(QStringLiteral("Etiquet"), {{"EtiImg", QByteArray("/a")}});
         db::EtiquetRow r = labelOf(1);
         db::EtiquetFindKey(r);
         db::EtiquetDelete(r);

@@ -3,7 +3,7 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
+#include "support/test_cellar.h"
 
 #include "core/app_paths.h"
 #include "core/error.h"
@@ -50,11 +50,11 @@ class TestLargeValues : public QObject
     // `picture`; the recordsets stand on the first rack, the dish and the label.
     void open(const QVariant &layout, const QVariant &recipe = {}, const QVariant &picture = {})
     {
-        fixture::addParentRows();
-        const qint32 rack = fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Tab", layout}});
-        secondRack = fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Armoire"}});
-        const qint32 dish = fixture::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}, {"MetRec", recipe}});
-        const qint32 label = fixture::addRow(QStringLiteral("Etiquet"), {{"EtiImg", picture}});
+        cellar::addParentRows();
+        const qint32 rack = cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Tab", layout}});
+        secondRack = cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Armoire"}});
+        const qint32 dish = cellar::addRow(QStringLiteral("Met"), {{"MetLib", "Boeuf"}, {"MetRec", recipe}});
+        const qint32 label = cellar::addRow(QStringLiteral("Etiquet"), {{"EtiImg", picture}});
         racks.open(QStringLiteral("SELECT * FROM Rng WHERE Rng_Id IN (?, ?) ORDER BY Rng_Id"),
                    {rack, secondRack}, QStringLiteral("Rng"), QStringLiteral("Rng_Id"));
         dishes.open(QStringLiteral("SELECT * FROM Met WHERE Met_Id = ?"), {dish}, QStringLiteral("Met"),
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::emptyDataTables();
+        cellar::emptyDataTables();
     }
     void cleanup()
     {

@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 
 #include "cellar_fixture.h"
-#include "data_rows.h"
+#include "support/test_cellar.h"
 
 #include "core/errors.h"
 #include "core/globals.h"

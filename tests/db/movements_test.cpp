@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -25,7 +25,7 @@ int addMovement(const QString &table, const QString &date, int vintage = 1, int 
     QVariantMap row{{"Cli_Id", owner}, {"Mil_Id", vintage},    {"Cnd_Id", 0},
                     {"Dat1", date},    {"Dat2", date.left(6)}, {"QtéCnt", 1}};
     if (table == QLatin1String("Sortie")) row.insert(QStringLiteral("TSr_Id"), exitType);
-    return fixture::addRow(table, row);
+    return cellar::addRow(table, row);
 }
 
 db::MvtRow keyOfParents()
@@ -38,9 +38,9 @@ db::MvtRow keyOfParents()
 void addParents()
 {
     stockfix::addParents();
-    fixture::addRow(QStringLiteral("Mill"), {});
-    fixture::addRow(QStringLiteral("TypFou"), {});
-    fixture::addRow(QStringLiteral("Fournisseur"), {});
+    cellar::addRow(QStringLiteral("Mill"), {});
+    cellar::addRow(QStringLiteral("TypFou"), {});
+    cellar::addRow(QStringLiteral("Fournisseur"), {});
 }
 
 } // namespace
@@ -55,8 +55,8 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         reftest::useDataFile();
         addParents();
-        fixture::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
-        fixture::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Vendu"}});
+        cellar::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
+        cellar::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Vendu"}});
         core::CurCli = 1;
     }
 
@@ -203,8 +203,8 @@ private Q_SLOTS:
         db::createMissingTable(QStringLiteral("TypSor"));
         db::createMissingTable(QStringLiteral("TypMet"));
         addParents();
-        fixture::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
-        fixture::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Vendu"}});
+        cellar::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
+        cellar::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Vendu"}});
         db::addMissingColumns(QStringLiteral("Sortie"), {QStringLiteral("TSr_Id")});
         const int untyped =
             addMovement(QStringLiteral("Sortie"), QStringLiteral("20200101"), 1, 1, QVariant());
@@ -259,7 +259,7 @@ private Q_SLOTS:
     {
         reftest::useDataFile(5);
         addParents();
-        fixture::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
+        cellar::addRow(QStringLiteral("TypSor"), {{"TSrLib", "Bu"}});
         for (const QString &table : {QStringLiteral("Entree"), QStringLiteral("Sortie")}) {
             QVERIFY(!reftest::hasColumn(table, QStringLiteral("PrixUV")));
             addMovement(table, QStringLiteral("20200101"));

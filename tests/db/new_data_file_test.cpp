@@ -1,7 +1,7 @@
 // Making a new data file from the New command's window: empty with its initial rows, or
 // pre-loaded from the language template; a failure keeps the open file open.
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

@@ -1,7 +1,7 @@
 // Opening a chosen data file: the demonstration file in place of a missing one, files that
 // are not data files refused untouched, older files completed, the owner read.
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

@@ -5,10 +5,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_file_fixture.h"
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/data_file_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -78,9 +78,9 @@ private Q_SLOTS:
     void everyFamilyOpensForTheOwnerOfTheSetting()
     {
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
-        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 2}, {"Cnd_Id", 0}});
-        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 2}});
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 2}, {"Cnd_Id", 0}});
+        cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 2}});
         core::SettingSave(QStringLiteral("Owner"), QStringLiteral("2"));
         db::OpenAllTables();
         for (db::TableState *st : stockStates())

@@ -4,8 +4,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
+#include "support/test_cellar.h"
 
 #include "db/connection.h"
 #include "db/owners.h"
@@ -35,7 +35,7 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         reftest::useDataFile();
-        fixture::addRow(QStringLiteral("Devise"), {});
+        cellar::addRow(QStringLiteral("Devise"), {});
     }
 
     void anEmptyTable()

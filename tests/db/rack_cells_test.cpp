@@ -5,9 +5,9 @@
 #include "support/test_main.h"
 
 #include "cellar_fixture.h"
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -197,9 +197,9 @@ private Q_SLOTS:
         QVERIFY(!reftest::hasColumn(QStringLiteral("RDt"), QStringLiteral("CasHar")));
         if (withRows) {
             stockfix::addParents();
-            fixture::addRow(QStringLiteral("Solde"), {{"Cnd_Id", 0}});
-            fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}});
-            fixture::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}});
+            cellar::addRow(QStringLiteral("Solde"), {{"Cnd_Id", 0}});
+            cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}});
+            cellar::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}});
         }
         db::ReopenTables = false;
         db::RDtRow r;

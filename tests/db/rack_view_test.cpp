@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -34,9 +34,9 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         mirltest::useLanguage(QStringLiteral("French"));
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
-        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 1}});
-        fixture::addRow(QStringLiteral("Rng"), {{"Nom", "Voisin"}, {"Cli_Id", 2}});
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
+        cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Cave"}, {"Cli_Id", 1}});
+        cellar::addRow(QStringLiteral("Rng"), {{"Nom", "Voisin"}, {"Cli_Id", 2}});
         setLabel(QStringLiteral("App"), QStringLiteral("AppLib"), QStringLiteral("Margaux"));
         setLabel(QStringLiteral("Mill"), QStringLiteral("MilLib"), QStringLiteral("2005"));
         setLabel(QStringLiteral("Categ"), QStringLiteral("CatLibF"), QStringLiteral("Rouge"));
@@ -88,7 +88,7 @@ private Q_SLOTS:
         setLabel(QStringLiteral("Art"), QStringLiteral("ArtLib"), article);
         setLabel(QStringLiteral("Cru"), QStringLiteral("CruLib"), name);
         setLabel(QStringLiteral("Mill"), QStringLiteral("MilLib"), vintage);
-        fixture::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}, {"Rng_Id", 1}});
+        cellar::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}, {"Rng_Id", 1}});
         db::RngRow rack;
         rack.Rng_Id = 1;
         db::RngViewFindRng(rack);
@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         const QVariantList cells[] = {{"B", "1", 1}, {"A", "2", 2}, {"A", "1", 1}};
         for (const QVariantList &c : cells)
-            fixture::addRow(QStringLiteral("RDt"), {{"Lig", c[0]}, {"Col", c[1]}, {"Rng_Id", c[2]}});
+            cellar::addRow(QStringLiteral("RDt"), {{"Lig", c[0]}, {"Col", c[1]}, {"Rng_Id", c[2]}});
         db::RDtRow r;
         QStringList seen;
         for (db::RngViewFirst(r); db::RngViewState.Status == 0; db::RngViewNext(r))

@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -45,8 +45,8 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Rng"),
-                        {{"Nom", "Voisin"}, {"Cli_Id", 2}, {"Tab", QByteArray("other")}});
+        cellar::addRow(QStringLiteral("Rng"),
+                       {{"Nom", "Voisin"}, {"Cli_Id", 2}, {"Tab", QByteArray("other")}});
         db::Client.Cli_Id = 1;
         db::RngTmpPath = db::rngTmpPath();
         db::writeWorkFile(db::RngTmpPath, kLayout);
@@ -150,8 +150,8 @@ private Q_SLOTS:
     {
         db::RngRow r = rack(QStringLiteral("Cave"));
         db::RngAdd(r);
-        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
-        fixture::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}, {"Rng_Id", r.Rng_Id}});
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"Cnd_Id", 0}});
+        cellar::addRow(QStringLiteral("RDt"), {{"Lig", "A"}, {"Col", "1"}, {"Rng_Id", r.Rng_Id}});
         db::DataDirty = QStringLiteral("0");
         db::RngDelete();
         QCOMPARE(db::DataDirty, QStringLiteral("1"));

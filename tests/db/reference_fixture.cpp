@@ -1,6 +1,6 @@
 #include "reference_fixture.h"
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 
 #include "core/globals.h"
 #include "db/connection.h"

@@ -1,6 +1,6 @@
 // The tables, keys, required values and relations of a new data file.
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 

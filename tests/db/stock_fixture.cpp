@@ -1,16 +1,16 @@
 #include "stock_fixture.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
+#include "support/test_cellar.h"
 
 namespace stockfix {
 
 void addParents()
 {
-    fixture::addRow(QStringLiteral("Devise"), {});
-    fixture::addParentRows();
-    fixture::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
-    fixture::addRow(QStringLiteral("Cont"), {});
+    cellar::addRow(QStringLiteral("Devise"), {});
+    cellar::addParentRows();
+    cellar::addRow(QStringLiteral("Client"), {{"Nom", "Autre"}});
+    cellar::addRow(QStringLiteral("Cont"), {});
 }
 
 void useDataFile(int version)

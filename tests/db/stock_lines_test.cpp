@@ -5,9 +5,9 @@
 #include "support/test_main.h"
 
 #include "cellar_fixture.h"
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         stockfix::useDataFile(5);
         QVERIFY(!reftest::hasColumn(QStringLiteral("Solde"), QStringLiteral("PrixUV")));
-        fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"PrixUn", 4.5}});
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1}, {"PrixUn", 4.5}});
         db::SoldeRow r;
         db::SoldeFirst(r);
         QVERIFY(reftest::hasColumn(QStringLiteral("Solde"), QStringLiteral("PrixUV")));
@@ -249,15 +249,15 @@ private Q_SLOTS:
         QFETCH(int, matches);
         mirltest::useLanguage(QStringLiteral("French"));
         if (extraColour)
-            fixture::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1},
-                                                      {"Pay_Id", 1},
-                                                      {"Ter_Id", 1},
-                                                      {"App_Id", 1},
-                                                      {"Cru_Id", 1},
-                                                      {"Cat_Id", extraColour},
-                                                      {"Mil_Id", 4},
-                                                      {"Cnt_Id", 1},
-                                                      {"Cnd_Id", 0}});
+            cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1},
+                                                     {"Pay_Id", 1},
+                                                     {"Ter_Id", 1},
+                                                     {"App_Id", 1},
+                                                     {"Cru_Id", 1},
+                                                     {"Cat_Id", extraColour},
+                                                     {"Mil_Id", 4},
+                                                     {"Cnt_Id", 1},
+                                                     {"Cnd_Id", 0}});
         db::SoldeRow r = keyOf(1);
         r.Sol_Id = 99;
         const db::PickList list = db::SoldeFindOrFillCateg(r);

@@ -5,7 +5,7 @@
 #include "support/ui_driver.h"
 
 #include "cellar_fixture.h"
-#include "data_rows.h"
+#include "support/test_cellar.h"
 
 #include "core/errors.h"
 #include "core/globals.h"
@@ -44,18 +44,18 @@ void makeReportReady()
     const QVariantList cells[] = {
         {"D", "1", 2, 1}, {"D", "2", 2, 1}, {"E", "1", 4, 2}, {"E", "2", 4, 2}, {"E", "3", 4, 2}};
     for (const QVariantList &c : cells)
-        fixture::addRow(QStringLiteral("RDt"),
-                        {{"Lig", c[0]}, {"Col", c[1]}, {"Sol_Id", c[2]}, {"Rng_Id", c[3]}});
+        cellar::addRow(QStringLiteral("RDt"),
+                       {{"Lig", c[0]}, {"Col", c[1]}, {"Sol_Id", c[2]}, {"Rng_Id", c[3]}});
     // Wine 1 in 2015 has two classifications; the first one counts.
     const int classifications[][6] = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 3}, {1, 3, 3, 3, 1, 2}};
     for (const auto &c : classifications)
-        fixture::addRow(QStringLiteral("ClaVin"), {{"Pay_Id", c[0]},
-                                                   {"Ter_Id", 1},
-                                                   {"Cat_Id", c[1]},
-                                                   {"App_Id", c[2]},
-                                                   {"Cru_Id", c[3]},
-                                                   {"Mil_Id", c[4]},
-                                                   {"Cla_Id", c[5]}});
+        cellar::addRow(QStringLiteral("ClaVin"), {{"Pay_Id", c[0]},
+                                                  {"Ter_Id", 1},
+                                                  {"Cat_Id", c[1]},
+                                                  {"App_Id", c[2]},
+                                                  {"Cru_Id", c[3]},
+                                                  {"Mil_Id", c[4]},
+                                                  {"Cla_Id", c[5]}});
 }
 
 QList<int> lineIds()
@@ -315,18 +315,18 @@ private Q_SLOTS:
 
     void moreThan32767Lines()
     {
-        fixture::insertRows(QStringLiteral("Solde"), 33000,
-                            {{"Cli_Id", 1},
-                             {"Pay_Id", 1},
-                             {"Ter_Id", 1},
-                             {"Cat_Id", 1},
-                             {"App_Id", 1},
-                             {"Cru_Id", 1},
-                             {"Mil_Id", 1},
-                             {"Cnt_Id", 1},
-                             {"Cnd_Id", "i"},
-                             {"QtéCnt", 1},
-                             {"PrixUn", 5}});
+        cellar::insertRows(QStringLiteral("Solde"), 33000,
+                           {{"Cli_Id", 1},
+                            {"Pay_Id", 1},
+                            {"Ter_Id", 1},
+                            {"Cat_Id", 1},
+                            {"App_Id", 1},
+                            {"Cru_Id", 1},
+                            {"Mil_Id", 1},
+                            {"Cnt_Id", 1},
+                            {"Cnd_Id", "i"},
+                            {"QtéCnt", 1},
+                            {"PrixUn", 5}});
         run("0", 0);
         QCOMPARE(db::EtatCount, 33003);
         QCOMPARE(db::EtatLines.at(33003).QtéCnt.trimmed().isEmpty(), false);

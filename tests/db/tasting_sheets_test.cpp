@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/selection.h"
 #include "db/connection.h"
@@ -39,7 +39,7 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Mill"), {});
+        cellar::addRow(QStringLiteral("Mill"), {});
     }
 
     void anEmptyTable()
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QFETCH(bool, withSheets);
         stockfix::useDataFile(5);
         QVERIFY(!reftest::hasColumn(QStringLiteral("Deg"), QStringLiteral("Check65")));
-        if (withSheets) fixture::addRow(QStringLiteral("Deg"), {{"Check01", 1}});
+        if (withSheets) cellar::addRow(QStringLiteral("Deg"), {{"Check01", 1}});
         db::DegUpgrade();
         for (int n = 65; n <= 70; ++n)
             QVERIFY(reftest::hasColumn(QStringLiteral("Deg"), QStringLiteral("Check%1").arg(n)));

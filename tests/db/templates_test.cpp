@@ -1,7 +1,7 @@
 // The shipped data files: the language templates with their reference lists and the
 // demonstration file.
 
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 

@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/selection.h"
 #include "db/classifications.h"
@@ -19,16 +19,16 @@ namespace {
 
 void addStockLine(int owner, int vintage, int container)
 {
-    fixture::addRow(QStringLiteral("Solde"),
-                    {{"Cli_Id", owner}, {"Mil_Id", vintage}, {"Cnt_Id", container}, {"Cnd_Id", 0}});
+    cellar::addRow(QStringLiteral("Solde"),
+                   {{"Cli_Id", owner}, {"Mil_Id", vintage}, {"Cnt_Id", container}, {"Cnd_Id", 0}});
 }
 
 // Vintages 1 and 2 of the parents' wine, for owner 1 in two containers, and for owner 2.
 void addCellar()
 {
     stockfix::addParents();
-    fixture::addRow(QStringLiteral("Mill"), {});
-    fixture::addRow(QStringLiteral("Cont"), {});
+    cellar::addRow(QStringLiteral("Mill"), {});
+    cellar::addRow(QStringLiteral("Cont"), {});
     addStockLine(1, 2, 1);
     addStockLine(1, 1, 1);
     addStockLine(1, 2, 2);
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QFETCH(int, owner);
         QFETCH(QStringList, expected);
         for (const QString &c : classifications)
-            fixture::addRow(QStringLiteral("Classement"), {{"ClaLib", c}});
+            cellar::addRow(QStringLiteral("Classement"), {{"ClaLib", c}});
         if (state == QLatin1String("missing")) db::exec(QStringLiteral("DROP TABLE data.ClaVin"));
         db::ClaVinSeedDue = state == QLatin1String("due");
         core::CurCli = owner;
@@ -123,8 +123,8 @@ private Q_SLOTS:
 
     void findersKeepTheirRowAndTheWalkGoesOn()
     {
-        fixture::addRow(QStringLiteral("Classement"), {{"ClaLib", "A"}});
-        fixture::addRow(QStringLiteral("Classement"), {{"ClaLib", "B"}});
+        cellar::addRow(QStringLiteral("Classement"), {{"ClaLib", "A"}});
+        cellar::addRow(QStringLiteral("Classement"), {{"ClaLib", "B"}});
         db::ClaVinRow r = wine(2, 2);
         db::ClaVinAdd(r); // 1
         QCOMPARE(r.CVn_Id, 1);

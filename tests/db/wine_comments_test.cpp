@@ -3,9 +3,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "data_rows.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
+#include "support/test_cellar.h"
 
 #include "db/comments.h"
 #include "db/connection.h"
@@ -21,9 +21,9 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         stockfix::useDataFile();
-        fixture::addRow(QStringLiteral("Categ"), {});
+        cellar::addRow(QStringLiteral("Categ"), {});
         for (int i = 0; i < 2; ++i)
-            fixture::addRow(QStringLiteral("Mill"), {});
+            cellar::addRow(QStringLiteral("Mill"), {});
     }
 
     void aWalkThatRewritesGoesOn()

@@ -1,7 +1,7 @@
 #include "main_fixture.h"
 
-#include "data_rows.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
@@ -46,7 +46,7 @@ const char *const kWindows[] = {"Fmirl2",  "Fmirl9",  "Fmirl30", "Fmirl31", "FAM
 void addRows(const char *table, int count, const QVariantMap &values = {})
 {
     for (int i = 0; i < count; ++i)
-        fixture::addRow(QLatin1String(table), values);
+        cellar::addRow(QLatin1String(table), values);
 }
 
 } // namespace
@@ -72,21 +72,21 @@ void freshFolder()
 
 void makeCellar(const Cellar &c)
 {
-    fixture::emptyDataTables();
+    cellar::emptyDataTables();
     if (c.owner)
-        fixture::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Martin")},
-                                                   {QStringLiteral("Prénom"), QStringLiteral("Jean")}});
+        cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Martin")},
+                                                  {QStringLiteral("Prénom"), QStringLiteral("Jean")}});
     for (const char *t :
          {"Pays", "Terroir", "App", "Titre", "Art", "Cru", "Categ", "Cont", "Cond", "Classement"})
         addRows(t, c.references);
     // One vintage per stock line: each line is another wine.
     addRows("Mill", qMax(c.references, c.stockLines));
-    if (c.stockLines > 0 && !c.owner) fixture::addRow(QStringLiteral("Client"), {});
+    if (c.stockLines > 0 && !c.owner) cellar::addRow(QStringLiteral("Client"), {});
     for (int i = 1; i <= c.stockLines; ++i)
-        fixture::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1},
-                                                  {QStringLiteral("Mil_Id"), i},
-                                                  {QStringLiteral("QtéCnt"), 6},
-                                                  {QStringLiteral("Empl"), QString(64, u' ')}});
+        cellar::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1},
+                                                 {QStringLiteral("Mil_Id"), i},
+                                                 {QStringLiteral("QtéCnt"), 6},
+                                                 {QStringLiteral("Empl"), QString(64, u' ')}});
     addRows("TypSor", c.exits > 0 ? 1 : 0);
     addRows("Sortie", c.exits, {{QStringLiteral("Cli_Id"), 1}});
     addRows("Rng", c.racks, {{QStringLiteral("Cli_Id"), 1}});

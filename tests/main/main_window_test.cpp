@@ -2,8 +2,8 @@
 // Import/Export entry), its activation (the picture, the refresh of menus and texts),
 // the quick buttons and the background picture's mouse.
 
-#include "data_rows.h"
 #include "main_fixture.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(!w->entryEnabled(2, 1));
         // An entry window saves a stock line and asks for the menus to be rebuilt.
         whenOpened(QStringLiteral("Fmirl2"), [] {
-            fixture::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1}});
+            cellar::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1}});
             db::CloseAllTables();
             stock::MainRefresh = QStringLiteral("1");
             stock::EtatOption = QStringLiteral("3");

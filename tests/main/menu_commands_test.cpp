@@ -9,13 +9,13 @@
 #include "core/app_paths.h"
 #include "core/globals.h"
 #include "core/selection.h"
-#include "data_rows.h"
 #include "db/connection.h"
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "racks/rack_layout.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
+#include "support/test_cellar.h"
 #include "wines/reference_lists_state.h"
 
 #include <QFile>
@@ -229,7 +229,7 @@ private Q_SLOTS:
         w_->menus().entry(2, 4).enabled = true;
         QVERIFY(!w_->entryEnabled(2, 5));
         whenOpened(QStringLiteral("FAMV01"), [] {
-            fixture::addRow(QStringLiteral("TypMet"), {});
+            cellar::addRow(QStringLiteral("TypMet"), {});
             db::CloseAllTables();
         });
         w_->runEntry(2, 4);

@@ -1,10 +1,10 @@
 // Décor, Nouveau Rangement (the rack wizard, or a definition left unfinished), Langue and
 // Options, with what the main window brings up to date after them.
 
-#include "data_rows.h"
 #include "main_fixture.h"
 #include "support/local_site.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 

@@ -7,9 +7,8 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "cellar.h"
-#include "entry_driver.h"
-#include "exit_cellar.h"
+#include "support/entry_driver.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -64,9 +63,9 @@ private Q_SLOTS:
     {
         freshFolder();
         core::LoadSharedTexts();
-        // The entry tests' cellar, its stock taken away: nothing to take out yet.
-        entrytest::createCellar();
-        for (const char *table : {"RDt", "ClaVin", "Entree", "Solde"})
+        // The test cellar, its stock taken away: nothing to take out yet.
+        cellar::use();
+        for (const char *table : {"RDt", "ClaVin", "CmtSor", "Sortie", "Entree", "Solde"})
             db::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         entrytest::openCellar();
         // Bottles go in without rack cells: no question about placing them.
@@ -134,8 +133,8 @@ private Q_SLOTS:
         });
         w_->runEntry(2, 0);
         backToMainWindow();
-        QCOMPARE(entrytest::count(QStringLiteral("Entree")), 1);
-        QCOMPARE(entrytest::count(QStringLiteral("Solde")), 1);
+        QCOMPARE(cellar::count(QStringLiteral("Entree")), 1);
+        QCOMPARE(cellar::count(QStringLiteral("Solde")), 1);
         // The return to the main window rebuilt its menus: the bottles can be taken out,
         // listed and looked up.
         QVERIFY(w_->entryEnabled(2, 1));
@@ -158,10 +157,11 @@ private Q_SLOTS:
         QFETCH(int, menu);
         QFETCH(int, entry);
         QFETCH(QString, window);
-        entrytest::createCellar();
+        cellar::use();
         entrytest::openCellar();
         // Bottles taken out before: the reports of the exits are there.
-        exittest::addPalmerExit(1, QStringLiteral("20250101"), 1, 50.0, 0.0);
+        cellar::addExit({cellar::kPalmer2015, 1, QStringLiteral("20250101"), 50.0, 0.0, cellar::kDrunk});
+        cellar::reopenTables();
         w_->Aff_Fmirl1_Init(false);
         QVERIFY(w_->entryEnabled(menu, entry));
         core::PickSol = 7;

@@ -1,9 +1,9 @@
 // The guidance of the entry window, the windows its buttons open, and its opening on a
 // stock line chosen in the stock list.
 
-#include "cellar.h"
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -71,7 +71,7 @@ private Q_SLOTS:
         click(w, w.btnEnregistrer);
         QCOMPARE(mirltest::shownMessages(), QStringList{QStringLiteral("Veuillez choisir un  Titres...")});
         QCOMPARE(focused(w), QStringLiteral("cmbTit"));
-        QCOMPARE(count(QStringLiteral("Entree")), 0);
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
     }
 
     void aNewTitleOrArticleOfTheWineIsSaved()
@@ -92,7 +92,7 @@ private Q_SLOTS:
         press(w, Qt::Key_Tab);
         fill(w, w.cmbCla, QStringLiteral("Divers"));
         click(w, w.btnEnregistrer);
-        QCOMPARE(count(QStringLiteral("Entree")), 1);
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + 1);
         const db::QueryRows wine =
             db::select(QStringLiteral("SELECT Tit_Id, Art_Id, CruCom FROM Cru WHERE Cru_Id = 2"));
         QCOMPARE(wine.value(0, QStringLiteral("Tit_Id")).toInt(), 1);
@@ -107,8 +107,8 @@ private Q_SLOTS:
 
     void opensOnAStockLine()
     {
-        addPalmerEntry(1, QStringLiteral("20230301"));
-        addPalmerEntry(2, QStringLiteral("20240301"));
+        cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20230301"), 0, 0, 0, cellar::kCaveDupont});
+        cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20240301"), 0, 0, 0, cellar::kVinsEtCo});
         openCellar();
         core::PlanOn = false;
         core::PickSol = 1;
@@ -121,7 +121,7 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("France"), QStringLiteral("Bordeaux"), QStringLiteral("Margaux"),
                               QStringLiteral("Rouge"), QStringLiteral("Palmer"), QStringLiteral("Vins et Co"),
                               QStringLiteral("Bouteille"), QStringLiteral("2015")}));
-        QCOMPARE(w.lblSolde->text(), QStringLiteral("10"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("5"));
         QVERIFY(w.btnCons->isVisible());
         QVERIFY(w.btnEtiquette->isEnabled());
         QTRY_COMPARE(focused(w), QStringLiteral("txtQte"));
@@ -129,18 +129,14 @@ private Q_SLOTS:
         press(w, Qt::Key_Tab);
         QCOMPARE(w.cmbCla->text(), QStringLiteral("Grand cru classé"));
         click(w, w.btnEnregistrer);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 13);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 8);
         QCOMPARE(cell(QStringLiteral("SELECT Fou_Id FROM Entree ORDER BY MvE_Id DESC")).toInt(), 2);
     }
 
     void theEntryIsTheWindowOwners()
     {
         // The wine's stock line belongs to another owner than the one the window is for.
-        db::exec(QStringLiteral("CREATE TEMP TABLE other AS SELECT * FROM Client WHERE Cli_Id = 1"));
-        db::exec(QStringLiteral("UPDATE other SET Cli_Id = 2, Nom = 'Durand'"));
-        db::exec(QStringLiteral("INSERT INTO Client SELECT * FROM other"));
-        db::exec(QStringLiteral("DROP TABLE other"));
-        db::exec(QStringLiteral("UPDATE Solde SET Cli_Id = 2 WHERE Sol_Id = 1"));
+        db::exec(QStringLiteral("UPDATE Solde SET Cli_Id = ? WHERE Sol_Id = 1"), {cellar::kDupont});
         openCellar();
         core::PlanOn = false;
         Fmirl2 w;
@@ -155,7 +151,7 @@ private Q_SLOTS:
                  1);
         QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Cli_Id = 1 AND Cru_Id = 1 AND QtéCnt = 3")),
                  1);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 5);
         QCOMPARE(cell(QStringLiteral("SELECT Cli_Id FROM Solde WHERE Sol_Id = 1")).toInt(), 2);
     }
 

@@ -1,9 +1,9 @@
 // The pick lists of the entry window: a value that is not there yet is created after the
 // question, in its place in the list; a refused one empties the levels below.
 
-#include "cellar.h"
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -52,7 +52,16 @@ class TestFmirl2Lists : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { freshEntry(); }
+    void init()
+    {
+        freshEntry();
+        // Two regions in each country: the region is left to choose.
+        cellar::addRow(QStringLiteral("Terroir"), {{QStringLiteral("TerLib"), QStringLiteral("Bourgogne")},
+                                                   {QStringLiteral("Pay_Id"), cellar::kFrance}});
+        cellar::addRow(QStringLiteral("Terroir"), {{QStringLiteral("TerLib"), QStringLiteral("Sud")},
+                                                   {QStringLiteral("Pay_Id"), cellar::kItalie}});
+        cellar::reopenTables();
+    }
 
     void aNewValueIsCreatedInItsPlace_data()
     {
@@ -289,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Cru"),
                        QStringLiteral("CruLib = 'Pin' AND Art_Id = 2 AND Tit_Id = 2 AND App_Id = 1")),
                  1);
-        QVERIFY(w.lCruId > 2);
+        QVERIFY(w.lCruId > cellar::kWines);
         QCOMPARE(focused(w), QStringLiteral("cmbFou"));
     }
 
@@ -303,7 +312,7 @@ private Q_SLOTS:
         fill(w, w.cmbCru, QStringLiteral("Giscours"));
         QVERIFY(w.cmbCru->text().isEmpty());
         QCOMPARE(w.lCruId, 0);
-        QCOMPARE(count(QStringLiteral("Cru")), 2);
+        QCOMPARE(count(QStringLiteral("Cru")), cellar::kWines);
         QCOMPARE(focused(w), QStringLiteral("cmbCru"));
     }
 };

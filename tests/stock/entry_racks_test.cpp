@@ -1,9 +1,9 @@
 // The racks of the entry window: the cell picker of the rack chosen, a rack made through
 // the rack wizard, and the position records of the cells chosen.
 
-#include "cellar.h"
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -27,12 +27,11 @@ using namespace entrytest;
 
 namespace {
 
-void addRack(int id, const QString &name, const QByteArray &layout)
+void addRack(const QString &name, const QByteArray &layout)
 {
-    db::exec(
-        QStringLiteral(
-            "INSERT INTO Rng (Rng_Id, Nom, Tab, Cli_Id, RngMaj) VALUES (?, ?, ?, 1, '2024010112:00:00')"),
-        {id, name, layout});
+    cellar::addRow(
+        QStringLiteral("Rng"),
+        {{QStringLiteral("Nom"), name}, {QStringLiteral("Tab"), layout}, {QStringLiteral("Cli_Id"), 1}});
     db::RngClose();
 }
 
@@ -89,8 +88,8 @@ private Q_SLOTS:
         QFETCH(qint16, model);
         QFETCH(bool, tagged);
         QFETCH(bool, fixedModel);
-        const QByteArray layout = rackLayout(QStringLiteral("Cellier"), model);
-        addRack(3, QStringLiteral("Cellier"), tagged ? layout : layout.mid(8));
+        const QByteArray layout = cellar::rackLayout(QStringLiteral("Cellier"), model);
+        addRack(QStringLiteral("Cellier"), tagged ? layout : layout.mid(8));
         Picker seen;
         picker(seen, {QStringLiteral("AB, 91"), QStringLiteral("B, 7"), QStringLiteral("C, 12")});
         Fmirl2 w;
@@ -134,7 +133,7 @@ private Q_SLOTS:
         QString started;
         RackWizard = [&] {
             started = racks::RngLayout.Name.trimmed();
-            addRack(3, started, rackLayout(started, 1));
+            addRack(started, cellar::rackLayout(started, 1));
             return true;
         };
         Picker seen;
@@ -152,7 +151,10 @@ private Q_SLOTS:
         QVERIFY(w.bRngChoisi);
         mirltest::answerMessage(QStringLiteral("btnNo"));
         click(w, w.btnEnregistrer);
-        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Rng_Id = 3 AND Sol_Id = 1")), 2);
+        QCOMPARE(
+            count(QStringLiteral("RDt"),
+                  QStringLiteral("Rng_Id = (SELECT Rng_Id FROM Rng WHERE Nom = 'Buffet') AND Sol_Id = 1")),
+            2);
     }
 
     void aRackNotWantedIsForgotten()

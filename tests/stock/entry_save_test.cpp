@@ -1,8 +1,9 @@
 // The save of an entry without its window: everything written in one transaction, or
 // nothing.
 
-#include "cellar.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 
 #include "core/errors.h"
@@ -16,8 +17,8 @@
 #include <QTest>
 
 using namespace stock;
-using entrytest::cell;
-using entrytest::count;
+using cellar::cell;
+using cellar::count;
 
 namespace {
 
@@ -85,18 +86,18 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        entrytest::createCellar();
+        cellar::use();
         entrytest::openCellar();
         resetEntryState();
     }
 
-    void sixBottlesOntoALineOfTen()
+    void sixBottlesOntoALineOfFive()
     {
         const SaveResult r = SaveEntry(palmer2015(6), cells(QStringLiteral("Cave"), kSixCells));
         QVERIFY(r.saved());
         QCOMPARE(r.Sol_Id, 1);
-        QCOMPARE(count(QStringLiteral("Entree")), 1);
-        const db::QueryRows e = db::select(QStringLiteral("SELECT * FROM Entree"));
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + 1);
+        const db::QueryRows e = db::select(QStringLiteral("SELECT * FROM Entree ORDER BY MvE_Id DESC"));
         QCOMPARE(e.value(0, QStringLiteral("Cli_Id")).toInt(), 1);
         QCOMPARE(e.value(0, QStringLiteral("Cru_Id")).toInt(), 1);
         QCOMPARE(e.value(0, QStringLiteral("Fou_Id")).toInt(), 1);
@@ -106,9 +107,9 @@ private Q_SLOTS:
         QCOMPARE(e.value(0, QStringLiteral("Dat1")).toString(), QStringLiteral("20241105"));
         QCOMPARE(e.value(0, QStringLiteral("Dat2")).toString(), QStringLiteral("202411"));
         QCOMPARE(e.value(0, QStringLiteral("Date")).toDouble(), db::toDayNumber(QDate(2024, 11, 5)));
-        const db::QueryRows s = db::select(QStringLiteral("SELECT * FROM Solde"));
-        QCOMPARE(s.count(), 1);
-        QCOMPARE(s.value(0, QStringLiteral("QtéCnt")).toInt(), 16);
+        QCOMPARE(count(QStringLiteral("Solde")), cellar::kStockLines);
+        const db::QueryRows s = db::select(QStringLiteral("SELECT * FROM Solde WHERE Sol_Id = 1"));
+        QCOMPARE(s.value(0, QStringLiteral("QtéCnt")).toInt(), 11);
         QCOMPARE(s.value(0, QStringLiteral("Apres")).toInt(), 202601);
         QCOMPARE(s.value(0, QStringLiteral("Avant")).toInt(), 203512);
         QCOMPARE(s.value(0, QStringLiteral("QtéCnd")).toInt(), 2040);
@@ -208,8 +209,8 @@ private Q_SLOTS:
         // The record layer reads the tables afresh: the next save goes through.
         d.Cla_Id = 1;
         QVERIFY(SaveEntry(d, ::cells(QStringLiteral("Cave"), kSixCells)).saved());
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 16);
-        QCOMPARE(count(QStringLiteral("Entree")), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 11);
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + 1);
     }
 };
 MIRL_TEST_CLASS(TestEntrySave)

@@ -1,9 +1,9 @@
 // Saving from the entry window: the checks of the dates, years, quantity and currency
 // before anything is written, the rack cells, and the coupons.
 
-#include "cellar.h"
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -58,9 +58,10 @@ void retype(Fmirl2 &w, QLineEdit *box, const QString &text)
         type(w, text);
 }
 
+// The entries the test saved.
 int entries()
 {
-    return count(QStringLiteral("Entree"));
+    return count(QStringLiteral("Entree")) - cellar::kEntries;
 }
 
 // The next window shown records whether a transaction was open while it showed.
@@ -116,7 +117,8 @@ private Q_SLOTS:
         click(w, w.btnEnregistrer);
         if (message.isEmpty()) {
             QCOMPARE(entries(), 1);
-            QCOMPARE(cell(QStringLiteral("SELECT Dat1 FROM Entree")).toString(), QStringLiteral("20240229"));
+            QCOMPARE(cell(QStringLiteral("SELECT Dat1 FROM Entree ORDER BY MvE_Id DESC")).toString(),
+                     QStringLiteral("20240229"));
             return;
         }
         QCOMPARE(mirltest::shownMessages(), QStringList{message});
@@ -185,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(cell(QStringLiteral("SELECT QtéCnd FROM Solde WHERE Sol_Id = 1")).toInt(), 2045);
         // A single peak year stands for both.
         QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 1")).toDouble(), 2031.2031);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 12);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 7);
         // No rack was chosen: the stock line keeps its storage text.
         QCOMPARE(cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = 1")).toString().trimmed(),
                  QStringLiteral("Cave"));
@@ -229,8 +231,8 @@ private Q_SLOTS:
         QVERIFY(!*inTransaction);
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{QStringLiteral("Prix saisi : 11.00 USD\r\nPrix enregistré : 10.00 EUR")});
-        const db::QueryRows e =
-            db::select(QStringLiteral("SELECT PrixUn, PrixUE, PrixUV, DevOri FROM Entree"));
+        const db::QueryRows e = db::select(
+            QStringLiteral("SELECT PrixUn, PrixUE, PrixUV, DevOri FROM Entree ORDER BY MvE_Id DESC"));
         QCOMPARE(e.value(0, QStringLiteral("PrixUn")).toDouble(), 10.0);
         QCOMPARE(e.value(0, QStringLiteral("PrixUE")).toDouble(), 10.0);
         QCOMPARE(e.value(0, QStringLiteral("PrixUV")).toDouble(), 20.0);
@@ -287,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownWindows().first().name, shown);
         db::UserRights = QStringLiteral("ALL");
         QCOMPARE(entries(), 0);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 5);
         QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString(),
                  QStringLiteral("Grand vin"));
         QVERIFY(!db::inTransaction());
@@ -312,8 +314,8 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::shownMessages().first().endsWith(QStringLiteral("\r\nCave : A, 1")));
         QCOMPARE(entries(), 0);
-        QCOMPARE(count(QStringLiteral("RDt")), 1);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 10);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 5);
         // The other cell stays chosen; the taken one is chosen again.
         QCOMPARE(NbPlaced, 1);
         QCOMPARE(EntreesFile().count(), 1);
@@ -369,7 +371,7 @@ private Q_SLOTS:
         // No coupon is offered for bottles without cells.
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QCOMPARE(entries(), saved);
-        QCOMPARE(count(QStringLiteral("RDt")), 1);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
     }
 
     void couponsOfTheBottles()

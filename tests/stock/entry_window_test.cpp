@@ -1,9 +1,9 @@
 // The entry window on the main road: opened empty, a wine chosen field by field, the
 // quantity, the rack cells, the save and the window made ready for the next entry.
 
-#include "cellar.h"
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QCOMPARE(EntreesFile().count(), 0);
     }
 
-    void sixBottlesOntoALineOfTen()
+    void sixBottlesOntoALineOfFive()
     {
         pickerGives({cellsOf(1, 1, 4), cellsOf(2, 1, 2)});
         Fmirl2 w;
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(w.txtCom->text(), QStringLiteral("Grand vin"));
         QCOMPARE(w.txtFouAdr->text(), QStringLiteral("12 rue Haute 21200 Beaune 0380000000"));
         // The stock line's values are shown.
-        QCOMPARE(w.lblSolde->text(), QStringLiteral("10"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("5"));
         QCOMPARE(w.txtPUA->text(), QStringLiteral("50.00"));
         QCOMPARE(w.txtApres->text(), QStringLiteral("03/2025"));
         QCOMPARE(w.txtAvant->text(), QStringLiteral("12/2030"));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(w.txtApo2->text(), QStringLiteral("2030"));
         type(w, QStringLiteral("6"));
         press(w, Qt::Key_Tab);
-        QCOMPARE(w.lblSolde->text(), QStringLiteral("16"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("11"));
         // The wine's classification is chosen for it.
         QCOMPARE(w.cmbCla->text(), QStringLiteral("Grand cru classé"));
         QVERIFY(w.btnEnregistrer->isEnabled());
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QCOMPARE(EntreesFile().count(), 6);
 
         click(w, w.btnEnregistrer);
-        QCOMPARE(count(QStringLiteral("Entree")), 1);
-        const db::QueryRows e = db::select(QStringLiteral("SELECT * FROM Entree"));
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + 1);
+        const db::QueryRows e = db::select(QStringLiteral("SELECT * FROM Entree ORDER BY MvE_Id DESC"));
         QCOMPARE(e.value(0, QStringLiteral("QtéCnt")).toInt(), 6);
         QCOMPARE(e.value(0, QStringLiteral("Dat1")).toString(),
                  QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
@@ -131,11 +131,11 @@ private Q_SLOTS:
         QCOMPARE(e.value(0, QStringLiteral("Date")).toDouble(), db::toDayNumber(QDate::currentDate()));
         QCOMPARE(e.value(0, QStringLiteral("PrixUn")).toDouble(), 50.0);
         QCOMPARE(e.value(0, QStringLiteral("Fou_Id")).toInt(), 1);
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 16);
-        QCOMPARE(count(QStringLiteral("Solde")), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 11);
+        QCOMPARE(count(QStringLiteral("Solde")), cellar::kStockLines);
         QCOMPARE(count(QStringLiteral("ClaVin"), QStringLiteral("Cru_Id = 1 AND Mil_Id = 1 AND Cla_Id = 1")),
                  1);
-        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 7);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 8);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Rng_Id = 2 AND Lig = 'C'")), 2);
         QCOMPARE(cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = 1")).toString().trimmed(),
                  QStringLiteral("Armoire"));

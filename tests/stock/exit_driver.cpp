@@ -1,5 +1,16 @@
 #include "exit_driver.h"
 
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "db/open_data_file.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +18,49 @@
 #include <QTest>
 
 namespace exittest {
+
+void freshCellar()
+{
+    mirltest::freshProgramFolder();
+    mirltest::clearShownWindows();
+    core::LoadSharedTexts();
+    cellar::use();
+    db::CloseAllTables();
+    core::CurCli = cellar::kMartin;
+    db::OpenAllTables();
+    db::DbName = QStringLiteral("Cave.MDB");
+    db::OwnerCaption = QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes");
+    core::PlanOn = true;
+    core::BtnCnsOn = true;
+    core::MesCnfOn = false;
+    core::InfoBullesOn = true;
+    core::TTBalloonOn = false;
+    core::PuvPuaMode = 0;
+    core::DateOrder = QStringLiteral("E");
+    db::DataDirty = QStringLiteral("0");
+}
+
+qint32 addPalmerExit(qint32 quantity, const QString &day, qint32 type, double prixUn, double prixUV)
+{
+    const qint32 id = cellar::addExit({cellar::kPalmer2015, quantity, day, prixUn, prixUV, type});
+    cellar::reopenTables();
+    return id;
+}
+
+qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn)
+{
+    const qint32 id = cellar::addEntry({cellar::kPalmer2015, quantity, day, prixUn});
+    cellar::reopenTables();
+    return id;
+}
+
+void ownerCurrency(const QString &code, double rate)
+{
+    db::exec(QStringLiteral("UPDATE Devise SET Taux = ? WHERE DevCod = ?"), {rate, code});
+    db::exec(QStringLiteral("UPDATE Client SET Monnaie = (SELECT Dev_Id FROM Devise WHERE DevCod = ?)"),
+             {code});
+    cellar::reopenTables();
+}
 
 void showWindow(QWidget *w)
 {

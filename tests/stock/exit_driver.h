@@ -1,6 +1,9 @@
 #pragma once
 // Driving the exit windows as their user does: the window shown and active, items picked
-// from the lists' popups, text typed key by key, buttons clicked.
+// from the lists' popups, text typed key by key, buttons clicked; and the test cellar
+// opened as the exit windows find it.
+
+#include "support/test_cellar.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +12,21 @@ class QComboBox;
 class QWidget;
 
 namespace exittest {
+
+// A fresh program folder with the test cellar open as a data file is opened: owner Martin,
+// every table open, the options the exit windows read at their usual values.
+void freshCellar();
+// An exit, an entry of stock line 1's wine (Palmer 2015) on the day (yyyymmdd), the
+// tables opened again.
+qint32 addPalmerExit(qint32 quantity, const QString &day, qint32 type, double prixUn, double prixUV);
+qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn);
+// The owner's currency becomes the one of the code, with this rate.
+void ownerCurrency(const QString &code, double rate);
+
+using cellar::addRow;
+using cellar::cell;
+using cellar::count;
+using cellar::reopenTables;
 
 // Shows the window and waits until it is active.
 void showWindow(QWidget *w);

@@ -1,7 +1,6 @@
 // The exit edit window: what it shows of the exit, when Validate can be pressed, and the
 // rows its save rewrites.
 
-#include "exit_cellar.h"
 #include "exit_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -130,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(exitValue("QtéCnt").toInt(), 2);
         QCOMPARE(exitValue("Dat1").toString(), QStringLiteral("20240315"));
         QCOMPARE(commentOf(exit_).toString().trimmed(), QStringLiteral("Vendu à Paul"));
-        QCOMPARE(count(QStringLiteral("CmtSor")), 1);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments + 1);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
     }
 

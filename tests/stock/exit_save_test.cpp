@@ -1,7 +1,7 @@
 // The save of an exit without its window: the rows it writes in one transaction, the
 // prices of the owner's currency, and the cells it refuses to free.
 
-#include "exit_cellar.h"
+#include "exit_driver.h"
 #include "support/test_main.h"
 
 #include "core/errors.h"
@@ -51,7 +51,8 @@ QVariant line(const char *column)
 
 QVariant exitValue(const char *column)
 {
-    return cell(QStringLiteral("SELECT \"%1\" FROM Sortie").arg(QString::fromUtf8(column)));
+    return cell(
+        QStringLiteral("SELECT \"%1\" FROM Sortie ORDER BY MvS_Id DESC").arg(QString::fromUtf8(column)));
 }
 
 } // namespace
@@ -67,7 +68,7 @@ private Q_SLOTS:
     {
         const stock::ExitResult r = stock::SaveExit(palmerExit(), cellsOf({"A, 1", "A, 2"}));
         QVERIFY(r.saved());
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
         QCOMPARE(exitValue("MvS_Id").toInt(), r.MvS_Id);
         QCOMPARE(exitValue("Dat1").toString(), QStringLiteral("20240314"));
         QCOMPARE(exitValue("Dat2").toString(), QStringLiteral("202403"));
@@ -76,14 +77,15 @@ private Q_SLOTS:
         QCOMPARE(exitValue("TSr_Id").toInt(), 1);
         QCOMPARE(exitValue("Cnd_Id").toInt(), 0);
         QCOMPARE(exitValue("MntOri").toDouble(), 0.0);
-        QCOMPARE(cell(QStringLiteral("SELECT Sor_Id FROM CmtSor")).toInt(), r.MvS_Id);
-        QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), QStringLiteral("x"));
+        QCOMPARE(cell(QStringLiteral("SELECT Sor_Id FROM CmtSor ORDER BY CSr_Id DESC")).toInt(), r.MvS_Id);
+        QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor ORDER BY CSr_Id DESC")).toString(),
+                 QStringLiteral("x"));
         QCOMPARE(line("QtéCnt").toInt(), 3);
         // What the exit does not change stays: the packaging and the storage text.
         QCOMPARE(line("Cnd_Id").toInt(), 3);
         QCOMPARE(line("Empl").toString(), QStringLiteral("Cave"));
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
-        QCOMPARE(count(QStringLiteral("RDt")), 2);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - 2);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
     }
 
@@ -105,9 +107,11 @@ private Q_SLOTS:
         stock::ExitDraft d = palmerExit();
         d.comment = typed;
         QVERIFY(stock::SaveExit(d, {}).saved());
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
-        QCOMPARE(count(QStringLiteral("CmtSor")), stored.isEmpty() ? 0 : 1);
-        if (!stored.isEmpty()) QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), stored);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments + (stored.isEmpty() ? 0 : 1));
+        if (!stored.isEmpty())
+            QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor ORDER BY CSr_Id DESC")).toString(),
+                     stored);
     }
 
     void aFailedStepLeavesNothingWritten()
@@ -116,10 +120,10 @@ private Q_SLOTS:
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         QVERIFY_THROWS_EXCEPTION(std::exception, stock::SaveExit(palmerExit(), cellsOf({"A, 1", "A, 2"})));
         db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments);
         QCOMPARE(line("QtéCnt").toInt(), 5);
-        QCOMPARE(count(QStringLiteral("RDt")), 4);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
     }
 
     void cellsThatCannotBeFreedWriteNothing_data()
@@ -138,10 +142,10 @@ private Q_SLOTS:
         QFETCH(QList<qint32>, conflicts);
         const stock::ExitResult r = stock::SaveExit(palmerExit(), cellsOf(places));
         QCOMPARE(r.conflicts, conflicts);
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments);
         QCOMPARE(line("QtéCnt").toInt(), 5);
-        QCOMPARE(count(QStringLiteral("RDt")), 4);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
     }
 
     void withoutRacksNoCellIsFreed()
@@ -149,7 +153,7 @@ private Q_SLOTS:
         stock::ExitDraft d = palmerExit();
         d.freeCells = false;
         QVERIFY(stock::SaveExit(d, cellsOf({"A, 1", "A, 9"})).saved());
-        QCOMPARE(count(QStringLiteral("RDt")), 4);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
         QCOMPARE(line("QtéCnt").toInt(), 3);
     }
 
@@ -166,7 +170,7 @@ private Q_SLOTS:
         stock::ExitDraft d = palmerExit();
         d.quantity = 6;
         QVERIFY_THROWS_EXCEPTION(std::exception, stock::SaveExit(d, {}));
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
     }
 
     void pricesFollowTheOwnersCurrency_data()

@@ -2,7 +2,6 @@
 // choice, Validate setting the exit-type report before the date-range window, and the
 // picker cleared each time it comes back.
 
-#include "exit_cellar.h"
 #include "exit_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

@@ -1,9 +1,8 @@
 // The exit window driven as its user drives it: the wine chosen in the lists, the exit typed,
 // the rack cells picked, Save clicked; then the rows and the messages.
 
-#include "cellar.h"
-#include "exit_cellar.h"
 #include "exit_driver.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -51,7 +50,8 @@ QVariant line(const char *column, qint32 id = 1)
 
 QVariant exitValue(const char *column)
 {
-    return cell(QStringLiteral("SELECT \"%1\" FROM Sortie").arg(QString::fromUtf8(column)));
+    return cell(
+        QStringLiteral("SELECT \"%1\" FROM Sortie ORDER BY MvS_Id DESC").arg(QString::fromUtf8(column)));
 }
 
 // The take-out picker takes the cells offered, as many as may still leave.
@@ -100,10 +100,6 @@ private Q_SLOTS:
     void init()
     {
         freshCellar();
-        for (const char *rack : {"Cave", "Armoire"})
-            db::exec(QStringLiteral("UPDATE Rng SET Tab = ? WHERE Nom = ?"),
-                     {entrytest::rackLayout(QLatin1String(rack), 1), QLatin1String(rack)});
-        reopenTables();
         stock::TakeOutPicker = nullptr;
         mirltest::clearShownWindows();
     }
@@ -247,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(!w.cmbRng->hasSelection());
         save(w);
         QVERIFY(mirltest::shownMessages().isEmpty());
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
         QCOMPARE(exitValue("Dat1").toString(), QStringLiteral("20240314"));
         QCOMPARE(exitValue("Dat2").toString(), QStringLiteral("202403"));
         QCOMPARE(exitValue("Date").toDouble(), db::toDayNumber(QDate(2024, 3, 14)));
@@ -255,14 +251,15 @@ private Q_SLOTS:
         QCOMPARE(exitValue("TSr_Id").toInt(), 1);
         QCOMPARE(exitValue("PrixUn").toDouble(), 50.0);
         QCOMPARE(exitValue("PrixUV").toDouble(), 60.0);
-        QCOMPARE(cell(QStringLiteral("SELECT Sor_Id FROM CmtSor")), exitValue("MvS_Id"));
-        QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor")).toString(), QStringLiteral("x"));
+        QCOMPARE(cell(QStringLiteral("SELECT Sor_Id FROM CmtSor ORDER BY CSr_Id DESC")), exitValue("MvS_Id"));
+        QCOMPARE(cell(QStringLiteral("SELECT CSrtxt FROM CmtSor ORDER BY CSr_Id DESC")).toString(),
+                 QStringLiteral("x"));
         QCOMPARE(line("QtéCnt").toInt(), 3);
         QCOMPARE(line("Cnd_Id").toInt(), 3);
         QCOMPARE(line("Apres").toInt(), 202503);
         QCOMPARE(line("MntOri").toDouble(), 2025.203);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
-        QCOMPARE(count(QStringLiteral("RDt")), 2);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - 2);
         // Ready for the next exit.
         QCOMPARE(w.sorties().count(), 0);
         QCOMPARE(stock::NbTaken, 0);
@@ -282,10 +279,10 @@ private Q_SLOTS:
         readyToSave(w, QStringLiteral("2"));
         mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments);
         // No cell was picked: none is freed.
-        QCOMPARE(count(QStringLiteral("RDt")), 4);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
     }
 
     // Cells picked for one wine are forgotten when another is chosen.
@@ -327,20 +324,21 @@ private Q_SLOTS:
         stock::Fmirl9 w;
         readyToSave(w, QStringLiteral("2"));
         pick(&w, w.cmbRng, QStringLiteral("Cave"));
-        db::exec(QStringLiteral("DELETE FROM RDt WHERE Lig = 'A' AND Col = '1'"));
+        db::exec(QStringLiteral("DELETE FROM RDt WHERE Rng_Id = ? AND Lig = 'A' AND Col = '1'"),
+                 {cellar::kCave});
         reopenTables();
         save(w);
         QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91134mes")});
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments);
         QCOMPARE(line("QtéCnt").toInt(), 5);
-        QCOMPARE(count(QStringLiteral("RDt")), 3);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - 1);
         QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
         QCOMPARE(w.sorties().count(), 1);
         QCOMPARE(stock::NbTaken, 1);
         mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
         QCOMPARE(line("QtéCnt").toInt(), 3);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
     }
@@ -350,9 +348,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("exits");
         QTest::addColumn<int>("cellsLeft");
-        QTest::newRow("yes picks them") << "btnYes" << 1 << 2;
-        QTest::newRow("no saves without them") << "btnNo" << 1 << 4;
-        QTest::newRow("cancel writes nothing") << "btnCancel" << 0 << 4;
+        QTest::newRow("yes picks them") << "btnYes" << 1 << cellar::kCells - 2;
+        QTest::newRow("no saves without them") << "btnNo" << 1 << cellar::kCells;
+        QTest::newRow("cancel writes nothing") << "btnCancel" << 0 << cellar::kCells;
     }
     void theRackQuestionOffersTheMissingCells()
     {
@@ -365,7 +363,7 @@ private Q_SLOTS:
         mirltest::answerMessage(answer);
         save(w);
         QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91212mes")});
-        QCOMPARE(count(QStringLiteral("Sortie")), exits);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + exits);
         QCOMPARE(count(QStringLiteral("RDt")), cellsLeft);
     }
 
@@ -380,8 +378,8 @@ private Q_SLOTS:
         QCOMPARE(w.sorties().count(), 0);
         save(w);
         QVERIFY(mirltest::shownMessages().isEmpty());
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
-        QCOMPARE(count(QStringLiteral("RDt")), 4);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
     }
 
     // The confirmation comes once the exit is written; Save cannot be pressed again
@@ -401,7 +399,7 @@ private Q_SLOTS:
         save(w);
         QVERIFY(!enabledMeanwhile);
         QCOMPARE(mirltest::shownMessages().last(), text("Fmirl90158mes"));
-        QCOMPARE(count(QStringLiteral("Sortie")), 1);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
         QCOMPARE(line("QtéCnt").toInt(), 3);
     }
 
@@ -424,7 +422,7 @@ private Q_SLOTS:
         readyToSave(w, quantity);
         save(w);
         QVERIFY(mirltest::shownMessages().contains(text(message.toLatin1().constData())));
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
         QCOMPARE(line("QtéCnt").toInt(), 5);
         QCOMPARE(w.txtQte->text(), quantity);
     }
@@ -492,7 +490,7 @@ private Q_SLOTS:
             QCOMPARE(exitValue("Dat1").toString(), stored);
         } else {
             QVERIFY(mirltest::shownMessages().contains(refusal));
-            QCOMPARE(count(QStringLiteral("Sortie")), 0);
+            QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
             QCOMPARE(w.txtDtSor->text(), date);
         }
     }
@@ -561,14 +559,14 @@ private Q_SLOTS:
         if (refusal.isEmpty()) mirltest::answerMessage(QStringLiteral("btnNo"));
         save(w);
         if (refusal.isEmpty()) {
-            QCOMPARE(count(QStringLiteral("Sortie")), 1);
+            QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
             QCOMPARE(line(column.toUtf8().constData()).toDouble(), stored);
         } else {
             // A month is checked as the field is left too; the save's own message comes last.
             const QStringList shown = mirltest::shownMessages();
             QVERIFY(!shown.isEmpty());
             QCOMPARE(shown.last(), text(refusal.toLatin1().constData()));
-            QCOMPARE(count(QStringLiteral("Sortie")), 0);
+            QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
         }
     }
@@ -599,8 +597,8 @@ private Q_SLOTS:
             return s.name == QLatin1String("Fmirl20");
         }));
         QVERIFY(w.isVisible());
-        QCOMPARE(count(QStringLiteral("Sortie")), 0);
-        QCOMPARE(count(QStringLiteral("CmtSor")), 0);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments);
         QCOMPARE(line("QtéCnt").toInt(), 5);
         QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
         QCOMPARE(w.txtCom->text(), QStringLiteral("x"));

@@ -1,7 +1,6 @@
 // The movement edit window: the cascade down to the movements of one wine, the choice of a
 // movement, when Validate shows, and the rows a save rewrites.
 
-#include "exit_cellar.h"
 #include "exit_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

@@ -1,7 +1,7 @@
 // The pick lists of the entry and exit windows, and the order in which the handlers of a
 // window's controls run.
 
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 #include "support/test_main.h"
 
 #include "core/error.h"

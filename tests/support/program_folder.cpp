@@ -73,6 +73,11 @@ void freshProgramFolder(bool attachData)
     if (attachData) db::zzInitmirl();
 }
 
+QString processFolder()
+{
+    return g_root->path();
+}
+
 QString programFolder()
 {
     return core::AppDir;

@@ -15,6 +15,8 @@ void prepareProcessEnvironment();
 // the demonstration data file is attached too.
 void freshProgramFolder(bool attachData = true);
 QString programFolder();
+// The temporary folder of the whole test process, which holds the program folders.
+QString processFolder();
 
 // Interface language for the lookups: "French" or "English".
 void useLanguage(const QString &name);

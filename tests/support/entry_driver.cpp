@@ -1,12 +1,15 @@
-#include "entry_driver.h"
+#include "support/entry_driver.h"
 
-#include "cellar.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
+#include "core/globals.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "db/open_data_file.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
@@ -20,12 +23,28 @@
 
 namespace entrytest {
 
+void openCellar()
+{
+    db::CloseAllTables();
+    core::CurCli = cellar::kMartin;
+    db::OpenAllTables();
+    db::OwnerCaption = QStringLiteral("Propriétaire : Martin Jean 12 rue des Vignes");
+    core::PlanOn = true;
+    core::BtnCnsOn = true;
+    core::CouponOn = false;
+    core::MesCnfOn = false;
+    core::AbregeOn = false;
+    core::InfoBullesOn = true;
+    core::TTBalloonOn = false;
+    core::PuvPuaMode = 1;
+}
+
 void freshEntry()
 {
     mirltest::freshProgramFolder();
     mirltest::clearShownWindows();
     core::LoadSharedTexts();
-    createCellar();
+    cellar::use();
     openCellar();
     stock::resetEntryState();
     core::PickSol = 0;

@@ -2,6 +2,8 @@
 // Driving the entry window as its user does: clicks into fields, typed text, Tab, items
 // picked from the lists' popups, buttons clicked; and the set-up the window tests share.
 
+#include "support/test_cellar.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,13 @@ class PickBox;
 
 namespace entrytest {
 
-// A fresh program folder with the small cellar open, the entry state and the other
+using cellar::cell;
+using cellar::count;
+
+// The program-wide state of the test cellar opened as a data file: owner Martin, the tables
+// opened, the options the entry window reads at their usual values.
+void openCellar();
+// A fresh program folder with the test cellar open, the entry state and the other
 // windows' hooks cleared.
 void freshEntry();
 

@@ -1,4 +1,4 @@
-#include "data_file_fixture.h"
+#include "support/data_file_fixture.h"
 
 #include "db/connection.h"
 #include "db/schema.h"
