@@ -3,6 +3,7 @@
 #include "core/selection.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
+#include "db/writes_by_id.h"
 
 namespace db {
 
@@ -193,6 +194,11 @@ void EntreeUpdate(MvtRow &rec)
     entree().update(rec);
 }
 
+void EntreeUpdateById(const MvtRow &rec)
+{
+    updateById(entree().desc(), rec);
+}
+
 void EntreeDelete(bool reconnect)
 {
     entree().removeAtBookmark(reconnect);
@@ -263,6 +269,11 @@ void SortieAdd(MvtRow &rec)
 void SortieUpdate(MvtRow &rec)
 {
     sortie().update(rec);
+}
+
+void SortieUpdateById(const MvtRow &rec)
+{
+    updateById(sortie().desc(), rec);
 }
 
 void SortieDelete(bool reconnect)

@@ -26,6 +26,8 @@ void EntreeFindWineCliCnt(MvtRow &rec);
 void EntreeAdd(MvtRow &rec);
 // Rewrites the entry found last.
 void EntreeUpdate(MvtRow &rec);
+// Rewrites the entry of the record's Mvt_Id, wherever the rows held stand.
+void EntreeUpdateById(const MvtRow &rec);
 // Deletes the entry found last; with `reconnect` the main connection is opened again
 // afterwards, which closes every table.
 void EntreeDelete(bool reconnect);
@@ -47,6 +49,9 @@ void SortieFindKey(MvtRow &rec);
 void SortieAdd(MvtRow &rec);
 // Rewrites the exit found last (its packaging from the record).
 void SortieUpdate(MvtRow &rec);
+// Rewrites the exit of the record's Mvt_Id (its packaging from the record), wherever the
+// rows held stand.
+void SortieUpdateById(const MvtRow &rec);
 void SortieDelete(bool reconnect);
 
 } // namespace db

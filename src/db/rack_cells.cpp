@@ -7,6 +7,7 @@
 #include "db/stock_lines.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
+#include "db/writes_by_id.h"
 
 namespace db {
 
@@ -132,6 +133,11 @@ void RDtAdd(RDtRow &rec)
 void RDtUpdate(RDtRow &rec)
 {
     rdt().update(rec);
+}
+
+void RDtUpdateById(const RDtRow &rec)
+{
+    updateById(rdt().desc(), rec);
 }
 
 void RDtDelete()

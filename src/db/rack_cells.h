@@ -27,6 +27,8 @@ void RDtFindCell(RDtRow &rec);
 void RDtAdd(RDtRow &rec);
 // Rewrites the cell found last.
 void RDtUpdate(RDtRow &rec);
+// Rewrites the cell of the record's RDt_Id, wherever the rows held stand.
+void RDtUpdateById(const RDtRow &rec);
 // Deletes the cell found last (ReconnectDue is set; the rack view, when open, is read
 // again).
 void RDtDelete();

@@ -1,7 +1,7 @@
 #pragma once
 // The report lines: built once by a report query, then read by the stock list, its
-// printing and exports, and the inventory. Line 0 is never used; lines 1 to EtatCount hold
-// the report.
+// printing and exports, and the inventory. In the program-wide EtatLines line 0 is never
+// used; lines 1 to EtatCount hold the report.
 
 #include "db/fixed_text.h"
 
@@ -24,10 +24,12 @@ struct EtatLine
     Fixed<32> LibCnt;  // container, in the interface language
     Fixed<32> FouNom;
     Fixed<64> Empl; // storage place or rack name
-    Fixed<8> QtéCnt;
-    Fixed<10> PrixUn;
-    Fixed<10> PrixUV;
-    double Date = 0;
+    // Quantities, prices and dates stay numbers until a list, a print or an export shows
+    // them.
+    qint32 QtéCnt = 0; // bottles (or, in some reports, cells)
+    double PrixUn = 0; // unit purchase price, or a group's amount
+    double PrixUV = 0; // unit sale price, or a group's amount
+    double Date = 0;   // day number of the movement
     Fixed<8> Dat1;
     Fixed<6> Dat2;
     Fixed<8> LibTSr; // exit type

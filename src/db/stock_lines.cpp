@@ -6,6 +6,7 @@
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
 #include "db/vintages.h"
+#include "db/writes_by_id.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,11 @@ void SoldeAdd(SoldeRow &rec)
 void SoldeUpdate(SoldeRow &rec)
 {
     solde().update(rec);
+}
+
+void SoldeUpdateById(const SoldeRow &rec)
+{
+    updateById(solde().desc(), rec);
 }
 
 void SoldeDelete(SoldeRow &rec, bool reconnect)

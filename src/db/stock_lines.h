@@ -27,6 +27,8 @@ void SoldeFindKeyAlt(SoldeRow &rec);
 void SoldeAdd(SoldeRow &rec);
 // Rewrites the row found last.
 void SoldeUpdate(SoldeRow &rec);
+// Rewrites the stock line of the record's Sol_Id, wherever the rows held stand.
+void SoldeUpdateById(const SoldeRow &rec);
 // Deletes the stock line of the record's Sol_Id; with `reconnect` the main connection is
 // opened again afterwards, which closes every table.
 void SoldeDelete(SoldeRow &rec, bool reconnect);

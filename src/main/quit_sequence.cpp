@@ -14,13 +14,13 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/report_lines.h"
-#include "db/stock_report_query.h"
 #include "frame/form_control_pos.h"
 #include "frame/tool_tips.h"
 #include "frame/window_geometry.h"
 #include "main/main_window.h"
 #include "main/row_counts.h"
 #include "main/window_table.h"
+#include "reports/stock_report_query.h"
 #include "stock/stock_list_state.h"
 #include "update/inet.h"
 
@@ -46,7 +46,7 @@ bool remindRacks()
         return true;
     stock::EtatMode = QStringLiteral("7");
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    core::IgnoreErrors([] { db::rqEtat_Std(4); });
+    core::IgnoreErrors([] { reports::rqEtat_Std(4); });
     QGuiApplication::restoreOverrideCursor();
     if (db::EtatCount <= 0) return true;
     core::MsgTitle = text("Fmirl11238mes");

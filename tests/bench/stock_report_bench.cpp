@@ -1,28 +1,37 @@
 // Times the standard stock report on a generated cellar of 20,000 stock lines and 200,000
-// movements, in every report mode, drinking-window filter and sort order.
+// movements, in every report mode, drinking-window filter and sort order, beside the raw
+// time of its statement on the same handle (prepared, bound, stepped to its last row and
+// every column read through SQLite's own calls). The report should stay within twice that.
 // Run: build/tests/bench/mirl-bench-stock-report
 
 #include "support/program_folder.h"
 
 #include "support/test_cellar.h"
 
+#include "core/globals.h"
 #include "db/connection.h"
 #include "db/report_lines.h"
 #include "db/stock_records.h"
-#include "db/stock_report_query.h"
+#include "db/stock_report.h"
 #include "reports/drink_filter.h"
+#include "reports/stock_report_query.h"
 #include "stock/stock_list_state.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlDriver>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <vector>
 
 namespace {
 
 constexpr int kStockLines = 20000;
 constexpr int kMovements = 200000;
+constexpr int kRuns = 5; // each time is the median of this many runs
 
 void rows(const char *table, int count, const QVariantMap &exprs)
 {
@@ -114,29 +123,104 @@ void generateCellar()
     db::TransCommit();
 }
 
-// Processor time of this process, which the load of other processes does not inflate.
-double cpuMilliseconds()
+double median(std::vector<double> v)
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
 }
 
-double timeReport(const char *mode, qint16 sort, const char *drink = "0", int from = 0, int to = 0)
+sqlite3 *mainHandle()
+{
+    const QVariant v = db::MainConn().driver()->handle();
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+// The report's statement run raw: prepared, bound, stepped to its end with every column
+// read. Returns the rows.
+int runRaw(sqlite3 *handle, const db::StockReportStatement &statement)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare16_v2(handle, statement.sql.utf16(), -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(handle));
+        std::exit(1);
+    }
+    for (int i = 0; i < statement.params.size(); ++i)
+        sqlite3_bind_int64(stmt, i + 1, statement.params.at(i).toLongLong());
+    int rows = 0;
+    volatile qint64 sink = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        ++rows;
+        for (int c = 0, n = sqlite3_column_count(stmt); c < n; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                sink = sink + sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                sink = sink + qint64(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_TEXT:
+                sink = sink + *static_cast<const char16_t *>(sqlite3_column_text16(stmt, c)) +
+                       sqlite3_column_bytes16(stmt, c);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+}
+
+double elapsedMs(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+struct Totals
+{
+    double report = 0;
+    double raw = 0;
+    double worstRatio = 0;
+};
+
+void timeReport(Totals &totals, const char *mode, qint16 sort, const char *drink = "0", int from = 0,
+                int to = 0)
 {
     stock::EtatMode = QString::fromLatin1(mode);
     reports::EtatDrink = QString::fromLatin1(drink);
     reports::EtatFrom = from;
     reports::EtatTo = to;
-    const double cpuBefore = cpuMilliseconds();
-    QElapsedTimer timer;
-    timer.start();
-    db::rqEtat_Std(sort);
-    const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const double cpu = cpuMilliseconds() - cpuBefore;
-    std::printf("mode %s  drink %s  sort %2d  %6d lines  %8.1f ms  (%.1f ms of processor time)\n", mode,
-                drink, int(sort), int(db::EtatCount), ms, cpu);
-    return ms;
+    db::StockReportCriteria criteria;
+    criteria.owner = db::Client.Cli_Id;
+    criteria.mode = stock::EtatMode;
+    criteria.drinkCode = reports::EtatDrink;
+    criteria.drinkFrom = from;
+    criteria.drinkTo = to;
+    criteria.sortIndex = sort;
+    criteria.language = core::LangName;
+    const db::StockReportStatement statement = db::stockReportStatement(criteria);
+    sqlite3 *handle = mainHandle();
+
+    std::vector<double> report, raw;
+    int rawRows = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        reports::rqEtat_Std(sort);
+        report.push_back(elapsedMs(timer));
+        timer.restart();
+        rawRows = runRaw(handle, statement);
+        raw.push_back(elapsedMs(timer));
+    }
+    const double reportMs = median(report);
+    const double rawMs = median(raw);
+    const double ratio = reportMs / rawMs;
+    std::printf("mode %s  drink %s  sort %2d  %6d lines  report %7.1f ms  raw %7.1f ms  ratio %.2f%s\n", mode,
+                drink, int(sort), int(db::EtatCount), reportMs, rawMs, ratio,
+                rawRows == db::EtatCount ? "" : "  (raw rows differ!)");
+    totals.report += reportMs;
+    totals.raw += rawMs;
+    totals.worstRatio = std::max(totals.worstRatio, ratio);
 }
 
 } // namespace
@@ -156,11 +240,11 @@ int main(int argc, char **argv)
                 double(timer.elapsed()) / 1000.0);
     db::Client.Cli_Id = 1;
 
-    double slowest = 0;
+    Totals totals;
     for (qint16 sort = 0; sort <= 12; ++sort)
-        slowest = std::max(slowest, timeReport("0", sort));
+        timeReport(totals, "0", sort);
     for (const char *mode : {"6", "7", "8", "9"})
-        slowest = std::max(slowest, timeReport(mode, 4));
+        timeReport(totals, mode, 4);
     const struct
     {
         const char *code;
@@ -168,7 +252,9 @@ int main(int argc, char **argv)
     } drinks[] = {{"1", 202406, 0}, {"2", 0, 202600}, {"3", 0, 0},      {"4", 2020, 0},
                   {"5", 0, 0},      {"6", 202406, 0}, {"7", 202406, 0}, {"8", 2024, 0}};
     for (const auto &d : drinks)
-        slowest = std::max(slowest, timeReport("0", 4, d.code, d.from, d.to));
-    std::printf("slowest report: %.1f ms\n", slowest);
+        timeReport(totals, "0", 4, d.code, d.from, d.to);
+    std::printf(
+        "all reports %.1f ms, their raw statements %.1f ms: ratio %.2f (worst %.2f; target: within 2)\n",
+        totals.report, totals.raw, totals.report / totals.raw, totals.worstRatio);
     return 0;
 }

@@ -28,9 +28,9 @@
 #include "db/racks.h"
 #include "db/report_lines.h"
 #include "db/stock_lines.h"
-#include "db/stock_report_query.h"
 #include "db/tasting_sheets.h"
 #include "db/wine_classifications.h"
+#include "reports/stock_report_query.h"
 
 #include <QFile>
 #include <QTest>
@@ -153,7 +153,7 @@ private Q_SLOTS:
         reftest::useDataFile();
         db::CloseBase();
         QVERIFY(!db::BaseOpen);
-        db::rqEtat_Std(0);
+        reports::rqEtat_Std(0);
         QVERIFY(db::BaseOpen);
         QCOMPARE(db::EtatCount, 0);
         for (db::TableState *st : stockStates())

@@ -9,11 +9,13 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/selection.h"
 #include "db/connection.h"
 #include "db/report_lines.h"
-#include "db/stock_records.h"
-#include "db/stock_report_query.h"
+#include "db/stock_lines.h"
+#include "db/stock_report.h"
 #include "reports/drink_filter.h"
+#include "reports/stock_report_query.h"
 #include "stock/stock_list_state.h"
 
 #include <QLocale>
@@ -81,7 +83,7 @@ void run(const char *mode, qint16 sort = 4, const char *drink = "0", int from = 
     reports::EtatDrink = QString::fromLatin1(drink);
     reports::EtatFrom = from;
     reports::EtatTo = to;
-    db::rqEtat_Std(sort);
+    reports::rqEtat_Std(sort);
 }
 
 } // namespace
@@ -108,30 +110,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QList<int>>("ids");
-        QTest::addColumn<QStringList>("quantities");
+        QTest::addColumn<QList<int>>("quantities");
         const auto row = [](const char *name, const char *mode, const char *drink, int from, int to,
-                            const QList<int> &ids, const QStringList &quantities) {
+                            const QList<int> &ids, const QList<int> &quantities) {
             QTest::newRow(name) << mode << drink << from << to << ids << quantities;
         };
-        row("stock", "0", "0", 0, 0, {4, 3, 1}, {"2", "3", "6"});
-        row("another mode lists the stock", "5", "0", 0, 0, {4, 3, 1}, {"2", "3", "6"});
+        row("stock", "0", "0", 0, 0, {4, 3, 1}, {2, 3, 6});
+        row("another mode lists the stock", "5", "0", 0, 0, {4, 3, 1}, {2, 3, 6});
         // Bottles without a cell, when no storage text is given.
-        row("wines to rack", "7", "0", 0, 0, {1}, {"3"});
-        row("empty stock lines", "6", "0", 0, 0, {2, 6}, {"0", "0"});
+        row("wines to rack", "7", "0", 0, 0, {1}, {3});
+        row("empty stock lines", "6", "0", 0, 0, {2, 6}, {0, 0});
         // Cells without a bottle.
-        row("surplus cells", "9", "0", 0, 0, {4, 2}, {"1", "2"});
-        row("no purchase price", "8", "0", 0, 0, {3}, {"3"});
-        row("drinkable now", "0", "1", 202406, 0, {1}, {"6"});
-        row("drinkable in its last month", "0", "1", 202512, 0, {1}, {"6"});
+        row("surplus cells", "9", "0", 0, 0, {4, 2}, {1, 2});
+        row("no purchase price", "8", "0", 0, 0, {3}, {3});
+        row("drinkable now", "0", "1", 202406, 0, {1}, {6});
+        row("drinkable in its last month", "0", "1", 202512, 0, {1}, {6});
         row("nothing drinkable", "0", "1", 203101, 0, {}, {});
-        row("drink before", "0", "2", 0, 202600, {1}, {"6"});
-        row("no drinking window", "0", "3", 0, 0, {4}, {"2"});
-        row("at peak", "0", "4", 2024, 0, {1}, {"6"});
-        row("at peak in its last year", "0", "4", 2030, 0, {3}, {"3"});
-        row("no peak", "0", "5", 0, 0, {4}, {"2"});
-        row("date passed", "0", "6", 202601, 0, {1}, {"6"});
-        row("too young", "0", "7", 202406, 0, {3}, {"3"});
-        row("keeping passed", "0", "8", 2024, 0, {3}, {"3"});
+        row("drink before", "0", "2", 0, 202600, {1}, {6});
+        row("no drinking window", "0", "3", 0, 0, {4}, {2});
+        row("at peak", "0", "4", 2024, 0, {1}, {6});
+        row("at peak in its last year", "0", "4", 2030, 0, {3}, {3});
+        row("no peak", "0", "5", 0, 0, {4}, {2});
+        row("date passed", "0", "6", 202601, 0, {1}, {6});
+        row("too young", "0", "7", 202406, 0, {3}, {3});
+        row("keeping passed", "0", "8", 2024, 0, {3}, {3});
     }
     void selectsByModeAndDrinkingWindow()
     {
@@ -140,15 +142,47 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QList<int>, ids);
-        QFETCH(QStringList, quantities);
+        QFETCH(QList<int>, quantities);
         run(mode.toLatin1().constData(), 4, drink.toLatin1().constData(), from, to);
         QCOMPARE(lineIds(), ids);
-        QStringList got;
+        QList<int> got;
         for (int i = 1; i <= db::EtatCount; ++i)
-            got << db::EtatLines.at(i).QtéCnt.trimmed();
+            got << db::EtatLines.at(i).QtéCnt;
         QCOMPARE(got, quantities);
         QCOMPARE(db::EtatLines.size(), ids.size() + 1);
         QCOMPARE(db::EtatLines.at(0).Sol_Id, 0);
+    }
+
+    // A report built from a criteria value reads neither the program-wide criteria nor the
+    // lines they gave, and leaves the stock lines' cursor on the row a window found.
+    void aReportFromCriteriaLeavesTheProgramAndTheCursorsAlone()
+    {
+        run("6");
+        core::CurCli = 1;
+        db::SoldeRow found;
+        found.Sol_Id = 3;
+        db::SoldeFindId(found);
+        QCOMPARE(found.QtéCnt, 3);
+
+        db::StockReportCriteria criteria;
+        criteria.owner = 1;
+        criteria.mode = QStringLiteral("9");
+        criteria.sortIndex = 4;
+        criteria.language = core::LangName;
+        const QVector<db::EtatLine> lines = db::StockReport(criteria);
+        QList<int> ids, quantities;
+        for (const db::EtatLine &line : lines) {
+            ids << line.Sol_Id;
+            quantities << line.QtéCnt;
+        }
+        QCOMPARE(ids, (QList<int>{4, 2}));
+        QCOMPARE(quantities, (QList<int>{1, 2}));
+        QCOMPARE(lines.at(0).Empl.trimmed(), QStringLiteral("Armoire"));
+
+        QCOMPARE(lineIds(), (QList<int>{2, 6}));
+        found.Empl = QStringLiteral("Cellier 2");
+        db::SoldeUpdate(found);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Sol_Id FROM Solde WHERE Empl = 'Cellier 2'")).toInt(), 3);
     }
 
     void wholePartOfANumber_data()
@@ -225,9 +259,9 @@ private Q_SLOTS:
         QCOMPARE(first.LibCnt.trimmed(), QStringLiteral("Bouteille 75 cl"));
         // The first of its two classifications, once.
         QCOMPARE(first.ClaLib.trimmed(), QStringLiteral("Grand cru"));
-        QCOMPARE(first.PrixUn.trimmed(), QStringLiteral("12.5"));
+        QCOMPARE(first.PrixUn, 12.5);
         // No sale price reads as 0.
-        QCOMPARE(first.PrixUV.trimmed(), QStringLiteral("0"));
+        QCOMPARE(first.PrixUV, 0.0);
         // Cells in Armoire and Cave: the rack of the last rack row.
         QCOMPARE(first.Empl.trimmed(), QStringLiteral("Cave"));
 
@@ -236,14 +270,14 @@ private Q_SLOTS:
         QCOMPARE(second.LibCat.trimmed(), QStringLiteral("Vin blanc"));
         QCOMPARE(second.ClaLib.trimmed(), QString());            // no classification
         QCOMPARE(second.Empl.trimmed(), QStringLiteral("Cave")); // in place of "Cellier"
-        QCOMPARE(second.PrixUV.trimmed(), QStringLiteral("20"));
+        QCOMPARE(second.PrixUV, 20.0);
 
         const db::EtatLine &third = lineOf(4);
         QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Colline d'Or"));
         QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Bourgogne"));
         QCOMPARE(third.LibCat.trimmed(), QString()); // blank French label
         QCOMPARE(third.ClaLib.trimmed(), QString()); // "."
-        QCOMPARE(third.PrixUn.trimmed(), QStringLiteral("8"));
+        QCOMPARE(third.PrixUn, 8.0);
         QCOMPARE(third.Empl.trimmed(), QStringLiteral("Armoire"));
     }
 
@@ -293,15 +327,17 @@ private Q_SLOTS:
         QCOMPARE(lineOf(1).CruLib.trimmed(), wine);
     }
 
-    void pricesFollowTheLocale()
+    // The lines keep prices as numbers: the list, the print and the exports write them in
+    // the user's number format.
+    void pricesAreNumbersWhateverTheLocale()
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         db::exec(QStringLiteral("UPDATE Solde SET PrixUn = 1234.5 WHERE Sol_Id = 1"));
         run("0");
         QLocale::setDefault(before);
-        QCOMPARE(lineOf(1).PrixUn.trimmed(), QStringLiteral("1234,5"));
-        QCOMPARE(lineOf(3).PrixUV.trimmed(), QStringLiteral("20"));
+        QCOMPARE(lineOf(1).PrixUn, 1234.5);
+        QCOMPARE(lineOf(3).PrixUV, 20.0);
     }
 
     void anOwnerWithoutStockGivesNoLine()
@@ -329,19 +365,22 @@ private Q_SLOTS:
                             {"PrixUn", 5}});
         run("0", 0);
         QCOMPARE(db::EtatCount, 33003);
-        QCOMPARE(db::EtatLines.at(33003).QtéCnt.trimmed().isEmpty(), false);
+        QVERIFY(db::EtatLines.at(33003).QtéCnt > 0);
         QVERIFY(mirltest::shownWindows().isEmpty());
     }
 
-    void aFailureWhileFillingIsReportedAndEmptiesTheReport()
+    void aFailureIsReportedAndEmptiesTheReport()
     {
+        run("0");
+        // The rack names come with the lines: without racks the report fails before its
+        // first line.
         db::exec(QStringLiteral("DROP TABLE Rng"));
         run("0");
         QCOMPARE(db::EtatCount, 0);
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).name, QStringLiteral("Fmirl20"));
-        QCOMPARE(core::ErrTable, QStringLiteral("3"));
+        QCOMPARE(core::ErrTable, QStringLiteral("0"));
         QCOMPARE(core::ErrStep, QStringLiteral("Chargement table"));
         QCOMPARE(core::ErrProcName, QStringLiteral("rqEtat_Std"));
     }

@@ -1,0 +1,16 @@
+#pragma once
+// The standard stock report of the stock list and of the quit reminder: the report of the
+// current owner (db::Client) in the stock list's report mode (stock::EtatMode), with the
+// to-drink window's filter (EtatDrink, EtatFrom, EtatTo) and the interface language, kept in
+// the program-wide report lines.
+
+#include <QtGlobal>
+
+namespace reports {
+
+// Fills db::EtatLines (line 0 blank) and db::EtatCount with the report sorted by
+// `sortIndex` (db::StockReportCriteria). The data base is opened first when it is not. A
+// failure shows the error window and leaves no line (EtatCount 0).
+void rqEtat_Std(qint16 sortIndex);
+
+} // namespace reports

@@ -1,0 +1,149 @@
+// Writes by id: a stock line, an entry, an exit or a rack cell written back to its own row
+// while the family's cursor stands on another row, which the next Update still writes.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "cellar_fixture.h"
+#include "support/test_cellar.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "db/connection.h"
+#include "db/movements.h"
+#include "db/rack_cells.h"
+#include "db/stock_lines.h"
+
+#include <QTest>
+
+#include <functional>
+
+using Check = std::function<void()>;
+Q_DECLARE_METATYPE(Check)
+
+namespace {
+
+// One family: how a window finds a row (and stands on it), how it writes the row it stands
+// on, how a report writes a row by its id, and one column each write changes.
+template <class Row> struct Family
+{
+    const char *table;
+    const char *idColumn;
+    qint32 Row::*id;
+    void (*find)(Row &);
+    void (*update)(Row &);
+    void (*updateById)(const Row &);
+    void (*change)(Row &, int value);
+    const char *column;
+};
+
+QVariant columnOf(const char *table, const char *idColumn, const char *column, qint32 id)
+{
+    return db::scalar(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(QString::fromUtf8(column), QString::fromLatin1(table), QString::fromLatin1(idColumn)),
+        {id});
+}
+
+// The window stands on `standing`; the row `other` is written by its id; then the window's
+// Update writes its own row, not the other.
+template <class Row> void checkFamily(const Family<Row> &f, qint32 standing, qint32 other)
+{
+    Row written;
+    written.*f.id = other;
+    f.find(written);
+    QCOMPARE(written.*f.id, other);
+    Row shown;
+    shown.*f.id = standing;
+    f.find(shown);
+
+    f.change(written, 7);
+    db::DataDirty = QStringLiteral("0");
+    f.updateById(written);
+    QCOMPARE(columnOf(f.table, f.idColumn, f.column, other).toString().trimmed(), QStringLiteral("7"));
+    QCOMPARE(db::DataDirty, QStringLiteral("1"));
+
+    f.change(shown, 9);
+    f.update(shown);
+    QCOMPARE(columnOf(f.table, f.idColumn, f.column, standing).toString().trimmed(), QStringLiteral("9"));
+    QCOMPARE(columnOf(f.table, f.idColumn, f.column, other).toString().trimmed(), QStringLiteral("7"));
+}
+
+// A window finds a cell by its place in its rack.
+void findCell(db::RDtRow &r)
+{
+    const db::QueryRows place =
+        db::select(QStringLiteral("SELECT Lig, Col, Rng_Id FROM RDt WHERE RDt_Id = ?"), {r.RDt_Id});
+    r = {};
+    r.Lig = place.rows.at(0).at(0).toString();
+    r.Col = place.rows.at(0).at(1).toString();
+    r.Rng_Id = place.rows.at(0).at(2).toInt();
+    db::RDtFindCell(r);
+}
+
+void addExit(int quantity)
+{
+    cellar::addRow(QStringLiteral("Sortie"),
+                   {{"Cli_Id", 1}, {"Cnd_Id", 0}, {"TSr_Id", 1}, {"QtéCnt", quantity}, {"Dat1", "20240101"}});
+}
+
+} // namespace
+
+class TestWritesById : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        fixture::createCellar();
+        core::CurCli = 1;
+    }
+
+    void aRowWrittenByIdLeavesTheCursorOnItsRow_data()
+    {
+        QTest::addColumn<Check>("check");
+        QTest::newRow("stock line") << Check([] {
+            checkFamily<db::SoldeRow>({"Solde", "Sol_Id", &db::SoldeRow::Sol_Id, &db::SoldeFindId,
+                                       &db::SoldeUpdate, &db::SoldeUpdateById,
+                                       [](db::SoldeRow &r, int v) { r.QtéCnd = v; }, "QtéCnd"},
+                                      3, 1);
+        });
+        QTest::newRow("entry") << Check([] {
+            checkFamily<db::MvtRow>({"Entree", "MvE_Id", &db::MvtRow::Mvt_Id, &db::EntreeFindId,
+                                     &db::EntreeUpdate, &db::EntreeUpdateById,
+                                     [](db::MvtRow &r, int v) { r.PrixUn = v; }, "PrixUn"},
+                                    1, 3);
+        });
+        QTest::newRow("exit") << Check([] {
+            addExit(1);
+            addExit(2);
+            checkFamily<db::MvtRow>({"Sortie", "MvS_Id", &db::MvtRow::Mvt_Id, &db::SortieFindId,
+                                     &db::SortieUpdate, &db::SortieUpdateById,
+                                     [](db::MvtRow &r, int v) { r.PrixUV = v; }, "PrixUV"},
+                                    2, 1);
+        });
+        QTest::newRow("rack cell") << Check([] {
+            checkFamily<db::RDtRow>({"RDt", "RDt_Id", &db::RDtRow::RDt_Id, &findCell, &db::RDtUpdate,
+                                     &db::RDtUpdateById,
+                                     [](db::RDtRow &r, int v) { r.CasHar = QString::number(v); }, "CasHar"},
+                                    1, 4);
+        });
+    }
+    void aRowWrittenByIdLeavesTheCursorOnItsRow()
+    {
+        QFETCH(Check, check);
+        check();
+    }
+
+    void aRowNoLongerThereIsAnError()
+    {
+        db::SoldeRow gone;
+        gone.Sol_Id = 99;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeUpdateById(gone));
+    }
+};
+
+MIRL_TEST_CLASS(TestWritesById)
+#include "writes_by_id_test.moc"
