@@ -93,7 +93,8 @@ void MFNRg_Click(Fmirl1 &w)
         });
         if (!showWizard) return;
         racks::RngLayout = header;
-        showWindow(QStringLiteral("FmirlW"));
+        // Whether it stored the rack, the rack count tells.
+        openWindow<bool>(QStringLiteral("FmirlW"));
         if (readRackCount() > 0) {
             w.menus().entry(4, 1).enabled = true;
             w.MnuP0->render();

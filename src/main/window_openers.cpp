@@ -2,6 +2,8 @@
 
 #include "main/window_table.h"
 #include "stock/entry_window.h"
+#include "stock/entry_windows.h"
+#include "stock/exit_edit_window.h"
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
 #include "stock/movement_edit_window.h"
@@ -13,11 +15,11 @@ namespace mainwin {
 
 namespace {
 
-// Opens a window of that class modally and returns once it has closed. The command that
-// opens it has already set the program-wide values the window reads. The window belongs
-// to the window it was opened from, so the desktop keeps it above that window and gives
-// the focus back there when it closes.
-template <class Window> WindowOpener modal()
+// Opens a window of that class modally and returns once it has closed. The caller has
+// already set the program-wide values the window reads. The window belongs to the window
+// it was opened from, so the desktop keeps it above that window and gives the focus back
+// there when it closes.
+template <class Window> auto modal()
 {
     return [] {
         Window window(QApplication::activeWindow());
@@ -25,15 +27,69 @@ template <class Window> WindowOpener modal()
     };
 }
 
+void install(const char *name)
+{
+    installWindow(QLatin1String(name));
+}
+
 } // namespace
 
 void installWindowOpeners()
 {
-    // One line per window, by the name the commands give it.
-    setWindowOpener(QStringLiteral("Fmirl2"), modal<stock::Fmirl2>());
-    setWindowOpener(QStringLiteral("Fmirl9"), modal<stock::Fmirl9>());
-    setWindowOpener(QStringLiteral("Fmirl30"), modal<stock::Fmirl30>());
-    setWindowOpener(QStringLiteral("FSelTSr"), modal<stock::FSelTSr>());
+    // One entry per window, by its name; a window not built yet has its name alone.
+
+    // The bottle entry; a caller that preselects a stock line sets core::PickSol first.
+    installWindow(QStringLiteral("Fmirl2"), modal<stock::Fmirl2>());
+    // The exit of bottles; a caller that preselects a stock line sets core::PickSol first.
+    installWindow(QStringLiteral("Fmirl9"), modal<stock::Fmirl9>());
+    // The correction of a past entry or exit.
+    installWindow(QStringLiteral("Fmirl30"), modal<stock::Fmirl30>());
+    // The exit-type picker of the exit-type report.
+    installWindow(QStringLiteral("FSelTSr"), modal<stock::FSelTSr>());
+    // The edit of the stored exit given; true when the window wrote a row.
+    installWindow<qint32, bool>(QStringLiteral("Fmirl81"), [](qint32 exitId) {
+        stock::ReadExitForEdit(exitId);
+        stock::Fmirl81 window(QApplication::activeWindow());
+        return window.exec() == QDialog::Accepted;
+    });
+
+    // The supplier window, started on the name given in its name box; it gives back its
+    // name box's content however it closes, and whether it saved a supplier (the
+    // program-wide Fournisseur record then holds it).
+    installWindow<QString, stock::SupplierWindowResult>(QStringLiteral("Fmirl7"));
+    // The rack wizard, started on the name in racks::RngLayout; true when it stored the rack.
+    installWindow<None, bool>(QStringLiteral("FmirlW"));
+    // The cell pickers of the bottle entry (a plain grid; the three fixed rack models) for
+    // the rack named in the program-wide Rng record, whose layout is in the rack layout work
+    // file. They place NbToPlace - NbPlaced bottles at most and leave the cells chosen in
+    // RngCells, or NbToPlace at 9999 when cancelled.
+    install("FmirlZ0");
+    install("FmirlZ01");
+    // The take-out pickers of the exit (a plain grid; the fixed models) for the rack named in
+    // the program-wide Rng record: they offer the cells in RngCells, let the user take
+    // NbToTake - NbTaken of them at most (fewer while RackCount is above 1), count them in
+    // NbTaken and leave them in RngCells; cancelled, they leave NbToTake at 9999.
+    install("FmirlZ4");
+    install("FmirlZ41");
+    // The consultation card of the stock line in the program-wide Solde record (PickSol).
+    install("Fmirl41");
+    // The label pictures of the wine of the program-wide Solde record.
+    install("FmirlN");
+    // The notes of the stock line core::CurSol, opened from the window named.
+    installWindow<QString>(QStringLiteral("FmirlB"));
+    // The tasting sheet of the wine in the program-wide Deg record.
+    install("Fmirl22");
+    // The report period; from the exit-type picker it opens the stock list.
+    install("Fmirl8");
+
+    // The windows of the main window's menus.
+    for (const char *name :
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl5",  "Fmirl6",
+          "FmirlA",  "FInvt01", "Fmirl4",  "FmirlW1", "FmirlO",  "Fmirl40", "FAMV06",  "Fmirl43",
+          "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlJ",  "FmirlS",  "FmirlCG",
+          "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlG",  "FmirlCQ", "FmirlX",
+          "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+        install(name);
 }
 
 } // namespace mainwin

@@ -2,43 +2,68 @@
 
 #include <QHash>
 
+#include <stdexcept>
+
 namespace mainwin {
 
 namespace {
 
-QHash<QString, WindowOpener> &openers()
+struct Table
 {
-    static QHash<QString, WindowOpener> table;
-    return table;
+    QHash<QString, detail::Entry> installed;
+    QHash<QString, detail::Entry> current;
+};
+
+Table &table()
+{
+    static Table t;
+    return t;
 }
 
 } // namespace
 
-void setWindowOpener(const QString &name, WindowOpener open)
+namespace detail {
+
+const Entry *findWindow(const QString &name)
 {
-    if (open)
-        openers().insert(name, std::move(open));
-    else
-        openers().remove(name);
+    const auto it = table().current.constFind(name);
+    return it == table().current.cend() ? nullptr : &*it;
 }
+
+void putWindow(const QString &name, Entry entry, bool installed)
+{
+    if (installed) table().installed.insert(name, entry);
+    table().current.insert(name, std::move(entry));
+}
+
+void wrongTypes(const QString &name)
+{
+    throw std::logic_error("window " + name.toStdString() + " opened with other input or result types");
+}
+
+} // namespace detail
 
 bool hasWindow(const QString &name)
 {
-    return openers().contains(name);
+    const detail::Entry *e = detail::findWindow(name);
+    return e && e->built;
 }
 
 bool showWindow(const QString &name)
 {
-    // A copy: the window may change the table while it is open.
-    const WindowOpener open = openers().value(name);
-    if (!open) return false;
-    open();
-    return true;
+    return openWindow<None>(name).has_value();
+}
+
+QStringList windowNames()
+{
+    QStringList names = table().current.keys();
+    names.sort();
+    return names;
 }
 
 void resetWindowOpeners()
 {
-    openers().clear();
+    table().current = table().installed;
 }
 
 } // namespace mainwin

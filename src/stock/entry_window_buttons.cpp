@@ -18,18 +18,18 @@
 #include "db/wines.h"
 #include "frame/frame.h"
 #include "frame/window_geometry.h"
+#include "main/window_table.h"
 #include "stock/entry_state.h"
-#include "stock/entry_windows.h"
 
 namespace stock {
 
 void Fmirl2::btnCons_Click()
 {
-    if (!ConsultationCard) return;
+    if (!mainwin::hasWindow(QStringLiteral("Fmirl41"))) return;
     core::Handle(sForm, QStringLiteral("btnCons_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton Consultation");
         core::PickSol = db::Solde.Sol_Id;
-        ConsultationCard();
+        mainwin::showWindow(QStringLiteral("Fmirl41"));
         Form_Activate();
         core::ErrStep = QStringLiteral("Clic sur le bouton Consultation. Après FMirl41");
         core::ErrLabel = QStringLiteral("Trt_Err");
@@ -58,12 +58,12 @@ void Fmirl2::btnCons_Click()
 
 void Fmirl2::btnEtiquette_Click()
 {
-    if (!LabelPictures) return;
+    if (!mainwin::hasWindow(QStringLiteral("FmirlN"))) return;
     core::Handle(sForm, QStringLiteral("btnEtiquette_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton 'Etiquette'");
         frame->State.SavedTop = frame::roundEven(frame::windowTop(this));
         frame->State.SavedLeft = frame::roundEven(frame::windowLeft(this));
-        LabelPictures();
+        mainwin::showWindow(QStringLiteral("FmirlN"));
         Form_Activate();
     });
 }
@@ -73,11 +73,11 @@ void Fmirl2::btnNotes_Click()
     core::Handle(sForm, QStringLiteral("btnNotes_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton btnNotes");
         Verif_Saisie(false);
-        if (InputErr != 0 || !NotesWindow) return;
+        if (InputErr != 0 || !mainwin::hasWindow(QStringLiteral("FmirlB"))) return;
         frame->State.SavedTop = frame::roundEven(frame::windowTop(this));
         frame->State.SavedLeft = frame::roundEven(frame::windowLeft(this));
         core::CurSol = lSolId;
-        NotesWindow(sForm);
+        mainwin::openWindow(QStringLiteral("FmirlB"), sForm);
         Form_Activate();
     });
 }

@@ -19,6 +19,7 @@
 #include "db/suppliers.h"
 #include "db/vintages.h"
 #include "db/wine_classifications.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
@@ -427,10 +428,11 @@ void Fmirl2::cmbFou_LostFocus()
             return;
         }
         db::Fournisseur.FouNom = text;
-        QString name = text;
-        const bool saved = SupplierWindow && SupplierWindow(name);
-        if (SupplierWindow) {
-            cmbFou->setText(name);
+        const std::optional<SupplierWindowResult> supplier =
+            mainwin::openWindow<SupplierWindowResult>(QStringLiteral("Fmirl7"), text);
+        const bool saved = supplier && supplier->saved;
+        if (supplier) {
+            cmbFou->setText(supplier->name);
             Form_Activate();
         }
         FouResult = saved ? QStringLiteral("1") : QStringLiteral("9");

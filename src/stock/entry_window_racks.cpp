@@ -13,11 +13,11 @@
 #include "db/large_values.h"
 #include "db/racks.h"
 #include "db/stock_records.h"
+#include "main/window_table.h"
 #include "racks/rack_layout.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
 #include "stock/rack_layout_model.h"
@@ -46,12 +46,11 @@ void Fmirl2::cmbRng_Click()
         NbRng = qint16(cmbRng->count());
         NbToPlace = qint16(qBound(-32768, quantityValue(txtQte->text()), 32767));
         const qint16 model = RackLayoutModel(layoutPath);
-        if (CellPicker) {
-            CellPicker(model >= 2 && model <= 4);
+        if (mainwin::showWindow(model >= 2 && model <= 4 ? QStringLiteral("FmirlZ01")
+                                                         : QStringLiteral("FmirlZ0")))
             Form_Activate();
-        } else {
+        else
             NbToPlace = 9999;
-        }
         core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Emplacements. Après FMirlZ0");
         cmbLC->clear();
         if (NbToPlace == 9999) {
@@ -119,11 +118,11 @@ void Fmirl2::cmbRng_LostFocus()
             db::Rng.Nom = name;
             racks::RngLayout.Name = name;
             racks::RngLayout.Rows = 9999;
-            const bool stored = RackWizard && RackWizard();
-            if (RackWizard) Form_Activate();
+            const std::optional<bool> stored = mainwin::openWindow<bool>(QStringLiteral("FmirlW"));
+            if (stored) Form_Activate();
             core::ErrStep =
                 QStringLiteral("Le curseur quitte le champ de la liste des Rangements. Après FmirlW");
-            if (!stored) return;
+            if (!stored.value_or(false)) return;
             const QString lower = name.toLower();
             int at = 0;
             while (at < cmbRng->count() && cmbRng->itemText(at).trimmed().toLower().compare(lower) <= 0)

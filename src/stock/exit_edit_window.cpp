@@ -21,7 +21,6 @@
 #include "frame/frame.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_type_items.h"
-#include "stock/exit_windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -354,13 +353,6 @@ void ReadExitForEdit(qint32 exitId)
     db::CmtSorFindKey(db::CmtSor);
     db::Cru.Cru_Id = db::Sortie.Cru_Id;
     db::CruFindId(db::Cru);
-}
-
-bool OpenExitEditWindow(QWidget *parent, qint32 exitId)
-{
-    ReadExitForEdit(exitId);
-    Fmirl81 window(parent);
-    return window.exec() == QDialog::Accepted;
 }
 
 } // namespace stock

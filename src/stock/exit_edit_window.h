@@ -2,7 +2,7 @@
 // Fmirl81: the edit of one stored exit: its exit type, its unit prices and its comment.
 // The quantity, the date and the wine stay as they are. The opener reads the exit, its
 // comment and its wine into the program-wide records (db::Sortie, db::CmtSor, db::Cru)
-// before it shows the window (see OpenExitEditWindow).
+// before it shows the window (ReadExitForEdit; the window table's opener does both).
 
 #include <QDialog>
 #include <QString>

@@ -9,8 +9,8 @@
 #include "db/language_labels.h"
 #include "db/reference_records.h"
 #include "frame/frame.h"
+#include "main/window_table.h"
 #include "stock/exit_type_items.h"
-#include "stock/exit_windows.h"
 #include "stock/stock_list_state.h"
 #include "wines/box_pictures.h"
 
@@ -240,7 +240,7 @@ void FSelTSr::btnValider_Click()
         EtatOption = QStringLiteral("9");
         EtatAgreg = aggregated();
         EtatTSrId = db::TypSor.TSr_Id;
-        if (DateRangeWindow) DateRangeWindow();
+        mainwin::showWindow(QStringLiteral("Fmirl8"));
     });
 }
 

@@ -24,10 +24,10 @@
 #include "db/vintages.h"
 #include "db/wine_classifications.h"
 #include "db/wines.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
-#include "stock/entry_windows.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_save.h"
 #include "stock/exit_windows.h"
@@ -76,9 +76,8 @@ void Fmirl9::cmbRng_Click()
                             RngCells.append(lstRDt->item(i)->text());
                         NbToTake = qint16(qBound(-32768, quantity, 32767));
                         RackCount = qint16(cmbRng->count());
-                        if (TakeOutPicker)
-                            TakeOutPicker(model >= 2 && model <= 4);
-                        else
+                        if (!mainwin::showWindow(model >= 2 && model <= 4 ? QStringLiteral("FmirlZ41")
+                                                                          : QStringLiteral("FmirlZ4")))
                             NbToTake = 9999;
                         lstRDt->clear();
                         if (NbToTake == 9999) {
@@ -114,7 +113,7 @@ void Fmirl9::btnCons_Click()
     core::Handle(FrmName, QStringLiteral("btnCons_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton Consultation");
         core::PickSol = db::Solde.Sol_Id;
-        if (ConsultationCard) ConsultationCard();
+        mainwin::showWindow(QStringLiteral("Fmirl41"));
         // The card may have moved the records to another wine: they describe this one again.
         db::Pays.Pay_Id = SelPay;
         db::PaysFindId(db::Pays);
@@ -143,7 +142,7 @@ void Fmirl9::btnDegust_Click()
         Verif_Saisie(false, false);
         if (InputErr == 1) return;
         db::DegFindSolde(db::Deg);
-        if (TastingSheetWindow) TastingSheetWindow();
+        mainwin::showWindow(QStringLiteral("Fmirl22"));
     });
 }
 
@@ -154,7 +153,7 @@ void Fmirl9::btnNotes_Click()
         Verif_Saisie(false, false);
         if (InputErr == 1) return;
         core::CurSol = SelSol;
-        if (NotesWindow) NotesWindow(FrmName);
+        mainwin::openWindow(QStringLiteral("FmirlB"), FrmName);
     });
 }
 

@@ -26,7 +26,6 @@
 #include "frame/frame.h"
 #include "stock/entry_checks.h"
 #include "stock/exit_prices.h"
-#include "stock/exit_windows.h"
 #include "stock/movement_edit_list.h"
 #include "stock/movement_edit_save.h"
 #include "stock/window_parts.h"

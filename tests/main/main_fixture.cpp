@@ -105,7 +105,7 @@ void recordWindows()
 {
     for (const char *name : kWindows) {
         const QString window = QLatin1String(name);
-        mainwin::setWindowOpener(window, [window] {
+        const auto record = [window] {
             Opened o;
             o.window = window;
             o.etatMode = stock::EtatMode;
@@ -117,7 +117,15 @@ void recordWindows()
             o.helpCtx = core::HelpCtx;
             g_opened.append(o);
             if (const auto action = g_actions.take(window)) action();
-        });
+        };
+        // The rack wizard tells whether it stored a rack; recorded, it stored none.
+        if (window == QLatin1String("FmirlW"))
+            mainwin::replaceWindow<mainwin::None, bool>(window, [record] {
+                record();
+                return false;
+            });
+        else
+            mainwin::replaceWindow(window, record);
     }
 }
 

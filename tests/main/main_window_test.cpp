@@ -166,7 +166,7 @@ private Q_SLOTS:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         const QString picture = core::AppDir + QStringLiteral("Images/Veverore.jpg");
-        mainwin::setWindowOpener(QStringLiteral("FmirlCR"), [&] {
+        mainwin::replaceWindow(QStringLiteral("FmirlCR"), [&] {
             QDialog d(w.get());
             d.setObjectName(QStringLiteral("FmirlCR"));
             core::MainBmpPath = picture;

@@ -19,7 +19,6 @@
 #include "main/window_table.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 
 #include <QApplication>
@@ -71,9 +70,6 @@ private Q_SLOTS:
         // Bottles go in without rack cells: no question about placing them.
         core::PlanOn = false;
         db::DbName = QStringLiteral("Cave.MDB");
-        stock::SupplierWindow = nullptr;
-        stock::RackWizard = nullptr;
-        stock::CellPicker = nullptr;
         mainwin::installWindowOpeners();
         w_ = makeMainWindow(true);
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));

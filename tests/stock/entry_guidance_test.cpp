@@ -11,10 +11,10 @@
 #include "core/selection.h"
 #include "db/connection.h"
 #include "db/stock_records.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 
 #include <QLabel>
@@ -179,13 +179,13 @@ private Q_SLOTS:
         int cards = 0, labels = 0, notes = 0;
         qint32 noteLine = -1;
         QString caller;
-        ConsultationCard = [&] { ++cards; };
-        LabelPictures = [&] { ++labels; };
-        NotesWindow = [&](const QString &form) {
+        mainwin::replaceWindow(QStringLiteral("Fmirl41"), [&] { ++cards; });
+        mainwin::replaceWindow(QStringLiteral("FmirlN"), [&] { ++labels; });
+        mainwin::replaceWindow<QString>(QStringLiteral("FmirlB"), [&](const QString &form) {
             ++notes;
             caller = form;
             noteLine = core::CurSol;
-        };
+        });
         Fmirl2 w;
         showWindow(w);
         choosePalmer2015(w);

@@ -10,11 +10,11 @@
 #include "core/globals.h"
 #include "db/connection.h"
 #include "db/racks.h"
+#include "main/window_table.h"
 #include "racks/rack_layout.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
 
@@ -46,7 +46,7 @@ struct Picker
 // A picker that records its visit and hands back the cells, or is cancelled.
 void picker(Picker &seen, const QStringList &cells, bool cancel = false)
 {
-    CellPicker = [&seen, cells, cancel](bool fixedModel) {
+    replaceCellPickers([&seen, cells, cancel](bool fixedModel) {
         ++seen.visits;
         seen.fixedModel = fixedModel;
         seen.rack = db::Rng.Nom.trimmed();
@@ -55,7 +55,7 @@ void picker(Picker &seen, const QStringList &cells, bool cancel = false)
             NbToPlace = 9999;
         else
             RngCells = cells;
-    };
+    });
 }
 
 void readyForCells(Fmirl2 &w, const QString &quantity)
@@ -131,11 +131,11 @@ private Q_SLOTS:
     void aNewRackIsMadeThroughTheWizard()
     {
         QString started;
-        RackWizard = [&] {
+        mainwin::replaceWindow<mainwin::None, bool>(QStringLiteral("FmirlW"), [&] {
             started = racks::RngLayout.Name.trimmed();
             addRack(started, cellar::rackLayout(started, 1));
             return true;
-        };
+        });
         Picker seen;
         picker(seen, {QStringLiteral("A, 1"), QStringLiteral("A, 2")});
         Fmirl2 w;
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void aRackNotWantedIsForgotten()
     {
         bool wizard = false;
-        RackWizard = [&] { return wizard = true; };
+        mainwin::replaceWindow<mainwin::None, bool>(QStringLiteral("FmirlW"), [&] { return wizard = true; });
         Fmirl2 w;
         showWindow(w);
         readyForCells(w, QStringLiteral("2"));

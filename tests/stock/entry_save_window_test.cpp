@@ -13,7 +13,6 @@
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
 
@@ -31,12 +30,12 @@ namespace {
 void pickerGives(const QList<QStringList> &visits)
 {
     auto remaining = std::make_shared<QList<QStringList>>(visits);
-    CellPicker = [remaining](bool) {
+    replaceCellPickers([remaining](bool) {
         if (remaining->isEmpty())
             NbToPlace = 9999;
         else
             RngCells = remaining->takeFirst();
-    };
+    });
 }
 
 // The wine of stock line 1 with a quantity, ready to save.

@@ -15,7 +15,6 @@
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
 
@@ -34,13 +33,13 @@ namespace {
 void pickerGives(const QList<QStringList> &visits)
 {
     auto remaining = std::make_shared<QList<QStringList>>(visits);
-    CellPicker = [remaining](bool) {
+    replaceCellPickers([remaining](bool) {
         if (remaining->isEmpty()) {
             NbToPlace = 9999;
             return;
         }
         RngCells = remaining->takeFirst();
-    };
+    });
 }
 
 QStringList cellsOf(int row, int first, int n)

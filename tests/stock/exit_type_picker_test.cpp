@@ -9,8 +9,8 @@
 #include "core/globals.h"
 #include "db/language_labels.h"
 #include "frame/frame.h"
+#include "main/window_table.h"
 #include "stock/exit_type_picker_window.h"
-#include "stock/exit_windows.h"
 #include "stock/stock_list_state.h"
 #include "wines/box_pictures.h"
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         freshCellar();
         report_ = {};
         stock::resetStockListState();
-        stock::DateRangeWindow = [this] {
+        mainwin::replaceWindow(QStringLiteral("Fmirl8"), [this] {
             ++report_.opened;
             report_.mode = stock::EtatMode;
             report_.filter = stock::EtatOption;
@@ -67,9 +67,9 @@ private Q_SLOTS:
             QDialog period;
             period.setObjectName(QStringLiteral("Fmirl8"));
             period.exec();
-        };
+        });
     }
-    void cleanup() { stock::DateRangeWindow = nullptr; }
+    void cleanup() { mainwin::resetWindowOpeners(); }
 
     void opensWithTheTypesAndNothingChosen()
     {

@@ -14,8 +14,8 @@
 #include "db/stamp.h"
 #include "db/stock_records.h"
 #include "db/wines.h"
+#include "main/window_table.h"
 #include "stock/entry_state.h"
-#include "stock/entry_windows.h"
 #include "stock/exit_window.h"
 #include "stock/exit_windows.h"
 #include "stock/pick_box.h"
@@ -57,12 +57,15 @@ QVariant exitValue(const char *column)
 // The take-out picker takes the cells offered, as many as may still leave.
 void takeCellsOffered()
 {
-    stock::TakeOutPicker = [](bool) {
+    const auto take = [] {
         const qint32 room = stock::NbToTake - stock::NbTaken;
         while (stock::RngCells.size() > room)
             stock::RngCells.removeLast();
         stock::NbTaken += qint32(stock::RngCells.size());
     };
+    // Either picker: a plain grid or a fixed model.
+    mainwin::replaceWindow(QStringLiteral("FmirlZ4"), take);
+    mainwin::replaceWindow(QStringLiteral("FmirlZ41"), take);
 }
 
 } // namespace
@@ -100,15 +103,12 @@ private Q_SLOTS:
     void init()
     {
         freshCellar();
-        stock::TakeOutPicker = nullptr;
+        mainwin::resetWindowOpeners();
         mirltest::clearShownWindows();
     }
     void cleanup()
     {
-        stock::TakeOutPicker = nullptr;
-        stock::NotesWindow = nullptr;
-        stock::ConsultationCard = nullptr;
-        stock::TastingSheetWindow = nullptr;
+        mainwin::resetWindowOpeners();
         core::PickSol = 0;
     }
 
@@ -759,13 +759,14 @@ private Q_SLOTS:
     {
         QString notesCaller;
         qint32 tastedWine = -1;
-        stock::NotesWindow = [&](const QString &caller) { notesCaller = caller; };
-        stock::TastingSheetWindow = [&] { tastedWine = db::Solde.Cru_Id; };
+        mainwin::replaceWindow<QString>(QStringLiteral("FmirlB"),
+                                        [&](const QString &caller) { notesCaller = caller; });
+        mainwin::replaceWindow(QStringLiteral("Fmirl22"), [&] { tastedWine = db::Solde.Cru_Id; });
         // The card moves the records to another wine.
-        stock::ConsultationCard = [] {
+        mainwin::replaceWindow(QStringLiteral("Fmirl41"), [] {
             db::Cru.Cru_Id = 3;
             db::CruFindId(db::Cru);
-        };
+        });
         stock::Fmirl9 w;
         showWindow(&w);
         pick(&w, w.cmbPays, QStringLiteral("France"));

@@ -10,10 +10,10 @@
 #include "db/connection.h"
 #include "db/open_all_tables.h"
 #include "db/open_data_file.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
-#include "stock/entry_windows.h"
 #include "stock/pick_box.h"
 
 #include <QAbstractItemView>
@@ -49,12 +49,13 @@ void freshEntry()
     stock::resetEntryState();
     core::PickSol = 0;
     db::DbName = QStringLiteral("Cave.MDB");
-    stock::SupplierWindow = nullptr;
-    stock::RackWizard = nullptr;
-    stock::CellPicker = nullptr;
-    stock::ConsultationCard = nullptr;
-    stock::LabelPictures = nullptr;
-    stock::NotesWindow = nullptr;
+    mainwin::resetWindowOpeners();
+}
+
+void replaceCellPickers(const std::function<void(bool fixedModel)> &pick)
+{
+    mainwin::replaceWindow(QStringLiteral("FmirlZ0"), [pick] { pick(false); });
+    mainwin::replaceWindow(QStringLiteral("FmirlZ01"), [pick] { pick(true); });
 }
 
 void showWindow(stock::Fmirl2 &w)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace stock {
@@ -22,9 +24,12 @@ using cellar::count;
 // The program-wide state of the test cellar opened as a data file: owner Martin, the tables
 // opened, the options the entry window reads at their usual values.
 void openCellar();
-// A fresh program folder with the test cellar open, the entry state and the other
-// windows' hooks cleared.
+// A fresh program folder with the small cellar open, the entry state cleared and the
+// window table as installed (the windows the entry opens not built).
 void freshEntry();
+// Puts `pick` in the place of the entry's two cell pickers; it is told whether the rack
+// is one of the fixed models.
+void replaceCellPickers(const std::function<void(bool fixedModel)> &pick);
 
 // Shows the window and waits until it is active.
 void showWindow(stock::Fmirl2 &w);

@@ -1,0 +1,70 @@
+// The window table: a window opens by its name with its own input and result types, a
+// window not built yet opens nothing, and a test's replacement lasts until the reset.
+
+#include "support/test_main.h"
+
+#include "main/window_openers.h"
+#include "main/window_table.h"
+#include "stock/entry_windows.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+using mainwin::None;
+
+class TestWindowTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { mainwin::installWindowOpeners(); }
+    void cleanup() { mainwin::resetWindowOpeners(); }
+
+    void aWindowOpensOnItsInputAndGivesItsResult()
+    {
+        qint32 opened = 0;
+        mainwin::replaceWindow<qint32, bool>(QStringLiteral("Fmirl81"), [&](qint32 exitId) {
+            opened = exitId;
+            return true;
+        });
+        QCOMPARE(mainwin::openWindow<bool>(QStringLiteral("Fmirl81"), qint32(4)), std::optional<bool>(true));
+        QCOMPARE(opened, 4);
+    }
+
+    void aWindowNotBuiltOpensNothing()
+    {
+        QVERIFY(mainwin::windowNames().contains(QStringLiteral("Fmirl7")));
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("Fmirl7")));
+        QVERIFY(!mainwin::openWindow<stock::SupplierWindowResult>(QStringLiteral("Fmirl7"),
+                                                                  QStringLiteral("Dupont"))
+                     .has_value());
+        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlZ0")));
+        // A built one is there to open.
+        QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
+    }
+
+    void otherTypesAreRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, mainwin::openWindow<bool>(QStringLiteral("Fmirl41")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, mainwin::showWindow(QStringLiteral("Fmirl81")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 mainwin::replaceWindow<QString>(QStringLiteral("Fmirl41"), [] {}));
+    }
+
+    void theResetPutsTheInstalledOpenerBack()
+    {
+        int cards = 0;
+        mainwin::replaceWindow(QStringLiteral("Fmirl41"), [&] { ++cards; });
+        QVERIFY(mainwin::showWindow(QStringLiteral("Fmirl41")));
+        QCOMPARE(cards, 1);
+        mainwin::resetWindowOpeners();
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("Fmirl41")));
+        QVERIFY(!mainwin::showWindow(QStringLiteral("Fmirl41")));
+        QCOMPARE(cards, 1);
+        QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
+    }
+};
+MIRL_TEST_CLASS(TestWindowTable)
+
+#include "window_table_test.moc"
