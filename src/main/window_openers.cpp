@@ -1,5 +1,7 @@
 #include "main/window_openers.h"
 
+#include "core/splash_window.h"
+#include "main/login_window.h"
 #include "main/window_table.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"
@@ -7,6 +9,8 @@
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
 #include "stock/movement_edit_window.h"
+#include "update/download_window.h"
+#include "wines/reference_currency_window.h"
 
 #include <QApplication>
 #include <QString>
@@ -81,6 +85,17 @@ void installWindowOpeners()
     install("Fmirl22");
     // The report period; from the exit-type picker it opens the stock list.
     install("Fmirl8");
+
+    // The windows that the start and the data files ask through the data layer's questions:
+    // the login, the reference currency of the new data file named, the splash window with
+    // its steps and the download window.
+    installWindow(QStringLiteral("FmirlU"), modal<FmirlU>());
+    installWindow<QString>(QStringLiteral("FmirlK"), [](const QString &dataFileName) {
+        wines::FmirlK window(dataFileName, QApplication::activeWindow());
+        window.exec();
+    });
+    installWindow(QStringLiteral("Fintro"), &core::ShowFintro);
+    installWindow(QStringLiteral("FDwld02"), &update::ShowDownloadWindow);
 
     // The windows of the main window's menus.
     for (const char *name :
