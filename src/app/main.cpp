@@ -1,8 +1,8 @@
 // The executable: a cellar book for wines kept at home.
 
-#include "core/splash_window.h"
-#include "core/start.h"
-#include "core/texts.h"
+#include "core/callbacks.h"
+#include "frame/message_box.h"
+#include "main/start_procedure.h"
 #include "main/window_openers.h"
 #include "update/download_window.h"
 
@@ -32,10 +32,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirl"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // The start-up windows of the program: the splash window with its steps, and the
-    // download window that the steps and the text lookup open.
-    core::ShowSplash = &core::ShowFintro;
-    core::ShowDownloadWindow = &update::ShowDownloadWindow;
+    // What the data layer shows and asks: messages, the error window, the wait cursor, and
+    // the download window that the start-up steps and the text lookup open.
+    core::installWindowCallbacks();
+    core::callbacks::openDownloadWindow = &update::ShowDownloadWindow;
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
     const int rc = core::StartProcedure();

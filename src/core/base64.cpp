@@ -1,6 +1,8 @@
 #include "core/base64.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "db/connection.h"
 
 #include <QCryptographicHash>
@@ -150,8 +152,8 @@ std::optional<QByteArray> Base64Decode(const QString &text)
         break;
     }
     info.number = errnum::InvalidProcedureCall;
-    ShowErrorDialog(info, QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {}, {},
-                    fatal, ErrStep);
+    callbacks::reportError(info, QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {},
+                           {}, fatal, ErrStep);
     return std::nullopt;
 }
 
@@ -230,8 +232,8 @@ QString Decod_Hex(const QString &constant)
         ErrorInfo info = ErrorInfo::from(e);
         info.description = QStringLiteral("intX = %1 %2").arg(value).arg(ErrStep);
         // Fatal: closing the error window ends the program.
-        ShowErrorDialog(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {}, true,
-                        ErrStep);
+        callbacks::reportError(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {},
+                               true, ErrStep);
         return {};
     }
     if (output.size() > 200) {

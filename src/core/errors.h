@@ -1,6 +1,7 @@
 #pragma once
-// Error reporting: the error context that handlers keep up to date, the error log, the
-// error window, and the guard every event handler runs its body through.
+// Error reporting: the error context that handlers keep up to date, the error log, and
+// the statements whose error is logged or ignored. The guard of the event handlers and the
+// error window are the frame's (frame/error_guard.h).
 
 #include "core/error.h"
 
@@ -54,29 +55,6 @@ void LogError(const QString &objectName, const QString &procName);
 QString errorLogLine(const QString &objectName, const QString &when, qint32 number, const QString &desc,
                      const QString &procName, const QString &step);
 
-// Shows the error window for the current error and context.
-void ReportError(const QString &objectName, const QString &procName);
-void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QString &procName,
-                     const QString &dataFile, const QString &table, const QString &label, bool fatal,
-                     const QString &step);
-
-// Ends the program at once: nothing more runs, no window's closing steps. Callers return
-// right after it, so that a test that replaces the ending (EndProgramHook) sees nothing
-// more happen either.
-void EndProgram(int exitCode);
-inline std::function<void(int)> EndProgramHook;
-
-// How a handler deals with what its body throws.
-enum class OnError {
-    Report, // error window (fatal when ErrFatal was set), then the handler ends
-    Log,    // a line in the error log, then the handler ends
-};
-
-// Runs one event handler: ErrFatal := false, then the body; an error it throws is
-// recorded in ErrNum/ErrDesc and CurrentError and reported or logged for the object and
-// procedure. Returns false when the body failed.
-bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
-            OnError mode = OnError::Report);
 // One statement whose error is logged before the handler goes on with the next.
 bool LogOnError(const QString &objectName, const QString &procName, const std::function<void()> &statement);
 // One statement whose error is ignored.

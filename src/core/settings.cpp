@@ -1,13 +1,12 @@
 #include "core/settings.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/recordset.h"
 #include "db/stamp.h"
-
-#include <QGuiApplication>
 
 namespace core {
 
@@ -47,14 +46,14 @@ void SettingOpen()
         g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"),
                      QStringLiteral("Set_Id"));
     } catch (const std::exception &) {
-        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        callbacks::wait(false);
         MsgTitle = ResString(QStringLiteral("MdbMirl0562mes"));
-        ShowMsg(ResString(QStringLiteral("Mdbmirl0758mes")) + QStringLiteral("\r\n") +
-                    ResString(QStringLiteral("Mdbmirl0760mes")) + QStringLiteral("\r\n") +
-                    ResString(QStringLiteral("Mdbmirl0762mes")) + QStringLiteral("\r\n") +
-                    ResString(QStringLiteral("Mdbmirl0802mes")),
-                msg::Critical);
-        EndProgram(1);
+        callbacks::message(ResString(QStringLiteral("Mdbmirl0758mes")) + QStringLiteral("\r\n") +
+                               ResString(QStringLiteral("Mdbmirl0760mes")) + QStringLiteral("\r\n") +
+                               ResString(QStringLiteral("Mdbmirl0762mes")) + QStringLiteral("\r\n") +
+                               ResString(QStringLiteral("Mdbmirl0802mes")),
+                           msg::Critical);
+        callbacks::end(1);
         g_open = false;
         return;
     }

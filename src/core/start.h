@@ -1,16 +1,11 @@
 #pragma once
-// The start procedure and the small helpers it shares with the windows.
+// The start procedure's window-free helpers: language names, version texts, the chosen
+// data file.
 
 #include <QLocale>
 #include <QString>
 
 namespace core {
-
-class SingleInstance;
-
-// Runs the start procedure up to the main window. Returns -1 when the program goes on
-// with its event loop, or the exit code when it must end.
-int StartProcedure();
 
 // English name of a Windows-style language id (sublanguage * 1024 + primary language);
 // empty for an id outside the table.
@@ -23,20 +18,9 @@ QString DateOrderOfLocale(const QLocale &locale);
 void MakeVersionCaption();
 // "08.05.0303" for version 8.5.303.
 QString MakeVersionText(int major, int minor, int revision);
-// One copy per program folder: takes the lock, or, when another copy runs and no program
-// update is under way (setting or registry value "Update"), says so, brings the running
-// copy forward and returns false (the program must end).
-bool SingleCopyRule(SingleInstance &instance);
-// Brings the main window forward.
-void raiseMainWindow();
-// Closes every window but the main window.
-void UnloadOtherForms();
 // "Windows" when the database components are present, else "Not installed".
 QString CheckAdoInstalled();
 
-// The splash window and its start-up steps (set by the start-up subsystem); without it
-// the start procedure opens the chosen data file itself.
-inline void (*ShowSplash)() = nullptr;
 // Opens the data file named by the setting FicPath (the splash window's first step).
 void OpenChosenDataFile();
 

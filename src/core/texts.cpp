@@ -1,7 +1,8 @@
 #include "core/texts.h"
 
+#include "core/callbacks.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/settings.h"
 
 #include <QDateTime>
@@ -130,14 +131,14 @@ void missingTextWarning(const QString &section, const QString &entry)
         QStringLiteral("\r\n") +
         ResString(QStringLiteral("MMirl22344mes"),
                   QStringLiteral("Vous pouvez aussi modifier le fichier LANG."));
-    ShowMsg(text, msg::Information);
+    callbacks::message(text, msg::Information);
     MsgTitle.clear();
     MsgTitle = QStringLiteral("Question");
-    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) return;
+    if (callbacks::message(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) return;
     DownloadKind = QStringLiteral("Lang");
     LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
     ++LangDownloadCount;
-    if (LangDownloadCount < 2 && ShowDownloadWindow) ShowDownloadWindow();
+    if (LangDownloadCount < 2 && callbacks::openDownloadWindow) callbacks::openDownloadWindow();
     SettingClose();
 }
 
@@ -166,7 +167,7 @@ QString ResString(const QString &key, const QString &defaultText)
     }
     if (section.trimmed().isEmpty()) {
         MsgTitle = QStringLiteral("Error");
-        ShowMsg(QStringLiteral("ResString: Param Error strForm = \""), msg::Information);
+        callbacks::message(QStringLiteral("ResString: Param Error strForm = \""), msg::Information);
         return {};
     }
     QString value;

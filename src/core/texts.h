@@ -24,7 +24,4 @@ QString GetResText(int number, const QStringList &pairs = {});
 // dropped. Returns false when the file or the entry is missing or the value is empty.
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value);
 
-// The download window of a language or help file (set by the download subsystem).
-inline void (*ShowDownloadWindow)() = nullptr;
-
 } // namespace core

@@ -1,8 +1,9 @@
 #include "core/update_checks.h"
 
+#include "core/callbacks.h"
 #include "core/error.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/start.h"
 #include "core/startup_state.h"
@@ -22,11 +23,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool askLanguageUpdate(const QString &section, const QString &caption)
 {
     MsgTitle = ResString(section + QStringLiteral("2390mes"), QStringLiteral("Language File"));
-    return ShowMsg(ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
-                       kCrLf +
-                       ResString(section + QStringLiteral("2334mes"),
-                                 QStringLiteral("Do you want to perform this update?")),
-                   msg::Question + msg::YesNo, caption) == msg::IdYes;
+    return callbacks::message(
+               ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
+                   kCrLf +
+                   ResString(section + QStringLiteral("2334mes"),
+                             QStringLiteral("Do you want to perform this update?")),
+               msg::Question + msg::YesNo, caption) == msg::IdYes;
 }
 
 void downloadLanguageFile(bool counted)
@@ -38,7 +40,7 @@ void downloadLanguageFile(bool counted)
         ++LangDownloadCount;
         show = LangDownloadCount == 1;
     }
-    if (show && ShowDownloadWindow) ShowDownloadWindow();
+    if (show && callbacks::openDownloadWindow) callbacks::openDownloadWindow();
 }
 
 } // namespace
@@ -191,7 +193,7 @@ bool AskHelpUpdate(const QString &section)
 {
     MsgTitle = ResString(section + QStringLiteral("1300mes"));
     HelpCtx = 1010;
-    return ShowMsg(
+    return callbacks::message(
                ResString(section + QStringLiteral("1300mes"), QStringLiteral("Help File")) + u' ' +
                    ResString(section + QStringLiteral("0308mes"), QStringLiteral("your language")) + kCrLf +
                    kCrLf +
@@ -206,7 +208,7 @@ void DownloadHelpFile()
 {
     HelpDownloadFile = ResString(QStringLiteral("Lang0356fic"), QString());
     DownloadKind = QStringLiteral("Help");
-    if (ShowDownloadWindow) ShowDownloadWindow();
+    if (callbacks::openDownloadWindow) callbacks::openDownloadWindow();
 }
 
 bool HelpStampNewer(QString remote, const QString &local, bool orEqual)

@@ -1,8 +1,9 @@
 #include "db/colours.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/texts.h"
 #include "db/table_gateway.h"
 

@@ -1,15 +1,14 @@
 #include "db/compaction.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/texts.h"
 #include "db/connection.h"
 
-#include <QCursor>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSqlDatabase>
 
 #include <cstdio>
@@ -72,8 +71,8 @@ void runStep(const QString &step)
 
 void report(const std::exception &e, const QString &proc, const QString &dataBase, const QString &extra)
 {
-    core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"), proc, dataBase, QString(),
-                          extra, false, core::ErrStep);
+    core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"), proc, dataBase,
+                                 QString(), extra, false, core::ErrStep);
 }
 
 } // namespace
@@ -110,7 +109,7 @@ bool CompacteDB(const QString &file)
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
     // The hourglass until the success message; the error window of a failure takes it away.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    core::callbacks::wait(true);
     core::ErrStep = QStringLiteral("Appel DB_Backup");
     if (!DB_Backup(file)) return false;
     QString extra = QStringLiteral("PROC_ERR");
@@ -163,10 +162,11 @@ bool CompacteDB(const QString &file)
         return false;
     }
 
-    QGuiApplication::restoreOverrideCursor();
+    core::callbacks::wait(false);
     core::MsgTitle = core::ResString(QStringLiteral("MdbMirl1238mes"), QString());
-    core::ShowMsg(file + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
-                  core::msg::Information, core::AppTitle);
+    core::callbacks::message(file + QStringLiteral(" : ") +
+                                 core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
+                             core::msg::Information, core::AppTitle);
     return true;
 }
 

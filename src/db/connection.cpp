@@ -1,9 +1,10 @@
 #include "db/connection.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/texts.h"
 #include "db/recordset.h"
 #include "db/sqlite_ext.h"
@@ -116,11 +117,6 @@ void installRightsCheck(QSqlDatabase &db)
     throw DbError(dberr::Failed, QStringLiteral("The rights check of the program could not be installed."));
 }
 
-void processEventsOnce()
-{
-    if (UserName.isEmpty() && QCoreApplication::instance()) QCoreApplication::processEvents();
-}
-
 // The message that names a missing installed file.
 void showMissingFileMessage(const QString &file)
 {
@@ -136,7 +132,7 @@ void showMissingFileMessage(const QString &file)
                          file +
                          core::ResString(QStringLiteral("Mdbmirl2394mes"),
                                          QStringLiteral("' est absent du répertoire de Mirl."));
-    core::ShowMsg(text);
+    core::callbacks::message(text);
 }
 
 } // namespace
@@ -209,7 +205,6 @@ void OpenMda()
         throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
     QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path);
     installRightsCheck(db);
-    processEventsOnce();
 }
 
 void NetLogin()
@@ -217,8 +212,8 @@ void NetLogin()
     core::ErrTable.clear();
     if (!isNetworkPath(DbPath) && !LoginOn) return;
     LoginCancelled = false;
-    while (UserName.isEmpty() && LoginWindow && !LoginCancelled)
-        LoginWindow();
+    while (UserName.isEmpty() && core::callbacks::askLogin && !LoginCancelled)
+        core::callbacks::askLogin();
 }
 
 void OpenMdaLogin()
@@ -329,7 +324,7 @@ void zzInitmirl()
         SystPath = core::AppDir + QStringLiteral("Syst.Mda");
         if (!QFileInfo(SystPath).isFile()) {
             showMissingFileMessage(QStringLiteral(" syst.mda "));
-            core::EndProgram(1);
+            core::callbacks::end(1);
             return;
         }
         if (!mainConnOpen()) OpenMda();
@@ -343,13 +338,12 @@ void zzInitmirl()
             // Reading the schema tells a file that is not a database at once.
             select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
             invalidateRecordsets();
-            processEventsOnce();
         }
         BaseOpen = true;
-        processEventsOnce();
     } catch (const core::Error &e) {
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"), QStringLiteral("zzInitMirl"),
-                              DataFilePath, core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep);
+        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
+                                     QStringLiteral("zzInitMirl"), DataFilePath, core::ErrTable,
+                                     QStringLiteral("TrtErr"), true, core::ErrStep);
     }
 }
 

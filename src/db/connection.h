@@ -36,10 +36,8 @@ inline QString UserRights = QStringLiteral("ALL");
 // One character: "1" once a write of the record layer changed the data.
 inline QString DataDirty = QStringLiteral("0");
 
-// The window that logs a user in; NetLogin shows it while no user name is known.
-inline std::function<void()> LoginWindow;
-// Set by the login window when the user chose to end the program rather than log in;
-// NetLogin then stops asking.
+// Set by the login window (core::callbacks::askLogin) when the user chose to end the program rather than log
+// in; NetLogin then stops asking.
 inline bool LoginCancelled = false;
 
 // The main connection; throws when it is not open.

@@ -1,8 +1,10 @@
 #include "db/initial_data.h"
 
 #include "core/base64.h"
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -255,7 +257,7 @@ void WriteInitialUsers(const QString &conn)
 
 void InitBaseData(const QString &conn)
 {
-    if (ReferenceCurrencyWindow) ReferenceCurrencyWindow();
+    if (core::callbacks::askReferenceCurrency) core::callbacks::askReferenceCurrency();
     exec(QStringLiteral("BEGIN"), {}, conn);
     try {
         writeRows(conn);

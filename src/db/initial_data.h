@@ -6,16 +6,11 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace db {
 
-// The reference-currency window: it leaves the code of the chosen currency in the DevCod
-// field of the currency record (Devise). Whoever makes a new data file sets it.
-inline std::function<void()> ReferenceCurrencyWindow;
-
 // Writes the first rows into the new data file open on `connectionName`, after asking
-// for the reference currency. Throws on the first row the file refuses.
+// for the reference currency (core::callbacks::askReferenceCurrency). Throws on the first row the file
+// refuses.
 void InitBaseData(const QString &connectionName);
 
 // Writes the groups "admins", "users" and "user1" with the accounts "Admin", "Tarlen" and

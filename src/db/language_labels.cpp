@@ -1,8 +1,9 @@
 #include "db/language_labels.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/texts.h"
 #include "db/language_columns.h"
 
@@ -102,10 +103,11 @@ void reportMissingLangLabel(const QString &stepKey, int lang, qint32 rowId, cons
 {
     core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
     const QString crlf = QStringLiteral("\r\n");
-    core::ShowMsg(core::ResString(stepKey) + crlf + core::ResString(QStringLiteral("MdbMirl3126mes")) + crlf +
-                      core::ResString(QStringLiteral("MdbMirl3128mes")) + QStringLiteral(" X.Lib") +
-                      QChar(kLangSuffixes[lang]) + u' ' + QString::number(rowId),
-                  core::msg::Critical, core::AppTitle);
+    core::callbacks::message(
+        core::ResString(stepKey) + crlf + core::ResString(QStringLiteral("MdbMirl3126mes")) + crlf +
+            core::ResString(QStringLiteral("MdbMirl3128mes")) + QStringLiteral(" X.Lib") +
+            QChar(kLangSuffixes[lang]) + u' ' + QString::number(rowId),
+        core::msg::Critical, core::AppTitle);
     core::LogError(QStringLiteral("MdbMirl"), procName);
 }
 

@@ -1,9 +1,10 @@
 #include "db/new_data_file.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/selection.h"
 #include "core/settings.h"
 #include "core/texts.h"
@@ -115,7 +116,7 @@ void showTemplateMissing(const QString &path)
                             text("Mdb22726mes") + QStringLiteral("\r\n") + text("Mdb22718mes") +
                             QStringLiteral("\r\n") + text("Mdb22720mes") + QStringLiteral("\r\n") +
                             text("Mdb22722mes");
-    core::ShowMsg(message, core::msg::Critical, core::MsgTitle);
+    core::callbacks::message(message, core::msg::Critical, core::MsgTitle);
 }
 
 } // namespace
@@ -183,9 +184,9 @@ void LinkTables(const QStringList &names)
                 .isValid())
             continue;
         core::MsgTitle = text("Mdb20562mes");
-        core::ShowMsg(QStringLiteral("%1: %2")
-                          .arg(dberr::ItemNotFound)
-                          .arg(QStringLiteral("The data file has no table '%1'.").arg(name)));
+        core::callbacks::message(QStringLiteral("%1: %2")
+                                     .arg(dberr::ItemNotFound)
+                                     .arg(QStringLiteral("The data file has no table '%1'.").arg(name)));
         return;
     }
 }

@@ -1,8 +1,9 @@
 #include "db/open_data_file.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -20,9 +21,7 @@
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 namespace db {
 
@@ -46,10 +45,10 @@ void showRefusal(const QString &path, DataFileKind kind)
                                         : kind == DataFileKind::Unreadable ? QStringLiteral("Mdb24112mes")
                                                                            : QStringLiteral("Mdb24108mes"),
                                         QString());
-    core::ShowMsg(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
-                      core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") +
-                      why,
-                  core::msg::Exclamation);
+    core::callbacks::message(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
+                                 core::ResString(QStringLiteral("Mdb24102mes"), QString()) +
+                                 QStringLiteral("\r\n") + why,
+                             core::msg::Exclamation);
 }
 
 // The current owner, the owner line and the owner's currency. A current owner that the
@@ -80,13 +79,13 @@ void selectOwner()
 class Hourglass
 {
 public:
-    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    Hourglass() { core::callbacks::wait(true); }
     ~Hourglass() { off(); }
     Hourglass(const Hourglass &) = delete;
     Hourglass &operator=(const Hourglass &) = delete;
     void off()
     {
-        if (on_) QGuiApplication::restoreOverrideCursor();
+        if (on_) core::callbacks::wait(false);
         on_ = false;
     }
     void takenAway() { on_ = false; }
@@ -111,8 +110,8 @@ bool settleChosenFile(Hourglass &busy)
     DbName.clear();
     busy.off();
     core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
-    core::ShowMsg(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
-    core::EndProgram(1);
+    core::callbacks::message(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
+    core::callbacks::end(1);
     return false;
 }
 
@@ -160,9 +159,9 @@ void Ouvrir_Base()
         MoveKeptUserTables(users);
     } catch (const std::exception &e) {
         busy.takenAway();
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
-                              QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
-                              QStringLiteral("TrtErr"), true, core::ErrStep);
+        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
+                                     QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
+                                     QStringLiteral("TrtErr"), true, core::ErrStep);
         DataFilePath.clear();
         DbName.clear();
         return;

@@ -2,8 +2,9 @@
 
 #include "core/app_paths.h"
 #include "core/base64.h"
+#include "core/callbacks.h"
 #include "core/errors.h"
-#include "core/message_box.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -429,8 +430,8 @@ void GetPermissions()
     UserRights = SysGrp.Perm.str();
     if (UserRights == QLatin1String("XXX")) {
         core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
-        core::ShowMsg(QStringLiteral("Error Permissions\r\n"), core::msg::Critical,
-                      QStringLiteral("Permissions"));
+        core::callbacks::message(QStringLiteral("Error Permissions\r\n"), core::msg::Critical,
+                                 QStringLiteral("Permissions"));
     }
 }
 

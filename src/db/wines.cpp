@@ -1,6 +1,8 @@
 #include "db/wines.h"
 
+#include "core/callbacks.h"
 #include "core/errors.h"
+#include "core/messages.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
 
@@ -120,9 +122,9 @@ void CruDelete()
             // The rows held may no longer be those of the file: read them again on next use.
             CruState.close();
         }
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"),
-                              QStringLiteral("CruDelete"), DbPath, core::ErrTable,
-                              QStringLiteral("ErrCruDel"), false, core::ErrStep);
+        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"),
+                                     QStringLiteral("CruDelete"), DbPath, core::ErrTable,
+                                     QStringLiteral("ErrCruDel"), false, core::ErrStep);
     }
 }
 

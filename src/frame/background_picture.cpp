@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
 
 #include <QFileDialog>

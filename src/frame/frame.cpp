@@ -7,6 +7,7 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/background_picture.h"
+#include "frame/error_guard.h"
 #include "frame/frame_flags.h"
 #include "frame/numbers.h"
 #include "frame/window_geometry.h"

@@ -1,9 +1,9 @@
 #include "frame/printer_setup.h"
 
 #include "core/error.h"
-#include "core/message_box.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "frame/message_box.h"
 #include "frame/numbers.h"
 #include "frame/printer.h"
 #include "frame/window_geometry.h"

@@ -2,7 +2,7 @@
 
 #include "core/error.h"
 #include "core/globals.h"
-#include "core/help.h"
+#include "frame/help.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,16 +1,18 @@
 #include "main/login_window.h"
+#include "core/callbacks.h"
 
 #include "core/base64.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/help.h"
 #include "core/hidden_texts.h"
-#include "core/message_box.h"
 #include "core/text_helpers.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/user_records.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/help.h"
+#include "frame/message_box.h"
 #include "frame/window_helpers.h"
 #include "main/password_eye.h"
 
@@ -261,7 +263,7 @@ bool FmirlU::eventFilter(QObject *watched, QEvent *event)
 
 void installLoginWindow()
 {
-    db::LoginWindow = [] {
+    core::callbacks::askLogin = [] {
         FmirlU w;
         w.exec();
     };

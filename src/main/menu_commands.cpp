@@ -2,10 +2,10 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/message_box.h"
 #include "frame/printer_setup.h"
 #include "main/data_file_commands.h"
 #include "main/help_commands.h"

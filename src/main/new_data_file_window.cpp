@@ -1,4 +1,5 @@
 #include "main/new_data_file_window.h"
+#include "core/callbacks.h"
 
 #include "core/errors.h"
 #include "core/globals.h"
@@ -7,6 +8,7 @@
 #include "db/connection.h"
 #include "db/initial_data.h"
 #include "db/new_data_file.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/window_helpers.h"
 #include "wines/reference_currency_window.h"
@@ -81,11 +83,11 @@ bool MakeNewDataFile(const QString &path)
         FmirlK1 window(QApplication::activeWindow());
         window.exec();
     }
-    db::ReferenceCurrencyWindow = [name] {
+    core::callbacks::askReferenceCurrency = [name] {
         wines::FmirlK window(name, QApplication::activeWindow());
         window.exec();
     };
-    auto forgetWindow = qScopeGuard([] { db::ReferenceCurrencyWindow = nullptr; });
+    auto forgetWindow = qScopeGuard([] { core::callbacks::askReferenceCurrency = nullptr; });
     const QString procName =
         db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
     try {

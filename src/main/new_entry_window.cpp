@@ -2,9 +2,9 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/user_records.h"
+#include "frame/message_box.h"
 #include "main/password_eye.h"
 #include "main/user_window_frame.h"
 

@@ -2,10 +2,11 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/user_records.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "main/password_eye.h"
 #include "main/user_window_frame.h"
 

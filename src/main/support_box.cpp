@@ -1,11 +1,11 @@
 #include "main/support_box.h"
 
 #include "core/globals.h"
-#include "core/help.h"
 #include "core/hidden_texts.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/frame.h"
+#include "frame/help.h"
 #include "main/info_box_parts.h"
 
 #include <QFrame>

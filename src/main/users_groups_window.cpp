@@ -2,11 +2,12 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/transaction.h"
 #include "db_widgets/pick_list_widgets.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "main/new_entry_window.h"
 #include "main/own_password_window.h"
 #include "main/password_eye.h"

@@ -1,7 +1,7 @@
 #include "main/window_openers.h"
 
-#include "core/splash_window.h"
 #include "main/login_window.h"
+#include "main/splash_window.h"
 #include "main/window_table.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"

@@ -6,6 +6,7 @@
 #include "db/open_all_tables.h"
 #include "db/stock_records.h"
 #include "db/stock_report.h"
+#include "frame/error_guard.h"
 #include "reports/drink_filter.h"
 #include "stock/stock_list_state.h"
 

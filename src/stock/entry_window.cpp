@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "core/twips.h"
@@ -11,7 +10,9 @@
 #include "db/geography.h"
 #include "db/reference_records.h"
 #include "db/stock_records.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"

@@ -16,6 +16,7 @@
 #include "db/vintages.h"
 #include "db/wine_classifications.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/window_geometry.h"
 #include "main/window_table.h"

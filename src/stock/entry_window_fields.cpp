@@ -7,10 +7,11 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/stamp.h"
 #include "db/stock_records.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"

@@ -7,8 +7,9 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"

@@ -7,7 +7,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/classifications.h"
@@ -19,6 +18,8 @@
 #include "db/suppliers.h"
 #include "db/vintages.h"
 #include "db/wine_classifications.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"

@@ -4,7 +4,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/classifications.h"
@@ -21,6 +20,8 @@
 #include "db/titles.h"
 #include "db/vintages.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
 #include "stock/pick_box.h"

@@ -7,7 +7,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/colours.h"
@@ -18,6 +17,8 @@
 #include "db/reference_records.h"
 #include "db/titles.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_windows.h"

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "db/colours.h"
@@ -18,7 +17,9 @@
 #include "db/transaction.h"
 #include "db/vintages.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_type_items.h"
 

@@ -8,6 +8,7 @@
 #include "db/exit_types.h"
 #include "db/language_labels.h"
 #include "db/reference_records.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "main/window_table.h"
 #include "stock/exit_type_items.h"

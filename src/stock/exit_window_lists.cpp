@@ -7,7 +7,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "db/classifications.h"
 #include "db/colours.h"
@@ -24,6 +23,8 @@
 #include "db/vintages.h"
 #include "db/wine_classifications.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_state.h"
 #include "stock/exit_windows.h"

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/text_helpers.h"
 #include "core/texts.h"
@@ -23,7 +22,9 @@
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 #include "db_widgets/pick_list_widgets.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "stock/entry_checks.h"
 #include "stock/exit_prices.h"
 #include "stock/movement_edit_list.h"

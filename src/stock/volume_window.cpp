@@ -2,11 +2,11 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
+#include "frame/message_box.h"
 #include "stock/entry_state.h"
 
 #include <QCloseEvent>

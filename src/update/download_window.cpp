@@ -3,8 +3,9 @@
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "update/download_checks.h"
 #include "update/inet.h"
 

@@ -1,10 +1,11 @@
 #include "update/unzip.h"
 
 #include "core/errors.h"
-#include "core/message_box.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 
 #include <QApplication>
 #include <QDateTime>

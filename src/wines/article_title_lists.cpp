@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -10,6 +9,8 @@
 #include "db/reference_records.h"
 #include "db/titles.h"
 #include "db_widgets/pick_list_widgets.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
 #include "wines/pick_combo.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/colours.h"
@@ -14,7 +13,9 @@
 #include "db/stock_records.h"
 #include "db/titles.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "wines/wine_save.h"
 
 #include <QGridLayout>

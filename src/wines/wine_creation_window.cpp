@@ -2,11 +2,12 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "db/language_labels.h"
 #include "db/reference_records.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "wines/article_title_lists.h"
 #include "wines/pick_combo.h"
 #include "wines/wine_save.h"

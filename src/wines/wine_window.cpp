@@ -5,6 +5,7 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_records.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
 #include "wines/article_title_lists.h"

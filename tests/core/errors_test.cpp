@@ -4,11 +4,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/error_window.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/db_error.h"
+#include "frame/error_guard.h"
+#include "frame/error_window.h"
 #include "frame/window_geometry.h"
 #include "main/main_window.h"
 

@@ -7,14 +7,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/callbacks.h"
 #include "core/globals.h"
-#include "core/language_window.h"
-#include "core/message_box.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
-#include "core/translation_notice.h"
 #include "db/connection.h"
+#include "frame/message_box.h"
+#include "main/language_window.h"
+#include "main/translation_notice.h"
 #include "update/download_window.h"
 
 #include <QFile>
@@ -67,9 +68,9 @@ private Q_SLOTS:
         LangFileMissing = false;
         InfoBullesOn = true;
         g_downloads = 0;
-        ShowDownloadWindow = [] { ++g_downloads; };
+        callbacks::openDownloadWindow = [] { ++g_downloads; };
     }
-    void cleanup() { ShowDownloadWindow = nullptr; }
+    void cleanup() { callbacks::openDownloadWindow = nullptr; }
 
     void opensOnTheLanguageInUse()
     {
@@ -254,7 +255,7 @@ private Q_SLOTS:
         setFrenchEntry("0410boo=0", "0410boo=1");
         UpdateSiteBase = site.base();
         InternetOn = true;
-        ShowDownloadWindow = &update::ShowDownloadWindow;
+        callbacks::openDownloadWindow = &update::ShowDownloadWindow;
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing (the click)
         mirltest::answerMessage(QStringLiteral("btnOK"));  // and again (the double click)
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer

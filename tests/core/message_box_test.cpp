@@ -5,9 +5,9 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
-#include "core/message_box.h"
-#include "core/message_window.h"
 #include "core/twips.h"
+#include "frame/message_box.h"
+#include "frame/message_window.h"
 
 #include <QApplication>
 #include <QClipboard>

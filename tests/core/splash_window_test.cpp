@@ -8,15 +8,17 @@
 #include "support/ui_driver.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/settings.h"
-#include "core/splash_window.h"
 #include "core/start.h"
 #include "core/startup_state.h"
 #include "core/system_info.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "db/connection.h"
+#include "main/splash_window.h"
+#include "main/start_procedure.h"
 #include "update/download_window.h"
 
 #include <QApplication>
@@ -66,9 +68,9 @@ private Q_SLOTS:
         mirltest::clearShownWindows();
         resetStartupState();
         g_downloads = 0;
-        ShowDownloadWindow = [] { ++g_downloads; };
+        callbacks::openDownloadWindow = [] { ++g_downloads; };
     }
-    void cleanup() { ShowDownloadWindow = nullptr; }
+    void cleanup() { callbacks::openDownloadWindow = nullptr; }
 
     void versionFile_data()
     {
@@ -195,7 +197,7 @@ private Q_SLOTS:
         site.serve(QStringLiteral("update/langge.ver"), "2");
         site.serve(QStringLiteral("update/german.lang"), "[Lang]\n0194lab=German\n2388num=2\n");
         UpdateSiteBase = site.base();
-        ShowDownloadWindow = &update::ShowDownloadWindow;
+        callbacks::openDownloadWindow = &update::ShowDownloadWindow;
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing.
         mirltest::answerMessage(QStringLiteral("btnYes")); // the offer
         mirltest::whenShown(QStringLiteral("FDwld02"),
@@ -396,10 +398,8 @@ private Q_SLOTS:
         const QString folder = AppDir;
         resetGlobals();
         resetStartupState();
-        ShowSplash = &ShowFintro;
         mirltest::whenShown(QStringLiteral("Fintro"), [](QWidget *) {});
         QCOMPARE(StartProcedure(), -1);
-        ShowSplash = nullptr;
         QWidget *main = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) main = w;

@@ -7,9 +7,10 @@
 #include "core/app_paths.h"
 #include "core/globals.h"
 #include "core/settings.h"
-#include "core/single_instance.h"
 #include "core/start.h"
 #include "db/connection.h"
+#include "main/single_instance.h"
+#include "main/start_procedure.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +59,7 @@ class TestStart : public QObject
         SettingClose();
         db::resetConnectionState();
         resetGlobals();
-        const int rc = StartProcedure();
+        const int rc = StartProcedure(false);
         if (rc != -1) return nullptr;
         const QWidgetList all = QApplication::topLevelWidgets();
         for (QWidget *w : all) {

@@ -7,12 +7,12 @@
 #include "support/test_main.h"
 
 #include "core/globals.h"
-#include "core/language_window.h"
-#include "core/splash_window.h"
 #include "core/texts.h"
-#include "core/translation_notice.h"
 #include "frame/frame.h"
 #include "frame/window_geometry.h"
+#include "main/language_window.h"
+#include "main/splash_window.h"
+#include "main/translation_notice.h"
 
 #include <QLabel>
 #include <QMenu>

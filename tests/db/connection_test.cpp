@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/callbacks.h"
 #include "core/globals.h"
 #include "db/comments.h"
 #include "db/connection.h"
@@ -139,7 +140,7 @@ private Q_SLOTS:
     void loginIsAskedOnlyWhenNeeded()
     {
         int asked = 0;
-        db::LoginWindow = [&] {
+        core::callbacks::askLogin = [&] {
             if (++asked == 2) db::UserName = QStringLiteral("Anne");
         };
         db::DbPath = core::AppDir + QStringLiteral("mirltest.mdb");
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(asked, 2);
         db::NetLogin(); // a user is known
         QCOMPARE(asked, 2);
-        db::LoginWindow = nullptr;
+        core::callbacks::askLogin = nullptr;
         QVERIFY(db::isNetworkPath(QStringLiteral("\\\\server\\cave\\Cave.mdb")));
         QVERIFY(!db::isNetworkPath(db::DbPath));
     }

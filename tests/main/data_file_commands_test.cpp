@@ -7,6 +7,7 @@
 #include "support/ui_driver.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/selection.h"
 #include "core/settings.h"
@@ -246,9 +247,9 @@ private Q_SLOTS:
         db::UserName = QStringLiteral("claire");
         w_->Aff_Fmirl1_Init(false);
         int logins = 0;
-        db::LoginWindow = [&logins] { ++logins; };
+        core::callbacks::askLogin = [&logins] { ++logins; };
         w_->runEntry(5, 2);
-        db::LoginWindow = nullptr;
+        core::callbacks::askLogin = nullptr;
         QCOMPARE(logins, 0);
         QVERIFY(db::BaseOpen);
         QCOMPARE(db::UserRights, QStringLiteral("ECR"));

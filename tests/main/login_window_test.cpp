@@ -7,6 +7,7 @@
 #include "window_driving.h"
 
 #include "core/base64.h"
+#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "db/connection.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        db::LoginWindow = nullptr;
+        core::callbacks::askLogin = nullptr;
         db::UserRights = QStringLiteral("ALL");
     }
 

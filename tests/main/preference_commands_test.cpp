@@ -9,13 +9,14 @@
 #include "support/ui_driver.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/globals.h"
-#include "core/language_window.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/large_values.h"
 #include "db/racks.h"
+#include "main/language_window.h"
 #include "main/menu_column.h"
 #include "racks/rack_layout.h"
 
@@ -70,12 +71,12 @@ private Q_SLOTS:
     {
         w_ = mainWindowOn(stockCellar());
         g_downloads = 0;
-        core::ShowDownloadWindow = [] { ++g_downloads; };
+        core::callbacks::openDownloadWindow = [] { ++g_downloads; };
     }
     void cleanup()
     {
         w_.reset();
-        core::ShowDownloadWindow = nullptr;
+        core::callbacks::openDownloadWindow = nullptr;
     }
 
     void decorChoosesTheBackground()
@@ -219,13 +220,13 @@ private Q_SLOTS:
     {
         whenOpened(QStringLiteral("FmirlE"), [] { db::LoginOn = true; });
         int logins = 0;
-        db::LoginWindow = [&logins] {
+        core::callbacks::askLogin = [&logins] {
             if (++logins < 2) return; // the first try gives no name: the login window comes back
             db::UserName = QStringLiteral("claire");
             db::UserRights = QStringLiteral("LEC");
         };
         w_->runEntry(6, 3);
-        db::LoginWindow = nullptr;
+        core::callbacks::askLogin = nullptr;
         QCOMPARE(logins, 2);
         QVERIFY(!w_->entryEnabled(2, 0));
     }

@@ -3,13 +3,14 @@
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/help.h"
-#include "core/message_box.h"
 #include "core/selection.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/error_guard.h"
 #include "frame/frame_flags.h"
+#include "frame/help.h"
+#include "frame/message_box.h"
 #include "frame/monitors.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ void freshProgramFolder(bool attachData)
     useLanguage(QStringLiteral("French"));
     core::VersionText = QStringLiteral("08.05.0303");
     core::AppTitle = QStringLiteral("Mirl V08.05 ");
+    core::installWindowCallbacks();
     core::EndProgramHook = [](int code) {
         ++g_endCount;
         g_exitCode = code;

@@ -1,14 +1,15 @@
-#include "core/error_window.h"
+#include "frame/error_window.h"
 
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/help.h"
 #include "core/hidden_texts.h"
-#include "core/message_box.h"
 #include "core/text_helpers.h"
 #include "core/texts.h"
 #include "core/twips.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/help.h"
+#include "frame/message_box.h"
 #include "frame/printer.h"
 #include "frame/window_geometry.h"
 

@@ -1,18 +1,19 @@
-#include "core/language_window.h"
+#include "main/language_window.h"
 
 #include "core/app_paths.h"
 #include "core/error.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/hidden_texts.h"
-#include "core/message_box.h"
 #include "core/settings.h"
 #include "core/start.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "core/update_checks.h"
 #include "db/connection.h"
+#include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "update/inet.h"
 
 #include <QApplication>

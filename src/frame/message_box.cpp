@@ -1,11 +1,14 @@
-#include "core/message_box.h"
+#include "frame/message_box.h"
 
 #include "core/app_paths.h"
+#include "core/callbacks.h"
 #include "core/globals.h"
-#include "core/message_window.h"
 #include "core/texts.h"
+#include "frame/error_guard.h"
+#include "frame/message_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -88,6 +91,21 @@ qint16 ShowMsg(const QString &text, qint32 style, const QString &caption)
         box.exec();
         return 0;
     }
+}
+
+void installWindowCallbacks()
+{
+    callbacks::showMessage = [](const QString &text, qint32 style, const QString &caption) {
+        return ShowMsg(text, style, caption);
+    };
+    callbacks::showError = &ShowErrorDialog;
+    callbacks::endProgram = &EndProgram;
+    callbacks::busy = [](bool on) {
+        if (on)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    };
 }
 
 } // namespace core

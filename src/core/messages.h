@@ -1,7 +1,6 @@
 #pragma once
-// Every message of the program goes through ShowMsg, which shows the program's own
-// message window FMsg with the buttons and icon of a message-box style and returns the
-// button chosen.
+// The styles and results of the program's messages, and what the message window shows.
+// The data layer sets the heading and style of a message; the windows show it.
 
 #include <QString>
 
@@ -23,9 +22,5 @@ inline QString MsgCaption;
 inline QString MsgTitle; // heading above the message; the caller sets it, it keeps its last value
 inline qint16 MsgResult = 0;
 inline bool MsgWindowOpen = false;
-
-// Shows the message (style 0 means information) under the caption (the program's title
-// when empty) and returns the button chosen, or 0 when the window could not be shown.
-qint16 ShowMsg(const QString &text, qint32 style = 0, const QString &caption = {});
 
 } // namespace core

@@ -1,4 +1,4 @@
-#include "core/translation_notice.h"
+#include "main/translation_notice.h"
 
 #include "core/errors.h"
 #include "core/globals.h"

@@ -1,12 +1,12 @@
-#include "core/message_window.h"
+#include "frame/message_window.h"
 
 #include "core/app_paths.h"
 #include "core/globals.h"
-#include "core/help.h"
-#include "core/message_box.h"
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/frame.h"
+#include "frame/help.h"
+#include "frame/message_box.h"
 
 #include <QApplication>
 #include <QClipboard>

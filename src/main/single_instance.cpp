@@ -1,4 +1,4 @@
-#include "core/single_instance.h"
+#include "main/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QLocalSocket>

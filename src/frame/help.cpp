@@ -1,4 +1,4 @@
-#include "core/help.h"
+#include "frame/help.h"
 
 #include "core/app_paths.h"
 #include "core/globals.h"

@@ -1,0 +1,37 @@
+#pragma once
+// The guard every event handler runs its body through, the error window it shows, and the
+// end of the program after a fatal error.
+
+#include "core/errors.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace core {
+
+// Shows the error window for the current error and context.
+void ReportError(const QString &objectName, const QString &procName);
+void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QString &procName,
+                     const QString &dataFile, const QString &table, const QString &label, bool fatal,
+                     const QString &step);
+
+// Ends the program at once: nothing more runs, no window's closing steps. Callers return
+// right after it, so that a test that replaces the ending (EndProgramHook) sees nothing
+// more happen either.
+void EndProgram(int exitCode);
+inline std::function<void(int)> EndProgramHook;
+
+// How a handler deals with what its body throws.
+enum class OnError {
+    Report, // error window (fatal when ErrFatal was set), then the handler ends
+    Log,    // a line in the error log, then the handler ends
+};
+
+// Runs one event handler: ErrFatal := false, then the body; an error it throws is
+// recorded in ErrNum/ErrDesc and CurrentError and reported or logged for the object and
+// procedure. Returns false when the body failed.
+bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
+            OnError mode = OnError::Report);
+
+} // namespace core

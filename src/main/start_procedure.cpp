@@ -1,0 +1,249 @@
+#include "main/start_procedure.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/start.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/stamp.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
+#include "frame/monitors.h"
+#include "frame/table_walks.h"
+#include "main/login_window.h"
+#include "main/main_window.h"
+#include "main/single_instance.h"
+#include "main/splash_window.h"
+#include "stock/stock_list_state.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QSettings>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+void storeStartValue(const QString &key, const QString &value)
+{
+    const int changed = db::exec(QStringLiteral("UPDATE Setting SET SetLib = ?, SetMaj = ? WHERE SetCle = ?"),
+                                 {value, db::currentStamp(), key});
+    if (changed == 0) SettingInsert(key, value);
+}
+
+void deleteWorkFiles()
+{
+    IgnoreErrors([] {
+        QDir dir(AppDir);
+        const QStringList tmp = dir.entryList({QStringLiteral("*.TMP")}, QDir::Files);
+        for (const QString &f : tmp) {
+            if (!QFile::remove(dir.filePath(f))) return;
+        }
+    });
+    IgnoreErrors([] {
+        QDir dir(AppDir + QStringLiteral("tmp"));
+        const QStringList all = dir.entryList(QDir::Files | QDir::Hidden);
+        for (const QString &f : all) {
+            if (!QFile::remove(dir.filePath(f))) return;
+        }
+    });
+}
+
+void chooseLanguage()
+{
+    LangSetting = SettingGetDirect(QStringLiteral("Language"), QString());
+    bool numeric = false;
+    LangSetting.trimmed().toDouble(&numeric);
+    if (LangSetting.trimmed().isEmpty() || numeric) {
+        LangSetting = LcidToLangName(UserDefaultLangId());
+        storeStartValue(QStringLiteral("Language"), LangSetting);
+    } else if (LangSetting == QStringLiteral("Français")) {
+        LangSetting = QStringLiteral("French");
+    } else if (LangSetting == QLatin1String("Castellano")) {
+        LangSetting = QStringLiteral("Spanish");
+    }
+}
+
+SingleInstance *g_instance = nullptr;
+
+} // namespace
+
+void raiseMainWindow()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets) {
+        if (w->objectName() == QLatin1String("Fmirl1")) {
+            if (w->isMinimized()) w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+    }
+}
+
+bool SingleCopyRule(SingleInstance &instance)
+{
+    if (instance.acquire()) return true;
+    QString update = SettingGetDirect(QStringLiteral("Update"), QStringLiteral(" "));
+    if (update.trimmed().isEmpty()) {
+        QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirl8"));
+        update = registry.value(QStringLiteral("Settings/Update"), QStringLiteral(" ")).toString();
+    }
+    if (update.trimmed().isEmpty()) {
+        MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
+        ShowMsg(ResString(QStringLiteral("MMirl12306mes")), msg::Critical);
+        SingleInstance::activateRunning(AppDir);
+        return false;
+    }
+    // The updater started this copy while the old one is closing: take over its lock.
+    auto *retry = new QTimer(&instance);
+    QObject::connect(retry, &QTimer::timeout, &instance, [retry, &instance] {
+        if (instance.acquire()) retry->deleteLater();
+    });
+    retry->start(1000);
+    return true;
+}
+
+namespace {
+
+void chooseBackground()
+{
+    IgnoreErrors([] {
+        QString value = SettingGetDirect(QStringLiteral("BmpPath"), QString());
+        if (value.trimmed().isEmpty() || !FileExists(fromStoredPath(value))) {
+            value = AppDir + QStringLiteral("Images/CHATEAU.JPG");
+            if (!FileExists(value)) value.clear();
+        } else {
+            value = fromStoredPath(value);
+        }
+        MainBmpPath = value;
+    });
+}
+
+bool flag(const QString &key, const QString &def)
+{
+    return SettingGet(key, def) == QLatin1String("1");
+}
+
+void readOptionFlags()
+{
+    QString ferm = SettingGet(QStringLiteral("FermMenu"), QStringLiteral("3"));
+    if (ferm == QLatin1String("3")) {
+        SettingSave(QStringLiteral("FermMenu"), QStringLiteral("1"));
+        ferm = QStringLiteral("1");
+    }
+    FermMenuOn = ferm == QLatin1String("1");
+    BtnCnsOn = flag(QStringLiteral("BtnCns"), QStringLiteral("1"));
+    PlanOn = flag(QStringLiteral("Plan"), QStringLiteral("1"));
+    CouponOn = flag(QStringLiteral("Coupon"), QStringLiteral("0"));
+    RappelsOn = flag(QStringLiteral("Rappels"), QString());
+    MesCnfOn = flag(QStringLiteral("MesCnf"), QStringLiteral("1"));
+    AbregeOn = flag(QStringLiteral("Abrégé"), QString());
+    const QString fmt = SettingGet(QStringLiteral("FmtExp"), FmtExpCode);
+    FmtExpCode = fmt.isEmpty() ? QStringLiteral(" ") : fmt.left(1);
+    TitRecOn = flag(QStringLiteral("TitRec"), QStringLiteral("1"));
+    PuvPuaMode = flag(QStringLiteral("PuvPua"), QStringLiteral("1")) ? 1 : 0;
+}
+
+} // namespace
+
+void UnloadOtherForms()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets) {
+        if (w->objectName() != QLatin1String("Fmirl1") && w->isVisible()) w->close();
+    }
+}
+
+int StartProcedure(bool withSplash)
+{
+    MsgTitle.clear();
+    LangDownloadCount = 0;
+    // A current system: the version number decides only which tool-tip styles exist.
+    WinVer = 1000;
+    SkipFormFonts = QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium"));
+    AppDir = defaultAppDir();
+    MakerFolder = false;
+    if (!LayOutInstalledFiles()) {
+        std::fprintf(stderr, "mirl: cannot lay out the program folder %s\n", qPrintable(AppDir));
+        return 1;
+    }
+    deleteWorkFiles();
+    frame::EnumMonitors();
+    frame::registerTableWalks();
+
+    db::UserRights = QStringLiteral("ALL");
+    try {
+        db::OpenMda();
+    } catch (const Error &e) {
+        QApplication::beep();
+        ShowMsg(QStringLiteral("%1 = %2").arg(e.number()).arg(e.description()), msg::Critical);
+        return 1;
+    }
+    db::LoginOn = SettingGetDirect(QStringLiteral("Login"), QStringLiteral("0")) == QLatin1String("1");
+    chooseLanguage();
+    LangName = LangSetting;
+    LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    mainwin::installLoginWindow();
+    db::NetLogin();
+
+    QString mailErr = SettingGetDirect(QStringLiteral("MailErr"), QStringLiteral(" "));
+    if (mailErr.trimmed().isEmpty()) {
+        mailErr = QStringLiteral("1");
+        storeStartValue(QStringLiteral("MailErr"), mailErr);
+    }
+    MailErrOn = mailErr == QLatin1String("1");
+
+    AgrMnuOn = SettingGet(QStringLiteral("AgrMnu"), QString()) == QLatin1String("1");
+    AgrMnuWanted = AgrMnuOn;
+    VersionText = MakeVersionText(versionMajor(), versionMinor(), versionRevision());
+
+    if (!g_instance) {
+        g_instance = new SingleInstance(AppDir, qApp);
+        QObject::connect(g_instance, &SingleInstance::activationRequested, qApp, &raiseMainWindow);
+    }
+    if (!SingleCopyRule(*g_instance)) {
+        EndProgram(0);
+        return 0;
+    }
+    IgnoreErrors([] { SettingDelete(QStringLiteral("Update")); });
+    HelpFile = AppDir + ResString(QStringLiteral("Lang0356fic"));
+    if (SettingGetDirect(QStringLiteral("Version"), QString(10, u' ')).trimmed().isEmpty())
+        storeStartValue(QStringLiteral("Version"), VersionText);
+    DateOrder = DateOrderOfLocale(QLocale::system());
+    LoadSharedTexts();
+    MakeVersionCaption();
+
+    stock::resetStockListState();
+    db::DataDirty = QStringLiteral("0");
+    FmtExpCode = QStringLiteral("0");
+    db::DataFilePath.clear();
+    db::DbName.clear();
+    MainBmpPath.clear();
+    db::UserPassword.clear();
+    UpdateSiteBase = SettingGetDirect(QStringLiteral("UpdateSite"), QString());
+
+    chooseBackground();
+    IgnoreErrors([withSplash] {
+        if (withSplash)
+            ShowFintro();
+        else
+            OpenChosenDataFile();
+    });
+    readOptionFlags();
+
+    auto *mainWindow = new mainwin::Fmirl1;
+    mainWindow->setAttribute(Qt::WA_DeleteOnClose);
+    QApplication::setQuitOnLastWindowClosed(true);
+    mainWindow->show();
+    return -1;
+}
+
+} // namespace core
