@@ -272,15 +272,48 @@ void registerTableCloser(const QString &table, void (*close)())
     closers().append({table, close});
 }
 
+namespace {
+
+// The savepoints open inside the outer transaction, innermost last.
+int g_savepoints = 0;
+
+QString savepointName(int level)
+{
+    return QStringLiteral("mirl_save_%1").arg(level);
+}
+
+// What the cached rows hold of the rolled-back writes is no longer in the file.
+void forgetCachedRows()
+{
+    core::IgnoreErrors([] { CloseAllTables(); });
+    invalidateRecordsets();
+}
+
+} // namespace
+
 void TransBegin()
 {
     QSqlDatabase db = MainConn();
-    if (!db.transaction()) throw DbError::fromSql(db.lastError());
+    if (!inTransaction()) {
+        g_savepoints = 0;
+        if (!db.transaction()) throw DbError::fromSql(db.lastError());
+        return;
+    }
+    // Inside an open transaction: a savepoint, so that this part alone can be undone.
+    exec(QStringLiteral("SAVEPOINT ") + savepointName(g_savepoints + 1));
+    ++g_savepoints;
 }
 
 void TransCommit()
 {
     QSqlDatabase db = MainConn();
+    if (g_savepoints > 0 && inTransaction()) {
+        // The writes join the outer transaction, which decides whether they stay.
+        exec(QStringLiteral("RELEASE ") + savepointName(g_savepoints));
+        --g_savepoints;
+        return;
+    }
+    g_savepoints = 0;
     if (!db.commit()) throw DbError::fromSql(db.lastError());
 }
 
@@ -288,11 +321,27 @@ void TransRollback()
 {
     if (!mainConnOpen()) return;
     QSqlDatabase db = MainConn();
-    if (!inTransaction()) return;
-    db.rollback();
-    // What the cached rows hold of the rolled-back writes is no longer in the file.
-    CloseAllTables();
-    invalidateRecordsets();
+    if (!inTransaction()) {
+        g_savepoints = 0;
+        return;
+    }
+    if (g_savepoints > 0) {
+        // Only the writes since the savepoint go; the outer transaction goes on.
+        const QString name = savepointName(g_savepoints);
+        --g_savepoints;
+        const bool undone = core::IgnoreErrors([&] {
+            exec(QStringLiteral("ROLLBACK TO ") + name);
+            exec(QStringLiteral("RELEASE ") + name);
+        });
+        if (!undone) {
+            // The part cannot be undone alone: nothing of the transaction may stay.
+            db.rollback();
+            g_savepoints = 0;
+        }
+    } else {
+        db.rollback();
+    }
+    forgetCachedRows();
 }
 
 bool inTransaction()

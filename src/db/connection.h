@@ -51,6 +51,8 @@ void OpenMdaLogin();
 QSqlDatabase OpenBaseDirect();
 void CloseBase();
 void CloseAllTables();
+// A transaction on the main connection; begun while one is open, a savepoint inside it
+// (see db::Transaction, which saves use rather than these three).
 void TransBegin();
 void TransCommit();
 void TransRollback();

@@ -7,6 +7,7 @@
 #include "db/user_records.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "main/password_eye.h"
 #include "main/user_window_frame.h"
 
@@ -166,7 +167,9 @@ void FmirlV1::btnValider_Click()
         }
         db::NewEntryPswd = newOne;
         // The new password is stored here: handing it back alone would change nothing.
-        db::SysUsrSetPassword(db::SysUsr, db::storedPasswordValue(newOne));
+        if (!core::HandleSave(kName, QStringLiteral("btnValider_Click"),
+                              [&] { db::SysUsrSetPassword(db::SysUsr, db::storedPasswordValue(newOne)); }))
+            return;
         txtPswdA->clear();
         txtPswdN->clear();
         txtPswdC->clear();

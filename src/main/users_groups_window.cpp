@@ -4,10 +4,11 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/connection.h"
-#include "db/transaction.h"
+#include "db/user_saves.h"
 #include "db_widgets/pick_list_widgets.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "main/new_entry_window.h"
 #include "main/own_password_window.h"
 #include "main/password_eye.h"
@@ -336,12 +337,12 @@ void FMirlT::focusOn(QLineEdit *box, const QString &step, const QString &procNam
     core::LogOnError(kName, procName, [box] { box->setFocus(); });
 }
 
-bool FMirlT::refusedByRule(const db::DbError &e)
+bool FMirlT::refusedByRule(const core::ErrorInfo &e)
 {
     const char *key = nullptr;
-    if (e.number() == db::usrerr::NameExists)
+    if (e.number == db::usrerr::NameExists)
         key = "FMirlT3000mes";
-    else if (e.number() == db::usrerr::LastAdministrator)
+    else if (e.number == db::usrerr::LastAdministrator)
         key = "FMirlT3002mes";
     if (!key) return false;
     core::MsgTitle = text("FMirlT0192tit");
@@ -349,90 +350,85 @@ bool FMirlT::refusedByRule(const db::DbError &e)
     return true;
 }
 
-void FMirlT::applyMemberships()
+FMirlT::Outcome FMirlT::save(const QString &procName, const std::function<void()> &write)
 {
-    const QString user = cmbUser->currentIndex() < 0 ? QString() : cmbUser->currentText();
-    const QStringList stored = itemsOf(lstGrp);
-    const QStringList edited = itemsOf(lstGrpInscr);
-    // The new memberships are written before the old ones go, so that moving the last
-    // administrator from one group to another never passes through a state without one.
-    // Written whole or not at all.
-    db::Transaction transaction;
-    for (const QString &g : edited) {
-        if (stored.contains(g)) continue;
-        db::SysUsr.UsrLib = user;
-        db::SysGrp.GrpLib = g;
-        db::SysGrpUsrAdd(db::SysGrp, db::SysUsr);
-    }
-    for (const QString &g : stored) {
-        if (edited.contains(g)) continue;
-        db::SysUsr.UsrLib = user;
-        db::SysGrp.GrpLib = g;
-        db::SysGrpUsrDelete(db::SysGrp, db::SysUsr);
-    }
-    transaction.commit();
-    lstGrp->clear();
-    lstGrp->addItems(edited);
+    bool refused = false;
+    core::SaveReport report;
+    report.told = [&](const core::ErrorInfo &e) { return refused = refusedByRule(e); };
+    if (core::HandleSave(kName, procName, write, report)) return Outcome::Saved;
+    return refused ? Outcome::Refused : Outcome::Failed;
 }
 
-void FMirlT::applyRights()
+FMirlT::Outcome FMirlT::applyMemberships()
 {
-    db::SysGrp.GrpLib = LGrp->currentText();
-    db::SysGrpFindLib(db::SysGrp);
-    db::SysGrp.Perm = Option1->isChecked()   ? QStringLiteral("ECR")
-                      : Option2->isChecked() ? QStringLiteral("LEC")
-                                             : QStringLiteral("ADM");
-    db::SysGrpUpdate(db::SysGrp);
+    db::MembershipDraft draft;
+    draft.user = cmbUser->currentIndex() < 0 ? QString() : cmbUser->currentText();
+    draft.stored = itemsOf(lstGrp);
+    draft.edited = itemsOf(lstGrpInscr);
+    const Outcome outcome = save(QStringLiteral("btnApply_Click"), [&] { db::SaveMemberships(draft); });
+    if (outcome == Outcome::Saved) {
+        lstGrp->clear();
+        lstGrp->addItems(draft.edited);
+    }
+    return outcome;
 }
 
-bool FMirlT::applyPassword()
+FMirlT::Outcome FMirlT::applyRights()
 {
-    core::ErrStep = QStringLiteral("Changement mot de passe");
-    passwordRow_.UsrLib = cmbUser->currentText();
-    db::SysUsrFindLib(passwordRow_);
+    db::GroupRightsDraft draft;
+    draft.group = LGrp->currentText();
+    draft.rights = Option1->isChecked()   ? QStringLiteral("ECR")
+                   : Option2->isChecked() ? QStringLiteral("LEC")
+                                          : QStringLiteral("ADM");
+    return save(QStringLiteral("btnApply_Click"), [&] { db::SaveGroupRights(draft); });
+}
+
+FMirlT::Outcome FMirlT::applyPassword()
+{
+    db::PasswordDraft draft;
+    draft.user = cmbUser->currentText();
+    draft.current = PswdA->text();
+    draft.fresh = PswdN->text();
+    draft.confirmation = PswdC->text();
+    db::PasswordSave result = db::PasswordSave::Saved;
+    const Outcome outcome = save(QStringLiteral("btnApply_Click"), [&] { result = db::SavePassword(draft); });
+    if (outcome != Outcome::Saved) return outcome;
     auto refuse = [this](const char *key, QLineEdit *box, const QString &step) {
         core::MsgTitle = text("FMirlT1100mes");
         core::ShowMsg(text(key), core::msg::Information, core::AppTitle);
         focusOn(box, step, QStringLiteral("btnApply_Click"));
-        return false;
+        return Outcome::Refused;
     };
-    if (!db::passwordMatches(PswdA->text(), passwordRow_))
+    if (result == db::PasswordSave::WrongPassword)
         return refuse("FMirlT2548mes", PswdA, QStringLiteral("PswdA"));
-    if (PswdC->text() != PswdN->text()) return refuse("FMirlT2544mes", PswdC, QStringLiteral("PswdC"));
-    passwordRow_.UsrPswd = db::storedPasswordValue(PswdN->text());
-    db::SysUsrUpdate(passwordRow_);
+    if (result == db::PasswordSave::Mismatch) return refuse("FMirlT2544mes", PswdC, QStringLiteral("PswdC"));
     for (QLineEdit *box : {PswdA, PswdN, PswdC})
         box->clear();
-    return true;
+    return Outcome::Saved;
 }
 
 void FMirlT::btnApply_Click()
 {
     core::MsgTitle.clear();
     core::Handle(kName, QStringLiteral("btnApply_Click"), [this] {
-        bool through = true;
-        try {
-            switch (SSTab1->currentIndex()) {
-            case 0:
-                applyMemberships();
-                break;
-            case 1:
-                applyRights();
-                break;
-            case 2:
-                through = applyPassword();
-                break;
-            default:
-                break;
-            }
-        } catch (const db::DbError &e) {
-            if (!refusedByRule(e)) throw;
-            through = false;
+        Outcome outcome = Outcome::Saved;
+        switch (SSTab1->currentIndex()) {
+        case 0:
+            outcome = applyMemberships();
+            break;
+        case 1:
+            outcome = applyRights();
+            break;
+        case 2:
+            outcome = applyPassword();
+            break;
+        default:
+            break;
         }
         // A refused apply keeps the window open on OK, with Apply still enabled.
-        if (!through)
+        if (outcome == Outcome::Refused)
             ApplyRefused = true;
-        else
+        else if (outcome == Outcome::Saved)
             btnApply->setEnabled(false);
     });
 }
@@ -453,14 +449,12 @@ void FMirlT::btnNouv_Click()
     }
     if (db::NewEntryName.trimmed().isEmpty()) return;
     core::Handle(kName, QStringLiteral("btnNouv_Click"), [this] {
-        try {
+        const Outcome outcome = save(QStringLiteral("btnNouv_Click"), [] {
             db::SysUsr.UsrLib = db::NewEntryName;
             db::SysUsr.UsrPswd = db::storedPasswordValue(db::NewEntryPswd);
             db::SysUsrAdd(db::SysUsr);
-        } catch (const db::DbError &e) {
-            if (refusedByRule(e)) return;
-            throw;
-        }
+        });
+        if (outcome != Outcome::Saved) return;
         db::NewEntryPswd.clear();
         cmbUser->addItem(db::SysUsr.UsrLib.trimmed());
         lstGrpInscr->clear();
@@ -478,14 +472,12 @@ void FMirlT::NGrp_Click()
     }
     if (db::NewEntryName.trimmed().isEmpty()) return;
     core::Handle(kName, QStringLiteral("NGrp_Click"), [this] {
-        try {
+        const Outcome outcome = save(QStringLiteral("NGrp_Click"), [] {
             db::SysGrp.GrpLib = db::NewEntryName;
             db::SysGrp.Perm = db::NewEntryKind.left(3);
             db::SysGrpAdd(db::SysGrp);
-        } catch (const db::DbError &e) {
-            if (refusedByRule(e)) return;
-            throw;
-        }
+        });
+        if (outcome != Outcome::Saved) return;
         LGrp->addItem(db::SysGrp.GrpLib.trimmed());
         LGrp->setCurrentIndex(LGrp->count() - 1);
         LGrp_Click();
@@ -496,13 +488,9 @@ void FMirlT::btnSupp_Click()
 {
     if (cmbUser->currentIndex() < 0) return;
     core::Handle(kName, QStringLiteral("btnSupp_Click"), [this] {
-        try {
-            db::SysUsr.UsrLib = cmbUser->currentText();
-            db::SysUsrDelete(db::SysUsr);
-        } catch (const db::DbError &e) {
-            if (refusedByRule(e)) return;
-            throw;
-        }
+        db::SysUsr.UsrLib = cmbUser->currentText();
+        if (save(QStringLiteral("btnSupp_Click"), [] { db::SysUsrDelete(db::SysUsr); }) != Outcome::Saved)
+            return;
         btnSupp->setEnabled(false);
         cmbUser->removeItem(cmbUser->currentIndex());
         cmbUser->setCurrentIndex(-1);
@@ -516,13 +504,9 @@ void FMirlT::SGrp_Click()
     if (LGrp->currentIndex() < 0) return;
     core::Handle(kName, QStringLiteral("SGrp_Click"), [this] {
         const QString name = LGrp->currentText();
-        try {
-            db::SysGrp.GrpLib = name;
-            db::SysGrpDelete(db::SysGrp);
-        } catch (const db::DbError &e) {
-            if (refusedByRule(e)) return;
-            throw;
-        }
+        db::SysGrp.GrpLib = name;
+        if (save(QStringLiteral("SGrp_Click"), [] { db::SysGrpDelete(db::SysGrp); }) != Outcome::Saved)
+            return;
         SGrp->setEnabled(false);
         LGrp->removeItem(LGrp->currentIndex());
         LGrp->setCurrentIndex(-1);

@@ -3,9 +3,12 @@
 // with their rights, the membership of users in groups, and the password of the built-in
 // account "admin".
 
+#include "core/errors.h"
 #include "db/user_records.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -86,14 +89,18 @@ public:
 
 private:
     void Form_Load();
-    void applyMemberships();
-    void applyRights();
-    bool applyPassword(); // false when a check refused the change
+    // How a write of the window ended: refused ones are told in plain words, failed ones in
+    // the error window.
+    enum class Outcome { Saved, Refused, Failed };
+    // Runs one write through the save guard.
+    Outcome save(const QString &procName, const std::function<void()> &write);
+    Outcome applyMemberships();
+    Outcome applyRights();
+    Outcome applyPassword();
     // Tells the user why the user tables refused a change; false for any other error.
-    bool refusedByRule(const db::DbError &e);
+    bool refusedByRule(const core::ErrorInfo &e);
     void focusOn(QLineEdit *box, const QString &step, const QString &procName);
 
-    db::SysUsrRow passwordRow_;
     bool ApplyRefused = false;
     int shownTab_ = 0;
 };

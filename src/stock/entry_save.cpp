@@ -123,108 +123,103 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
 {
     SaveResult result;
     SaveSection.clear();
-    try {
-        db::Transaction transaction;
+    db::Transaction transaction;
 
-        // Every cell is checked before anything is written.
-        QList<Cell> cells;
-        if (draft.placeCells) {
-            cells = readCells(positions, &result.takenRecords);
-            if (!result.takenRecords.isEmpty()) return result;
-        }
+    // Every cell is checked before anything is written.
+    QList<Cell> cells;
+    if (draft.placeCells) {
+        cells = readCells(positions, &result.takenRecords);
+        if (!result.takenRecords.isEmpty()) return result;
+    }
 
-        if (draft.wineChanged) {
-            step(QStringLiteral("Click sur Enregistrer: Update Cru"));
-            db::CruRow at;
-            at.Cru_Id = db::Cru.Cru_Id;
-            db::CruFindId(at);
-            db::CruUpdate(db::Cru);
-        }
+    if (draft.wine) {
+        step(QStringLiteral("Click sur Enregistrer: Update Cru"));
+        db::CruRow wine = *draft.wine;
+        db::CruRow at;
+        at.Cru_Id = wine.Cru_Id;
+        db::CruFindId(at);
+        db::CruUpdate(wine);
+    }
 
-        step(QStringLiteral("Click sur Enregistrer: MàJ Entree"));
-        db::MvtRow &e = db::Entree;
-        e = db::MvtRow{};
-        db::setStockKey(e, draft);
-        e.Cnd_Id = draft.Cnd_Id;
-        e.Fou_Id = draft.Fou_Id;
-        e.QtéCnt = draft.quantity;
-        e.QtéCnd = 0;
-        e.PrixUn = draft.prices.PrixUn;
-        e.PrixUE = draft.prices.PrixUE;
-        e.PrixUV = draft.prices.PrixUV;
-        e.DevOri = draft.prices.DevOri;
-        e.MntOri = 0;
-        e.Date = draft.date;
-        const QDate day = db::dateFromDayNumber(draft.date);
-        e.Dat1 = day.toString(QStringLiteral("yyyyMMdd"));
-        e.Dat2 = day.toString(QStringLiteral("yyyyMM"));
-        step(QStringLiteral("Save Entrée"));
-        db::EntreeAdd(e);
-        MainRefresh = QStringLiteral("1");
+    step(QStringLiteral("Click sur Enregistrer: MàJ Entree"));
+    db::MvtRow &e = db::Entree;
+    e = db::MvtRow{};
+    db::setStockKey(e, draft);
+    e.Cnd_Id = draft.Cnd_Id;
+    e.Fou_Id = draft.Fou_Id;
+    e.QtéCnt = draft.quantity;
+    e.QtéCnd = 0;
+    e.PrixUn = draft.prices.PrixUn;
+    e.PrixUE = draft.prices.PrixUE;
+    e.PrixUV = draft.prices.PrixUV;
+    e.DevOri = draft.prices.DevOri;
+    e.MntOri = 0;
+    e.Date = draft.date;
+    const QDate day = db::dateFromDayNumber(draft.date);
+    e.Dat1 = day.toString(QStringLiteral("yyyyMMdd"));
+    e.Dat2 = day.toString(QStringLiteral("yyyyMM"));
+    step(QStringLiteral("Save Entrée"));
+    db::EntreeAdd(e);
+    MainRefresh = QStringLiteral("1");
 
-        SaveSection = QStringLiteral("lblSolde");
-        db::SoldeRow &s = db::Solde;
+    SaveSection = QStringLiteral("lblSolde");
+    db::SoldeRow &s = db::Solde;
+    s = db::SoldeRow{};
+    db::setStockKey(s, draft);
+    db::SoldeFindKey(s);
+    const bool found = db::SoldeState.Status == 0;
+    if (!found) {
         s = db::SoldeRow{};
         db::setStockKey(s, draft);
-        db::SoldeFindKey(s);
-        const bool found = db::SoldeState.Status == 0;
-        if (!found) {
-            s = db::SoldeRow{};
-            db::setStockKey(s, draft);
-        }
-        s.Cnd_Id = 0;
-        s.QtéCnt = s.QtéCnt + draft.quantity;
-        s.PrixUn = draft.prices.PrixUn;
-        s.PrixUE = draft.prices.PrixUE;
-        s.PrixUV = draft.prices.PrixUV;
-        s.DevOri = draft.prices.DevOri;
-        s.MntOri = draft.peak;
-        s.Apres = draft.Apres;
-        s.Avant = draft.Avant;
-        s.QtéCnd = draft.keepingYear;
-        if (!draft.storage.trimmed().isEmpty()) s.Empl = draft.storage;
-        if (!found) {
-            step(QStringLiteral("Save lblSolde"));
-            db::SoldeAdd(s);
-        } else {
-            step(QStringLiteral("Update lblSolde"));
-            db::SoldeUpdate(s);
-        }
-        result.Sol_Id = s.Sol_Id;
+    }
+    s.Cnd_Id = 0;
+    s.QtéCnt = s.QtéCnt + draft.quantity;
+    s.PrixUn = draft.prices.PrixUn;
+    s.PrixUE = draft.prices.PrixUE;
+    s.PrixUV = draft.prices.PrixUV;
+    s.DevOri = draft.prices.DevOri;
+    s.MntOri = draft.peak;
+    s.Apres = draft.Apres;
+    s.Avant = draft.Avant;
+    s.QtéCnd = draft.keepingYear;
+    if (!draft.storage.trimmed().isEmpty()) s.Empl = draft.storage;
+    if (!found) {
+        step(QStringLiteral("Save lblSolde"));
+        db::SoldeAdd(s);
+    } else {
+        step(QStringLiteral("Update lblSolde"));
+        db::SoldeUpdate(s);
+    }
+    result.Sol_Id = s.Sol_Id;
 
-        SaveSection = QStringLiteral("Classement-Vin");
-        db::ClaVinRow &c = db::ClaVin;
-        c = db::ClaVinRow{};
+    SaveSection = QStringLiteral("Classement-Vin");
+    db::ClaVinRow &c = db::ClaVin;
+    c = db::ClaVinRow{};
+    db::setWineIdentity(c, draft);
+    c.Cla_Id = draft.Cla_Id;
+    db::ClaVinFindKey(c);
+    if (db::ClaVinState.Status != 0) {
+        step(QStringLiteral("Save ClaVin"));
         db::setWineIdentity(c, draft);
         c.Cla_Id = draft.Cla_Id;
-        db::ClaVinFindKey(c);
-        if (db::ClaVinState.Status != 0) {
-            step(QStringLiteral("Save ClaVin"));
-            db::setWineIdentity(c, draft);
-            c.Cla_Id = draft.Cla_Id;
-            db::ClaVinAdd(c);
-        } else {
-            step(QStringLiteral("Update ClaVin"));
-            db::ClaVinUpdate(c);
-        }
-
-        SaveSection = QStringLiteral("Rangement");
-        for (const Cell &cell : std::as_const(cells)) {
-            db::RDtRow &r = db::RDt;
-            r = db::RDtRow{};
-            r.Lig = cell.lig;
-            r.Col = cell.col;
-            r.Sol_Id = result.Sol_Id;
-            r.Rng_Id = cell.Rng_Id;
-            step(QStringLiteral("Save RDt"));
-            db::RDtAdd(r);
-        }
-        transaction.commit();
-    } catch (...) {
-        // The rows the record layer holds may show what was rolled back: read them afresh.
-        core::IgnoreErrors([] { db::CloseAllTables(); });
-        throw;
+        db::ClaVinAdd(c);
+    } else {
+        step(QStringLiteral("Update ClaVin"));
+        db::ClaVinUpdate(c);
     }
+
+    SaveSection = QStringLiteral("Rangement");
+    for (const Cell &cell : std::as_const(cells)) {
+        db::RDtRow &r = db::RDt;
+        r = db::RDtRow{};
+        r.Lig = cell.lig;
+        r.Col = cell.col;
+        r.Sol_Id = result.Sol_Id;
+        r.Rng_Id = cell.Rng_Id;
+        step(QStringLiteral("Save RDt"));
+        db::RDtAdd(r);
+    }
+    transaction.commit();
     return result;
 }
 

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace stock {
 
 // The prices of an entry as stored: in the owner's currency (PrixUn, PrixUV), in the base
@@ -57,8 +59,9 @@ struct EntryDraft
     double peak = 0;
     // The rack chosen; empty keeps the stock line's storage text.
     QString storage;
-    // The program-wide Cru record is written back (its comment, article or title changed).
-    bool wineChanged = false;
+    // The wine as the window edited it, when its comment, article or title is no longer
+    // the stored one: it is written back. None leaves the wine as it is.
+    std::optional<db::CruRow> wine;
     // The rack cells of the position records are stored.
     bool placeCells = false;
 };

@@ -21,6 +21,7 @@
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
 #include "frame/printer.h"
+#include "frame/save_guard.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
 #include "stock/entry_coupons.h"
@@ -168,8 +169,9 @@ bool Fmirl2::prepareDraft(EntryDraft *draft)
             wine.Tit_Id = title.Tit_Id;
         }
     }
-    draft->wineChanged = wine.CruCom.trimmed() != stored.CruCom.trimmed() || wine.Art_Id != stored.Art_Id ||
-                         wine.Tit_Id != stored.Tit_Id;
+    if (wine.CruCom.trimmed() != stored.CruCom.trimmed() || wine.Art_Id != stored.Art_Id ||
+        wine.Tit_Id != stored.Tit_Id)
+        draft->wine = wine;
     db::Cru = wine;
 
     // The currency the prices were typed in, and the owner's.
@@ -248,25 +250,26 @@ void Fmirl2::btnEnregistrer_Click()
 
     QList<RngPosRecord> positions;
     SaveResult result;
-    try {
-        if (draft.placeCells) positions = EntreesFile().readAll();
-        result = SaveEntry(draft, positions);
-    } catch (...) {
-        // Rolled back: the window keeps the entry as typed.
-        const core::ErrorInfo error = core::ErrorInfo::from(std::current_exception());
-        core::CurrentError = error;
-        core::ErrNum = error.number;
-        core::ErrDesc = error.description;
-        if (error.number == db::dberr::PermissionDenied) {
-            say(res("Fmirl21102mes"), core::msg::OK, res("Fmirl21110mes"));
-            return;
-        }
+    core::SaveReport report;
+    // Rolled back: the window keeps the entry as typed.
+    report.told = [this](const core::ErrorInfo &error) {
+        if (error.number != db::dberr::PermissionDenied) return false;
+        say(res("Fmirl21102mes"), core::msg::OK, res("Fmirl21110mes"));
+        return true;
+    };
+    report.place = [] {
         const QString step = db::LoginOn ? res("Fmirl21120mes") + kCrLf + core::ErrStep
                                          : QStringLiteral("System error ") + core::ErrStep;
-        core::ShowErrorDialog(error, sForm, proc, db::DbPath, SaveSection,
-                              QStringLiteral("Transaction_Error"), false, step);
-        return;
-    }
+        return core::SavePlace{SaveSection, QStringLiteral("Transaction_Error"), step};
+    };
+    const bool saved = core::HandleSave(
+        sForm, proc,
+        [&] {
+            if (draft.placeCells) positions = EntreesFile().readAll();
+            result = SaveEntry(draft, positions);
+        },
+        report);
+    if (!saved) return;
     if (!result.saved()) {
         afterTakenCells(result.takenRecords);
         return;

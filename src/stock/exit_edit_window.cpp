@@ -14,12 +14,13 @@
 #include "db/reference_records.h"
 #include "db/stock_records.h"
 #include "db/titles.h"
-#include "db/transaction.h"
 #include "db/vintages.h"
 #include "db/wines.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
+#include "stock/exit_edit_save.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_type_items.h"
 
@@ -285,60 +286,25 @@ void Fmirl81::txtCom_Change()
 
 void Fmirl81::btnValider_Click()
 {
-    core::Handle(kName, QStringLiteral("btnValider_Click"), [this] {
-        const bool typeChosen = !cmbTSo->currentText().trimmed().isEmpty();
-        const bool priceChange = pricesChanged();
-        try {
-            db::Transaction transaction;
-            core::ErrStep = QStringLiteral("CmtSor");
-            db::CmtSorRow &comment = db::CmtSor;
-            const qint32 exitId = db::Sortie.Mvt_Id;
-            comment.CSrtxt = txtCom->toPlainText().trimmed().left(kCommentWidth);
-            const QString text = comment.CSrtxt.str();
-            // The comment is found again: the row it was read from is the one rewritten.
-            comment.Sor_Id = exitId;
-            db::CmtSorFindKey(comment);
-            comment.CSrtxt = text;
-            if (db::CmtSorState.Status == 0 && comment.CSr_Id != 0) {
-                db::CmtSorUpdate(comment);
-            } else {
-                comment.Sor_Id = exitId;
-                db::CmtSorAdd(comment);
-            }
-
-            qint32 chosenType = 0;
-            if (typeChosen) {
-                core::ErrStep = QStringLiteral("TypSor");
-                chosenType = lstTSo->item(cmbTSo->currentIndex())->text().toInt();
-                db::TypSor = db::TypSorRow{};
-                db::TypSor.TSr_Id = chosenType;
-                db::TypSorFindId(db::TypSor);
-                const int lang = db::LangIndex();
-                if (lang >= 0) db::TypSor.Lang[lang] = cmbTSo->currentText().trimmed();
-                db::TypSorUpdate(db::TypSor);
-            }
-
-            if (typeChosen || priceChange) {
-                core::ErrStep = QStringLiteral("Sortie");
-                db::MvtRow &exit = db::Sortie;
-                exit.Mvt_Id = exitId;
-                db::SortieFindId(exit);
-                if (typeChosen) exit.TSr_Id = chosenType;
-                if (priceChange) {
-                    if (txtPUA->text().trimmed().isEmpty()) txtPUA->setText(QStringLiteral("0"));
-                    if (txtPUV->text().trimmed().isEmpty()) txtPUV->setText(QStringLiteral("0"));
-                    exit.PrixUn = TypedPrice(txtPUA->text());
-                    exit.PrixUV = TypedPrice(txtPUV->text());
-                    exit.PrixUE = EuroPriceOfCode(exit.PrixUn, exit.DevOri.str());
-                }
-                db::SortieUpdate(exit);
-            }
-            transaction.commit();
-        } catch (...) {
-            // The rows the record layer holds may show what was rolled back.
-            core::IgnoreErrors([] { db::CloseAllTables(); });
-            throw;
+    const QString proc = QStringLiteral("btnValider_Click");
+    core::Handle(kName, proc, [this, &proc] {
+        ExitEditDraft draft;
+        draft.exitId = db::Sortie.Mvt_Id;
+        draft.comment = txtCom->toPlainText();
+        if (!cmbTSo->currentText().trimmed().isEmpty()) {
+            draft.typeId = lstTSo->item(cmbTSo->currentIndex())->text().toInt();
+            draft.typeLabel = cmbTSo->currentText().trimmed();
         }
+        if (pricesChanged()) {
+            // An emptied price is stored as 0, and shown so.
+            for (QLineEdit *price : {txtPUA, txtPUV}) {
+                if (price->text().trimmed().isEmpty()) price->setText(QStringLiteral("0"));
+            }
+            draft.newPrices = true;
+            draft.PrixUn = TypedPrice(txtPUA->text());
+            draft.PrixUV = TypedPrice(txtPUV->text());
+        }
+        if (!core::HandleSave(kName, proc, [&] { SaveExitEdit(draft); })) return;
         btnValider->setEnabled(false);
         accept();
     });

@@ -61,7 +61,7 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
 {
     ExitResult result;
     ExitSection.clear();
-    try {
+    {
         db::Transaction transaction;
         const qint32 stockLine = findStockLine(draft).Sol_Id;
 
@@ -135,10 +135,6 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
             db::RDtDelete();
         }
         transaction.commit();
-    } catch (...) {
-        // The rows the record layer holds may show what was rolled back.
-        core::IgnoreErrors([] { db::CloseAllTables(); });
-        throw;
     }
     if (db::ReconnectDue) {
         db::OpenMda();

@@ -25,6 +25,7 @@
 #include "db/wines.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_checks.h"
@@ -265,13 +266,15 @@ void Fmirl9::saveExit()
     } done{this};
 
     ExitResult result;
-    try {
-        result = SaveExit(draft, cells);
-    } catch (...) {
-        // Reported with the part of the save that failed; everything was rolled back.
-        core::ErrStep = QStringLiteral("System error ") + ExitSection;
-        throw;
-    }
+    core::SaveReport report;
+    // Reported with the part of the save that failed; everything was rolled back.
+    report.place = [] {
+        return core::SavePlace{core::ErrTable, core::ErrLabel, QStringLiteral("System error ") + ExitSection};
+    };
+    if (!core::HandleSave(
+            FrmName, QStringLiteral("btnEnregistrer_Click"), [&] { result = SaveExit(draft, cells); },
+            report))
+        return;
     if (!result.saved()) {
         // The cells that cannot be freed are dropped, so that the user picks again.
         QList<RngPosRecord> kept;

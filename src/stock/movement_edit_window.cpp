@@ -25,6 +25,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "stock/entry_checks.h"
 #include "stock/exit_prices.h"
 #include "stock/movement_edit_list.h"
@@ -546,7 +547,8 @@ void Fmirl30::btnValider_Click()
             edit.price = TypedPrice(txtNPU->text());
         }
         if (cmbCla->currentIndex() >= 0) edit.classification = cmbCla->currentText();
-        SaveMovementEdit(edit);
+        if (!core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] { SaveMovementEdit(edit); }))
+            return;
         ResetMvtForm();
     });
 }

@@ -16,6 +16,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "wines/wine_save.h"
 
 #include <QGridLayout>
@@ -155,7 +156,11 @@ void Fmirl2C::btnEnregistrer_Click()
         // A save counts as a change of the data, even one that finds nothing to write.
         db::DataDirty = QStringLiteral("1");
         QVector<GrapeLine> rows = grid->lines();
-        SaveGrapeMix(db::Cru.Cru_Id, rows, grid->hiddenRowIds(), grid->colourId());
+        const QVector<qint32> kept = grid->hiddenRowIds();
+        const qint32 colour = grid->colourId();
+        if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"),
+                              [&] { SaveGrapeMix(db::Cru.Cru_Id, rows, kept, colour); }))
+            return;
         grid->setRowIds(rows);
         accept();
     });

@@ -8,6 +8,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "wines/article_title_lists.h"
 #include "wines/pick_combo.h"
 #include "wines/wine_save.h"
@@ -144,7 +145,11 @@ void Fmirl2A::btnEnregistrer_Click()
             core::ShowMsg(core::ResString(QStringLiteral("Fmirl2A2636mes")), core::msg::Critical);
             return;
         }
-        SaveNewWine(wine, grid->lines(), grid->colourId());
+        const QVector<GrapeLine> rows = grid->lines();
+        const qint32 colour = grid->colourId();
+        if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"),
+                              [&] { SaveNewWine(wine, rows, colour); }))
+            return;
         db::Cru = wine;
         accept();
     });

@@ -11,6 +11,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/save_guard.h"
 #include "wines/article_title_lists.h"
 #include "wines/box_pictures.h"
 #include "wines/pick_combo.h"
@@ -225,7 +226,11 @@ void Fmirl2B::btnEnregistrer_Click()
         wine.CruLab = txtAbr->text().trimmed();
         wine.CruCom = txtCom->text().trimmed();
         QVector<GrapeLine> rows = grid->lines();
-        SaveWine(wine, rows, grid->hiddenRowIds(), grid->colourId());
+        const QVector<qint32> kept = grid->hiddenRowIds();
+        const qint32 colour = grid->colourId();
+        if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"),
+                              [&] { SaveWine(wine, rows, kept, colour); }))
+            return;
         grid->setRowIds(rows);
         db::Cru = wine;
         accept();

@@ -192,6 +192,47 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("Kept"));
     }
+
+    // A save called from a larger one (a backup, an import, another save) is a savepoint:
+    // it fails alone, and the outer transaction decides what stays.
+    void nestedTransactionsAreSavepoints_data()
+    {
+        QTest::addColumn<bool>("innerCommits");
+        QTest::addColumn<bool>("outerCommits");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("both commit") << true << true << "After,Inner,Outer";
+        QTest::newRow("the inner fails, the outer commits") << false << true << "After,Outer";
+        QTest::newRow("the outer rolls back what the inner committed") << true << false << "";
+    }
+    void nestedTransactionsAreSavepoints()
+    {
+        QFETCH(bool, innerCommits);
+        QFETCH(bool, outerCommits);
+        QFETCH(QString, kept);
+        db::zzInitmirl();
+        const QString insert =
+            QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, 'V', 'S')");
+        {
+            db::Transaction outer;
+            db::exec(insert, {QStringLiteral("Outer")});
+            try {
+                db::Transaction inner;
+                db::exec(insert, {QStringLiteral("Inner")});
+                if (!innerCommits) throw db::DbError(db::dberr::Failed, QStringLiteral("inner write failed"));
+                inner.commit();
+            } catch (const db::DbError &) {
+            }
+            // The outer transaction is still open, and takes more writes.
+            QVERIFY(db::inTransaction());
+            db::exec(insert, {QStringLiteral("After")});
+            if (outerCommits) outer.commit();
+        }
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle) FROM (SELECT SetCle FROM Setting "
+                                           "WHERE SetLib = 'V' ORDER BY SetCle)"))
+                     .toString(),
+                 kept);
+    }
 };
 MIRL_TEST_CLASS(TestConnection)
 

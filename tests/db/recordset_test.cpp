@@ -188,11 +188,19 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(db::DbError, rs.deleteCurrent());
     }
 
+    void rollbackInvalidatesCachedRows_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("a transaction") << false;
+        QTest::newRow("a savepoint inside one") << true;
+    }
     void rollbackInvalidatesCachedRows()
     {
+        QFETCH(bool, nested);
         Recordset rs;
         rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
                 QStringLiteral("T_Id"));
+        if (nested) db::TransBegin();
         db::TransBegin();
         rs.addNew();
         rs.setValue(QStringLiteral("TLib"), QStringLiteral("gone"));
@@ -201,6 +209,9 @@ private Q_SLOTS:
         QVERIFY(!rs.isOpen());
         QVERIFY_THROWS_EXCEPTION(db::DbError, rs.recordCount());
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), 5);
+        QCOMPARE(db::inTransaction(), nested);
+        if (nested) db::TransCommit();
+        QVERIFY(!db::inTransaction());
         // A rollback with nothing open does nothing.
         db::TransRollback();
     }

@@ -175,10 +175,11 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         QFETCH(QList<qint32>, taken);
         EntryDraft d = palmer2015(2);
-        db::Cru.Cru_Id = 1;
-        db::CruFindId(db::Cru);
-        db::Cru.CruCom = QStringLiteral("Changé");
-        d.wineChanged = true;
+        db::CruRow wine;
+        wine.Cru_Id = 1;
+        db::CruFindId(wine);
+        wine.CruCom = QStringLiteral("Changé");
+        d.wine = wine;
         const QString before = state();
         const SaveResult r = SaveEntry(d, ::cells(rack, cells));
         QVERIFY(!r.saved());
@@ -191,10 +192,11 @@ private Q_SLOTS:
     {
         EntryDraft d = palmer2015(6);
         d.Cla_Id = 999; // no such classification: the data file refuses the link
-        db::Cru.Cru_Id = 1;
-        db::CruFindId(db::Cru);
-        db::Cru.CruCom = QStringLiteral("Changé");
-        d.wineChanged = true;
+        db::CruRow wine;
+        wine.Cru_Id = 1;
+        db::CruFindId(wine);
+        wine.CruCom = QStringLiteral("Changé");
+        d.wine = wine;
         const QString before = state();
         bool thrown = false;
         try {

@@ -133,6 +133,29 @@ private Q_SLOTS:
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
     }
 
+    void aFailedSaveWritesNothingAndKeepsTheWindow()
+    {
+        db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON data.Sortie "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
+        typeComment(w, QStringLiteral("Vendu à Paul"));
+        mirltest::clearShownWindows();
+        click(&w, w.btnValider);
+        db::exec(QStringLiteral("DROP TRIGGER temp.refuse"));
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().name, QStringLiteral("Fmirl20"));
+        // Reported once everything was rolled back.
+        QVERIFY(!shown.first().duringTransaction);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.btnValider->isEnabled());
+        QCOMPARE(exitValue("TSr_Id").toInt(), 1);
+        QCOMPARE(commentOf(exit_).toString(), QStringLiteral("Anniversaire d#Anne"));
+    }
+
     void aPriceAloneIsSavedInEurosOfTheRowsCurrency_data()
     {
         QTest::addColumn<QString>("currency");

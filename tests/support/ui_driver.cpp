@@ -1,5 +1,7 @@
 #include "support/ui_driver.h"
 
+#include "db/connection.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +36,7 @@ void handle(QWidget *w)
     ShownWindow s;
     s.name = w->objectName();
     s.caption = w->windowTitle();
+    s.duringTransaction = db::inTransaction();
     if (auto *box = qobject_cast<QMessageBox *>(w)) {
         s.text = box->text();
     } else if (s.name == QLatin1String("FMsg")) {

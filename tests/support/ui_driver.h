@@ -17,6 +17,8 @@ struct ShownWindow
     QString caption; // window title
     QString heading; // FMsg: lblTitre
     QString text;    // FMsg: lblErr; error window: lblErreur; QMessageBox: its text
+    // A transaction was open on the main connection while it showed.
+    bool duringTransaction = false;
 };
 
 void installModalWatcher();

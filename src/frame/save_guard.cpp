@@ -1,0 +1,28 @@
+#include "frame/save_guard.h"
+
+#include "db/connection.h"
+
+namespace core {
+
+bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
+                const SaveReport &report)
+{
+    try {
+        save();
+        return true;
+    } catch (...) {
+        CurrentError = ErrorInfo::from(std::current_exception());
+    }
+    ErrNum = CurrentError.number;
+    ErrDesc = CurrentError.description;
+    if (report.told && report.told(CurrentError)) return false;
+    if (!report.place) {
+        ReportError(objectName, procName);
+        return false;
+    }
+    const SavePlace at = report.place();
+    ShowErrorDialog(CurrentError, objectName, procName, db::DbPath, at.table, at.label, false, at.step);
+    return false;
+}
+
+} // namespace core

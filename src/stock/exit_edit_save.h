@@ -1,0 +1,29 @@
+#pragma once
+// The save of the exit edit window, without the window: a stored exit gets its comment
+// again, and may get another exit type (renamed as listed) and new unit prices, all in one
+// transaction.
+
+#include <QString>
+
+namespace stock {
+
+struct ExitEditDraft
+{
+    qint32 exitId = 0; // Mvt_Id of the exit
+    QString comment;   // as typed: stored trimmed and cut to its column
+    // The exit type chosen, with its label as listed; 0 keeps the stored type.
+    qint32 typeId = 0;
+    QString typeLabel;
+    // New unit prices, in the exit's currency.
+    bool newPrices = false;
+    double PrixUn = 0;
+    double PrixUV = 0;
+};
+
+// Rewrites the exit's comment (adds it when the exit had none), the label of the chosen
+// exit type in the language in use, and the exit row when a type was chosen or the prices
+// changed (its euro price worked out from its currency). A failure rolls everything back
+// and is thrown to the caller.
+void SaveExitEdit(const ExitEditDraft &draft);
+
+} // namespace stock
