@@ -43,6 +43,7 @@ void SettingOpen()
     if (!db::BaseOpen) db::zzInitmirl();
     ErrTable = QStringLiteral("Setting");
     try {
+        g_cache.holdAllRows();
         g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"),
                      QStringLiteral("Set_Id"));
     } catch (const std::exception &) {

@@ -1,6 +1,7 @@
 #include "db/movements.h"
 
 #include "core/selection.h"
+#include "db/connection.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
 #include "db/writes_by_id.h"
@@ -117,10 +118,11 @@ void openMovements(RecordTable<MvtRow> &t, const QStringList &laterColumns)
 // The walk ends past the owner's last exit, with no row current.
 void giveExitTypes()
 {
-    Recordset &rs = SortieState.Rs;
-    bool untyped = false;
-    for (rs.moveFirst(); !untyped && !rs.eof(); rs.moveNext())
-        untyped = rs.value(QStringLiteral("TSr_Id")).toInt() == 0;
+    const QVariantList owner{core::CurCli};
+    const bool untyped = scalar(QStringLiteral("SELECT 1 FROM Sortie WHERE Cli_Id = ? AND "
+                                               "(TSr_Id IS NULL OR TSr_Id = 0) LIMIT 1"),
+                                owner)
+                             .isValid();
     if (untyped) {
         MvtRow exit;
         SortieFirst(exit);
@@ -133,9 +135,11 @@ void giveExitTypes()
         }
         return;
     }
-    rs.moveLast();
-    SortieState.Bookmark = rs.bookmark();
-    rs.moveNext();
+    // The last exit in the rows' order (by date, then as added), found through the index.
+    SortieState.Bookmark = scalar(QStringLiteral("SELECT MvS_Id FROM Sortie WHERE Cli_Id = ? "
+                                                 "ORDER BY Dat1 DESC, MvS_Id DESC LIMIT 1"),
+                                  owner);
+    SortieState.Rs.moveEnd();
     SortieState.Status = -1;
 }
 

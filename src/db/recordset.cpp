@@ -3,7 +3,9 @@
 #include "db/connection.h"
 #include "db/sqlite_ext.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +45,34 @@ bool cellMatches(const QVariant &cell, const QVariant &want)
     return c == want.toLongLong();
 }
 
+DbError noCurrentRecord()
+{
+    return DbError(dberr::NoCurrentRecord,
+                   QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+}
+
+DbError rowNotFound()
+{
+    return DbError(dberr::RowNotFound, QStringLiteral("Row cannot be located for updating. Some values may "
+                                                      "have been changed since it was last read."));
+}
+
+QString withoutEndMark(const QString &sql)
+{
+    QString s = sql.trimmed();
+    while (s.endsWith(u';'))
+        s = s.chopped(1).trimmed();
+    return s;
+}
+
+// The query without its final ordering, for counting its rows.
+QString withoutOrdering(const QString &sql)
+{
+    static const QRegularExpression order(QStringLiteral(R"(\s+ORDER\s+BY\s+[^()']*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return QString(sql).remove(order);
+}
+
 } // namespace
 
 void invalidateRecordsets()
@@ -59,17 +89,19 @@ void Recordset::open(const QString &sql, const QVariantList &params, const QStri
                      const QString &idColumn, const QString &connectionName)
 {
     close();
-    sql_ = sql;
+    sql_ = withoutEndMark(sql);
     params_ = params;
     table_ = table;
     idColumn_ = idColumn;
     connectionName_ = connectionName;
     filter_.clear();
+    filterColumns_.clear();
     filterActive_ = false;
-    load();
+    // The query is checked, and its columns learnt, without reading a row of it.
+    ensureColumns();
     open_ = true;
     generation_ = g_generation;
-    settle(0);
+    toFirst();
 }
 
 bool Recordset::isOpen() const
@@ -82,51 +114,319 @@ void Recordset::close()
     open_ = false;
     adding_ = false;
     pending_.clear();
-    rows_.clear();
-    visible_.clear();
+    forgetRows();
     columns_.clear();
     columnByName_.clear();
+    columnsKnown_ = false;
     idIndex_ = -1;
-    current_ = -1;
-    pos_ = 0;
-    detached_ = false;
+    toFirst();
+    pendingFirst_ = false;
 }
 
 void Recordset::requery()
 {
     ensureOpen();
     cancelUpdate();
-    load();
-    applyFilter();
+    forgetRows();
+    // Rows held are read again now: what they are at the requery is what they stay.
+    if (held()) loadAll();
+    toFirst();
 }
 
-void Recordset::load()
+void Recordset::forgetRows()
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql_)) throw DbError::fromSql(q.lastError(), sql_);
-    for (int i = 0; i < params_.size(); ++i)
-        q.bindValue(i, params_.at(i));
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql_);
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
+    all_.clear();
+    allLoaded_ = false;
+    view_.clear();
+    viewLoaded_ = false;
+    viewIds_.clear();
+    viewIdsValid_ = false;
+    count_ = -1;
+    appended_.clear();
+    appendedVisible_.clear();
+}
+
+void Recordset::toFirst()
+{
+    pendingFirst_ = true;
+    hasCurrent_ = false;
+    current_.clear();
+    pos_ = 0;
+    posKnown_ = true;
+    detached_ = false;
+}
+
+void Recordset::learnColumns(const QSqlRecord &rec) const
+{
+    if (columnsKnown_) return;
     columns_.clear();
     columnByName_.clear();
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < rec.count(); ++i) {
         columns_.append(rec.fieldName(i));
         columnByName_.insert(rec.fieldName(i).toLower(), i);
     }
-    idIndex_ = idColumn_.isEmpty() ? -1 : columnByName_.value(idColumn_.toLower(), -1);
-    rows_.clear();
+    idIndex_ = keyed() ? columnByName_.value(idColumn_.toLower(), -1) : int(columns_.size());
+    columnsKnown_ = true;
+}
+
+void Recordset::ensureColumns() const
+{
+    if (columnsKnown_) return;
+    if (held())
+        loadAll();
+    else
+        select(wrapped(QStringLiteral("0")), params_);
+}
+
+QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    learnColumns(q.record());
+    const int n = int(q.record().count());
+    QVector<Row> rows;
     while (q.next()) {
         Row r(n);
         for (int i = 0; i < n; ++i)
             r[i] = q.value(i);
-        rows_.append(std::move(r));
+        rows.append(std::move(r));
     }
-    idRowsValid_ = false;
-    adding_ = false;
-    pending_.clear();
+    if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
+    return rows;
+}
+
+QString Recordset::wrapped(const QString &where) const
+{
+    return QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(sql_, where);
+}
+
+void Recordset::loadAll() const
+{
+    if (allLoaded_) return;
+    all_ = select(sql_, params_);
+    if (!keyed()) {
+        for (int i = 0; i < all_.size(); ++i)
+            all_[i].append(i);
+    }
+    allLoaded_ = true;
+}
+
+int Recordset::heldIndexOf(const QVariant &id) const
+{
+    loadAll();
+    if (!keyed()) {
+        bool ok = false;
+        const int i = id.toInt(&ok);
+        return ok && i >= 0 && i < all_.size() ? i : -1;
+    }
+    for (int i = 0; i < all_.size(); ++i) {
+        if (idOf(all_.at(i)) == id.toLongLong()) return i;
+    }
+    return -1;
+}
+
+bool Recordset::matchesFilter(const Row &row) const
+{
+    for (int i = 0; i < filter_.size(); ++i) {
+        if (!cellMatches(row.at(filterColumns_.at(i)), filter_.at(i).value)) return false;
+    }
+    return true;
+}
+
+QVector<Recordset::Row> Recordset::rowsOf(const Filter &filter) const
+{
+    if (held()) {
+        loadAll();
+        QVector<Row> out;
+        for (const Row &r : all_) {
+            if (matchesFilter(r)) out.append(r);
+        }
+        return out;
+    }
+    if (filter.isEmpty()) return select(sql_, params_);
+    QStringList terms;
+    QVariantList values = params_;
+    for (int i = 0; i < filter.size(); ++i) {
+        const QVariant &v = filter.at(i).value;
+        const QString column = quoted(columns_.at(filterColumns_.at(i)));
+        if (v.isNull()) {
+            terms.append(QStringLiteral("0"));
+            continue;
+        }
+        terms.append(column + (isText(v) ? QStringLiteral(" = ? COLLATE LABEL") : QStringLiteral(" = ?")));
+        values.append(v);
+    }
+    return select(wrapped(terms.join(QStringLiteral(" AND "))), values);
+}
+
+bool Recordset::fetchById(const QVariant &id, Row *row) const
+{
+    if (held()) {
+        const int i = heldIndexOf(id);
+        if (i < 0) return false;
+        *row = all_.at(i);
+        return true;
+    }
+    const QVector<Row> rows =
+        select(wrapped(quoted(idColumn_) + QStringLiteral(" = ?")), params_ + QVariantList{id});
+    if (!rows.isEmpty()) {
+        *row = rows.first();
+        return true;
+    }
+    // A row added here that the query itself does not select is held all the same.
+    if (!appended_.contains(id)) return false;
+    try {
+        *row = readRow(quoted(idColumn_), id);
+    } catch (const DbError &) {
+        return false;
+    }
+    return true;
+}
+
+void Recordset::loadView() const
+{
+    if (viewLoaded_) return;
+    QVector<Row> rows = rowsOf(filter_);
+    if (!appended_.isEmpty()) {
+        // The rows added since the rows were read stay after the others, in the order added.
+        QSet<qlonglong> added;
+        for (const QVariant &id : appended_)
+            added.insert(id.toLongLong());
+        QHash<qlonglong, Row> found;
+        QVector<Row> kept;
+        for (Row &r : rows) {
+            if (added.contains(idOf(r)))
+                found.insert(idOf(r), std::move(r));
+            else
+                kept.append(std::move(r));
+        }
+        for (const QVariant &id : appended_) {
+            const auto it = found.constFind(id.toLongLong());
+            if (it != found.constEnd()) {
+                kept.append(*it);
+                continue;
+            }
+            Row r;
+            if (!fetchById(id, &r)) continue;
+            if (!filterActive_ || appendedVisible_.contains(id) || matchesFilter(r)) kept.append(r);
+        }
+        rows = std::move(kept);
+    }
+    view_ = std::move(rows);
+    viewLoaded_ = true;
+    viewIdsValid_ = false;
+    if (!filterActive_ && !held()) count_ = int(view_.size());
+}
+
+QVector<QVariant> Recordset::orderedIds() const
+{
+    QVector<QVariant> ids;
+    if (held()) {
+        loadAll();
+        for (const Row &r : std::as_const(all_))
+            ids.append(r.at(idIndex_));
+        return ids;
+    }
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(quoted(idColumn_), sql_);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params_.size(); ++i)
+        q.bindValue(i, params_.at(i));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    while (q.next()) {
+        const QVariant id = q.value(0);
+        if (!appended_.contains(id)) ids.append(id);
+    }
+    ids += appended_;
+    return ids;
+}
+
+int Recordset::viewIndexOf(const QVariant &id) const
+{
+    loadView();
+    if (!viewIdsValid_) {
+        viewIds_.clear();
+        viewIds_.reserve(view_.size());
+        for (int r = int(view_.size()) - 1; r >= 0; --r)
+            viewIds_.insert(idOf(view_.at(r)), r);
+        viewIdsValid_ = true;
+    }
+    return viewIds_.value(id.toLongLong(), -1);
+}
+
+void Recordset::settle(int pos) const
+{
+    loadView();
+    const int n = int(view_.size());
+    pos_ = std::clamp(pos, -1, n);
+    posKnown_ = true;
+    detached_ = false;
+    pendingFirst_ = false;
+    hasCurrent_ = pos_ >= 0 && pos_ < n;
+    current_ = hasCurrent_ ? view_.at(pos_) : Row();
+}
+
+void Recordset::resolveFirst() const
+{
+    if (!pendingFirst_) return;
+    if (!viewLoaded_ && !filterActive_ && !held() && appended_.isEmpty()) {
+        // The first row alone, without reading the others.
+        const QVector<Row> rows = select(QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(sql_), params_);
+        pendingFirst_ = false;
+        pos_ = 0;
+        posKnown_ = true;
+        detached_ = false;
+        hasCurrent_ = !rows.isEmpty();
+        if (hasCurrent_) {
+            current_ = rows.first();
+        } else {
+            count_ = 0;
+            view_.clear();
+            viewLoaded_ = true;
+            settle(0);
+        }
+        return;
+    }
+    settle(0);
+}
+
+void Recordset::resolvePosition() const
+{
+    resolveFirst();
+    if (posKnown_) return;
+    loadView();
+    posKnown_ = true;
+    if (!hasCurrent_) { // deleted where its place was never known: the moves start over
+        pos_ = -1;
+        detached_ = true;
+        return;
+    }
+    const QVariant id = current_.at(idIndex_);
+    const int i = viewIndexOf(id);
+    if (i >= 0) {
+        pos_ = i;
+        detached_ = false;
+        return;
+    }
+    // A hidden row: its place among the visible rows, in query order.
+    const QVector<QVariant> ids = orderedIds();
+    QHash<qlonglong, int> rank;
+    rank.reserve(ids.size());
+    for (int r = 0; r < ids.size(); ++r)
+        rank.insert(ids.at(r).toLongLong(), r);
+    const int mine = rank.value(id.toLongLong(), int(ids.size()));
+    int before = 0;
+    for (const Row &r : std::as_const(view_)) {
+        if (rank.value(idOf(r), int(ids.size())) >= mine) break;
+        ++before;
+    }
+    pos_ = before - 1;
+    detached_ = true;
 }
 
 void Recordset::ensureOpen() const
@@ -138,6 +438,7 @@ void Recordset::ensureOpen() const
 
 int Recordset::columnIndex(const QString &column) const
 {
+    ensureColumns();
     return columnByName_.value(column.toLower(), -1);
 }
 
@@ -161,44 +462,46 @@ void Recordset::setFilter(const Filter &filter)
         cols.append(columnIndexOrThrow(c.column));
     filter_ = filter;
     filterColumns_ = cols;
-    applyFilter();
+    filterActive_ = !filter_.isEmpty();
+    view_.clear();
+    viewLoaded_ = false;
+    viewIdsValid_ = false;
+    appendedVisible_.clear();
+    toFirst();
 }
 
 void Recordset::clearFilter()
 {
-    ensureOpen();
-    commitPendingBeforeMove();
-    filter_.clear();
-    filterColumns_.clear();
-    applyFilter();
-}
-
-void Recordset::applyFilter()
-{
-    filterActive_ = !filter_.isEmpty();
-    visible_.clear();
-    if (filterActive_) {
-        for (int r = 0; r < rows_.size(); ++r) {
-            const Row &row = rows_.at(r);
-            bool ok = true;
-            for (int i = 0; ok && i < filter_.size(); ++i)
-                ok = cellMatches(row.at(filterColumns_.at(i)), filter_.at(i).value);
-            if (ok) visible_.append(r);
-        }
-    }
-    settle(0);
+    setFilter({});
 }
 
 int Recordset::recordCount() const
 {
     ensureOpen();
-    return filterActive_ ? int(visible_.size()) : int(rows_.size());
+    // The rows of the whole query are counted, not read; rows added here since they were
+    // read are counted with the view, which holds them however the query selects them.
+    if (!viewLoaded_ && !filterActive_ && !held() && (count_ >= 0 || appended_.isEmpty())) {
+        if (count_ < 0) {
+            const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(withoutOrdering(sql_));
+            QSqlQuery q(connection());
+            q.setForwardOnly(true);
+            if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+            for (int i = 0; i < params_.size(); ++i)
+                q.bindValue(i, params_.at(i));
+            if (!q.exec() || !q.next()) throw DbError::fromSql(q.lastError(), sql);
+            count_ = q.value(0).toInt();
+        }
+        return count_;
+    }
+    loadView();
+    return int(view_.size());
 }
 
 bool Recordset::eof() const
 {
     ensureOpen();
-    if (detached_) return false;
+    resolveFirst();
+    if (detached_ || hasCurrent_) return false;
     const int n = recordCount();
     return n == 0 || pos_ >= n;
 }
@@ -206,16 +509,9 @@ bool Recordset::eof() const
 bool Recordset::bof() const
 {
     ensureOpen();
-    if (detached_) return false;
+    resolveFirst();
+    if (detached_ || hasCurrent_) return false;
     return recordCount() == 0 || pos_ < 0;
-}
-
-void Recordset::settle(int pos)
-{
-    const int n = filterActive_ ? int(visible_.size()) : int(rows_.size());
-    pos_ = std::clamp(pos, -1, n);
-    detached_ = false;
-    current_ = (pos_ >= 0 && pos_ < n) ? rowAt(pos_) : -1;
 }
 
 void Recordset::commitPendingBeforeMove()
@@ -227,89 +523,81 @@ void Recordset::moveFirst()
 {
     ensureOpen();
     commitPendingBeforeMove();
-    settle(0);
+    toFirst();
 }
 
 void Recordset::moveLast()
 {
     ensureOpen();
     commitPendingBeforeMove();
-    settle(recordCount() - 1);
-    if (recordCount() == 0) settle(0);
+    loadView();
+    settle(int(view_.size()) - 1);
+    if (view_.isEmpty()) settle(0);
+}
+
+void Recordset::moveEnd()
+{
+    ensureOpen();
+    commitPendingBeforeMove();
+    const int n = recordCount();
+    pendingFirst_ = false;
+    hasCurrent_ = false;
+    current_.clear();
+    pos_ = n;
+    posKnown_ = true;
+    detached_ = false;
 }
 
 void Recordset::moveNext()
 {
     ensureOpen();
-    if (eof())
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (eof()) throw noCurrentRecord();
     commitPendingBeforeMove();
+    resolvePosition();
     settle(pos_ + 1);
 }
 
 void Recordset::movePrevious()
 {
     ensureOpen();
-    if (bof())
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (bof()) throw noCurrentRecord();
     commitPendingBeforeMove();
+    resolvePosition();
     // On a hidden or deleted row, pos_ already names the visible row before it.
     settle(detached_ ? pos_ : pos_ - 1);
-}
-
-int Recordset::positionOfRow(int rowIndex, bool *visible) const
-{
-    if (!filterActive_) {
-        *visible = true;
-        return rowIndex;
-    }
-    const auto it = std::lower_bound(visible_.begin(), visible_.end(), rowIndex);
-    *visible = it != visible_.end() && *it == rowIndex;
-    return int(it - visible_.begin());
 }
 
 QVariant Recordset::bookmark() const
 {
     ensureOpen();
-    if (current_ < 0) return {};
-    if (idIndex_ >= 0) return rows_.at(current_).at(idIndex_);
-    return current_;
-}
-
-int Recordset::findRowById(const QVariant &id) const
-{
-    if (idIndex_ < 0) {
-        bool ok = false;
-        const int i = id.toInt(&ok);
-        return ok && i >= 0 && i < rows_.size() ? i : -1;
-    }
-    if (!idRowsValid_) {
-        idRows_.clear();
-        idRows_.reserve(rows_.size());
-        for (int r = int(rows_.size()) - 1; r >= 0; --r)
-            idRows_.insert(rows_.at(r).at(idIndex_).toLongLong(), r);
-        idRowsValid_ = true;
-    }
-    return idRows_.value(id.toLongLong(), -1);
+    resolveFirst();
+    if (!hasCurrent_ || idIndex_ < 0) return {};
+    return current_.at(idIndex_);
 }
 
 void Recordset::setBookmark(const QVariant &bookmark)
 {
     ensureOpen();
     commitPendingBeforeMove();
-    const int r = bookmark.isValid() ? findRowById(bookmark) : -1;
-    if (r < 0) throw DbError(dberr::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
-    bool visible = false;
-    const int pos = positionOfRow(r, &visible);
-    if (visible) {
-        settle(pos);
-    } else {
-        pos_ = pos - 1;
-        current_ = r;
-        detached_ = true;
+    if (!bookmark.isValid()) throw DbError(dberr::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (viewLoaded_ || held()) {
+        const int i = viewIndexOf(bookmark);
+        if (i >= 0) {
+            settle(i);
+            return;
+        }
     }
+    Row row;
+    if (!fetchById(bookmark, &row))
+        throw DbError(dberr::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    // A row the view holds is visible; otherwise the filter says whether it would be.
+    const bool visible =
+        !viewLoaded_ && (!filterActive_ || appendedVisible_.contains(bookmark) || matchesFilter(row));
+    pendingFirst_ = false;
+    hasCurrent_ = true;
+    current_ = std::move(row);
+    detached_ = !visible;
+    posKnown_ = false;
 }
 
 QVariant Recordset::value(const QString &column) const
@@ -317,25 +605,26 @@ QVariant Recordset::value(const QString &column) const
     ensureOpen();
     const int i = columnIndexOrThrow(column);
     if (adding_ || pending_.contains(i)) return pending_.value(i);
-    if (current_ < 0)
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return rows_.at(current_).at(i);
+    resolveFirst();
+    if (!hasCurrent_) throw noCurrentRecord();
+    return current_.at(i);
 }
 
 void Recordset::setValue(const QString &column, const QVariant &value)
 {
     ensureOpen();
     const int i = columnIndexOrThrow(column);
-    if (!adding_ && current_ < 0)
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (!adding_) {
+        resolveFirst();
+        if (!hasCurrent_) throw noCurrentRecord();
+    }
     pending_.insert(i, value);
 }
 
 void Recordset::ensureWritable() const
 {
-    if (table_.isEmpty() || idIndex_ < 0)
+    ensureColumns();
+    if (table_.isEmpty() || !keyed() || idIndex_ < 0)
         throw DbError(dberr::NotUpdatable, QStringLiteral("Current Recordset does not support updating."));
     checkWriteAllowed(table_);
 }
@@ -364,10 +653,7 @@ Recordset::Row Recordset::readRow(const QString &keyColumn, const QVariant &key)
     q.addBindValue(key);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     Row row(columns_.size());
-    if (!q.next())
-        throw DbError(dberr::RowNotFound,
-                      QStringLiteral("Row cannot be located for updating. Some values may "
-                                     "have been changed since it was last read."));
+    if (!q.next()) throw rowNotFound();
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         const int mine = columnIndex(rec.fieldName(i));
@@ -385,9 +671,10 @@ void Recordset::update()
         pending_.clear();
     });
     ensureWritable();
-    if (!adding_ && current_ < 0)
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    if (!adding_) {
+        resolveFirst();
+        if (!hasCurrent_) throw noCurrentRecord();
+    }
 
     QList<int> cols = pending_.keys();
     std::sort(cols.begin(), cols.end());
@@ -415,29 +702,46 @@ void Recordset::update()
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int c : cols)
         q.addBindValue(pending_.value(c));
-    if (!adding_) q.addBindValue(rows_.at(current_).at(idIndex_));
+    if (!adding_) q.addBindValue(current_.at(idIndex_));
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
 
     if (adding_) {
+        // The new row alone is read back, and becomes the current row, after the others.
         const QVariant rowid = q.lastInsertId();
         q.finish();
         Row row = readRow(QStringLiteral("rowid"), rowid);
-        rows_.append(std::move(row));
-        const int r = int(rows_.size()) - 1;
-        if (idRowsValid_) idRows_.insert(rows_.at(r).at(idIndex_).toLongLong(), r);
-        if (filterActive_) visible_.append(r);
+        const QVariant id = row.at(idIndex_);
         adding_ = false;
         pending_.clear();
-        settle(recordCount() - 1);
+        if (count_ >= 0) ++count_;
+        if (holdAll_ && allLoaded_) all_.append(row);
+        appended_.append(id);
+        if (filterActive_) appendedVisible_.append(id);
+        if (viewLoaded_) {
+            view_.append(row);
+            if (viewIdsValid_) viewIds_.insert(id.toLongLong(), int(view_.size()) - 1);
+            settle(int(view_.size()) - 1);
+        } else {
+            pendingFirst_ = false;
+            hasCurrent_ = true;
+            current_ = std::move(row);
+            detached_ = false;
+            posKnown_ = false;
+        }
     } else {
-        if (q.numRowsAffected() == 0)
-            throw DbError(dberr::RowNotFound,
-                          QStringLiteral("Row cannot be located for updating. Some values "
-                                         "may have been changed since it was last read."));
+        if (q.numRowsAffected() == 0) throw rowNotFound();
         q.finish();
-        const QVariant id = rows_.at(current_).at(idIndex_);
+        const QVariant id = current_.at(idIndex_);
         pending_.clear();
-        rows_[current_] = readRow(quoted(idColumn_), id);
+        current_ = readRow(quoted(idColumn_), id);
+        if (holdAll_ && allLoaded_) {
+            const int i = heldIndexOf(id);
+            if (i >= 0) all_[i] = current_;
+        }
+        if (viewLoaded_) {
+            const int i = viewIndexOf(id);
+            if (i >= 0) view_[i] = current_;
+        }
     }
 }
 
@@ -446,32 +750,38 @@ void Recordset::deleteCurrent()
     ensureOpen();
     cancelUpdate();
     ensureWritable();
-    if (current_ < 0)
-        throw DbError(dberr::NoCurrentRecord,
-                      QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    resolveFirst();
+    if (!hasCurrent_) throw noCurrentRecord();
+    const bool wasVisible = !detached_;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(idColumn_));
+    const QVariant id = current_.at(idIndex_);
     QSqlQuery q(connection());
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    q.addBindValue(rows_.at(current_).at(idIndex_));
+    q.addBindValue(id);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
-    if (q.numRowsAffected() == 0)
-        throw DbError(dberr::RowNotFound,
-                      QStringLiteral("Row cannot be located for updating. Some values may "
-                                     "have been changed since it was last read."));
-    const int removed = current_;
-    bool visible = false;
-    const int pos = positionOfRow(removed, &visible);
-    rows_.remove(removed);
-    idRowsValid_ = false;
-    if (filterActive_) {
-        if (visible) visible_.remove(pos);
-        for (int &v : visible_) {
-            if (v > removed) --v;
+    if (q.numRowsAffected() == 0) throw rowNotFound();
+    if (count_ >= 0) --count_;
+    if (holdAll_ && allLoaded_) {
+        const int i = heldIndexOf(id);
+        if (i >= 0) all_.remove(i);
+    }
+    appended_.removeAll(id);
+    appendedVisible_.removeAll(id);
+    if (viewLoaded_) {
+        const int i = viewIndexOf(id);
+        if (i >= 0) {
+            view_.remove(i);
+            viewIdsValid_ = false;
+            pos_ = i - 1;
+            posKnown_ = true;
         }
+        // A hidden row leaves the visible rows as they are: pos_ already names the one before it.
+    } else if (posKnown_ && wasVisible) {
+        --pos_;
     }
     // The cursor stays on the deleted row until the next move, which goes on from there.
-    pos_ = pos - 1;
-    current_ = -1;
+    hasCurrent_ = false;
+    current_.clear();
     detached_ = true;
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // Client-side rows of one query, with the moves, filters, bookmarks and write-back that
-// the record layer relies on. The rows are read once when the recordset opens and kept
-// in memory in query order; updatable rows (opened with their table and id column) are
-// written straight through to the table by their id.
+// the record layer relies on. Opening reads nothing: the rows a verb needs are read when
+// it needs them, so that a table of many rows costs what is asked of it. A filter is a
+// bound query of the rows it selects; a bookmark or a written row is read back by its id
+// alone; the rows of the whole query are read only by a move that walks them. Updatable
+// rows (opened with their table and id column) are written straight through to the table
+// by their id. Rows added since the rows were last read stay after the others, in the
+// order they were added, until a requery, as when every row was held from the opening.
 
 #include "db/db_error.h"
 
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,6 +42,10 @@ public:
     // and its id column the rows can be written. Throws DbError when the query fails.
     void open(const QString &sql, const QVariantList &params = {}, const QString &table = {},
               const QString &idColumn = {}, const QString &connectionName = {});
+    // Keeps every row of the query from their first read to the next requery, filters
+    // and finds included, so that changes made to the table by other means are seen only
+    // after a requery (for a small table read as a cache). Set before open().
+    void holdAllRows() { holdAll_ = true; }
     // False after close(), and after a rollback or reconnection made the cached rows stale.
     bool isOpen() const;
     void close();
@@ -58,6 +67,8 @@ public:
     void moveNext();
     void movePrevious();
     void moveLast();
+    // Moves past the last visible row, without reading the rows.
+    void moveEnd();
 
     // The id of the current row; assigning it makes that row current again, across
     // filter changes and requeries. Invalid while no row is current.
@@ -82,16 +93,32 @@ private:
     using Row = QVector<QVariant>;
 
     void ensureOpen() const;
+    bool keyed() const { return !idColumn_.isEmpty(); }
+    // Every row is held once read: without an id column, or when asked.
+    bool held() const { return !keyed() || holdAll_; }
+    int heldIndexOf(const QVariant &id) const;
+    void learnColumns(const QSqlRecord &rec) const;
+    void ensureColumns() const;
     int columnIndex(const QString &column) const;
     int columnIndexOrThrow(const QString &column) const;
-    void load();
-    void applyFilter();
-    int rowAt(int pos) const { return filterActive_ ? visible_.at(pos) : pos; }
-    int positionOfRow(int rowIndex, bool *visible) const;
-    void settle(int pos);
+    // Rows of a statement, with the columns learnt from it.
+    QVector<Row> select(const QString &sql, const QVariantList &params) const;
+    QString wrapped(const QString &where) const;
+    QVector<Row> rowsOf(const Filter &filter) const;
+    bool fetchById(const QVariant &id, Row *row) const;
+    bool matchesFilter(const Row &row) const;
+    void loadAll() const;
+    void loadView() const;
+    QVector<QVariant> orderedIds() const;
+    qlonglong idOf(const Row &row) const { return row.at(idIndex_).toLongLong(); }
+    int viewIndexOf(const QVariant &id) const;
+    void resolveFirst() const;
+    void resolvePosition() const;
+    void settle(int pos) const;
+    void toFirst();
+    void forgetRows();
     void ensureWritable() const;
     Row readRow(const QString &keyColumn, const QVariant &key) const;
-    int findRowById(const QVariant &id) const;
     void commitPendingBeforeMove();
 
     QSqlDatabase connection() const;
@@ -102,23 +129,38 @@ private:
     QString idColumn_;
     QString connectionName_;
     bool open_ = false;
+    bool holdAll_ = false;
     quint64 generation_ = 0;
 
-    QStringList columns_;
-    QHash<QString, int> columnByName_; // lower-case name -> index
-    int idIndex_ = -1;
-    QVector<Row> rows_;
-    mutable QHash<qlonglong, int> idRows_; // id -> row index, built when first needed
-    mutable bool idRowsValid_ = false;
+    mutable QStringList columns_;
+    mutable QHash<QString, int> columnByName_; // lower-case name -> index
+    mutable int idIndex_ = -1;                 // of the id column; past the columns for a query without one
+    mutable bool columnsKnown_ = false;
+
+    // Without an id column the whole query is read once, and a row's place is its id.
+    mutable QVector<Row> all_;
+    mutable bool allLoaded_ = false;
 
     Filter filter_;
     QVector<int> filterColumns_;
     bool filterActive_ = false;
-    QVector<int> visible_; // row indexes, in query order, while a filter is set
 
-    int pos_ = 0;           // position among the visible rows; -1 before the first, count after the last
-    int current_ = -1;      // row index of the current row, -1 when none (deleted or off the ends)
-    bool detached_ = false; // the current row is not at pos_ (hidden by the filter, or deleted)
+    // The visible rows (those of the filter, or every row), in query order, once read.
+    mutable QVector<Row> view_;
+    mutable bool viewLoaded_ = false;
+    mutable QHash<qlonglong, int> viewIds_; // id -> index in view_, built when first needed
+    mutable bool viewIdsValid_ = false;
+    mutable int count_ = -1; // the rows of the whole query, while known
+
+    QVector<QVariant> appended_;        // ids of the rows added since the rows were read
+    QVector<QVariant> appendedVisible_; // those added under the current filter
+
+    mutable bool pendingFirst_ = false; // the cursor stands on the first visible row, not read yet
+    mutable bool hasCurrent_ = false;
+    mutable Row current_; // the current row, once read
+    mutable int pos_ = 0; // position among the visible rows; -1 before the first, count after the last
+    mutable bool posKnown_ = true;  // false: the current row is visible, its position not yet known
+    mutable bool detached_ = false; // the current row is not at pos_ (hidden by the filter, or deleted)
 
     bool adding_ = false;
     QHash<int, QVariant> pending_; // column index -> new value

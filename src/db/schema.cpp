@@ -76,6 +76,13 @@ public:
         t_.indexes.append(ix);
         return *this;
     }
+    // An index that lets the finders reach the rows of these columns without reading the table.
+    TableBuilder &lookup(const char16_t *name, std::initializer_list<const char16_t *> cols)
+    {
+        index(name, false, cols);
+        t_.indexes.last().lookup = true;
+        return *this;
+    }
     TableBuilder &uniqueOnWineIdentity(const char16_t *name, std::initializer_list<const char16_t *> before,
                                        std::initializer_list<const char16_t *> after)
     {
@@ -334,6 +341,7 @@ QVector<Table> makeTables()
             .text(u"Dat2", 6)
             .stamp(u"MvEMaj");
         b.primary(u"MvEId", {u"MvE_Id"});
+        b.lookup(u"MvEOwnDat", {u"Cli_Id", u"Dat1"}).lookup(u"MvEWine", {u"Cru_Id", u"Mil_Id", u"Cnt_Id"});
         out << b;
     }
     {
@@ -351,6 +359,9 @@ QVector<Table> makeTables()
         b.text(u"TypSor", 32).until(4);
         b.lng(u"TSr_Id", 4).dbl(u"Date").text(u"Dat1", 8).text(u"Dat2", 6).stamp(u"MvSMaj");
         b.primary(u"MvSId", {u"MvS_Id"});
+        b.lookup(u"MvSOwnDat", {u"Cli_Id", u"Dat1"})
+            .lookup(u"MvSWine", {u"Cru_Id", u"Mil_Id", u"Cnt_Id"})
+            .lookup(u"MvSOwnType", {u"Cli_Id", u"TSr_Id"});
         out << b;
     }
 
@@ -382,7 +393,9 @@ QVector<Table> makeTables()
                .id(u"RDt_Id")
                .stamp(u"RDtMaj")
                .unique(u"IdRDt", {u"RDt_Id"})
-               .primary(u"RDtId", {u"Lig", u"Col", u"RDt_Id"});
+               .primary(u"RDtId", {u"Lig", u"Col", u"RDt_Id"})
+               .lookup(u"RDtSol", {u"Sol_Id"})
+               .lookup(u"RDtRng", {u"Rng_Id"});
 
     {
         TableBuilder b(u"Solde");
@@ -402,6 +415,7 @@ QVector<Table> makeTables()
         b.primary(u"SolId", {u"Sol_Id"});
         b.unique(u"IdSol", {u"Cli_Id", u"Pay_Id", u"Ter_Id", u"Cat_Id", u"App_Id", u"Cru_Id", u"Mil_Id",
                             u"Cnt_Id", u"Cnd_Id"});
+        b.lookup(u"SolOwn", {u"Cli_Id"}).lookup(u"SolWine", {u"Cru_Id"});
         out << b;
     }
 

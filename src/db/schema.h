@@ -47,6 +47,7 @@ struct Index
 {
     QString name;
     bool primary = false;
+    bool lookup = false; // not unique: it serves the finders that select rows by these columns
     QStringList columns;
 };
 

@@ -34,6 +34,7 @@ bool isText(const Column &c)
 bool inIndex(const Table &t, const Column &c)
 {
     for (const Index &ix : t.indexes) {
+        if (ix.lookup) continue;
         for (const QString &col : ix.columns) {
             if (col.compare(c.name, Qt::CaseInsensitive) == 0) return true;
         }
@@ -135,8 +136,9 @@ QStringList createIndexSql(const Table &t, int version, const QString &schemaNam
             const Column *c = t.column(name);
             if (c && c->presentAt(version)) cols.append(quoted(name));
         }
-        out.append(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-                       .arg(qualified(schemaName, ix.name), quoted(t.name), cols.join(QStringLiteral(", "))));
+        out.append(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                       .arg(ix.lookup ? QString() : QStringLiteral("UNIQUE "), qualified(schemaName, ix.name),
+                            quoted(t.name), cols.join(QStringLiteral(", "))));
     }
     return out;
 }

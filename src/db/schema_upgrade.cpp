@@ -24,6 +24,7 @@ public:
         try {
             for (int v = 1; v <= schema::kCurrentVersion; ++v)
                 step(v);
+            addLookupIndexes();
             const int version = scalar(QStringLiteral("PRAGMA user_version"), {}, conn_).toInt();
             if (result_.changed() || version < schema::kCurrentVersion)
                 exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
@@ -65,6 +66,30 @@ private:
                 if (c.until == v && columnExists(conn_, t.name, c.name)) dropColumn(t.name, c.name);
             }
         }
+    }
+
+    // The indexes the finders use, which files of earlier releases were made without.
+    void addLookupIndexes()
+    {
+        for (const schema::Table &t : schema::tables()) {
+            if (!tableExists(conn_, t.name)) continue;
+            const QStringList statements = schema::createIndexSql(t);
+            for (int i = 0; i < t.indexes.size(); ++i) {
+                const schema::Index &ix = t.indexes.at(i);
+                if (!ix.lookup || indexExists(ix.name)) continue;
+                core::ErrTable = t.name;
+                exec(statements.at(i));
+                result_.addedIndexes.append(ix.name);
+            }
+        }
+    }
+
+    bool indexExists(const QString &name) const
+    {
+        return scalar(QStringLiteral(
+                          "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
+                      {name}, conn_)
+            .isValid();
     }
 
     void dropColumn(const QString &table, const QString &column)

@@ -14,9 +14,11 @@ struct UpgradeResult
     QStringList createdTables;
     QStringList addedColumns; // "Table.Column"
     QStringList droppedColumns;
+    QStringList addedIndexes; // the lookup indexes an older file lacked
     bool changed() const
     {
-        return !createdTables.isEmpty() || !addedColumns.isEmpty() || !droppedColumns.isEmpty();
+        return !createdTables.isEmpty() || !addedColumns.isEmpty() || !droppedColumns.isEmpty() ||
+               !addedIndexes.isEmpty();
     }
 };
 

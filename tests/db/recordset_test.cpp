@@ -161,6 +161,53 @@ private Q_SLOTS:
         QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 4);
     }
 
+    void writesKeepTheCursorOnTheWrittenRow()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
+        // Added before any row was read: the new row is current, and changed in place.
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("aa"));
+        rs.update();
+        QCOMPARE(rs.bookmark().toInt(), 6);
+        rs.setValue(QStringLiteral("Num"), 8);
+        rs.update();
+        QCOMPARE(rs.value(QStringLiteral("TLib")).toString(), QStringLiteral("aa"));
+        QCOMPARE(rs.value(QStringLiteral("Num")).toInt(), 8);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Num FROM T WHERE T_Id = 6")).toInt(), 8);
+        // It stays after the others until a requery puts it in its place.
+        QCOMPARE(ids(rs), (QList<int>{2, 4, 1, 5, 3, 6}));
+        rs.requery();
+        QCOMPARE(ids(rs), (QList<int>{2, 4, 6, 1, 5, 3}));
+    }
+
+    void findsAndBookmarksOnRowsNotRead()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
+        rs.setFilter({{QStringLiteral("tlib"), QStringLiteral("B")}});
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 1);
+        rs.clearFilter();
+        // Straight to a row: the moves go on from it in query order.
+        rs.setBookmark(1);
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 5);
+        rs.setBookmark(1);
+        rs.movePrevious();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 4);
+        // A row the filter hides is reached, and a move goes on to the next visible row.
+        rs.setFilter({{QStringLiteral("Num"), 1}});
+        rs.setBookmark(5);
+        QCOMPARE(rs.value(QStringLiteral("Num")).toInt(), 3);
+        QVERIFY(!rs.eof() && !rs.bof());
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 3);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.setBookmark(999));
+    }
+
     void failedWriteLeavesNothingPending()
     {
         db::exec(QStringLiteral("CREATE UNIQUE INDEX data.TNum ON T (Amount)"));

@@ -63,14 +63,16 @@ private Q_SLOTS:
         QVERIFY(mirltest::columnNames(conn_, QStringLiteral("Categ")).contains(QStringLiteral("CatLAbC")));
         QVERIFY(!mirltest::columnNames(conn_, QStringLiteral("Sortie")).contains(QStringLiteral("TypSor")));
 
-        QStringList indexes = QStringLiteral("AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli "
-                                             "CliId CSrId IdCSr ComId IdCom CndId IdCnd "
-                                             "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId "
-                                             "IdDeg DevId IdDev EtiId IdEti FouId IdFou "
-                                             "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId "
-                                             "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
-                                             "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr")
-                                  .split(u' ');
+        QStringList indexes =
+            QStringLiteral("AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli "
+                           "CliId CSrId IdCSr ComId IdCom CndId IdCnd "
+                           "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId "
+                           "IdDeg DevId IdDev EtiId IdEti FouId IdFou "
+                           "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId "
+                           "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
+                           "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr "
+                           "MvEOwnDat MvEWine MvSOwnDat MvSWine MvSOwnType RDtSol RDtRng SolOwn SolWine")
+                .split(u' ');
         indexes.sort();
         QCOMPARE(mirltest::indexNames(conn_), indexes);
     }

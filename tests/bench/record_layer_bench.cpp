@@ -1,0 +1,393 @@
+// Times the record layer on generated cellars of 2,000, 20,000 and 100,000 stock lines
+// with ten movements per line: a bottle entry save and a bottle exit save (each against a
+// bare BEGIN, the same writes, COMMIT), reopening the data file, the entry and exit
+// windows opened on a stock line (against a bare dialog shown), and the peak memory with
+// the data file open. Each statement these run is looked at with EXPLAIN QUERY PLAN, and
+// a full scan of a movement, stock-line or rack-cell table is reported.
+// Run: build/tests/bench/mirl-bench-record-layer [stock lines ...]
+
+#include "support/program_folder.h"
+
+#include "support/test_cellar.h"
+
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_data_file.h"
+#include "db/stock_records.h"
+#include "stock/entry_save.h"
+#include "stock/entry_window.h"
+#include "stock/exit_save.h"
+#include "stock/exit_window.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 7;
+
+void rows(const char *table, int count, const QVariantMap &exprs)
+{
+    try {
+        cellar::insertRows(QString::fromUtf8(table), count, exprs);
+    } catch (const db::DbError &e) {
+        std::printf("rows of %s refused: %s\n", table, e.what());
+        throw;
+    }
+}
+
+// The stock line j's columns, as SQL expressions of j (unique by wine and container).
+QVariantMap lineKey(const QString &j)
+{
+    auto e = [&](const char *f) { return QString::fromLatin1(f).replace(QStringLiteral("{j}"), j); };
+    return {{"Cli_Id", "1"},
+            {"Pay_Id", e("(({j} - 1) % 5000) / 1000 + 1")},
+            {"Ter_Id", e("(({j} - 1) % 5000) / 100 + 1")},
+            {"Cat_Id", e("({j} - 1) % 10 + 1")},
+            {"App_Id", e("(({j} - 1) % 5000) / 10 + 1")},
+            {"Cru_Id", e("({j} - 1) % 5000 + 1")},
+            {"Mil_Id", e("{j} % 60 + 1")},
+            {"Cnt_Id", e("({j} - 1) / 5000 + 1")}};
+}
+
+// Reference rows, `lines` stock lines of owner 1 with ten movements each (two entries
+// for one exit) and a rack cell for most lines, in one transaction.
+void generateCellar(int lines)
+{
+    db::TransBegin();
+    rows("Pays", 5, {{"PayLib", "'PAYS ' || i"}});
+    rows("Terroir", 50, {{"TerLib", "'Region ' || i"}, {"Pay_Id", "(i - 1) / 10 + 1"}});
+    rows(
+        "App", 500,
+        {{"AppLib", "'APPELLATION ' || i"}, {"Pay_Id", "(i - 1) / 100 + 1"}, {"Ter_Id", "(i - 1) / 10 + 1"}});
+    rows("Titre", 5, {{"TitLib", "CASE i WHEN 1 THEN '.' ELSE 'Titre ' || i END"}});
+    rows("Art", 5, {{"ArtLib", "CASE i WHEN 1 THEN ' ' ELSE 'Le' || i END"}});
+    rows("Cru", 5000,
+         {{"CruLib", "'Vin ' || i"},
+          {"Pay_Id", "(i - 1) / 1000 + 1"},
+          {"Ter_Id", "(i - 1) / 100 + 1"},
+          {"App_Id", "(i - 1) / 10 + 1"},
+          {"Tit_Id", "i % 5 + 1"},
+          {"Art_Id", "i % 5 + 1"}});
+    rows("Categ", 10, {{"CatLib", "'Couleur ' || i"}});
+    rows("Cont", 20, {{"CntLib", "'Flacon ' || i"}});
+    rows("Mill", 60, {{"MilLib", "1960 + i"}});
+    rows("Classement", 10, {{"ClaLib", "'Classement ' || i"}});
+    rows("Client", 1, {{"Nom", "'Nom'"}, {"Monnaie", "(SELECT MIN(Dev_Id) FROM Devise)"}});
+    rows("TypSor", 5, {{"TSrLib", "'Sortie ' || i"}});
+    rows("TypFou", 1, {{"TFoLib", "'Caviste'"}});
+    rows("Fournisseur", 1, {{"FouNom", "'Fournisseur'"}});
+
+    QVariantMap line = lineKey(QStringLiteral("i"));
+    line.insert(QStringLiteral("Cnd_Id"), QStringLiteral("0"));
+    line.insert(QStringLiteral("QtéCnt"), QStringLiteral("50"));
+    line.insert(QStringLiteral("PrixUn"), QStringLiteral("12.5"));
+    line.insert(QStringLiteral("DevOri"), QStringLiteral("'EUR'"));
+    rows("Solde", lines, line);
+
+    QVariantMap movement = lineKey(QStringLiteral("((i - 1) % %1 + 1)").arg(lines));
+    movement.insert(QStringLiteral("QtéCnt"), QStringLiteral("1"));
+    movement.insert(QStringLiteral("PrixUn"), QStringLiteral("12.0"));
+    movement.insert(QStringLiteral("Date"), QStringLiteral("40000 + i % 9000"));
+    movement.insert(QStringLiteral("Dat1"), QStringLiteral("printf('%08d', 20000101 + i % 9000)"));
+    rows("Entree", lines * 10 * 2 / 3, movement);
+    movement.insert(QStringLiteral("TSr_Id"), QStringLiteral("i % 3 + 1"));
+    rows("Sortie", lines * 10 / 3, movement);
+
+    const int racks = std::max(1, lines / 1000);
+    rows("Rng", racks, {{"Nom", "'Casier ' || i"}, {"Cli_Id", "1"}});
+    rows("RDt", lines * 5 / 4,
+         {{"Lig", "char(65 + (i / 40) % 26)"},
+          {"Col", "i % 40"},
+          {"Sol_Id", QStringLiteral("(i - 1) % %1 + 1").arg(lines)},
+          {"Rng_Id", QStringLiteral("(i - 1) / 1040 % %1 + 1").arg(racks)}});
+    db::TransCommit();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double timeOnce(const std::function<void()> &f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double medianOf(const std::function<void(int)> &f)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < kRuns; ++r)
+        ms.push_back(timeOnce([&] { f(r); }));
+    return median(ms);
+}
+
+// Peak resident memory of the process since the last reset, in MB.
+double peakMegabytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &l : f.readAll().split('\n')) {
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+sqlite3 *mainHandle()
+{
+    const QVariant v = db::MainConn().driver()->handle();
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+QSet<QString> g_statements;
+
+int traced(unsigned, void *, void *stmt, void *)
+{
+    const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(stmt));
+    if (sql) g_statements.insert(QString::fromUtf8(sql));
+    return 0;
+}
+
+// Runs `f` and reports the statements it ran whose plan reads a big table whole.
+int fullScans(const char *label, const std::function<void()> &f)
+{
+    g_statements.clear();
+    sqlite3_trace_v2(mainHandle(), SQLITE_TRACE_STMT, &traced, nullptr);
+    f();
+    sqlite3_trace_v2(mainHandle(), 0, nullptr, nullptr);
+    static const QRegularExpression scan(QStringLiteral(R"(^SCAN (Entree|Sortie|Solde|RDt)\b)"));
+    int found = 0;
+    for (const QString &sql : std::as_const(g_statements)) {
+        if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) continue;
+        QSqlQuery q(db::MainConn());
+        if (!q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) continue;
+        while (q.next()) {
+            const QString detail = q.value(3).toString();
+            if (scan.match(detail).hasMatch()) {
+                std::printf("  full scan in %s: %s\n    %s\n", label, qPrintable(detail), qPrintable(sql));
+                ++found;
+            }
+        }
+    }
+    return found;
+}
+
+stock::EntryDraft entryOn(int line)
+{
+    db::SoldeRow s;
+    s.Sol_Id = line;
+    const db::QueryRows r = db::select(QStringLiteral("SELECT * FROM Solde WHERE Sol_Id = ?"), {line});
+    stock::EntryDraft d;
+    d.Cli_Id = 1;
+    d.Pay_Id = r.value(0, QStringLiteral("Pay_Id")).toInt();
+    d.Ter_Id = r.value(0, QStringLiteral("Ter_Id")).toInt();
+    d.Cat_Id = r.value(0, QStringLiteral("Cat_Id")).toInt();
+    d.App_Id = r.value(0, QStringLiteral("App_Id")).toInt();
+    d.Cru_Id = r.value(0, QStringLiteral("Cru_Id")).toInt();
+    d.Mil_Id = r.value(0, QStringLiteral("Mil_Id")).toInt();
+    d.Cnt_Id = r.value(0, QStringLiteral("Cnt_Id")).toInt();
+    d.Fou_Id = 1;
+    d.Cla_Id = 1;
+    d.quantity = 1;
+    d.prices.PrixUn = 12;
+    d.prices.PrixUE = 12;
+    d.prices.DevOri = QStringLiteral("EUR");
+    d.date = 45000;
+    return d;
+}
+
+stock::ExitDraft exitOn(int line)
+{
+    const stock::EntryDraft e = entryOn(line);
+    stock::ExitDraft d;
+    d.Cli_Id = 1;
+    d.Pay_Id = e.Pay_Id;
+    d.Ter_Id = e.Ter_Id;
+    d.Cat_Id = e.Cat_Id;
+    d.App_Id = e.App_Id;
+    d.Cru_Id = e.Cru_Id;
+    d.Mil_Id = e.Mil_Id;
+    d.Cnt_Id = e.Cnt_Id;
+    d.TSr_Id = 1;
+    d.quantity = 1;
+    d.date = 45000;
+    d.PrixUn = 12;
+    return d;
+}
+
+// The same writes as a save, bare: BEGIN, an entry or exit row, the stock line, COMMIT.
+void bareSave(const char *movementTable, int line)
+{
+    const stock::EntryDraft d = entryOn(line);
+    db::exec(QStringLiteral("BEGIN"));
+    const bool entry = movementTable[0] == 'E';
+    db::exec(QStringLiteral(
+                 "INSERT INTO %1 (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+                 "Cnd_Id, QtéCnd, QtéCnt, PrixUn, PrixUE, PrixUV, DevOri, MntOri, Date, Dat1, Dat2, %2, %3) "
+                 "VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0, 0, 1, 12, 12, 0, 'EUR', 0, 45000, '20230315', "
+                 "'202303', 1, '2023031512000000')")
+                 .arg(QLatin1String(movementTable),
+                      entry ? QStringLiteral("Fou_Id") : QStringLiteral("TSr_Id"),
+                      entry ? QStringLiteral("MvEMaj") : QStringLiteral("MvSMaj")),
+             {d.Pay_Id, d.Ter_Id, d.Cat_Id, d.App_Id, d.Cru_Id, d.Mil_Id, d.Cnt_Id});
+    db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt + ?, PrixUn = 12, SolMaj = '2023031512000000' "
+                            "WHERE Sol_Id = ?"),
+             {entry ? 1 : -1, line});
+    db::exec(QStringLiteral("COMMIT"));
+}
+
+template <class Window> double windowOpen(int line)
+{
+    core::PickSol = line;
+    return timeOnce([] {
+        Window w;
+        w.show();
+        QApplication::processEvents();
+    });
+}
+
+double bareWindowOpen()
+{
+    return timeOnce([] {
+        QDialog w;
+        w.resize(800, 600);
+        w.show();
+        QApplication::processEvents();
+    });
+}
+
+struct Figures
+{
+    int lines = 0;
+    double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, reopen = 0, entryWindow = 0, exitWindow = 0,
+           bareWindow = 0, peak = 0, before = 0, made = 0;
+    int scans = 0;
+};
+
+Figures measure(int lines)
+{
+    Figures f;
+    f.lines = lines;
+    mirltest::freshProgramFolder();
+    core::LoadSharedTexts();
+    cellar::emptyDataTables();
+    f.made = timeOnce([&] { generateCellar(lines); }) / 1000.0;
+    db::DataFilePath = db::DbPath;
+    db::Ouvrir_Base(); // brings the file's schema up to date once
+    f.before = peakMegabytes();
+    resetPeak();
+
+    std::vector<double> reopen;
+    for (int r = 0; r < kRuns; ++r) {
+        db::CloseBase();
+        reopen.push_back(timeOnce([] { db::Ouvrir_Base(); }));
+    }
+    f.reopen = median(reopen);
+    f.scans += fullScans("the opening", [] {
+        db::CloseBase();
+        db::Ouvrir_Base();
+    });
+
+    const int step = std::max(1, lines / (2 * kRuns + 2));
+    f.scans += fullScans("an entry save", [&] { stock::SaveEntry(entryOn(step), {}); });
+    f.scans += fullScans("an exit save", [&] { stock::SaveExit(exitOn(step), {}); });
+    f.entry = medianOf([&](int r) { stock::SaveEntry(entryOn(step * (r + 2)), {}); });
+    f.bareEntry = medianOf([&](int r) { bareSave("Entree", step * (r + 2)); });
+    f.exit = medianOf([&](int r) { stock::SaveExit(exitOn(step * (r + 2)), {}); });
+    f.bareExit = medianOf([&](int r) { bareSave("Sortie", step * (r + 2)); });
+
+    f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
+    f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
+    std::vector<double> ew, xw, bw;
+    for (int r = 0; r < kRuns; ++r) {
+        ew.push_back(windowOpen<stock::Fmirl2>(step * (r + 2)));
+        xw.push_back(windowOpen<stock::Fmirl9>(step * (r + 2)));
+        bw.push_back(bareWindowOpen());
+    }
+    f.entryWindow = median(ew);
+    f.exitWindow = median(xw);
+    f.bareWindow = median(bw);
+    f.peak = peakMegabytes();
+    db::CloseBase();
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirltest::prepareProcessEnvironment();
+    QApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    if (sizes.isEmpty()) sizes = {2000, 20000, 100000};
+
+    std::vector<Figures> all;
+    for (int lines : sizes) {
+        std::printf("%d stock lines, %d movements:\n", lines, lines * 10);
+        std::fflush(stdout);
+        all.push_back(measure(lines));
+        std::printf("  made in %.1f s; %d full scans\n", all.back().made, all.back().scans);
+    }
+    std::printf("\n%-28s", "medians of 7, ms");
+    for (const Figures &f : all)
+        std::printf(" | %20d lines", f.lines);
+    std::printf("\n");
+    auto row = [&](const char *label, auto value, auto floor) {
+        std::printf("%-28s", label);
+        for (const Figures &f : all) {
+            const double v = value(f), fl = floor(f);
+            if (fl > 0)
+                std::printf(" | %8.1f / %5.1f %5.1fx", v, fl, v / fl);
+            else
+                std::printf(" | %20.1f", v);
+        }
+        std::printf("\n");
+    };
+    row(
+        "entry save / bare writes", [](const Figures &f) { return f.entry; },
+        [](const Figures &f) { return f.bareEntry; });
+    row(
+        "exit save / bare writes", [](const Figures &f) { return f.exit; },
+        [](const Figures &f) { return f.bareExit; });
+    row(
+        "reopening the data file", [](const Figures &f) { return f.reopen; },
+        [](const Figures &) { return 0.0; });
+    row(
+        "entry window / bare dialog", [](const Figures &f) { return f.entryWindow; },
+        [](const Figures &f) { return f.bareWindow; });
+    row(
+        "exit window / bare dialog", [](const Figures &f) { return f.exitWindow; },
+        [](const Figures &f) { return f.bareWindow; });
+    row(
+        "peak MB open / before open", [](const Figures &f) { return f.peak; },
+        [](const Figures &f) { return f.before; });
+    return 0;
+}
