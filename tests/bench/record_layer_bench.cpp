@@ -4,7 +4,7 @@
 // windows opened on a stock line (against a bare dialog shown), and the peak memory with
 // the data file open. Each statement these run is looked at with EXPLAIN QUERY PLAN, and
 // a full scan of a movement, stock-line or rack-cell table is reported.
-// Run: build/tests/bench/mirl-bench-record-layer [stock lines ...]
+// Run: build/tests/bench/mirl-bench-record-layer [--windows] [stock lines ...]
 
 #include "support/program_folder.h"
 
@@ -165,6 +165,8 @@ sqlite3 *mainHandle()
 }
 
 QSet<QString> g_statements;
+// The windows are opened only when asked (--windows).
+bool g_windows = false;
 
 int traced(unsigned, void *, void *stmt, void *)
 {
@@ -321,17 +323,19 @@ Figures measure(int lines)
     f.exit = medianOf([&](int r) { stock::SaveExit(exitOn(step * (r + 2)), {}); });
     f.bareExit = medianOf([&](int r) { bareSave("Sortie", step * (r + 2)); });
 
-    f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
-    f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
-    std::vector<double> ew, xw, bw;
-    for (int r = 0; r < kRuns; ++r) {
-        ew.push_back(windowOpen<stock::Fmirl2>(step * (r + 2)));
-        xw.push_back(windowOpen<stock::Fmirl9>(step * (r + 2)));
-        bw.push_back(bareWindowOpen());
+    if (g_windows) {
+        f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
+        f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
+        std::vector<double> ew, xw, bw;
+        for (int r = 0; r < kRuns; ++r) {
+            ew.push_back(windowOpen<stock::Fmirl2>(step * (r + 2)));
+            xw.push_back(windowOpen<stock::Fmirl9>(step * (r + 2)));
+            bw.push_back(bareWindowOpen());
+        }
+        f.entryWindow = median(ew);
+        f.exitWindow = median(xw);
+        f.bareWindow = median(bw);
     }
-    f.entryWindow = median(ew);
-    f.exitWindow = median(xw);
-    f.bareWindow = median(bw);
     f.peak = peakMegabytes();
     db::CloseBase();
     return f;
@@ -345,8 +349,12 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--windows") == 0)
+            g_windows = true;
+        else
+            sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    }
     if (sizes.isEmpty()) sizes = {2000, 20000, 100000};
 
     std::vector<Figures> all;
