@@ -6,7 +6,7 @@
 #include "db/connection.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -80,10 +80,22 @@ int positionOffset(int pos)
 constexpr int kIterations = 120000;
 const QString kHashPrefix = QStringLiteral("$1$");
 
+// PBKDF2 with HMAC-SHA256: the key is shorter than one hash, so one block of it is enough.
 QByteArray derive(const QString &password, const QByteArray &salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              kIterations, 15);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    mac.addData(salt);
+    mac.addData("\0\0\0\1", 4);
+    QByteArray u = mac.result();
+    QByteArray key = u;
+    for (int i = 1; i < kIterations; ++i) {
+        mac.reset();
+        mac.addData(u);
+        u = mac.result();
+        for (qsizetype j = 0; j < key.size(); ++j)
+            key[j] = char(key.at(j) ^ u.at(j));
+    }
+    return key.left(15);
 }
 
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b)

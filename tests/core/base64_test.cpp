@@ -84,6 +84,11 @@ private Q_SLOTS:
         QVERIFY(!VerifyPassword(QStringLiteral("une phrase de passe bien longuE"), stored));
         // Salted: the same password never gives the same stored value twice.
         QVERIFY(HashPassword(QStringLiteral("x")) != HashPassword(QStringLiteral("x")));
+        // A value stored by an earlier version (standard PBKDF2-HMAC-SHA256) still verifies.
+        QVERIFY(VerifyPassword(QStringLiteral("Crème brûlée"),
+                               QStringLiteral("$1$TWlybCMxTJPSdDBh9YfrPHDClPYZ")));
+        QVERIFY(!VerifyPassword(QStringLiteral("Creme brulee"),
+                                QStringLiteral("$1$TWlybCMxTJPSdDBh9YfrPHDClPYZ")));
         // An older stored value is still verified, and known as one to replace.
         QVERIFY(VerifyPassword(QStringLiteral("abc"), QStringLiteral("B2B2A4B8")));
         QVERIFY(!VerifyPassword(QStringLiteral("abd"), QStringLiteral("B2B2A4B8")));
