@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, when they are missing.
+# Installs the Debian packages the build, the tests and the CI checks need, when they are
+# missing (ccache keeps rebuilds short; clang-format checks the layout of the code).
 set -eu
 
-packages="cmake g++ ninja-build pkg-config make
+packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
 libzip-dev libxlsxwriter-dev fonts-dejavu-core"
 

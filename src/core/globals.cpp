@@ -17,6 +17,7 @@ int versionRevision()
 
 void resetGlobals()
 {
+    AppDir.clear();
     LangSetting.clear();
     LangName.clear();
     LangFile.clear();

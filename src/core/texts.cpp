@@ -186,6 +186,11 @@ void LoadSharedTexts()
     }
 }
 
+void ClearSharedTexts()
+{
+    sharedTexts().clear();
+}
+
 QString SharedText(const QString &key)
 {
     return sharedTexts().value(key);

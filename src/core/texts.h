@@ -13,6 +13,8 @@ QString ResString(const QString &key, const QString &defaultText = {});
 
 // Loads the texts that many windows share; SharedText(key) then returns them.
 void LoadSharedTexts();
+// Forgets them (the language changes, the program state is reset).
+void ClearSharedTexts();
 QString SharedText(const QString &key);
 
 // A numbered text that does not depend on the language file, with each (search,

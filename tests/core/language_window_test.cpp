@@ -61,7 +61,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        resetStartupState();
         LoadSharedTexts();
         InternetOn = false;
         MajAutoOn = false;

@@ -66,7 +66,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        resetStartupState();
         g_downloads = 0;
         callbacks::openDownloadWindow = [] { ++g_downloads; };
     }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +39,17 @@ void touch(const QString &path)
     QFile f(path);
     f.open(QIODevice::WriteOnly);
 }
+// Deletes the main windows a start left; a window that goes may take others with it.
+void deleteMainWindows()
+{
+    QList<QPointer<QWidget>> all;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        all.append(w);
+    for (const QPointer<QWidget> &w : all) {
+        if (w && w->objectName() == QLatin1String("Fmirl1")) delete w.data();
+    }
+}
+
 } // namespace
 
 class TestStart : public QObject
@@ -72,10 +84,7 @@ private Q_SLOTS:
     void init()
     {
         mirltest::clearShownWindows();
-        const QWidgetList all = QApplication::topLevelWidgets();
-        for (QWidget *w : all) {
-            if (w->objectName() == QLatin1String("Fmirl1")) delete w;
-        }
+        deleteMainWindows();
         static int n = 0;
         qputenv("MIRL_HOME", QFile::encodeName(home_.path() + QStringLiteral("/start%1").arg(++n)));
     }
@@ -142,9 +151,7 @@ private Q_SLOTS:
                        {QStringLiteral("MailErr"), QStringLiteral("  ")}}));
         QCOMPARE(LangSetting, QStringLiteral("English"));
         for (int i = 0; i < 2; ++i) {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w->objectName() == QLatin1String("Fmirl1")) delete w;
-            }
+            deleteMainWindows();
             QVERIFY(start());
         }
         QCOMPARE(rows(QStringLiteral("Language")), 1);

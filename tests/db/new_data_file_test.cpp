@@ -78,7 +78,6 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        db::resetDataFileState();
         mirltest::clearShownWindows();
         folder_ = mirltest::programFolder() + QStringLiteral("cellars/");
         QDir().mkpath(folder_);

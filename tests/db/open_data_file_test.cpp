@@ -85,7 +85,6 @@ private Q_SLOTS:
             QFile::setPermissions(demo(), QFile::ReadOwner | QFile::WriteOwner);
         }
         mirltest::clearShownWindows();
-        db::resetDataFileState();
         core::CurCli = 0;
     }
 

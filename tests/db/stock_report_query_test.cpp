@@ -99,7 +99,6 @@ private Q_SLOTS:
         fixture::createCellar();
         fixture::selectParents();
         makeReportReady();
-        db::resetReportLines();
         mirltest::clearShownWindows();
     }
 

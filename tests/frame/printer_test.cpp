@@ -38,7 +38,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        stock::resetStockListState();
         Printer &p = Printer::current();
         p.setOutputFile(pdf());
         p.setOrientation(1);

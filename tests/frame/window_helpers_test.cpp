@@ -67,8 +67,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        db::resetReportLines();
-        stock::resetPreviousLine();
         core::LoadSharedTexts();
     }
 
@@ -118,33 +116,37 @@ private Q_SLOTS:
 
     void reportColumnKeptFromTheLine_data()
     {
-        QTest::addColumn<QString>("caption");
+        // The caption's shared text by its key (the texts are loaded once the test runs), and
+        // whether it is given in capitals.
+        QTest::addColumn<QString>("captionKey");
+        QTest::addColumn<bool>("capitals");
         QTest::addColumn<QString>("country");
         QTest::addColumn<QString>("vintage");
         QTest::addColumn<double>("date");
-        QTest::newRow("country") << core::SharedText(QStringLiteral("MMirl21992tit")) << "France"
+        QTest::newRow("country") << "MMirl21992tit" << false << "France"
                                  << "" << 0.0;
-        QTest::newRow("vintage") << core::SharedText(QStringLiteral("MMirl20070tit")) << ""
+        QTest::newRow("vintage") << "MMirl20070tit" << false << ""
                                  << "2015" << 0.0;
-        QTest::newRow("date") << core::SharedText(QStringLiteral("MMirl20774tit")) << ""
+        QTest::newRow("date") << "MMirl20774tit" << false << ""
                               << "" << 45000.0;
-        QTest::newRow("caption in another case")
-            << core::SharedText(QStringLiteral("MMirl21992tit")).toUpper() << ""
-            << "" << 0.0;
+        QTest::newRow("caption in another case") << "MMirl21992tit" << true << ""
+                                                 << "" << 0.0;
     }
 
     void reportColumnKeptFromTheLine()
     {
-        QFETCH(QString, caption);
+        QFETCH(QString, captionKey);
+        QFETCH(bool, capitals);
         QFETCH(QString, country);
         QFETCH(QString, vintage);
         QFETCH(double, date);
+        const QString caption = core::SharedText(captionKey);
         db::EtatLines.resize(3);
         db::EtatLines[2].PayLib = QStringLiteral("France");
         db::EtatLines[2].MilLib = QStringLiteral("2015");
         db::EtatLines[2].Date = 45000;
         stock::LineIdx = 2;
-        stock::ColCaption = caption;
+        stock::ColCaption = capitals ? caption.toUpper() : caption;
         frame::PickRowColumnValue();
         QCOMPARE(stock::EtatPrev.PayLib.trimmed(), country);
         QCOMPARE(stock::EtatPrev.PayLib.str().size(), 32);

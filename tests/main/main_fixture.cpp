@@ -8,13 +8,10 @@
 #include "core/selection.h"
 #include "core/startup_state.h"
 #include "db/connection.h"
-#include "db/open_data_file.h"
-#include "db/racks.h"
-#include "db/report_lines.h"
+#include "db/stock_records.h"
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
 #include "main/window_table.h"
-#include "racks/rack_layout.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "wines/reference_lists_state.h"
@@ -55,16 +52,9 @@ void freshFolder()
 {
     mirltest::freshProgramFolder();
     mirltest::clearShownWindows();
-    mainwin::resetWindowOpeners();
-    stock::resetStockListState();
-    db::resetDataFileState();
-    core::resetStartupState();
-    db::resetReportLines();
-    db::RngTmpPath.clear();
-    racks::RngResume = false;
-    stock::resetEntryState();
-    wines::RefEditMode.clear();
+    // The owner in hand, as after the data file's owner was read.
     core::CurCli = 1;
+    db::Client.Cli_Id = 1;
     core::PlanOn = true;
     core::RapSauvText = QStringLiteral("OUI");
     clearOpened();

@@ -23,7 +23,6 @@ private Q_SLOTS:
     {
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
-        db::resetUserRecords();
     }
 
     void userEntries_data()

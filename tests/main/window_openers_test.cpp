@@ -74,11 +74,7 @@ private Q_SLOTS:
         w_ = makeMainWindow(true);
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     }
-    void cleanup()
-    {
-        w_.reset();
-        mainwin::resetWindowOpeners();
-    }
+    void cleanup() { w_.reset(); }
 
     void theEntryCommandOpensTheEntryWindow_data()
     {

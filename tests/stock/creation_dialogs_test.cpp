@@ -28,7 +28,6 @@ void freshDialogs()
     mirltest::freshProgramFolder();
     mirltest::clearShownWindows();
     core::LoadSharedTexts();
-    resetEntryState();
     db::DbName = QStringLiteral("Cave.MDB");
 }
 

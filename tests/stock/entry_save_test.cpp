@@ -88,7 +88,6 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         cellar::use();
         entrytest::openCellar();
-        resetEntryState();
     }
 
     void sixBottlesOntoALineOfFive()

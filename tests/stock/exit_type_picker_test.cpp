@@ -56,7 +56,6 @@ private Q_SLOTS:
     {
         freshCellar();
         report_ = {};
-        stock::resetStockListState();
         mainwin::replaceWindow(QStringLiteral("Fmirl8"), [this] {
             ++report_.opened;
             report_.mode = stock::EtatMode;

@@ -46,7 +46,6 @@ void freshEntry()
     core::LoadSharedTexts();
     cellar::use();
     openCellar();
-    stock::resetEntryState();
     core::PickSol = 0;
     db::DbName = QStringLiteral("Cave.MDB");
     mainwin::resetWindowOpeners();

@@ -3,12 +3,9 @@
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/texts.h"
+#include "core/program_state.h"
 #include "db/connection.h"
 #include "frame/error_guard.h"
-#include "frame/frame_flags.h"
 #include "frame/help.h"
 #include "frame/message_box.h"
 #include "frame/monitors.h"
@@ -34,26 +31,23 @@ void prepareProcessEnvironment()
 {
     g_root = std::make_unique<QTemporaryDir>();
     const QString root = g_root->path();
+    const QString config = root + QStringLiteral("/config");
+    const QString data = root + QStringLiteral("/data");
+    // The folders must exist: where one is missing, Qt falls back on others (the wastebasket
+    // on the working folder).
+    QDir().mkpath(config);
+    QDir().mkpath(data);
     qputenv("HOME", QFile::encodeName(root));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
     qputenv("LC_ALL", "C.UTF-8");
 }
 
 void freshProgramFolder(bool attachData)
 {
-    core::SettingClose();
-    core::CmntText.clear();
-    db::resetConnectionState();
-    core::resetGlobals();
-    core::resetErrors();
-    frame::resetFrame();
+    core::resetProgramState();
     frame::EnumMonitors();
-    core::ClearCurrIds();
-    core::CurCli = 0;
-    core::MsgTitle.clear();
-    core::MsgWindowOpen = false;
     const QString dir = g_root->path() + QStringLiteral("/home%1/").arg(++g_folderCount);
     QDir().mkpath(dir);
     qputenv("MIRL_HOME", QFile::encodeName(dir));

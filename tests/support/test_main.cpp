@@ -4,6 +4,7 @@
 #include "support/ui_driver.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QTest>
 
 #include <cstdio>
@@ -23,6 +24,64 @@ std::vector<Entry> &entries()
     static std::vector<Entry> list;
     return list;
 }
+// The test functions of a class as Qt Test finds them: private slots without arguments,
+// neither data functions nor the ones Qt Test runs around them.
+QList<QByteArray> testFunctions(const QObject &test)
+{
+    static const QList<QByteArray> hooks = {"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    QList<QByteArray> names;
+    const QMetaObject *meta = test.metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private ||
+            m.parameterCount() != 0 || m.returnType() != QMetaType::Void)
+            continue;
+        const QByteArray name = m.name();
+        if (!name.endsWith("_data") && !hooks.contains(name)) names.append(name);
+    }
+    return names;
+}
+
+// Qt Test options followed by a value.
+bool takesValue(const char *option)
+{
+    static const QList<QByteArray> withValue = {
+        "-o",      "-maxwarnings",  "-eventdelay",   "-keydelay",    "-mousedelay", "-iterations",
+        "-median", "-minimumvalue", "-minimumtotal", "-perfcounter", "-seed"};
+    return withValue.contains(QByteArray(option));
+}
+
+// Runs the class's test functions (those named in `args`, or all of them) one at a time, each
+// in a fresh program folder with every program-wide value reset: Qt Test has no step before
+// a test function that the class's own init() would not hide.
+int runClass(QObject &test, const std::vector<char *> &args)
+{
+    std::vector<char *> options;
+    QList<QByteArray> chosen;
+    bool listing = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const char *a = args[i];
+        if (i == 0 || a[0] == '-') {
+            options.push_back(args[i]);
+            if (i > 0 && takesValue(a) && i + 1 < args.size()) options.push_back(args[++i]);
+            if (qstrcmp(a, "-functions") == 0 || qstrcmp(a, "-datatags") == 0 || qstrcmp(a, "-help") == 0)
+                listing = true;
+        } else {
+            chosen.append(QByteArray(a));
+        }
+    }
+    if (listing) return QTest::qExec(&test, int(args.size()), const_cast<char **>(args.data()));
+    if (chosen.isEmpty()) chosen = testFunctions(test);
+    int failures = 0;
+    for (QByteArray &function : chosen) {
+        freshProgramFolder();
+        std::vector<char *> one = options;
+        one.push_back(function.data());
+        failures += QTest::qExec(&test, int(one.size()), one.data());
+    }
+    return failures;
+}
+
 } // namespace
 
 int registerClass(const char *name, std::function<QObject *()> factory)
@@ -54,9 +113,8 @@ int main(int argc, char **argv)
     for (const auto &e : mirltest::entries()) {
         if (only && qstrcmp(only, e.name) != 0) continue;
         ran = true;
-        mirltest::freshProgramFolder();
         std::unique_ptr<QObject> test(e.factory());
-        failures += QTest::qExec(test.get(), int(rest.size()), rest.data());
+        failures += mirltest::runClass(*test, rest);
     }
     if (!ran) {
         std::fprintf(stderr, "no test class %s\n", only ? only : "");

@@ -1,6 +1,7 @@
 #pragma once
 // Test programs: each test class registers itself; the program runs one class (--class)
-// or all of them, each in a fresh program folder, on the offscreen platform.
+// or all of them on the offscreen platform, each test function in a fresh program folder
+// with every program-wide value reset (core::resetProgramState).
 
 #include <QObject>
 

@@ -21,7 +21,6 @@ void freshUserTables()
 {
     freshProgramFolder();
     clearShownWindows();
-    db::resetUserRecords();
     emptyUserTables();
 }
 

@@ -1,0 +1,20 @@
+// The racks' program-wide values back to their values at start: no layout in hand.
+
+#include "core/program_state.h"
+#include "racks/rack_layout.h"
+
+namespace racks {
+
+namespace {
+
+void resetRacks()
+{
+    RngLayout = {};
+    RngResume = false;
+}
+
+const core::ProgramStateReset registered(&resetRacks);
+
+} // namespace
+
+} // namespace racks

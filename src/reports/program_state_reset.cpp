@@ -1,0 +1,22 @@
+// The reports' program-wide values back to their values at start: no drinking-window
+// filter, no period.
+
+#include "core/program_state.h"
+#include "reports/drink_filter.h"
+#include "reports/report_period.h"
+
+namespace reports {
+
+namespace {
+
+void resetReports()
+{
+    resetDrinkFilter();
+    PeriodFrom = PeriodTo = 0;
+}
+
+const core::ProgramStateReset registered(&resetReports);
+
+} // namespace
+
+} // namespace reports

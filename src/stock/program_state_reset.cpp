@@ -1,0 +1,36 @@
+// The stock windows' program-wide values back to their values at start: the entry's and
+// the exit's, the stock list's, the previous report line and the re-keying targets.
+
+#include "core/program_state.h"
+#include "stock/entry_save.h"
+#include "stock/entry_state.h"
+#include "stock/exit_save.h"
+#include "stock/exit_windows.h"
+#include "stock/previous_line.h"
+#include "stock/rekey_state.h"
+#include "stock/stock_list_state.h"
+
+namespace stock {
+
+namespace {
+
+void resetStock()
+{
+    resetEntryState();
+    resetStockListState();
+    resetPreviousLine();
+    NewPay = NewCat = NewApp = NewCru = NewMil = NewCnt = NewFou = NewCla = NewTer = NewTit = 0;
+    SaveSection.clear();
+    ExitSection.clear();
+    NbToTake = 0;
+    NbTaken = 0;
+    RackCount = 0;
+    BalanceAfter = 0;
+    WorkCode = 0;
+}
+
+const core::ProgramStateReset registered(&resetStock);
+
+} // namespace
+
+} // namespace stock
