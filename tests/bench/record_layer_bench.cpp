@@ -10,6 +10,8 @@
 
 #include "support/test_cellar.h"
 
+#include "generated_wines.h"
+
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -70,20 +72,7 @@ QVariantMap lineKey(const QString &j)
 void generateCellar(int lines)
 {
     db::TransBegin();
-    rows("Pays", 5, {{"PayLib", "'PAYS ' || i"}});
-    rows("Terroir", 50, {{"TerLib", "'Region ' || i"}, {"Pay_Id", "(i - 1) / 10 + 1"}});
-    rows(
-        "App", 500,
-        {{"AppLib", "'APPELLATION ' || i"}, {"Pay_Id", "(i - 1) / 100 + 1"}, {"Ter_Id", "(i - 1) / 10 + 1"}});
-    rows("Titre", 5, {{"TitLib", "CASE i WHEN 1 THEN '.' ELSE 'Titre ' || i END"}});
-    rows("Art", 5, {{"ArtLib", "CASE i WHEN 1 THEN ' ' ELSE 'Le' || i END"}});
-    rows("Cru", 5000,
-         {{"CruLib", "'Vin ' || i"},
-          {"Pay_Id", "(i - 1) / 1000 + 1"},
-          {"Ter_Id", "(i - 1) / 100 + 1"},
-          {"App_Id", "(i - 1) / 10 + 1"},
-          {"Tit_Id", "i % 5 + 1"},
-          {"Art_Id", "i % 5 + 1"}});
+    bench::generateWines(rows, "'Vin ' || i");
     rows("Categ", 10, {{"CatLib", "'Couleur ' || i"}});
     rows("Cont", 20, {{"CntLib", "'Flacon ' || i"}});
     rows("Mill", 60, {{"MilLib", "1960 + i"}});

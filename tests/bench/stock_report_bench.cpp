@@ -8,6 +8,8 @@
 
 #include "support/test_cellar.h"
 
+#include "generated_wines.h"
+
 #include "core/globals.h"
 #include "db/connection.h"
 #include "db/report_lines.h"
@@ -44,20 +46,7 @@ void generateCellar()
     // 5 countries, 50 regions, 500 appellations, 5,000 wines, 10 colours, 4 containers,
     // 60 vintages, 5 titles, 5 articles, 10 classifications, 3 owners, 3 exit types, a
     // supplier.
-    rows("Pays", 5, {{"PayLib", "'PAYS ' || i"}});
-    rows("Terroir", 50, {{"TerLib", "'Region ' || i"}, {"Pay_Id", "(i - 1) / 10 + 1"}});
-    rows(
-        "App", 500,
-        {{"AppLib", "'APPELLATION ' || i"}, {"Pay_Id", "(i - 1) / 100 + 1"}, {"Ter_Id", "(i - 1) / 10 + 1"}});
-    rows("Titre", 5, {{"TitLib", "CASE i WHEN 1 THEN '.' ELSE 'Titre ' || i END"}});
-    rows("Art", 5, {{"ArtLib", "CASE i WHEN 1 THEN ' ' ELSE 'Le' || i END"}});
-    rows("Cru", 5000,
-         {{"CruLib", "'Vin d#ici ' || i"},
-          {"Pay_Id", "(i - 1) / 1000 + 1"},
-          {"Ter_Id", "(i - 1) / 100 + 1"},
-          {"App_Id", "(i - 1) / 10 + 1"},
-          {"Tit_Id", "i % 5 + 1"},
-          {"Art_Id", "i % 5 + 1"}});
+    bench::generateWines(rows, "'Vin d#ici ' || i");
     rows("Categ", 10,
          {{"CatLib", "'Couleur ' || i"},
           {"CatLibF", "CASE WHEN i % 3 = 0 THEN ' ' ELSE 'Teinte ' || i END"},
