@@ -341,7 +341,10 @@ QVector<Table> makeTables()
             .text(u"Dat2", 6)
             .stamp(u"MvEMaj");
         b.primary(u"MvEId", {u"MvE_Id"});
-        b.lookup(u"MvEOwnDat", {u"Cli_Id", u"Dat1"}).lookup(u"MvEWine", {u"Cru_Id", u"Mil_Id", u"Cnt_Id"});
+        // The latest movement of a stock line is found among that line's rows, in date order.
+        b.lookup(u"MvEOwnDat", {u"Cli_Id", u"Dat1"})
+            .lookup(u"MvEWine", {u"Cru_Id", u"Mil_Id", u"Cnt_Id"})
+            .lookup(u"MvELine", {u"Cli_Id", u"Cru_Id", u"Mil_Id", u"Cnt_Id", u"Dat1"});
         out << b;
     }
     {
@@ -361,7 +364,8 @@ QVector<Table> makeTables()
         b.primary(u"MvSId", {u"MvS_Id"});
         b.lookup(u"MvSOwnDat", {u"Cli_Id", u"Dat1"})
             .lookup(u"MvSWine", {u"Cru_Id", u"Mil_Id", u"Cnt_Id"})
-            .lookup(u"MvSOwnType", {u"Cli_Id", u"TSr_Id"});
+            .lookup(u"MvSOwnType", {u"Cli_Id", u"TSr_Id"})
+            .lookup(u"MvSLine", {u"Cli_Id", u"Cru_Id", u"Mil_Id", u"Cnt_Id", u"Dat1"});
         out << b;
     }
 
@@ -415,7 +419,10 @@ QVector<Table> makeTables()
         b.primary(u"SolId", {u"Sol_Id"});
         b.unique(u"IdSol", {u"Cli_Id", u"Pay_Id", u"Ter_Id", u"Cat_Id", u"App_Id", u"Cru_Id", u"Mil_Id",
                             u"Cnt_Id", u"Cnd_Id"});
-        b.lookup(u"SolOwn", {u"Cli_Id"}).lookup(u"SolWine", {u"Cru_Id"});
+        // The owner's lines of a wine, in Sol_Id order (the row id ends every index).
+        b.lookup(u"SolOwn", {u"Cli_Id"})
+            .lookup(u"SolWine", {u"Cru_Id"})
+            .lookup(u"SolOwnWine", {u"Cli_Id", u"Cru_Id"});
         out << b;
     }
 

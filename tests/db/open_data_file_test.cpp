@@ -157,6 +157,29 @@ private Q_SLOTS:
         QCOMPARE(digest(demo()), demoBytes);
     }
 
+    void missingLookupIndexesAreAdded()
+    {
+        // A file of an earlier release of this version, made before the finders had these indexes.
+        const QString path = olderFile(db::schema::kCurrentVersion);
+        QString conn = mirltest::openFile(path);
+        QStringList lookups;
+        for (const db::schema::Table &t : db::schema::tables()) {
+            for (const db::schema::Index &ix : t.indexes) {
+                if (!ix.lookup) continue;
+                lookups.append(ix.name);
+                db::exec(QStringLiteral("DROP INDEX \"%1\"").arg(ix.name), {}, conn);
+            }
+        }
+        mirltest::closeFile(path);
+
+        open(path);
+        conn = mirltest::openFile(path);
+        const QStringList names = mirltest::indexNames(conn);
+        for (const QString &name : std::as_const(lookups))
+            QVERIFY2(names.contains(name), qPrintable(name));
+        mirltest::closeFile(path);
+    }
+
     void halfUpgradedFileIsCompleted()
     {
         // The exit types' table was made, but the exits still keep their type as text.

@@ -64,14 +64,16 @@ private Q_SLOTS:
         QVERIFY(!mirltest::columnNames(conn_, QStringLiteral("Sortie")).contains(QStringLiteral("TypSor")));
 
         QStringList indexes =
-            QStringLiteral("AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli "
-                           "CliId CSrId IdCSr ComId IdCom CndId IdCnd "
-                           "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId "
-                           "IdDeg DevId IdDev EtiId IdEti FouId IdFou "
-                           "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId "
-                           "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
-                           "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr "
-                           "MvEOwnDat MvEWine MvSOwnDat MvSWine MvSOwnType RDtSol RDtRng SolOwn SolWine")
+            QStringLiteral(
+                "AppId IdApp ArtId IdArt CepId IdCla ClaId CVnId IdCVn IdCli "
+                "CliId CSrId IdCSr ComId IdCom CndId IdCnd "
+                "IdCnt CntId IdCat CatId CruId IdCru CCrId CMtId IdCMt DegId "
+                "IdDeg DevId IdDev EtiId IdEti FouId IdFou "
+                "MetId IdMet IdMil MilId MvEId MvSId IdPay PayId IdRng RngId "
+                "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
+                "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr "
+                "MvEOwnDat MvEWine MvELine MvSOwnDat MvSWine MvSOwnType MvSLine RDtSol RDtRng SolOwn "
+                "SolWine SolOwnWine")
                 .split(u' ');
         indexes.sort();
         QCOMPARE(mirltest::indexNames(conn_), indexes);
