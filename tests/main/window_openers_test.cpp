@@ -15,7 +15,6 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "main/menu_column.h"
-#include "main/window_openers.h"
 #include "main/window_table.h"
 #include "stock/entry_state.h"
 #include "stock/entry_window.h"
@@ -70,7 +69,6 @@ private Q_SLOTS:
         // Bottles go in without rack cells: no question about placing them.
         core::PlanOn = false;
         db::DbName = QStringLiteral("Cave.MDB");
-        mainwin::installWindowOpeners();
         w_ = makeMainWindow(true);
         QVERIFY(QTest::qWaitForWindowActive(w_.get()));
     }

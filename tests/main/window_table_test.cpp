@@ -3,7 +3,6 @@
 
 #include "support/test_main.h"
 
-#include "main/window_openers.h"
 #include "main/window_table.h"
 #include "stock/entry_windows.h"
 
@@ -18,9 +17,6 @@ class TestWindowTable : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { mainwin::installWindowOpeners(); }
-    void cleanup() { mainwin::resetWindowOpeners(); }
-
     void aWindowOpensOnItsInputAndGivesItsResult()
     {
         qint32 opened = 0;

@@ -68,7 +68,6 @@ private Q_SLOTS:
             period.exec();
         });
     }
-    void cleanup() { mainwin::resetWindowOpeners(); }
 
     void opensWithTheTypesAndNothingChosen()
     {

@@ -103,14 +103,9 @@ private Q_SLOTS:
     void init()
     {
         freshCellar();
-        mainwin::resetWindowOpeners();
         mirltest::clearShownWindows();
     }
-    void cleanup()
-    {
-        mainwin::resetWindowOpeners();
-        core::PickSol = 0;
-    }
+    void cleanup() { core::PickSol = 0; }
 
     void opensWithOnlyTheCountriesListed()
     {

@@ -48,7 +48,6 @@ void freshEntry()
     openCellar();
     core::PickSol = 0;
     db::DbName = QStringLiteral("Cave.MDB");
-    mainwin::resetWindowOpeners();
 }
 
 void replaceCellPickers(const std::function<void(bool fixedModel)> &pick)

@@ -3,6 +3,8 @@
 #include "support/program_folder.h"
 #include "support/ui_driver.h"
 
+#include "main/window_openers.h"
+
 #include <QApplication>
 #include <QMetaMethod>
 #include <QTest>
@@ -108,6 +110,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     mirltest::installModalWatcher();
+    // The program's window table, as the program installs it at start; the reset before each
+    // test function puts it back after a test replaced an opener.
+    mainwin::installWindowOpeners();
     int failures = 0;
     bool ran = false;
     for (const auto &e : mirltest::entries()) {
