@@ -4,7 +4,7 @@
 #include "frame/message_box.h"
 #include "main/start_procedure.h"
 #include "main/window_openers.h"
-#include "update/download_window.h"
+#include "main/window_table.h"
 
 #include <QApplication>
 
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     // What the data layer shows and asks: messages, the error window, the wait cursor, and
     // the download window that the start-up steps and the text lookup open.
     core::installWindowCallbacks();
-    core::callbacks::openDownloadWindow = &update::ShowDownloadWindow;
+    core::callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
     const int rc = core::StartProcedure();

@@ -196,7 +196,7 @@ void MMUID_Click(Fmirl1 &w)
     w.KeepFormPos();
     // The user's own password for the rights that read or write, the users and groups for
     // those who manage them.
-    UsersAndGroupsEntry(&w);
+    UsersAndGroupsEntry();
     w.HelpContextID = 1006;
     core::HelpCtx = 1001;
 }

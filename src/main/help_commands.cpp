@@ -6,9 +6,7 @@
 #include "core/texts.h"
 #include "frame/help.h"
 #include "frame/message_box.h"
-#include "main/about_box.h"
 #include "main/main_window.h"
-#include "main/support_box.h"
 #include "main/window_table.h"
 #include "update/download_checks.h"
 #include "update/inet.h"
@@ -132,8 +130,7 @@ void MAMan_Click(Fmirl1 &w)
 void MAhl_Click(Fmirl1 &w)
 {
     if (!w.entryEnabled(7, 2)) return;
-    BteHotLin box(&w);
-    box.exec();
+    showWindow(QStringLiteral("BteHotLin"));
     core::HelpCtx = 1001;
 }
 
@@ -154,8 +151,7 @@ void MAApr_Click(Fmirl1 &w)
     if (!w.entryEnabled(7, 4)) return;
     w.KeepFormPos();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    BteAprop box(&w);
-    box.exec();
+    showWindow(QStringLiteral("BteAprop"));
     core::HelpCtx = 1001;
 }
 

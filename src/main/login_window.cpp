@@ -15,6 +15,7 @@
 #include "frame/message_box.h"
 #include "frame/window_helpers.h"
 #include "main/password_eye.h"
+#include "main/window_table.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -263,10 +264,7 @@ bool FmirlU::eventFilter(QObject *watched, QEvent *event)
 
 void installLoginWindow()
 {
-    core::callbacks::askLogin = [] {
-        FmirlU w;
-        w.exec();
-    };
+    core::callbacks::askLogin = [] { showWindow(QStringLiteral("FmirlU")); };
 }
 
 } // namespace mainwin

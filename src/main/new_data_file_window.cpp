@@ -11,9 +11,8 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/window_helpers.h"
-#include "wines/reference_currency_window.h"
+#include "main/window_table.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -79,14 +78,8 @@ FmirlK1::~FmirlK1()
 bool MakeNewDataFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    {
-        FmirlK1 window(QApplication::activeWindow());
-        window.exec();
-    }
-    core::callbacks::askReferenceCurrency = [name] {
-        wines::FmirlK window(name, QApplication::activeWindow());
-        window.exec();
-    };
+    showWindow(QStringLiteral("FmirlK1"));
+    core::callbacks::askReferenceCurrency = [name] { openWindow(QStringLiteral("FmirlK"), name); };
     auto forgetWindow = qScopeGuard([] { core::callbacks::askReferenceCurrency = nullptr; });
     const QString procName =
         db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");

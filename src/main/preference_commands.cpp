@@ -16,7 +16,6 @@
 #include "db/user_records.h"
 #include "frame/message_box.h"
 #include "main/data_file_commands.h"
-#include "main/language_window.h"
 #include "main/main_window.h"
 #include "main/menu_column.h"
 #include "main/row_counts.h"
@@ -107,10 +106,7 @@ void MFNRg_Click(Fmirl1 &w)
 void MFPLng_Click(Fmirl1 &w)
 {
     if (!w.entryEnabled(6, 0)) return;
-    {
-        core::FmirlP window(&w);
-        window.exec();
-    }
+    showWindow(QStringLiteral("FmirlP"));
     w.HelpContextID = 1002;
     core::HelpCtx = 1001;
     w.InitMainTexts();

@@ -20,9 +20,8 @@
 #include "frame/message_box.h"
 #include "frame/window_geometry.h"
 #include "frame/zoom.h"
-#include "main/translation_notice.h"
+#include "main/window_table.h"
 #include "update/inet.h"
-#include "update/update_window.h"
 
 #include <QApplication>
 #include <QDate>
@@ -352,7 +351,7 @@ void Fintro::secondTick()
         step_ = QStringLiteral("Maj Mirl");
         if (RemoteVersion > VersionText && MajAutoOn && InternetOn) {
             HelpCtx = 1300;
-            stepStatement(&update::ShowUpdateWindow);
+            stepStatement([] { mainwin::showWindow(QStringLiteral("FDwld01")); });
         }
         if (closed_) return;
         step_ = QStringLiteral("Maj Lang");
@@ -370,7 +369,7 @@ void Fintro::secondTick()
         TruthValue(ResString(QStringLiteral("Lang0410boo"), QStringLiteral("0"))).value_or(false) &&
         SettingGet(QStringLiteral("MLang"), QStringLiteral("0")) == QLatin1String("0")) {
         QApplication::beep();
-        ShowTranslationNotice();
+        mainwin::showWindow(QStringLiteral("Fmirl11"));
     }
     if (closed_) return;
 
@@ -486,12 +485,6 @@ void Fintro::done(int result)
         frame::ResizeOn = false;
     }
     QDialog::done(result);
-}
-
-void ShowFintro()
-{
-    Fintro window;
-    window.exec();
 }
 
 } // namespace core

@@ -87,7 +87,4 @@ private:
     bool sizing_ = false;
 };
 
-// Shows the splash window modally (the start procedure's splash step).
-void ShowFintro();
-
 } // namespace core

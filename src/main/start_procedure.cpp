@@ -16,6 +16,7 @@
 #include "main/main_window.h"
 #include "main/single_instance.h"
 #include "main/splash_window.h"
+#include "main/window_table.h"
 #include "stock/stock_list_state.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ int StartProcedure(bool withSplash)
     chooseBackground();
     IgnoreErrors([withSplash] {
         if (withSplash)
-            ShowFintro();
+            mainwin::showWindow(QStringLiteral("Fintro"));
         else
             OpenChosenDataFile();
     });

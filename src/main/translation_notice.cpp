@@ -6,7 +6,6 @@
 #include "core/texts.h"
 #include "frame/frame.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -134,12 +133,6 @@ void Fmirl11::done(int result)
         SettingRequery();
     });
     QDialog::done(result);
-}
-
-void ShowTranslationNotice()
-{
-    Fmirl11 window(QApplication::activeWindow());
-    window.exec();
 }
 
 } // namespace core

@@ -42,7 +42,4 @@ private:
     void toggle();
 };
 
-// Shows Fmirl11 modally.
-void ShowTranslationNotice();
-
 } // namespace core

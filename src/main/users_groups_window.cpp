@@ -9,10 +9,9 @@
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
-#include "main/new_entry_window.h"
-#include "main/own_password_window.h"
 #include "main/password_eye.h"
 #include "main/user_window_frame.h"
+#include "main/window_table.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -443,10 +442,7 @@ void FMirlT::btnValider_Click()
 void FMirlT::btnNouv_Click()
 {
     db::NewEntryKind = QStringLiteral("user");
-    {
-        FmirlV entry(this);
-        entry.exec();
-    }
+    showWindow(QStringLiteral("FmirlV"));
     if (db::NewEntryName.trimmed().isEmpty()) return;
     core::Handle(kName, QStringLiteral("btnNouv_Click"), [this] {
         const Outcome outcome = save(QStringLiteral("btnNouv_Click"), [] {
@@ -466,10 +462,7 @@ void FMirlT::btnNouv_Click()
 void FMirlT::NGrp_Click()
 {
     db::NewEntryKind = QStringLiteral("Group");
-    {
-        FmirlV entry(this);
-        entry.exec();
-    }
+    showWindow(QStringLiteral("FmirlV"));
     if (db::NewEntryName.trimmed().isEmpty()) return;
     core::Handle(kName, QStringLiteral("NGrp_Click"), [this] {
         const Outcome outcome = save(QStringLiteral("NGrp_Click"), [] {
@@ -515,12 +508,11 @@ void FMirlT::SGrp_Click()
     });
 }
 
-void UsersAndGroupsEntry(QWidget *parent)
+void UsersAndGroupsEntry()
 {
     const QString rights = db::UserRights;
     if (rights == QLatin1String("LEC") || rights == QLatin1String("ECR")) {
-        FmirlV1 w(parent);
-        w.exec();
+        showWindow(QStringLiteral("FmirlV1"));
         return;
     }
     if (!db::mayManageUsers(rights)) {
@@ -533,8 +525,7 @@ void UsersAndGroupsEntry(QWidget *parent)
             db::OpenMdaLogin();
         }))
         return;
-    FMirlT w(parent);
-    w.exec();
+    showWindow(QStringLiteral("FMirlT"));
 }
 
 } // namespace mainwin

@@ -107,6 +107,6 @@ private:
 
 // The main window's entry for users and groups: the own-password window for "LEC" and
 // "ECR", the users and groups window for "ADM" and "ALL", nothing for any other rights.
-void UsersAndGroupsEntry(QWidget *parent = nullptr);
+void UsersAndGroupsEntry();
 
 } // namespace mainwin

@@ -1,16 +1,32 @@
 #include "main/window_openers.h"
 
+#include "db/reference_records.h"
+#include "main/about_box.h"
+#include "main/language_window.h"
 #include "main/login_window.h"
+#include "main/new_data_file_window.h"
+#include "main/new_entry_window.h"
+#include "main/own_password_window.h"
 #include "main/splash_window.h"
+#include "main/support_box.h"
+#include "main/translation_notice.h"
+#include "main/users_groups_window.h"
 #include "main/window_table.h"
+#include "stock/abbreviation_window.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"
 #include "stock/exit_edit_window.h"
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
 #include "stock/movement_edit_window.h"
+#include "stock/volume_window.h"
 #include "update/download_window.h"
+#include "update/update_window.h"
+#include "wines/grape_mix_window.h"
 #include "wines/reference_currency_window.h"
+#include "wines/wine_creation_window.h"
+#include "wines/wine_modification_window.h"
+#include "wines/wine_state.h"
 
 #include <QApplication>
 #include <QString>
@@ -27,6 +43,16 @@ template <class Window> auto modal()
 {
     return [] {
         Window window(QApplication::activeWindow());
+        window.exec();
+    };
+}
+
+// Opens a window of that class modally on its own, belonging to no other window: the
+// windows of the start, and the login that may come before any other window.
+template <class Window> auto standalone()
+{
+    return [] {
+        Window window;
         window.exec();
     };
 }
@@ -50,12 +76,29 @@ void installWindowOpeners()
     installWindow(QStringLiteral("Fmirl30"), modal<stock::Fmirl30>());
     // The exit-type picker of the exit-type report.
     installWindow(QStringLiteral("FSelTSr"), modal<stock::FSelTSr>());
+    // The entry's questions for a new reference value: its short label (under the title line
+    // DlgTitle, the text typed left in AbrText) and a new container's volume (under VolTitle,
+    // the text typed left in VolText).
+    installWindow(QStringLiteral("FmirlL"), modal<stock::FmirlL>());
+    installWindow(QStringLiteral("FmirlL1"), modal<stock::FmirlL1>());
     // The edit of the stored exit given; true when the window wrote a row.
     installWindow<qint32, bool>(QStringLiteral("Fmirl81"), [](qint32 exitId) {
         stock::ReadExitForEdit(exitId);
         stock::Fmirl81 window(QApplication::activeWindow());
         return window.exec() == QDialog::Accepted;
     });
+
+    // The creation of the wine that the program-wide records describe (wines/wine_state.h):
+    // the new wine, or nothing when the user abandoned it.
+    installWindow<None, db::CruRow>(QStringLiteral("Fmirl2A"), []() -> std::optional<db::CruRow> {
+        wines::CruAbandoned = false;
+        modal<wines::Fmirl2A>()();
+        if (wines::CruAbandoned) return std::nullopt;
+        return db::Cru;
+    });
+    // The change of the wine in db::Cru, and the grape mix of the stock line core::PickSol.
+    installWindow(QStringLiteral("Fmirl2B"), modal<wines::Fmirl2B>());
+    installWindow(QStringLiteral("Fmirl2C"), modal<wines::Fmirl2C>());
 
     // The supplier window, started on the name given in its name box; it gives back its
     // name box's content however it closes, and whether it saved a supplier (the
@@ -87,15 +130,30 @@ void installWindowOpeners()
     install("Fmirl8");
 
     // The windows that the start and the data files ask through the data layer's questions:
-    // the login, the reference currency of the new data file named, the splash window with
-    // its steps and the download window.
-    installWindow(QStringLiteral("FmirlU"), modal<FmirlU>());
+    // the login, the choice between a preloaded and an empty new data file, the reference
+    // currency of the new data file named, the splash window with its steps, the new
+    // version's notice, the notice of an unfinished translation and the download window.
+    installWindow(QStringLiteral("FmirlU"), standalone<FmirlU>());
+    installWindow(QStringLiteral("FmirlK1"), modal<FmirlK1>());
     installWindow<QString>(QStringLiteral("FmirlK"), [](const QString &dataFileName) {
         wines::FmirlK window(dataFileName, QApplication::activeWindow());
         window.exec();
     });
-    installWindow(QStringLiteral("Fintro"), &core::ShowFintro);
-    installWindow(QStringLiteral("FDwld02"), &update::ShowDownloadWindow);
+    installWindow(QStringLiteral("Fintro"), standalone<core::Fintro>());
+    installWindow(QStringLiteral("FDwld01"), modal<update::FDwld01>());
+    installWindow(QStringLiteral("Fmirl11"), modal<core::Fmirl11>());
+    installWindow(QStringLiteral("FDwld02"), modal<update::FDwld02>());
+
+    // The users and groups: the window itself, its entry of a new user or group (the kind
+    // in db::NewEntryKind, the name and password left in db::NewEntryName and NewEntryPswd),
+    // and the own-password window of the users who read or write.
+    installWindow(QStringLiteral("FMirlT"), modal<FMirlT>());
+    installWindow(QStringLiteral("FmirlV"), modal<FmirlV>());
+    installWindow(QStringLiteral("FmirlV1"), modal<FmirlV1>());
+    // The language choice, the support and the about boxes.
+    installWindow(QStringLiteral("FmirlP"), modal<core::FmirlP>());
+    installWindow(QStringLiteral("BteHotLin"), modal<BteHotLin>());
+    installWindow(QStringLiteral("BteAprop"), modal<BteAprop>());
 
     // The windows of the main window's menus.
     for (const char *name :

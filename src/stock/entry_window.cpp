@@ -380,13 +380,6 @@ void Fmirl2::btnFermer_Click()
     });
 }
 
-void OpenEntryWindow(QWidget *parent, qint32 stockLine)
-{
-    core::PickSol = stockLine;
-    Fmirl2 window(parent);
-    window.exec();
-}
-
 // ---- helpers --------------------------------------------------------------------------
 
 void Fmirl2::focusTo(QWidget *control)

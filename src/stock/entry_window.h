@@ -299,8 +299,4 @@ private:
     ControlEvents *events_ = nullptr;
 };
 
-// Opens the entry window modally, on the stock line `stockLine` (0 for none), as the main
-// window's entry command and the stock list's popup entry do.
-void OpenEntryWindow(QWidget *parent, qint32 stockLine);
-
 } // namespace stock

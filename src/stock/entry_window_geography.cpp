@@ -14,7 +14,7 @@
 #include "db/reference_records.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
-#include "stock/abbreviation_window.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/pick_box.h"
@@ -35,10 +35,7 @@ void Fmirl2::askAbbreviation(const QString &value, bool always)
 {
     DlgTitle = res("Fmirl20594lab") + QStringLiteral(" : ") + value;
     if (core::AbregeOn || always) {
-        {
-            FmirlL dialog(this);
-            dialog.exec();
-        }
+        mainwin::showWindow(QStringLiteral("FmirlL"));
         Form_Activate();
     } else {
         AbrText.clear();

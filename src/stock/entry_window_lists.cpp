@@ -26,7 +26,6 @@
 #include "stock/entry_state.h"
 #include "stock/entry_windows.h"
 #include "stock/pick_box.h"
-#include "stock/volume_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -350,10 +349,7 @@ void Fmirl2::cmbCnt_LostFocus()
         askAbbreviation(text, true);
         cmbCnt->insertOrdered(text);
         VolTitle = res("Fmirl22170lab") + QStringLiteral(" : ") + text;
-        {
-            FmirlL1 dialog(this);
-            dialog.exec();
-        }
+        mainwin::showWindow(QStringLiteral("FmirlL1"));
         Form_Activate();
         core::ContClear();
         db::CntLibLang = text;

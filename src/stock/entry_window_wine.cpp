@@ -19,11 +19,11 @@
 #include "db/wines.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
+#include "main/window_table.h"
 #include "stock/control_events.h"
 #include "stock/entry_state.h"
 #include "stock/entry_windows.h"
 #include "stock/pick_box.h"
-#include "wines/wine_windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -472,7 +472,7 @@ void Fmirl2::Nouveau_Cru()
         db::Cru.App_Id = db::App.App_Id;
         db::Cru.Art_Id = db::Art.Art_Id;
         db::Cru.Tit_Id = db::Titre.Tit_Id;
-        saved = wines::CreateWine(this).has_value();
+        saved = mainwin::openWindow<db::CruRow>(QStringLiteral("Fmirl2A")).has_value();
         Form_Activate();
     });
     if (!saved) {

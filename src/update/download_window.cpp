@@ -9,7 +9,6 @@
 #include "update/download_checks.h"
 #include "update/inet.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -205,12 +204,6 @@ void FDwld02::failed(const QString &detail)
                       text("2264mes", QStringLiteral("Vous avez été déconnecté.")) + kCrLf +
                       text("2266mes", QStringLiteral("Connectez vous à internet et réessayez.")),
                   core::msg::Critical);
-}
-
-void ShowDownloadWindow()
-{
-    FDwld02 window(QApplication::activeWindow());
-    window.exec();
 }
 
 } // namespace update

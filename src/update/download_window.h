@@ -48,7 +48,4 @@ private:
     bool language_ = false;
 };
 
-// Shows FDwld02 modally.
-void ShowDownloadWindow();
-
 } // namespace update

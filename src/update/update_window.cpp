@@ -4,7 +4,6 @@
 #include "core/startup_state.h"
 #include "core/texts.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,12 +49,6 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblMinVers, 2, 0, 1, 2);
     layout->addWidget(btnExit, 3, 1, Qt::AlignRight);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void ShowUpdateWindow()
-{
-    FDwld01 window(QApplication::activeWindow());
-    window.exec();
 }
 
 } // namespace update

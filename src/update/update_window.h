@@ -23,7 +23,4 @@ public:
     QPushButton *btnExit = nullptr;
 };
 
-// Shows FDwld01 modally.
-void ShowUpdateWindow();
-
 } // namespace update

@@ -3,7 +3,7 @@
 // the grape grid is shown only. Save writes the grape rows of the wine and colour in one
 // transaction and closes the window; Cancel closes it without writing.
 //
-// The caller names the stock line in core::PickSol (see EditGrapeMix in wine_windows.h);
+// The caller names the stock line in core::PickSol (see wines/wine_state.h);
 // without one the window says so and closes at once.
 
 #include "wines/wine_window.h"

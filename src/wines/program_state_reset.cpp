@@ -1,8 +1,9 @@
-// The wine windows' program-wide values back to their values at start.
+// The wines' program-wide values back to their values at start: no wine creation
+// abandoned, no mode of the reference lists editor.
 
 #include "core/program_state.h"
 #include "wines/reference_lists_state.h"
-#include "wines/wine_windows.h"
+#include "wines/wine_state.h"
 
 namespace wines {
 

@@ -12,7 +12,7 @@
 #include "wines/article_title_lists.h"
 #include "wines/pick_combo.h"
 #include "wines/wine_save.h"
-#include "wines/wine_windows.h"
+#include "wines/wine_state.h"
 
 #include <QApplication>
 #include <QComboBox>

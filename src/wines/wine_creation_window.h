@@ -1,7 +1,7 @@
 #pragma once
 // Fmirl2A: creates the wine that the bottle entry window could not find, with its grape mix
 // in the entry's colour. The entry window describes the new wine in the program-wide
-// records before it opens the window (see CreateWine in wine_windows.h); the window shows
+// records before it opens the window (see wines/wine_state.h); the window shows
 // where the wine belongs, lets the user choose or create its title and article, type an
 // abbreviation and a comment, mark it sparkling and list its grape varieties. Save writes
 // the wine and its grape rows in one transaction and closes the window; closing it

@@ -5,8 +5,8 @@
 // appellation are shown only. Save rewrites the wine and the grape rows of the colour shown
 // in one transaction and closes the window; Cancel closes it without writing.
 //
-// The editor fills the program-wide records before it opens the window (see ModifyWine in
-// wine_windows.h).
+// The editor fills the program-wide records before it opens the window (see
+// wines/wine_state.h).
 
 #include "wines/wine_window.h"
 

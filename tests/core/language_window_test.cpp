@@ -16,6 +16,7 @@
 #include "frame/message_box.h"
 #include "main/language_window.h"
 #include "main/translation_notice.h"
+#include "main/window_table.h"
 #include "update/download_window.h"
 
 #include <QFile>
@@ -254,7 +255,7 @@ private Q_SLOTS:
         setFrenchEntry("0410boo=0", "0410boo=1");
         UpdateSiteBase = site.base();
         InternetOn = true;
-        callbacks::openDownloadWindow = &update::ShowDownloadWindow;
+        callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing (the click)
         mirltest::answerMessage(QStringLiteral("btnOK"));  // and again (the double click)
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer

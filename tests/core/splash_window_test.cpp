@@ -19,6 +19,7 @@
 #include "db/connection.h"
 #include "main/splash_window.h"
 #include "main/start_procedure.h"
+#include "main/window_table.h"
 #include "update/download_window.h"
 
 #include <QApplication>
@@ -196,7 +197,7 @@ private Q_SLOTS:
         site.serve(QStringLiteral("update/langge.ver"), "2");
         site.serve(QStringLiteral("update/german.lang"), "[Lang]\n0194lab=German\n2388num=2\n");
         UpdateSiteBase = site.base();
-        callbacks::openDownloadWindow = &update::ShowDownloadWindow;
+        callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing.
         mirltest::answerMessage(QStringLiteral("btnYes")); // the offer
         mirltest::whenShown(QStringLiteral("FDwld02"),

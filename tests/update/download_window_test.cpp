@@ -8,6 +8,7 @@
 
 #include "core/globals.h"
 #include "core/startup_state.h"
+#include "main/window_table.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
 
@@ -45,7 +46,7 @@ class TestFDwld02 : public QObject
                 if (window->isVisible()) QTest::mouseClick(window->btnExit, Qt::LeftButton);
             });
         });
-        ShowDownloadWindow();
+        mainwin::showWindow(QStringLiteral("FDwld02"));
         return mirltest::shownMessages();
     }
 

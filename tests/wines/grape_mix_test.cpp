@@ -11,9 +11,9 @@
 #include "core/settings.h"
 #include "db/connection.h"
 #include "db/reference_records.h"
+#include "main/window_table.h"
 #include "wines/grape_grid.h"
 #include "wines/grape_mix_window.h"
-#include "wines/wine_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,7 +41,7 @@ class TestGrapeMix : public QObject
         core::PickSol = stockLine;
         mirltest::whenShown(QStringLiteral("Fmirl2C"),
                             [drive](QWidget *w) { drive(*qobject_cast<wines::Fmirl2C *>(w)); });
-        wines::EditGrapeMix();
+        mainwin::showWindow(QStringLiteral("Fmirl2C"));
     }
 
 private Q_SLOTS:

@@ -9,9 +9,10 @@
 #include "core/globals.h"
 #include "db/connection.h"
 #include "db/reference_records.h"
+#include "main/window_table.h"
 #include "wines/grape_grid.h"
 #include "wines/wine_creation_window.h"
-#include "wines/wine_windows.h"
+#include "wines/wine_state.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -64,7 +65,7 @@ private Q_SLOTS:
                          QStringLiteral("Cabernet Sauvignon=39.5")});
             QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
         });
-        const std::optional<db::CruRow> wine = wines::CreateWine();
+        const std::optional<db::CruRow> wine = mainwin::openWindow<db::CruRow>(QStringLiteral("Fmirl2A"));
         QVERIFY(wine.has_value());
         QVERIFY(!wines::CruAbandoned);
         QVERIFY(wine->Cru_Id != 0);
@@ -144,7 +145,7 @@ private Q_SLOTS:
             else
                 QTest::keyClick(&w, Qt::Key_Escape);
         });
-        QVERIFY(!wines::CreateWine().has_value());
+        QVERIFY(!mainwin::openWindow<db::CruRow>(QStringLiteral("Fmirl2A")).has_value());
         QVERIFY(wines::CruAbandoned);
         QCOMPARE(wines(), 0);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 0);

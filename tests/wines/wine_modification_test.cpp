@@ -9,10 +9,10 @@
 #include "core/globals.h"
 #include "db/connection.h"
 #include "db/reference_records.h"
+#include "main/window_table.h"
 #include "wines/box_pictures.h"
 #include "wines/grape_grid.h"
 #include "wines/wine_modification_window.h"
-#include "wines/wine_windows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -38,7 +38,7 @@ class TestWineModification : public QObject
         prepareWine(wine);
         mirltest::whenShown(QStringLiteral("Fmirl2B"),
                             [drive](QWidget *w) { drive(*qobject_cast<wines::Fmirl2B *>(w)); });
-        wines::ModifyWine();
+        mainwin::showWindow(QStringLiteral("Fmirl2B"));
     }
 
 private Q_SLOTS:
