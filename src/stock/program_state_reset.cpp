@@ -1,4 +1,4 @@
-// The stock windows' program-wide values back to their values at start: the entry's and
+// The stock's program-wide values back to their values at start: the entry's and
 // the exit's, the stock list's, the previous report line and the re-keying targets.
 
 #include "core/program_state.h"
