@@ -35,6 +35,15 @@ namespace mainwin {
 
 namespace {
 
+// The window that a window opens from: the modal window in front, which waits for it, or
+// else the active one. The modal window first, since the desktop may not have given the
+// focus back to it yet when a message it showed has just closed.
+QWidget *openingWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
 // Opens a window of that class modally and returns once it has closed. The caller has
 // already set the program-wide values the window reads. The window belongs to the window
 // it was opened from, so the desktop keeps it above that window and gives the focus back
@@ -42,7 +51,7 @@ namespace {
 template <class Window> auto modal()
 {
     return [] {
-        Window window(QApplication::activeWindow());
+        Window window(openingWindow());
         window.exec();
     };
 }
@@ -84,7 +93,7 @@ void installWindowOpeners()
     // The edit of the stored exit given; true when the window wrote a row.
     installWindow<qint32, bool>(QStringLiteral("Fmirl81"), [](qint32 exitId) {
         stock::ReadExitForEdit(exitId);
-        stock::Fmirl81 window(QApplication::activeWindow());
+        stock::Fmirl81 window(openingWindow());
         return window.exec() == QDialog::Accepted;
     });
 
@@ -136,7 +145,7 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlU"), standalone<FmirlU>());
     installWindow(QStringLiteral("FmirlK1"), modal<FmirlK1>());
     installWindow<QString>(QStringLiteral("FmirlK"), [](const QString &dataFileName) {
-        wines::FmirlK window(dataFileName, QApplication::activeWindow());
+        wines::FmirlK window(dataFileName, openingWindow());
         window.exec();
     });
     installWindow(QStringLiteral("Fintro"), standalone<core::Fintro>());
