@@ -1,10 +1,10 @@
 // The executable: a cellar book for wines kept at home.
 
-#include "core/callbacks.h"
-#include "frame/message_box.h"
+#include "core/errors.h"
+#include "frame/error_guard.h"
+#include "main/language_offers.h"
 #include "main/start_procedure.h"
 #include "main/window_openers.h"
-#include "main/window_table.h"
 
 #include <QApplication>
 
@@ -32,13 +32,21 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mirl"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // What the data layer shows and asks: messages, the error window, the wait cursor, and
-    // the download window that the start-up steps and the text lookup open.
-    core::installWindowCallbacks();
-    core::callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
+    // The question the text lookup asks about a text the language file lacks.
+    core::installMissingTextWarning();
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
-    const int rc = core::StartProcedure();
+    int rc = -1;
+    try {
+        rc = core::StartProcedure();
+    } catch (const core::EndingFault &e) {
+        // The start found nothing to work on: its message, then the end.
+        core::EndAfter(e);
+        return e.exitCode();
+    } catch (const core::PlacedError &e) {
+        core::ShowPlacedError(e);
+        return 1;
+    }
     if (rc >= 0) return rc;
     return app.exec();
 }

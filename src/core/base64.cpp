@@ -1,6 +1,5 @@
 #include "core/base64.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "db/connection.h"
@@ -10,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <optional>
 
 namespace core {
 
@@ -139,12 +139,12 @@ QString Base64Encode(const QString &text)
     return EncodeByteArray(TextToBytes(text));
 }
 
-std::optional<QByteArray> Base64Decode(const QString &text)
+QByteArray Base64Decode(const QString &text)
 {
     DecodeFault fault;
     int detail = 0;
     auto out = decode(text, &fault, &detail);
-    if (fault == DecodeFault::None) return out;
+    if (fault == DecodeFault::None) return *out;
     ErrorInfo info;
     info.source = QStringLiteral("ModBase64");
     bool fatal = true;
@@ -164,17 +164,15 @@ std::optional<QByteArray> Base64Decode(const QString &text)
         break;
     }
     info.number = errnum::InvalidProcedureCall;
-    callbacks::reportError(info, QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {},
-                           {}, fatal, ErrStep);
-    return std::nullopt;
+    throw PlacedError(
+        info,
+        {QStringLiteral("ModBase64"), QStringLiteral("Base64Decode"), db::DbPath, {}, {}, fatal, ErrStep});
 }
 
 QString Base64DecodeText(const QString &text)
 {
     if (text.isEmpty()) return {};
-    const auto bytes = Base64Decode(text);
-    if (!bytes) throw Error(errnum::InvalidProcedureCall, QStringLiteral("Invalid Base64 text."));
-    return BytesToText(*bytes);
+    return BytesToText(Base64Decode(text));
 }
 
 QString HashPswd(const QString &password)
@@ -244,9 +242,8 @@ QString Decod_Hex(const QString &constant)
         ErrorInfo info = ErrorInfo::from(e);
         info.description = QStringLiteral("intX = %1 %2").arg(value).arg(ErrStep);
         // Fatal: closing the error window ends the program.
-        callbacks::reportError(info, QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {},
-                               true, ErrStep);
-        return {};
+        throw PlacedError(
+            info, {QStringLiteral("MIRL1"), QStringLiteral("Decod_Hex"), db::DbPath, {}, {}, true, ErrStep});
     }
     if (output.size() > 200) {
         bool isNumber = false;

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace core {
 
 // Text <-> bytes, one character to one byte; characters above 255 become "?".
@@ -16,10 +14,10 @@ QString BytesToText(const QByteArray &bytes);
 QString Base64Encode(const QString &text);
 QString EncodeByteArray(const QByteArray &bytes);
 QString EncodeBytes(const QByteArray &bytes, int count);
-// The decoded bytes, or nothing after the error window reported bad input (a length
-// that is not a multiple of 4: not fatal; a character outside the alphabet: fatal).
-std::optional<QByteArray> Base64Decode(const QString &text);
-// Throws core::Error when Base64Decode returned nothing.
+// The decoded bytes; bad input throws a PlacedError for the error window (a length that is
+// not a multiple of 4: not fatal; a character outside the alphabet: fatal).
+QByteArray Base64Decode(const QString &text);
+// The decoded text; throws as Base64Decode does.
 QString Base64DecodeText(const QString &text);
 
 // The reversible form in which older data files keep passwords (2 hex digits per
@@ -35,7 +33,8 @@ bool VerifyPassword(const QString &password, const QString &stored);
 // True when the stored value is of the older reversible form and should be replaced.
 bool IsLegacyPasswordHash(const QString &stored);
 
-// Unscrambles a hidden-text constant (hexadecimal digits).
+// Unscrambles a hidden-text constant (hexadecimal digits); a constant that is not one
+// throws a fatal PlacedError.
 QString Decod_Hex(const QString &constant);
 // The constant that Decod_Hex turns back into the text.
 QString Encod_Hex(const QString &text);

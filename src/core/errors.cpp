@@ -15,6 +15,7 @@ namespace core {
 
 ErrorInfo ErrorInfo::from(const std::exception &e)
 {
+    if (const auto *placed = dynamic_cast<const PlacedError *>(&e)) return placed->info();
     ErrorInfo info;
     if (const auto *err = dynamic_cast<const Error *>(&e)) {
         info.number = err->number();
@@ -97,12 +98,31 @@ void LogError(const QString &objectName, const QString &procName)
                 .toUtf8());
 }
 
+namespace {
+
+// Inside a catch: a fault that ends the program (an EndingFault, a fatal PlacedError) is no
+// statement's error and goes on to the guard.
+void rethrowWhenEnding()
+{
+    try {
+        throw;
+    } catch (const EndingFault &) {
+        throw;
+    } catch (const PlacedError &e) {
+        if (e.place().fatal) throw;
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 bool LogOnError(const QString &objectName, const QString &procName, const std::function<void()> &statement)
 {
     try {
         statement();
         return true;
     } catch (...) {
+        rethrowWhenEnding();
         CurrentError = ErrorInfo::from(std::current_exception());
     }
     ErrNum = CurrentError.number;
@@ -117,12 +137,14 @@ bool IgnoreErrors(const std::function<void()> &statement)
         statement();
         return true;
     } catch (...) {
+        rethrowWhenEnding();
         return false;
     }
 }
 
 void resetErrors()
 {
+    PendingNotices.clear();
     ErrStep.clear();
     ErrFatal = false;
     ErrTable.clear();

@@ -2,6 +2,7 @@
 // The styles and results of the program's messages, and what the message window shows.
 // The data layer sets the heading and style of a message; the windows show it.
 
+#include <QList>
 #include <QString>
 
 namespace core {
@@ -22,5 +23,25 @@ inline QString MsgCaption;
 inline QString MsgTitle; // heading above the message; the caller sets it, it keeps its last value
 inline qint16 MsgResult = 0;
 inline bool MsgWindowOpen = false;
+
+// A message that the data layer has for the user and leaves to its window caller to show
+// (frame/message_box.h: ShowNotice): the heading it sets in MsgTitle, text, style, caption.
+struct Notice
+{
+    QString heading;
+    QString text;
+    qint32 style = 0;
+    QString caption;
+};
+
+// The messages that the data layer gives while it goes on with its work (a row without a
+// label in the interface language, a data file refused before another is opened): the
+// window side shows them in order before its next message or error window, and when the
+// handler that caused them ends (frame/message_box.h: ShowPendingNotices).
+inline QList<Notice> PendingNotices;
+inline void Tell(const Notice &notice)
+{
+    PendingNotices.append(notice);
+}
 
 } // namespace core

@@ -1,6 +1,5 @@
 #include "core/settings.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/texts.h"
@@ -47,16 +46,15 @@ void SettingOpen()
         g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"),
                      QStringLiteral("Set_Id"));
     } catch (const std::exception &) {
-        callbacks::wait(false);
-        MsgTitle = ResString(QStringLiteral("MdbMirl0562mes"));
-        callbacks::message(ResString(QStringLiteral("Mdbmirl0758mes")) + QStringLiteral("\r\n") +
+        g_open = false;
+        const QString heading = ResString(QStringLiteral("MdbMirl0562mes"));
+        throw EndingFault({heading,
+                           ResString(QStringLiteral("Mdbmirl0758mes")) + QStringLiteral("\r\n") +
                                ResString(QStringLiteral("Mdbmirl0760mes")) + QStringLiteral("\r\n") +
                                ResString(QStringLiteral("Mdbmirl0762mes")) + QStringLiteral("\r\n") +
                                ResString(QStringLiteral("Mdbmirl0802mes")),
-                           msg::Critical);
-        callbacks::end(1);
-        g_open = false;
-        return;
+                           msg::Critical,
+                           {}});
     }
     g_rowCount = g_cache.recordCount();
     g_notFound = g_rowCount <= 0;

@@ -33,6 +33,7 @@ void SettingInsert(const QString &key, const QString &value);
 void SettingAdd();
 // Deletes every row of the key; the cache sees it only when re-read.
 void SettingDelete(const QString &key);
+// Opens the cache of the Setting table; a table that cannot be read throws an EndingFault.
 void SettingOpen();
 void SettingRead();
 void SettingClose();

@@ -185,13 +185,12 @@ QString CheckAdoInstalled()
                                                                       : QStringLiteral("Not installed");
 }
 
-void OpenChosenDataFile()
+void ChooseSavedDataFile()
 {
     const QString demo = AppDir + QStringLiteral("mirltest.mdb");
     db::DataFilePath = demo;
     db::DbName = QStringLiteral("mirltest.mdb");
     db::DataFilePath = fromStoredPath(SettingGetDirect(QStringLiteral("FicPath"), demo));
-    db::Ouvrir_Base();
 }
 
 } // namespace core

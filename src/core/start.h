@@ -21,7 +21,8 @@ QString MakeVersionText(int major, int minor, int revision);
 // "Windows" when the database components are present, else "Not installed".
 QString CheckAdoInstalled();
 
-// Opens the data file named by the setting FicPath (the splash window's first step).
-void OpenChosenDataFile();
+// Names the data file that the setting FicPath holds as the one to open (the splash
+// window's first step, before mainwin::Ouvrir_Base opens it).
+void ChooseSavedDataFile();
 
 } // namespace core

@@ -116,32 +116,6 @@ const char *const kSharedKeys[] = {
     "CtxtMn2382mnu", "CtxtMn2484tit", "MMirl22600tit", "CtxtMn2730mnu", "MMirl23034tit", "MMirl23064tit",
     "MMirl23074tit", "CtxtMn3520mnu"};
 
-void missingTextWarning(const QString &section, const QString &entry)
-{
-    MsgTitle = QStringLiteral("Language File");
-    const QString text =
-        ResString(QStringLiteral("MMirl22336mes"), QStringLiteral("Il manque ")) + entry +
-        ResString(QStringLiteral("MMirl22338mes"), QStringLiteral(" dans le fichier LANG.")) +
-        QStringLiteral("\r\nForm = ") + section + QStringLiteral(".\r\n") +
-        ResString(QStringLiteral("MMirl22340mes"),
-                  QStringLiteral("Téléchargez et installez le dernier fichier LANG.")) +
-        QStringLiteral("\r\n") +
-        ResString(QStringLiteral("MMirl22342mes"),
-                  QStringLiteral("Si l'erreur persiste prévenez l'auteur.")) +
-        QStringLiteral("\r\n") +
-        ResString(QStringLiteral("MMirl22344mes"),
-                  QStringLiteral("Vous pouvez aussi modifier le fichier LANG."));
-    callbacks::message(text, msg::Information);
-    MsgTitle.clear();
-    MsgTitle = QStringLiteral("Question");
-    if (callbacks::message(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) return;
-    DownloadKind = QStringLiteral("Lang");
-    LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
-    ++LangDownloadCount;
-    if (LangDownloadCount < 2 && callbacks::openDownloadWindow) callbacks::openDownloadWindow();
-    SettingClose();
-}
-
 } // namespace
 
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value)
@@ -166,14 +140,13 @@ QString ResString(const QString &key, const QString &defaultText)
         entry = key;
     }
     if (section.trimmed().isEmpty()) {
-        MsgTitle = QStringLiteral("Error");
-        callbacks::message(QStringLiteral("ResString: Param Error strForm = \""), msg::Information);
+        if (callbacks::askAboutMissingText) callbacks::askAboutMissingText({}, entry);
         return {};
     }
     QString value;
     if (readProfileString(LangFile, section, entry, &value)) return value.left(254);
     if (!defaultText.isEmpty()) return defaultText;
-    if (!LangFileMissing) missingTextWarning(section, entry);
+    if (!LangFileMissing && callbacks::askAboutMissingText) callbacks::askAboutMissingText(section, entry);
     return {};
 }
 

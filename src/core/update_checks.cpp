@@ -1,6 +1,5 @@
 #include "core/update_checks.h"
 
-#include "core/callbacks.h"
 #include "core/error.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -15,35 +14,6 @@
 #include <cmath>
 
 namespace core {
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-bool askLanguageUpdate(const QString &section, const QString &caption)
-{
-    MsgTitle = ResString(section + QStringLiteral("2390mes"), QStringLiteral("Language File"));
-    return callbacks::message(
-               ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
-                   kCrLf +
-                   ResString(section + QStringLiteral("2334mes"),
-                             QStringLiteral("Do you want to perform this update?")),
-               msg::Question + msg::YesNo, caption) == msg::IdYes;
-}
-
-void downloadLanguageFile(bool counted)
-{
-    LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
-    DownloadKind = QStringLiteral("Lang");
-    bool show = true;
-    if (counted) {
-        ++LangDownloadCount;
-        show = LangDownloadCount == 1;
-    }
-    if (show && callbacks::openDownloadWindow) callbacks::openDownloadWindow();
-}
-
-} // namespace
 
 QStringList LanguageCodeTable()
 {
@@ -157,58 +127,6 @@ QString AnswerText(const QString &answer)
            (answer.at(end - 1) == u'\n' || answer.at(end - 1) == u'\r' || answer.at(end - 1) == u' '))
         --end;
     return answer.left(end);
-}
-
-void CheckLanguageFile(const std::function<QString(const QString &)> &fetch, const LangCheckRules &rules)
-{
-    const qint32 local = ToInt32(ValOf(ResString(QStringLiteral("Lang2388num"), QStringLiteral("0"))));
-    LangCode = LangCodeFromLines(LanguageCodeTable(), LangSetting, LangCode);
-    const QString key = QStringLiteral("lang") + LangCode;
-    const QString answer = AnswerText(fetch(key + QStringLiteral(".ver")));
-    if (answer.size() >= 9) {
-        // A stamp: the first one seen is kept at once; a new one is offered.
-        const QString stored = SettingGetDirect(key, QString());
-        if (stored.isEmpty()) SettingInsert(key, answer);
-        if (answer != stored && askLanguageUpdate(rules.section, ApplicationTitle())) {
-            downloadLanguageFile(rules.countStampOffers);
-            SettingSave(key, answer);
-            SettingClose();
-        }
-        return;
-    }
-    const qint32 remote = ToInt32(ValOf(answer));
-    QString caption = ApplicationTitle();
-    if (rules.numberCaptionIsAppTitle) {
-        MakeVersionCaption();
-        caption = AppTitle;
-    }
-    if (remote > local && remote <= ProgramVersionNumber() && askLanguageUpdate(rules.section, caption)) {
-        downloadLanguageFile(true);
-        SettingSave(key, answer);
-        SettingClose();
-    }
-}
-
-bool AskHelpUpdate(const QString &section)
-{
-    MsgTitle = ResString(section + QStringLiteral("1300mes"));
-    HelpCtx = 1010;
-    return callbacks::message(
-               ResString(section + QStringLiteral("1300mes"), QStringLiteral("Help File")) + u' ' +
-                   ResString(section + QStringLiteral("0308mes"), QStringLiteral("your language")) + kCrLf +
-                   kCrLf +
-                   ResString(section + QStringLiteral("2304mes"), QStringLiteral("An update is available.")) +
-                   kCrLf +
-                   ResString(section + QStringLiteral("2334mes"),
-                             QStringLiteral("Do you want to perform this update?")),
-               msg::Question + msg::YesNo, ApplicationTitle()) == msg::IdYes;
-}
-
-void DownloadHelpFile()
-{
-    HelpDownloadFile = ResString(QStringLiteral("Lang0356fic"), QString());
-    DownloadKind = QStringLiteral("Help");
-    if (callbacks::openDownloadWindow) callbacks::openDownloadWindow();
 }
 
 bool HelpStampNewer(QString remote, const QString &local, bool orEqual)

@@ -1,12 +1,11 @@
 #pragma once
 // The checks that the splash window and the language window make against the update
-// site: numbers and stamps of the language and help files, and the offers to download
-// a newer one.
+// site: numbers and stamps of the language and help files. The offers to download a newer
+// one are the windows' (main/language_offers.h).
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace core {
@@ -36,25 +35,8 @@ QString FileStamp(const QString &path);
 // The help file of a language code in the program folder.
 QString HelpFilePathOfCode(const QString &code);
 
-// How a window makes the language-file check.
-struct LangCheckRules
-{
-    QString section;              // text section of the window's messages
-    bool countStampOffers;        // a stamp offer counts in LangDownloadCount
-    bool numberCaptionIsAppTitle; // the number offer's caption is AppTitle, rebuilt first
-};
-
 // An answer of the update site without its trailing line break and blanks.
 QString AnswerText(const QString &answer);
-
-// Reads "lang" + LangCode + ".ver" through `fetch` and offers the newer language file
-// (the splash window's and the language window's rules, see LangCheckRules).
-void CheckLanguageFile(const std::function<QString(const QString &)> &fetch, const LangCheckRules &rules);
-
-// The help-file offer: heading and first words from `section`, Yes and No.
-bool AskHelpUpdate(const QString &section);
-// Opens the download window for the help file of the language file in use.
-void DownloadHelpFile();
 
 // True when a remote help stamp calls for the offer: it sorts after the local one, or
 // equals it when `orEqual`. A remote stamp not beginning with a digit counts as no stamp.

@@ -1,6 +1,5 @@
 #include "db/colours.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"

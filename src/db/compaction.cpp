@@ -1,6 +1,5 @@
 #include "db/compaction.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -63,16 +62,17 @@ QMap<QString, qint64> rowCounts(const QString &conn)
     return out;
 }
 
-void runStep(const QString &step)
+void runStep(const QString &step, const CompactionStep &onStep)
 {
     core::ErrStep = step;
-    if (CompactionStepHook) CompactionStepHook(step);
+    if (onStep) onStep(step);
 }
 
-void report(const std::exception &e, const QString &proc, const QString &dataBase, const QString &extra)
+core::PlacedError failure(const std::exception &e, const QString &proc, const QString &dataBase,
+                          const QString &extra)
 {
-    core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"), proc, dataBase,
-                                 QString(), extra, false, core::ErrStep);
+    return core::PlacedError(core::ErrorInfo::from(e), {QStringLiteral("mdbmirl"), proc, dataBase, QString(),
+                                                        extra, false, core::ErrStep});
 }
 
 } // namespace
@@ -82,47 +82,43 @@ QString compactionWorkFile(const QString &file)
     return file + QStringLiteral(".tmp");
 }
 
-bool DB_Backup(const QString &file)
+void DB_Backup(const QString &file, const CompactionStep &onStep)
 {
     core::MsgTitle.clear();
     const QString copy = file + QStringLiteral(".bak");
     const QString part = copy + QStringLiteral(".part");
     try {
-        runStep(QStringLiteral("Copy"));
+        runStep(QStringLiteral("Copy"), onStep);
         QFile::remove(part);
         if (!QFile::copy(file, part))
             throw fileError(QStringLiteral("The file '%1' could not be copied to '%2'.").arg(file, copy));
         syncFile(part);
         if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData()) != 0)
             throw fileError(QStringLiteral("The copy '%1' could not be written.").arg(copy));
-        return true;
     } catch (const std::exception &e) {
         QFile::remove(part);
-        report(e, QStringLiteral("DB_Backup"), file, QStringLiteral("PROC_ERR_DBBK"));
-        return false;
+        throw failure(e, QStringLiteral("DB_Backup"), file, QStringLiteral("PROC_ERR_DBBK"));
     }
 }
 
-bool CompacteDB(const QString &file)
+core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
 {
     core::MsgTitle.clear();
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
-    // The hourglass until the success message; the error window of a failure takes it away.
-    core::callbacks::wait(true);
     core::ErrStep = QStringLiteral("Appel DB_Backup");
-    if (!DB_Backup(file)) return false;
+    DB_Backup(file, onStep);
     QString extra = QStringLiteral("PROC_ERR");
     QString dataBase = file;
     try {
-        runStep(QStringLiteral("Delete Temp"));
+        runStep(QStringLiteral("Delete Temp"), onStep);
         if (QFileInfo::exists(work) && !QFile::remove(work)) {
             extra = QStringLiteral("KILTMP_ERR");
             dataBase = work;
             throw fileError(QStringLiteral("The work file '%1' could not be deleted.").arg(work));
         }
 
-        runStep(QStringLiteral("Compactage"));
+        runStep(QStringLiteral("Compactage"), onStep);
         QMap<QString, qint64> counts;
         {
             // Writers wait while the file is copied, so that the copy is the whole file.
@@ -135,7 +131,7 @@ bool CompacteDB(const QString &file)
             exec(QStringLiteral("VACUUM INTO ?"), {work}, kSourceConnection);
         }
 
-        runStep(QStringLiteral("Vérification"));
+        runStep(QStringLiteral("Vérification"), onStep);
         {
             openSqliteFile(kCheckConnection, work);
             auto done = qScopeGuard([] { closeConnection(kCheckConnection); });
@@ -150,7 +146,7 @@ bool CompacteDB(const QString &file)
         QFile::setPermissions(work, QFile::permissions(file));
         syncFile(work);
 
-        runStep(QStringLiteral("Renomme Temp"));
+        runStep(QStringLiteral("Renomme Temp"), onStep);
         if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
             throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file));
     } catch (const std::exception &e) {
@@ -158,16 +154,11 @@ bool CompacteDB(const QString &file)
         closeConnection(kLockConnection);
         closeConnection(kCheckConnection);
         if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);
-        report(e, QStringLiteral("CompacteDB"), dataBase, extra);
-        return false;
+        throw failure(e, QStringLiteral("CompacteDB"), dataBase, extra);
     }
-
-    core::callbacks::wait(false);
-    core::MsgTitle = core::ResString(QStringLiteral("MdbMirl1238mes"), QString());
-    core::callbacks::message(file + QStringLiteral(" : ") +
-                                 core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
-                             core::msg::Information, core::AppTitle);
-    return true;
+    return {core::ResString(QStringLiteral("MdbMirl1238mes"), QString()),
+            file + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
+            core::msg::Information, core::AppTitle};
 }
 
 } // namespace db

@@ -2,7 +2,9 @@
 // Compaction of a database file (the data file, or Syst.Mda) with a backup copy: the file
 // is copied to the same name followed by ".bak", compacted into a work file beside it,
 // the work file is checked, and then takes the file's place in one step. A failure at any
-// step leaves the file as it was and is reported.
+// step leaves the file as it was and throws a PlacedError for the error window.
+
+#include "core/messages.h"
 
 #include <QString>
 
@@ -10,19 +12,19 @@
 
 namespace db {
 
-// Copies `file` to `file` + ".bak", replacing an older copy only once the new one is
-// complete. Returns false after reporting the failure.
-bool DB_Backup(const QString &file);
+// Runs before each step of a compaction with the step's name; tests make a step fail by
+// throwing from it.
+using CompactionStep = std::function<void(const QString &step)>;
 
-// Compacts `file`, which nothing may hold open (the caller closes the data file first).
-// Shows the success message; returns false after reporting a failure.
-bool CompacteDB(const QString &file);
+// Copies `file` to `file` + ".bak", replacing an older copy only once the new one is
+// complete.
+void DB_Backup(const QString &file, const CompactionStep &onStep = {});
+
+// Compacts `file`, which nothing may hold open (the caller closes the data file first), and
+// returns the message that tells it is done.
+core::Notice CompacteDB(const QString &file, const CompactionStep &onStep = {});
 
 // The work file into which `file` is compacted.
 QString compactionWorkFile(const QString &file);
-
-// Runs before each step of a compaction with the step's name; tests make a step fail by
-// throwing from it.
-inline std::function<void(const QString &step)> CompactionStepHook;
 
 } // namespace db

@@ -118,9 +118,9 @@ void installRightsCheck(QSqlDatabase &db)
 }
 
 // The message that names a missing installed file.
-void showMissingFileMessage(const QString &file)
+core::Notice missingFileNotice(const QString &file)
 {
-    core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
+    const QString heading = core::ResString(QStringLiteral("MdbMirl0562mes"));
     // The first line does not depend on the language file, which may be what is missing.
     static const QHash<QString, int> entries = {
         {QStringLiteral("French"), 31},     {QStringLiteral("Spanish"), 32}, {QStringLiteral("German"), 34},
@@ -132,7 +132,7 @@ void showMissingFileMessage(const QString &file)
                          file +
                          core::ResString(QStringLiteral("Mdbmirl2394mes"),
                                          QStringLiteral("' est absent du répertoire de Mirl."));
-    core::callbacks::message(text);
+    return {heading, text, 0, {}};
 }
 
 } // namespace
@@ -367,15 +367,12 @@ void zzInitmirl()
         const int slash = normal.lastIndexOf(u'/');
         DbName = slash < 0 ? DbPath : DbPath.mid(slash + 1);
         if (!QFileInfo(normal).isFile()) {
-            showMissingFileMessage(DataFilePath);
+            core::Tell(missingFileNotice(DataFilePath));
             return;
         }
         SystPath = core::AppDir + QStringLiteral("Syst.Mda");
-        if (!QFileInfo(SystPath).isFile()) {
-            showMissingFileMessage(QStringLiteral(" syst.mda "));
-            core::callbacks::end(1);
-            return;
-        }
+        if (!QFileInfo(SystPath).isFile())
+            throw core::EndingFault(missingFileNotice(QStringLiteral(" syst.mda ")));
         if (!mainConnOpen()) OpenMda();
         const QString current = attachedPath();
         const QString wanted = QFileInfo(normal).absoluteFilePath();
@@ -389,10 +386,12 @@ void zzInitmirl()
             invalidateRecordsets();
         }
         BaseOpen = true;
+    } catch (const core::EndingFault &) {
+        throw;
     } catch (const core::Error &e) {
-        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
-                                     QStringLiteral("zzInitMirl"), DataFilePath, core::ErrTable,
-                                     QStringLiteral("TrtErr"), true, core::ErrStep);
+        throw core::PlacedError(core::ErrorInfo::from(e),
+                                {QStringLiteral("Mirl1"), QStringLiteral("zzInitMirl"), DataFilePath,
+                                 core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep});
     }
 }
 

@@ -58,7 +58,9 @@ void TransCommit();
 void TransRollback();
 bool inTransaction();
 
-// Locates the data file and attaches it to the main connection (sets BaseOpen).
+// Locates the data file and attaches it to the main connection (sets BaseOpen). A missing
+// data file is told (core::Tell) and left unopened; a missing Syst.Mda throws an
+// EndingFault; a file that cannot be attached throws a fatal PlacedError.
 void zzInitmirl();
 
 // True while `path` lies on a network file system (cifs, smb, nfs ...) or is a UNC path.

@@ -1,6 +1,5 @@
 #include "db/exit_types.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"

@@ -1,6 +1,5 @@
 #include "db/language_labels.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -101,13 +100,13 @@ void writeLabelPair(Recordset &rs, const QString &lib, const QString &lab, int l
 
 void reportMissingLangLabel(const QString &stepKey, int lang, qint32 rowId, const QString &procName)
 {
-    core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
+    const QString heading = core::ResString(QStringLiteral("MdbMirl0562mes"));
     const QString crlf = QStringLiteral("\r\n");
-    core::callbacks::message(
-        core::ResString(stepKey) + crlf + core::ResString(QStringLiteral("MdbMirl3126mes")) + crlf +
-            core::ResString(QStringLiteral("MdbMirl3128mes")) + QStringLiteral(" X.Lib") +
-            QChar(kLangSuffixes[lang]) + u' ' + QString::number(rowId),
-        core::msg::Critical, core::AppTitle);
+    core::Tell({heading,
+                core::ResString(stepKey) + crlf + core::ResString(QStringLiteral("MdbMirl3126mes")) + crlf +
+                    core::ResString(QStringLiteral("MdbMirl3128mes")) + QStringLiteral(" X.Lib") +
+                    QChar(kLangSuffixes[lang]) + u' ' + QString::number(rowId),
+                core::msg::Critical, core::AppTitle});
     core::LogError(QStringLiteral("MdbMirl"), procName);
 }
 

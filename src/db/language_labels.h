@@ -60,7 +60,8 @@ void writeNewLabelPairs(Recordset &rs, const QString &lib, const QString &lab, Q
 void writeLabelPair(Recordset &rs, const QString &lib, const QString &lab, int lang, LabelPair &pair);
 
 // The warning about a row without a label in the interface language: a message built
-// from the step text `stepKey`, then one line in the error log for `procName`.
+// from the step text `stepKey`, told while the read goes on (core::Tell), and one line in
+// the error log for `procName`.
 void reportMissingLangLabel(const QString &stepKey, int lang, qint32 rowId, const QString &procName);
 
 // The Open of a table labelled per language: an older table first gets the language

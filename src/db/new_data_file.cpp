@@ -1,7 +1,6 @@
 #include "db/new_data_file.h"
 
 #include "core/app_paths.h"
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -109,14 +108,14 @@ QString templatePath()
     return core::AppDir + name;
 }
 
-void showTemplateMissing(const QString &path)
+core::Notice templateMissing(const QString &path)
 {
-    core::MsgTitle = text("Mdb20240tit");
+    const QString heading = text("Mdb20240tit");
     const QString message = text("Mdb20190mes") + path + text("Mdb22394mes") + QStringLiteral("\r\n") +
                             text("Mdb22726mes") + QStringLiteral("\r\n") + text("Mdb22718mes") +
                             QStringLiteral("\r\n") + text("Mdb22720mes") + QStringLiteral("\r\n") +
                             text("Mdb22722mes");
-    core::callbacks::message(message, core::msg::Critical, core::MsgTitle);
+    return {heading, message, core::msg::Critical, heading};
 }
 
 } // namespace
@@ -134,14 +133,12 @@ void CreateBase(const QString &path)
     file.putInPlace();
 }
 
-bool aaCopyMirl(const QString &path)
+std::optional<core::Notice> aaCopyMirl(const QString &path)
 {
     core::MsgTitle.clear();
     const QString source = templatePath();
-    if (source.isEmpty() || !QFileInfo(source).isFile()) {
-        showTemplateMissing(source.isEmpty() ? core::AppDir + text("Lang1964fic").trimmed() : source);
-        return false;
-    }
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return templateMissing(source.isEmpty() ? core::AppDir + text("Lang1964fic").trimmed() : source);
     if (checkDataFile(source) != DataFileKind::DataFile)
         throw fileError(QStringLiteral("The template '%1' is not a data file of Mirl.").arg(source));
     FileUnderConstruction file(path);
@@ -156,7 +153,7 @@ bool aaCopyMirl(const QString &path)
         exec(QStringLiteral("COMMIT"), {}, conn);
     }
     file.putInPlace();
-    return true;
+    return std::nullopt;
 }
 
 void OpenNewDataFile(const QString &path)
@@ -173,7 +170,7 @@ void OpenNewDataFile(const QString &path)
     core::SettingSave(QStringLiteral("LangOrig"), core::LangName);
 }
 
-void LinkTables(const QStringList &names)
+std::optional<core::Notice> LinkTables(const QStringList &names)
 {
     core::MsgTitle.clear();
     for (const QString &name : names) {
@@ -183,12 +180,14 @@ void LinkTables(const QStringList &names)
                    {name})
                 .isValid())
             continue;
-        core::MsgTitle = text("Mdb20562mes");
-        core::callbacks::message(QStringLiteral("%1: %2")
-                                     .arg(dberr::ItemNotFound)
-                                     .arg(QStringLiteral("The data file has no table '%1'.").arg(name)));
-        return;
+        return core::Notice{text("Mdb20562mes"),
+                            QStringLiteral("%1: %2")
+                                .arg(dberr::ItemNotFound)
+                                .arg(QStringLiteral("The data file has no table '%1'.").arg(name)),
+                            0,
+                            {}};
     }
+    return std::nullopt;
 }
 
 } // namespace db

@@ -4,8 +4,12 @@
 // chosen path under a temporary name and takes the chosen name only once complete: a
 // failure leaves nothing at that path, and the data file that was open stays open.
 
+#include "core/messages.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace db {
 
@@ -18,9 +22,9 @@ void CreateBase(const QString &path);
 
 // Makes a new pre-loaded data file at `path` from the template that the language file
 // names (key "Lang1964fic"), with the initial accounts when the template has none.
-// Returns false after telling the user that the template is missing; throws on other
-// failures.
-bool aaCopyMirl(const QString &path);
+// Returns, without making anything, the message that tells the user the template is
+// missing; throws on other failures.
+[[nodiscard]] std::optional<core::Notice> aaCopyMirl(const QString &path);
 
 // Makes the new data file at `path` the open one, as after a creation: the previous one
 // is closed, the new one attached, the current owner cleared, the data counted as saved,
@@ -29,7 +33,7 @@ void OpenNewDataFile(const QString &path);
 
 // The data file's tables are reached through its attachment to the main connection, so
 // nothing needs linking: this checks that the open data file holds each named table and
-// tells the user which one it lacks.
-void LinkTables(const QStringList &names);
+// returns the message that names the first one it lacks.
+[[nodiscard]] std::optional<core::Notice> LinkTables(const QStringList &names);
 
 } // namespace db

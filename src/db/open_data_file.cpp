@@ -1,6 +1,5 @@
 #include "db/open_data_file.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -38,17 +37,18 @@ QString fileNameOf(const QString &path)
     return normal.mid(normal.lastIndexOf(u'/') + 1);
 }
 
-void showRefusal(const QString &path, DataFileKind kind)
+core::Notice refusal(const QString &path, DataFileKind kind)
 {
-    core::MsgTitle = core::ResString(QStringLiteral("Mdb24104mes"), QString());
+    const QString heading = core::ResString(QStringLiteral("Mdb24104mes"), QString());
     const QString why = core::ResString(kind == DataFileKind::NotSqlite    ? QStringLiteral("Mdb24106mes")
                                         : kind == DataFileKind::Unreadable ? QStringLiteral("Mdb24112mes")
                                                                            : QStringLiteral("Mdb24108mes"),
                                         QString());
-    core::callbacks::message(core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
-                                 core::ResString(QStringLiteral("Mdb24102mes"), QString()) +
-                                 QStringLiteral("\r\n") + why,
-                             core::msg::Exclamation);
+    return {heading,
+            core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
+                core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
+            core::msg::Exclamation,
+            {}};
 }
 
 // The current owner, the owner line and the owner's currency. A current owner that the
@@ -74,60 +74,39 @@ void selectOwner()
     DeviseFindId(CliDevise);
 }
 
-// The hourglass while a data file opens, taken away before a message that ends the
-// opening (the error window takes it away itself).
-class Hourglass
-{
-public:
-    Hourglass() { core::callbacks::wait(true); }
-    ~Hourglass() { off(); }
-    Hourglass(const Hourglass &) = delete;
-    Hourglass &operator=(const Hourglass &) = delete;
-    void off()
-    {
-        if (on_) core::callbacks::wait(false);
-        on_ = false;
-    }
-    void takenAway() { on_ = false; }
-
-private:
-    bool on_ = true;
-};
-
 // Chooses the file to open: the chosen one, or the demonstration file in its place.
-// Returns false when the program must end.
-bool settleChosenFile(Hourglass &busy)
+// Throws an EndingFault when there is none.
+void settleChosenFile()
 {
     const QString demo = demonstrationFile();
-    if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile()) return true;
+    if (!DataFilePath.trimmed().isEmpty() && QFileInfo(DataFilePath).isFile()) return;
     if (DataFilePath.toLower() != demo.toLower()) {
         const bool demoThere = QFileInfo(demo).isFile();
         DataFilePath = demoThere ? demo : QString();
         DbName = demoThere ? QStringLiteral("mirltest.mdb") : QString();
-        return true;
+        return;
     }
     DataFilePath.clear();
     DbName.clear();
-    busy.off();
-    core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
-    core::callbacks::message(core::ResString(QStringLiteral("MMirl11240mes")), core::msg::Critical);
-    core::callbacks::end(1);
-    return false;
+    throw core::EndingFault({core::ResString(QStringLiteral("MMirl10562mes")),
+                             core::ResString(QStringLiteral("MMirl11240mes")),
+                             core::msg::Critical,
+                             {}});
 }
 
 } // namespace
 
-void Ouvrir_Base()
+DataFileChoice SettleDataFile()
 {
     core::MsgTitle.clear();
-    Hourglass busy;
-    if (!settleChosenFile(busy)) return;
+    settleChosenFile();
 
     // A file that is not a data file of ours is refused without a change; the file that
     // was open before (or the demonstration file) is opened instead.
+    DataFileChoice choice;
     const DataFileKind kind = checkDataFile(DataFilePath);
     if (kind != DataFileKind::DataFile && kind != DataFileKind::Missing) {
-        showRefusal(DataFilePath, kind);
+        choice.refusal = refusal(DataFilePath, kind);
         const QString previous = DbPath;
         DataFilePath = !previous.isEmpty() && previous != DataFilePath &&
                                checkDataFile(previous) == DataFileKind::DataFile
@@ -137,10 +116,14 @@ void Ouvrir_Base()
         if (checkDataFile(DataFilePath) != DataFileKind::DataFile) {
             DataFilePath.clear();
             DbName.clear();
-            return;
+            choice.open = false;
         }
     }
+    return choice;
+}
 
+void OpenSettledDataFile()
+{
     core::ErrStep = QStringLiteral("Déplacement Tables Grp et Usr: test existence sur Mdb");
     try {
         if (DataFilePath.isEmpty())
@@ -158,13 +141,16 @@ void Ouvrir_Base()
         OpenMda();
         MoveKeptUserTables(users);
     } catch (const std::exception &e) {
-        busy.takenAway();
-        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("Mirl1"),
-                                     QStringLiteral("Ouvrir_Base"), DataFilePath, core::ErrTable,
-                                     QStringLiteral("TrtErr"), true, core::ErrStep);
+        const core::ErrorPlace at{QStringLiteral("Mirl1"),
+                                  QStringLiteral("Ouvrir_Base"),
+                                  DataFilePath,
+                                  core::ErrTable,
+                                  QStringLiteral("TrtErr"),
+                                  true,
+                                  core::ErrStep};
         DataFilePath.clear();
         DbName.clear();
-        return;
+        throw core::PlacedError(core::ErrorInfo::from(e), at);
     }
 
     const QString ending = DataFilePath.right(3).toLower();

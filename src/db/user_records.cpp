@@ -2,7 +2,6 @@
 
 #include "core/app_paths.h"
 #include "core/base64.h"
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -418,21 +417,20 @@ void SysUsrSetPassword(SysUsrRow &rec, const QString &storedValue)
     rec.UsrMaj = stamp;
 }
 
-void GetPermissions()
+std::optional<core::Notice> GetPermissions()
 {
     core::ErrTable = kGrp;
     core::MsgTitle.clear();
     if (!isNetworkPath(DbPath) && !LoginOn) {
         UserRights = QStringLiteral("ALL");
-        return;
+        return std::nullopt;
     }
     SysGrpFindUsr(SysGrp);
     UserRights = SysGrp.Perm.str();
-    if (UserRights == QLatin1String("XXX")) {
-        core::MsgTitle = core::ResString(QStringLiteral("MdbMirl0562mes"));
-        core::callbacks::message(QStringLiteral("Error Permissions\r\n"), core::msg::Critical,
-                                 QStringLiteral("Permissions"));
-    }
+    if (UserRights != QLatin1String("XXX")) return std::nullopt;
+    return core::Notice{core::ResString(QStringLiteral("MdbMirl0562mes")),
+                        QStringLiteral("Error Permissions\r\n"), core::msg::Critical,
+                        QStringLiteral("Permissions")};
 }
 
 bool mayManageUsers(const QString &rights)

@@ -3,9 +3,12 @@
 // stored password value (SysUsr), and the membership of users in groups (SysGrpUsr), with
 // their searches, list fillers, writes, and GetPermissions, which sets UserRights.
 
+#include "core/messages.h"
 #include "db/fixed_text.h"
 #include "db/pick_list.h"
 #include "db/table_state.h"
+
+#include <optional>
 
 namespace db {
 
@@ -85,8 +88,9 @@ void SysUsrDelete(SysUsrRow &rec);
 // rights: a user's own password, or an older stored form replaced at login.
 void SysUsrSetPassword(SysUsrRow &rec, const QString &storedValue);
 
-// Sets UserRights for the user named in the program-wide SysUsr record.
-void GetPermissions();
+// Sets UserRights for the user named in the program-wide SysUsr record; returns the message
+// that tells a user without any access so.
+[[nodiscard]] std::optional<core::Notice> GetPermissions();
 // True when the rights code lets its holder manage users and groups.
 bool mayManageUsers(const QString &rights);
 

@@ -1,6 +1,5 @@
 #include "db/wines.h"
 
-#include "core/callbacks.h"
 #include "core/errors.h"
 #include "core/messages.h"
 #include "db/table_gateway.h"
@@ -122,9 +121,9 @@ void CruDelete()
             // The rows held may no longer be those of the file: read them again on next use.
             CruState.close();
         }
-        core::callbacks::reportError(core::ErrorInfo::from(e), QStringLiteral("mdbmirl"),
-                                     QStringLiteral("CruDelete"), DbPath, core::ErrTable,
-                                     QStringLiteral("ErrCruDel"), false, core::ErrStep);
+        throw core::PlacedError(core::ErrorInfo::from(e),
+                                {QStringLiteral("mdbmirl"), QStringLiteral("CruDelete"), DbPath,
+                                 core::ErrTable, QStringLiteral("ErrCruDel"), false, core::ErrStep});
     }
 }
 

@@ -23,7 +23,8 @@ void CruFindLibPayTerApp(CruRow &rec);
 void CruAdd(CruRow &rec);
 void CruUpdate(CruRow &rec);
 // Deletes the wine at the kept bookmark and the grape mix of the program-wide Cru record,
-// in one transaction; an error shows the error window.
+// in one transaction; an error (everything rolled back) throws a PlacedError for the error
+// window.
 void CruDelete();
 void CruRead(CruRow &rec);
 // Gives a data file made before the sparkling mark its column Eff_Chk.

@@ -1,6 +1,9 @@
 #include "frame/error_guard.h"
 
 #include "db/connection.h"
+#include "frame/message_box.h"
+
+#include <QGuiApplication>
 
 #include <QSqlDatabase>
 
@@ -12,6 +15,36 @@ namespace core {
 void ReportError(const QString &objectName, const QString &procName)
 {
     ShowErrorDialog(CurrentError, objectName, procName, db::DbPath, ErrTable, ErrLabel, ErrFatal, ErrStep);
+}
+
+void ShowPlacedError(const PlacedError &error)
+{
+    const ErrorPlace &at = error.place();
+    ShowErrorDialog(error.info(), at.objectName, at.procName, at.dataFile, at.table, at.label, at.fatal,
+                    at.step);
+}
+
+void EndAfter(const EndingFault &fault)
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    ShowNotice(fault.notice());
+    EndProgram(fault.exitCode());
+}
+
+bool ShowPlacedOrEnding(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const PlacedError &e) {
+        CurrentError = e.info();
+        ShowPlacedError(e);
+    } catch (const EndingFault &e) {
+        EndAfter(e);
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 void EndProgram(int exitCode)
@@ -35,15 +68,18 @@ bool Handle(const QString &objectName, const QString &procName, const std::funct
     ErrFatal = false;
     try {
         body();
+        ShowPendingNotices();
         return true;
     } catch (...) {
+        if (ShowPlacedOrEnding(std::current_exception())) return false;
         CurrentError = ErrorInfo::from(std::current_exception());
     }
     ErrNum = CurrentError.number;
     ErrDesc = CurrentError.description;
-    if (mode == OnError::Log)
+    if (mode == OnError::Log) {
         LogError(objectName, procName);
-    else
+        ShowPendingNotices();
+    } else
         ReportError(objectName, procName);
     return false;
 }

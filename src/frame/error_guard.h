@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace core {
@@ -15,6 +16,14 @@ void ReportError(const QString &objectName, const QString &procName);
 void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QString &procName,
                      const QString &dataFile, const QString &table, const QString &label, bool fatal,
                      const QString &step);
+
+// The error window for an error at the place the data layer gave it.
+void ShowPlacedError(const PlacedError &error);
+// Takes the wait cursor away, shows the fault's message and ends the program.
+void EndAfter(const EndingFault &fault);
+// When the error is a PlacedError or an EndingFault, shows it as above (a PlacedError
+// becomes CurrentError) and returns true; returns false for any other error.
+bool ShowPlacedOrEnding(const std::exception_ptr &error);
 
 // Ends the program at once: nothing more runs, no window's closing steps. Callers return
 // right after it, so that a test that replaces the ending (EndProgramHook) sees nothing
@@ -30,7 +39,8 @@ enum class OnError {
 
 // Runs one event handler: ErrFatal := false, then the body; an error it throws is
 // recorded in ErrNum/ErrDesc and CurrentError and reported or logged for the object and
-// procedure. Returns false when the body failed.
+// procedure; a PlacedError is shown at its own place, an EndingFault ends the program after
+// its message. Returns false when the body failed.
 bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
             OnError mode = OnError::Report);
 

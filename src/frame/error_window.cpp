@@ -38,6 +38,7 @@ void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QS
                      const QString &dataFile, const QString &table, const QString &label, bool fatal,
                      const QString &step)
 {
+    ShowPendingNotices();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     ErrNum = error.number;

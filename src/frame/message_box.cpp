@@ -1,7 +1,6 @@
 #include "frame/message_box.h"
 
 #include "core/app_paths.h"
-#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/texts.h"
 #include "frame/error_guard.h"
@@ -74,6 +73,7 @@ qint16 systemMessage(const QString &text, qint32 style, const QString &caption)
 
 qint16 ShowMsg(const QString &text, qint32 style, const QString &caption)
 {
+    ShowPendingNotices();
     QApplication::beep();
     MsgText = text;
     MsgStyle = style == 0 ? msg::Information : style;
@@ -93,19 +93,30 @@ qint16 ShowMsg(const QString &text, qint32 style, const QString &caption)
     }
 }
 
-void installWindowCallbacks()
+qint16 ShowNotice(const Notice &notice)
 {
-    callbacks::showMessage = [](const QString &text, qint32 style, const QString &caption) {
-        return ShowMsg(text, style, caption);
-    };
-    callbacks::showError = &ShowErrorDialog;
-    callbacks::endProgram = &EndProgram;
-    callbacks::busy = [](bool on) {
-        if (on)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QGuiApplication::restoreOverrideCursor();
-    };
+    ShowPendingNotices();
+    MsgTitle = notice.heading;
+    return ShowMsg(notice.text, notice.style, notice.caption);
+}
+
+void ShowPendingNotices()
+{
+    while (!PendingNotices.isEmpty()) {
+        const Notice next = PendingNotices.takeFirst();
+        ShowNotice(next);
+    }
+}
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    // The error window may have taken it away already.
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace core

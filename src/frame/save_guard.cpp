@@ -1,6 +1,7 @@
 #include "frame/save_guard.h"
 
 #include "db/connection.h"
+#include "frame/message_box.h"
 
 namespace core {
 
@@ -9,8 +10,10 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
 {
     try {
         save();
+        ShowPendingNotices();
         return true;
     } catch (...) {
+        if (ShowPlacedOrEnding(std::current_exception())) return false;
         CurrentError = ErrorInfo::from(std::current_exception());
     }
     ErrNum = CurrentError.number;

@@ -175,7 +175,7 @@ void MFOuv_Click(Fmirl1 &w)
                 db::BaseOpen = false;
                 db::DataFilePath = chosen;
                 db::DbName = QFileInfo(chosen).fileName();
-                db::Ouvrir_Base();
+                Ouvrir_Base();
             });
             core::HelpCtx = 1001;
             if (db::BaseOpen) {
@@ -223,12 +223,42 @@ void MMChUser_Click(Fmirl1 &w)
     db::CloseBase();
     db::UserName.clear();
     db::OpenMdaLogin();
-    db::Ouvrir_Base();
+    Ouvrir_Base();
     w.Aff_Fmirl1_Init(w.zoomed());
     w.InitMainTexts();
     w.Aff_Fmirl1_ToolTips();
     w.HelpContextID = 1006;
     core::HelpCtx = 1001;
+}
+
+void Ouvrir_Base()
+{
+    try {
+        // The hourglass while the file opens; a refusal is told under it, the error window
+        // and the ending take it away themselves.
+        core::WaitCursor busy;
+        const db::DataFileChoice choice = db::SettleDataFile();
+        if (choice.refusal) core::ShowNotice(*choice.refusal);
+        if (choice.open) db::OpenSettledDataFile();
+    } catch (const core::Error &) {
+        // The opening throws nothing else.
+        core::ShowPlacedOrEnding(std::current_exception());
+    }
+    core::ShowPendingNotices();
+}
+
+bool CompactFile(const QString &file, const db::CompactionStep &onStep)
+{
+    core::Notice done;
+    try {
+        core::WaitCursor busy;
+        done = db::CompacteDB(file, onStep);
+    } catch (const core::PlacedError &e) {
+        core::ShowPlacedError(e);
+        return false;
+    }
+    core::ShowNotice(done);
+    return true;
 }
 
 void MMCompDB_Click(Fmirl1 &w)
@@ -237,8 +267,8 @@ void MMCompDB_Click(Fmirl1 &w)
     core::HelpCtx = 1006;
     const QString dataFile = db::DbPath;
     db::CloseBase();
-    db::CompacteDB(dataFile);
-    db::CompacteDB(core::AppDir + QStringLiteral("Syst.Mda"));
+    CompactFile(dataFile);
+    CompactFile(core::AppDir + QStringLiteral("Syst.Mda"));
     // A new main connection on the compacted files; the tables reopen at their next use.
     core::Handle(w.FormName, QStringLiteral("MMCompDB_Click"), [&] {
         core::SettingClose();

@@ -3,6 +3,8 @@
 // file, another data file, the users and groups, the user in hand, the change of user
 // and the compaction.
 
+#include "db/compaction.h"
+
 #include <QString>
 
 class QWidget;
@@ -27,6 +29,15 @@ QString chooseFile(QWidget *owner, const QString &title, const QString &filters,
 // The backup prompt before another data file replaces the open one, when the data
 // changed since the last backup. Returns false when the user cancelled.
 bool offerBackup();
+
+// Opens the data file named by db::DataFilePath under the wait cursor (db/open_data_file.h),
+// and shows what the opening has to say: the refusal of a file, the error window, the end
+// of the program when there is nothing to open.
+void Ouvrir_Base();
+
+// Compacts one file under the wait cursor, then tells it is done, or shows the error window
+// and returns false.
+bool CompactFile(const QString &file, const db::CompactionStep &onStep = {});
 
 // Deletes the work files of an unfinished entry and rack.
 void deleteRackWorkFiles();

@@ -14,6 +14,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "main/language_offers.h"
 #include "update/inet.h"
 
 #include <QApplication>

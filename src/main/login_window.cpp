@@ -193,7 +193,7 @@ void FmirlU::OK_Click()
                 db::SysUsrSetPassword(db::SysUsr, db::storedPasswordValue(typedPassword));
             });
         }
-        db::GetPermissions();
+        if (const auto noAccess = db::GetPermissions()) core::ShowNotice(*noAccess);
         accept();
     });
 }
@@ -264,7 +264,11 @@ bool FmirlU::eventFilter(QObject *watched, QEvent *event)
 
 void installLoginWindow()
 {
-    core::callbacks::askLogin = [] { showWindow(QStringLiteral("FmirlU")); };
+    core::callbacks::askLogin = [] {
+        // What the opening of the data file had to say comes before the question.
+        core::ShowPendingNotices();
+        showWindow(QStringLiteral("FmirlU"));
+    };
 }
 
 } // namespace mainwin

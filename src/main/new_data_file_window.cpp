@@ -10,6 +10,7 @@
 #include "db/new_data_file.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
 
@@ -85,7 +86,10 @@ bool MakeNewDataFile(const QString &path)
         db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
     try {
         if (db::NewBasePreloaded) {
-            if (!db::aaCopyMirl(path)) return false;
+            if (const auto missing = db::aaCopyMirl(path)) {
+                core::ShowNotice(*missing);
+                return false;
+            }
         } else {
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
             auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
@@ -94,6 +98,7 @@ bool MakeNewDataFile(const QString &path)
         db::OpenNewDataFile(path);
         return true;
     } catch (const std::exception &e) {
+        if (core::ShowPlacedOrEnding(std::current_exception())) return false;
         core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mdb2"), procName, path,
                               core::ErrTable, QString(), false,
                               core::ResString(QStringLiteral("Mdb24110mes")));

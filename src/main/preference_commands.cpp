@@ -16,6 +16,7 @@
 #include "db/user_records.h"
 #include "frame/message_box.h"
 #include "main/data_file_commands.h"
+#include "main/language_offers.h"
 #include "main/main_window.h"
 #include "main/menu_column.h"
 #include "main/row_counts.h"
@@ -136,7 +137,7 @@ void MFPOpt_Click(Fmirl1 &w)
         // The rights looked up again: a local data file without login is the owner's, a
         // shared one keeps the rights of the user logged in.
         const QString before = db::UserRights;
-        db::GetPermissions();
+        if (const auto noAccess = db::GetPermissions()) core::ShowNotice(*noAccess);
         if (db::UserRights == QLatin1String("ALL")) db::UserName.clear();
         if (db::UserRights != before) w.Aff_Fmirl1_Init(w.zoomed());
     } else if (db::UserRights == QLatin1String("ALL")) {

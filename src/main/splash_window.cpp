@@ -20,6 +20,8 @@
 #include "frame/message_box.h"
 #include "frame/window_geometry.h"
 #include "frame/zoom.h"
+#include "main/data_file_commands.h"
+#include "main/language_offers.h"
 #include "main/window_table.h"
 #include "update/inet.h"
 
@@ -289,7 +291,8 @@ void Fintro::firstTick()
 
 void Fintro::IntroOpenBase()
 {
-    OpenChosenDataFile();
+    ChooseSavedDataFile();
+    mainwin::Ouvrir_Base();
     if (!db::BaseOpen) return;
     EditBgColor = SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
     RapSauvText = SettingGet(QStringLiteral("RapSauv"), QStringLiteral("OUI")).left(3);

@@ -12,6 +12,7 @@
 #include "frame/message_box.h"
 #include "frame/monitors.h"
 #include "frame/table_walks.h"
+#include "main/data_file_commands.h"
 #include "main/login_window.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
@@ -235,8 +236,10 @@ int StartProcedure(bool withSplash)
     IgnoreErrors([withSplash] {
         if (withSplash)
             mainwin::showWindow(QStringLiteral("Fintro"));
-        else
-            OpenChosenDataFile();
+        else {
+            ChooseSavedDataFile();
+            mainwin::Ouvrir_Base();
+        }
     });
     readOptionFlags();
 

@@ -17,6 +17,7 @@
 #include "db/connection.h"
 #include "db/open_data_file.h"
 #include "db/stock_records.h"
+#include "main/data_file_commands.h"
 #include "stock/entry_save.h"
 #include "stock/entry_window.h"
 #include "stock/exit_save.h"
@@ -289,19 +290,19 @@ Figures measure(int lines)
     cellar::emptyDataTables();
     f.made = timeOnce([&] { generateCellar(lines); }) / 1000.0;
     db::DataFilePath = db::DbPath;
-    db::Ouvrir_Base(); // brings the file's schema up to date once
+    mainwin::Ouvrir_Base(); // brings the file's schema up to date once
     f.before = peakMegabytes();
     resetPeak();
 
     std::vector<double> reopen;
     for (int r = 0; r < kRuns; ++r) {
         db::CloseBase();
-        reopen.push_back(timeOnce([] { db::Ouvrir_Base(); }));
+        reopen.push_back(timeOnce([] { mainwin::Ouvrir_Base(); }));
     }
     f.reopen = median(reopen);
     f.scans += fullScans("the opening", [] {
         db::CloseBase();
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
     });
 
     const int step = std::max(1, lines / (2 * kRuns + 2));

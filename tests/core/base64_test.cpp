@@ -6,10 +6,21 @@
 
 #include "core/base64.h"
 #include "core/errors.h"
+#include "frame/error_guard.h"
 
 #include <QTest>
 
 using namespace core;
+
+namespace {
+
+// Decodes as a window's handler does: what the decoding throws is shown by the guard.
+bool decodedInHandler(const QString &text)
+{
+    return Handle(QStringLiteral("Test"), QStringLiteral("decode"), [&] { Base64Decode(text); });
+}
+
+} // namespace
 
 class TestBase64 : public QObject
 {
@@ -48,7 +59,7 @@ private Q_SLOTS:
     void badLengthIsReportedNotFatal()
     {
         const int ended = mirltest::endProgramCount();
-        QVERIFY(!Base64Decode(QStringLiteral("YWJjZ")).has_value());
+        QVERIFY(!decodedInHandler(QStringLiteral("YWJjZ")));
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(mirltest::shownWindows().at(0).name, QStringLiteral("Fmirl20"));
         QCOMPARE(ErrDesc, QStringLiteral("ILen = 5 Length of encoded input string is not a multiple of 4."));
@@ -59,10 +70,10 @@ private Q_SLOTS:
     void characterOutsideTheAlphabetIsFatal()
     {
         const int ended = mirltest::endProgramCount();
-        QVERIFY(!Base64Decode(QStringLiteral("YW J")).has_value());
+        QVERIFY(!decodedInHandler(QStringLiteral("YW J")));
         QVERIFY(ErrDesc.startsWith(QStringLiteral("b0 = 24 ")));
         QCOMPARE(mirltest::endProgramCount(), ended + 1);
-        QVERIFY(!Base64Decode(QStringLiteral("YW\r\n")).has_value());
+        QVERIFY(!decodedInHandler(QStringLiteral("YW\r\n")));
         QCOMPARE(mirltest::endProgramCount(), ended + 2);
     }
 
@@ -103,7 +114,8 @@ private Q_SLOTS:
         QCOMPARE(Decod_Hex(constant), text);
         QCOMPARE(Decod_Hex(QString()), QString());
         const int ended = mirltest::endProgramCount();
-        Decod_Hex(QStringLiteral("ZZ"));
+        QVERIFY(!Handle(QStringLiteral("Test"), QStringLiteral("hidden"),
+                        [] { Decod_Hex(QStringLiteral("ZZ")); }));
         QCOMPARE(mirltest::endProgramCount(), ended + 1);
     }
 };

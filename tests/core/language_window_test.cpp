@@ -7,7 +7,6 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
@@ -17,7 +16,6 @@
 #include "main/language_window.h"
 #include "main/translation_notice.h"
 #include "main/window_table.h"
-#include "update/download_window.h"
 
 #include <QFile>
 #include <QLabel>
@@ -68,9 +66,8 @@ private Q_SLOTS:
         LangFileMissing = false;
         InfoBullesOn = true;
         g_downloads = 0;
-        callbacks::openDownloadWindow = [] { ++g_downloads; };
+        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
     }
-    void cleanup() { callbacks::openDownloadWindow = nullptr; }
 
     void opensOnTheLanguageInUse()
     {
@@ -255,7 +252,7 @@ private Q_SLOTS:
         setFrenchEntry("0410boo=0", "0410boo=1");
         UpdateSiteBase = site.base();
         InternetOn = true;
-        callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
+        mainwin::resetWindowOpeners(); // the download window itself
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing (the click)
         mirltest::answerMessage(QStringLiteral("btnOK"));  // and again (the double click)
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "db/connection.h"
+#include "frame/error_guard.h"
 
 #include <QTest>
 
@@ -121,7 +122,8 @@ private Q_SLOTS:
         db::exec(QStringLiteral("DROP TABLE Setting"));
         SettingClose();
         const int before = mirltest::endProgramCount();
-        SettingGet(QStringLiteral("Login"), QStringLiteral("0"));
+        QVERIFY(!Handle(QStringLiteral("Test"), QStringLiteral("read"),
+                        [] { SettingGet(QStringLiteral("Login"), QStringLiteral("0")); }));
         QCOMPARE(mirltest::endProgramCount(), before + 1);
     }
 };

@@ -8,7 +8,6 @@
 #include "support/ui_driver.h"
 
 #include "core/app_paths.h"
-#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/start.h"
@@ -20,7 +19,6 @@
 #include "main/splash_window.h"
 #include "main/start_procedure.h"
 #include "main/window_table.h"
-#include "update/download_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,9 +66,8 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
         g_downloads = 0;
-        callbacks::openDownloadWindow = [] { ++g_downloads; };
+        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
     }
-    void cleanup() { callbacks::openDownloadWindow = nullptr; }
 
     void versionFile_data()
     {
@@ -197,7 +194,7 @@ private Q_SLOTS:
         site.serve(QStringLiteral("update/langge.ver"), "2");
         site.serve(QStringLiteral("update/german.lang"), "[Lang]\n0194lab=German\n2388num=2\n");
         UpdateSiteBase = site.base();
-        callbacks::openDownloadWindow = [] { mainwin::showWindow(QStringLiteral("FDwld02")); };
+        mainwin::resetWindowOpeners(); // the download window itself
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing.
         mirltest::answerMessage(QStringLiteral("btnYes")); // the offer
         mirltest::whenShown(QStringLiteral("FDwld02"),

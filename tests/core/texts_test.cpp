@@ -4,10 +4,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/texts.h"
 #include "frame/message_box.h"
+#include "main/window_table.h"
 
 #include <QFile>
 #include <QTest>
@@ -36,7 +36,7 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
         g_downloads = 0;
-        callbacks::openDownloadWindow = [] { ++g_downloads; };
+        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
         writeLangFile("[mmirl2]\n"
                       "0468TIT = Mirl  \n"
                       "0090btn=\"  &Fermer \"\n"
@@ -47,7 +47,6 @@ private Q_SLOTS:
                       "[MMIRL2]\n"
                       "0362tit=second section is ignored\n");
     }
-    void cleanup() { callbacks::openDownloadWindow = nullptr; }
 
     void lookup_data()
     {

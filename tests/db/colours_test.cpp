@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "db/colours.h"
 #include "db/connection.h"
+#include "frame/error_guard.h"
 
 #include <QFile>
 #include <QMap>
@@ -161,7 +162,8 @@ private Q_SLOTS:
         db::DataDirty = QStringLiteral("0");
         db::CategRow r;
         r.Cat_Id = id;
-        db::CategFindId(r);
+        // Read as a window's handler reads: what the read tells is shown when it ends.
+        QVERIFY(core::Handle(QStringLiteral("Test"), QStringLiteral("read"), [&r] { db::CategFindId(r); }));
         QCOMPARE(r.Cat_Id, id);
         if (!label.isEmpty()) {
             QCOMPARE(db::CatLibLang.trimmed(), label);

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "db/compaction.h"
 #include "db/connection.h"
+#include "main/data_file_commands.h"
 
 #include <QCursor>
 #include <QDir>
@@ -49,12 +50,9 @@ class TestCompaction : public QObject
 private Q_SLOTS:
     void init()
     {
-        db::CompactionStepHook = nullptr;
         mirltest::clearShownWindows();
         makeFileWithFreeSpace();
     }
-
-    void cleanup() { db::CompactionStepHook = nullptr; }
 
     void compactsAndKeepsTheCopy()
     {
@@ -67,11 +65,10 @@ private Q_SLOTS:
         old.close();
 
         Qt::CursorShape busy = Qt::ArrowCursor;
-        db::CompactionStepHook = [&busy](const QString &step) {
+        QVERIFY(mainwin::CompactFile(file_, [&busy](const QString &step) {
             if (step == QLatin1String("Compactage") && QGuiApplication::overrideCursor())
                 busy = QGuiApplication::overrideCursor()->shape();
-        };
-        QVERIFY(db::CompacteDB(file_));
+        }));
         QCOMPARE(busy, Qt::WaitCursor);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), before);
@@ -86,7 +83,7 @@ private Q_SLOTS:
 
         // The next run replaces the copy.
         const QByteArray compacted = mirltest::readFile(file_);
-        QVERIFY(db::CompacteDB(file_));
+        QVERIFY(mainwin::CompactFile(file_));
         QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), compacted);
     }
 
@@ -106,12 +103,10 @@ private Q_SLOTS:
         QFETCH(QString, step);
         QFETCH(bool, copyMade);
         const QByteArray before = mirltest::readFile(file_);
-        db::CompactionStepHook = [step](const QString &current) {
+        QVERIFY(!mainwin::CompactFile(file_, [step](const QString &current) {
             if (current == step)
                 throw core::Error(core::errnum::PathFileAccess, QStringLiteral("Path/File access error"));
-        };
-
-        QVERIFY(!db::CompacteDB(file_));
+        }));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(file_), before);
         QCOMPARE(QFileInfo::exists(file_ + QStringLiteral(".bak")), copyMade);
@@ -131,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("Standard Jet DB");
         f.close();
-        QVERIFY(!db::CompacteDB(file_));
+        QVERIFY(!mainwin::CompactFile(file_));
         QCOMPARE(mirltest::readFile(file_), QByteArray("Standard Jet DB"));
         QCOMPARE(core::ErrStep, QStringLiteral("Compactage"));
     }

@@ -9,6 +9,7 @@
 #include "db/comments.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "frame/error_guard.h"
 
 #include <QFile>
 #include <QTest>
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, chosen);
         QFETCH(bool, demo);
         db::DataFilePath = chosen;
-        db::zzInitmirl();
+        QVERIFY(core::Handle(QStringLiteral("Test"), QStringLiteral("open"), [] { db::zzInitmirl(); }));
         if (demo) {
             QCOMPARE(db::DataFilePath, core::AppDir + QStringLiteral("mirltest.mdb"));
             QCOMPARE(db::DbName, QStringLiteral("mirltest.mdb"));
@@ -116,7 +117,7 @@ private Q_SLOTS:
     {
         QFile::remove(core::AppDir + QStringLiteral("Syst.Mda"));
         const int ended = mirltest::endProgramCount();
-        db::zzInitmirl();
+        QVERIFY(!core::Handle(QStringLiteral("Test"), QStringLiteral("open"), [] { db::zzInitmirl(); }));
         QCOMPARE(mirltest::endProgramCount(), ended + 1);
         QVERIFY(mirltest::shownMessages().at(0).contains(QStringLiteral(" syst.mda ")));
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::OpenMda());
@@ -131,7 +132,7 @@ private Q_SLOTS:
         f.close();
         db::DataFilePath = path;
         const int ended = mirltest::endProgramCount();
-        db::zzInitmirl();
+        QVERIFY(!core::Handle(QStringLiteral("Test"), QStringLiteral("open"), [] { db::zzInitmirl(); }));
         QVERIFY(!db::BaseOpen);
         QCOMPARE(mirltest::shownWindows().at(0).name, QStringLiteral("Fmirl20"));
         QCOMPARE(mirltest::endProgramCount(), ended + 1);

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "db/connection.h"
 #include "db/exit_types.h"
+#include "frame/error_guard.h"
 
 #include <QTest>
 
@@ -59,8 +60,11 @@ private Q_SLOTS:
         db::DataDirty = QStringLiteral("0");
         db::TypSorRow r;
         r.TSr_Id = id;
-        db::TypSorFindId(r);
-        db::TypSorFindId(r);
+        // Read as a window's handler reads: what the reads tell is shown when it ends.
+        QVERIFY(core::Handle(QStringLiteral("Test"), QStringLiteral("read"), [&r] {
+            db::TypSorFindId(r);
+            db::TypSorFindId(r);
+        }));
         if (!label.isEmpty()) {
             QCOMPARE(db::TypSorLabel.trimmed(), label);
             QCOMPARE(stored(id, QStringLiteral("TSrLibE")).toString().trimmed(), label);

@@ -15,6 +15,7 @@
 #include "db/new_data_file.h"
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
+#include "frame/message_box.h"
 #include "main/new_data_file_window.h"
 
 #include <QDir>
@@ -377,9 +378,10 @@ private Q_SLOTS:
 
     void linkTablesTellsOfAMissingTable()
     {
-        db::LinkTables({QStringLiteral("Cepage"), QStringLiteral("CmtSor")});
-        QVERIFY(mirltest::shownWindows().isEmpty());
-        db::LinkTables({QStringLiteral("Nothing"), QStringLiteral("Cepage")});
+        QVERIFY(!db::LinkTables({QStringLiteral("Cepage"), QStringLiteral("CmtSor")}));
+        const auto told = db::LinkTables({QStringLiteral("Nothing"), QStringLiteral("Cepage")});
+        QVERIFY(told);
+        core::ShowNotice(*told);
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Table absente"));
         QVERIFY(mirltest::shownWindows().at(0).text.contains(QStringLiteral("Nothing")));

@@ -13,6 +13,7 @@
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
 #include "db/schema.h"
+#include "main/data_file_commands.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -37,7 +38,7 @@ class TestOpenDataFile : public QObject
         db::BaseOpen = false;
         db::DataFilePath = path;
         db::DbName = QFileInfo(path).fileName();
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
     }
 
     static QString attachedFile()

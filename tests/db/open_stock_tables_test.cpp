@@ -30,6 +30,7 @@
 #include "db/stock_lines.h"
 #include "db/tasting_sheets.h"
 #include "db/wine_classifications.h"
+#include "main/data_file_commands.h"
 #include "reports/stock_report_query.h"
 
 #include <QFile>
@@ -111,7 +112,7 @@ private Q_SLOTS:
         const QString path = olderFile(version);
         core::SettingSave(QStringLiteral("Owner"), QStringLiteral("2"));
         db::DataFilePath = path;
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
         QVERIFY(db::BaseOpen);
         QCOMPARE(core::CurCli, 2);
         // One row for the owner's wine, whatever its containers.
@@ -139,7 +140,7 @@ private Q_SLOTS:
         // The cells table had been given its column: the tables open a second time.
         db::ReopenTables = true;
         db::DataFilePath = path;
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
         QVERIFY(!db::ReopenTables);
         QCOMPARE(db::Cru.CruLib.trimmed(), QStringLiteral("Abbaye"));
         // An owner the file lacks gives way to its first owner.

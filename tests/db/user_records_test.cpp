@@ -11,6 +11,7 @@
 #include "db/connection.h"
 #include "db/user_records.h"
 #include "db/user_tables_move.h"
+#include "frame/message_box.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -118,7 +119,7 @@ private Q_SLOTS:
             mirltest::enrol(mirltest::addGroup(g.section(u':', 0, 0), g.section(u':', 1)), usr);
         db::LoginOn = true;
         db::SysUsr.UsrLib = QStringLiteral("ANNE");
-        db::GetPermissions();
+        if (const auto noAccess = db::GetPermissions()) core::ShowNotice(*noAccess);
         QCOMPARE(db::UserRights, rights);
         QCOMPARE(db::SysGrp.GrpLib.isBlank(), groups.isEmpty());
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
@@ -134,7 +135,7 @@ private Q_SLOTS:
         for (const char *t : db::kUserTables)
             db::exec(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
         db::UserRights = QStringLiteral("LEC");
-        db::GetPermissions();
+        QVERIFY(!db::GetPermissions());
         QCOMPARE(db::UserRights, QStringLiteral("ALL"));
     }
 

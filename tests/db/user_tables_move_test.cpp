@@ -11,6 +11,7 @@
 #include "db/open_data_file.h"
 #include "db/user_records.h"
 #include "db/user_tables_move.h"
+#include "main/data_file_commands.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -45,7 +46,7 @@ class TestUserTablesMove : public QObject
     static void openingStep()
     {
         db::DataFilePath = core::AppDir + QStringLiteral("mirltest.mdb");
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
         QVERIFY(db::BaseOpen);
     }
 
@@ -143,7 +144,7 @@ private Q_SLOTS:
             "INSERT INTO main.SysGrp VALUES ('admins', 'ADM', 1, 'old'), ('', 'ECR', 2, 'old')"));
         const int ended = mirltest::endProgramCount();
         db::DataFilePath = core::AppDir + QStringLiteral("mirltest.mdb");
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
         QCOMPARE(mirltest::shownWindows().last().name, QStringLiteral("Fmirl20"));
         QCOMPARE(core::ErrStep, QStringLiteral("Déplacement Tables Grp et Usr: test existence sur Mdb"));
         QCOMPARE(mirltest::endProgramCount(), ended + 1);

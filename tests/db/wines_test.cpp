@@ -9,6 +9,7 @@
 #include "db/connection.h"
 #include "db/grapes.h"
 #include "db/wines.h"
+#include "frame/error_guard.h"
 
 #include <QTest>
 
@@ -148,7 +149,8 @@ private Q_SLOTS:
         db::Cru.Cru_Id = wine;
         db::CruFindId(db::Cru);
         db::DataDirty = QStringLiteral("0");
-        db::CruDelete();
+        QCOMPARE(core::Handle(QStringLiteral("Test"), QStringLiteral("delete"), [] { db::CruDelete(); }),
+                 !wineRefused);
 
         db::CruRow r;
         r.Cru_Id = wine;

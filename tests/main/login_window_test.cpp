@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "db/open_data_file.h"
 #include "db/user_records.h"
+#include "main/data_file_commands.h"
 #include "main/login_window.h"
 
 #include <QFile>
@@ -277,7 +278,7 @@ private Q_SLOTS:
             fill(static_cast<FmirlU *>(w), QStringLiteral("Anne"), QStringLiteral("secret"));
             mirltest::click(static_cast<FmirlU *>(w)->btnOK);
         });
-        db::Ouvrir_Base();
+        mainwin::Ouvrir_Base();
         QVERIFY(db::BaseOpen);
         QCOMPARE(db::UserName, QStringLiteral("Anne"));
         QCOMPARE(db::UserRights, QStringLiteral("ECR"));

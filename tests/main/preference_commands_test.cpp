@@ -18,6 +18,7 @@
 #include "db/racks.h"
 #include "main/language_window.h"
 #include "main/menu_column.h"
+#include "main/window_table.h"
 #include "racks/rack_layout.h"
 
 #include <QFile>
@@ -71,13 +72,9 @@ private Q_SLOTS:
     {
         w_ = mainWindowOn(stockCellar());
         g_downloads = 0;
-        core::callbacks::openDownloadWindow = [] { ++g_downloads; };
+        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
     }
-    void cleanup()
-    {
-        w_.reset();
-        core::callbacks::openDownloadWindow = nullptr;
-    }
+    void cleanup() { w_.reset(); }
 
     void decorChoosesTheBackground()
     {

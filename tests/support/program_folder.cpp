@@ -7,8 +7,8 @@
 #include "db/connection.h"
 #include "frame/error_guard.h"
 #include "frame/help.h"
-#include "frame/message_box.h"
 #include "frame/monitors.h"
+#include "main/language_offers.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ void freshProgramFolder(bool attachData)
     useLanguage(QStringLiteral("French"));
     core::VersionText = QStringLiteral("08.05.0303");
     core::AppTitle = QStringLiteral("Mirl V08.05 ");
-    core::installWindowCallbacks();
+    core::installMissingTextWarning();
     core::EndProgramHook = [](int code) {
         ++g_endCount;
         g_exitCode = code;
