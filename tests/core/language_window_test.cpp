@@ -252,7 +252,7 @@ private Q_SLOTS:
         setFrenchEntry("0410boo=0", "0410boo=1");
         UpdateSiteBase = site.base();
         InternetOn = true;
-        mainwin::resetWindowOpeners(); // the download window itself
+        mainwin::resetWindowOpeners();                     // the download window itself
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing (the click)
         mirltest::answerMessage(QStringLiteral("btnOK"));  // and again (the double click)
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer

@@ -194,7 +194,7 @@ private Q_SLOTS:
         site.serve(QStringLiteral("update/langge.ver"), "2");
         site.serve(QStringLiteral("update/german.lang"), "[Lang]\n0194lab=German\n2388num=2\n");
         UpdateSiteBase = site.base();
-        mainwin::resetWindowOpeners(); // the download window itself
+        mainwin::resetWindowOpeners();                     // the download window itself
         mirltest::answerMessage(QStringLiteral("btnOK"));  // Language file missing.
         mirltest::answerMessage(QStringLiteral("btnYes")); // the offer
         mirltest::whenShown(QStringLiteral("FDwld02"),
