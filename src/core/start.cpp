@@ -5,7 +5,6 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
-#include "db/open_data_file.h"
 
 #include <QDate>
 #include <QLocale>

@@ -2,8 +2,6 @@
 
 #include "core/callbacks.h"
 #include "core/globals.h"
-#include "core/messages.h"
-#include "core/settings.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -2,10 +2,7 @@
 
 #include "core/error.h"
 #include "core/globals.h"
-#include "core/messages.h"
-#include "core/settings.h"
 #include "core/start.h"
-#include "core/startup_state.h"
 #include "core/texts.h"
 
 #include <QDateTime>

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace core {
 
 namespace {
@@ -73,7 +75,12 @@ qint16 systemMessage(const QString &text, qint32 style, const QString &caption)
 
 qint16 ShowMsg(const QString &text, qint32 style, const QString &caption)
 {
-    ShowPendingNotices();
+    if (!PendingNotices.isEmpty()) {
+        // They come first, under their own headings; this message keeps the one set for it.
+        const QString heading = MsgTitle;
+        ShowPendingNotices();
+        MsgTitle = heading;
+    }
     QApplication::beep();
     MsgText = text;
     MsgStyle = style == 0 ? msg::Information : style;
@@ -102,10 +109,10 @@ qint16 ShowNotice(const Notice &notice)
 
 void ShowPendingNotices()
 {
-    while (!PendingNotices.isEmpty()) {
-        const Notice next = PendingNotices.takeFirst();
-        ShowNotice(next);
-    }
+    // All of them taken at once, so that showing one does not show the next before it.
+    const QList<Notice> told = std::exchange(PendingNotices, {});
+    for (const Notice &notice : told)
+        ShowNotice(notice);
 }
 
 WaitCursor::WaitCursor()

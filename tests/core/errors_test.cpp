@@ -203,6 +203,53 @@ private Q_SLOTS:
         QVERIFY(mirltest::readFile(ErrLogPath).contains("boom"));
         QVERIFY(Handle(QStringLiteral("x"), QStringLiteral("y"), [] {}));
     }
+
+    // What the data layer leaves to the window side: the guard shows it as it was given.
+    void guardShowsWhatTheDataLayerLeavesToIt()
+    {
+        ErrLogPath = AppDir + QStringLiteral("LogErr.log");
+        const int ended = mirltest::endProgramCount();
+        // Told while the work goes on: shown, in order, once the handler is done.
+        QVERIFY(Handle(QStringLiteral("Fmirl9"), QStringLiteral("Form_Load"), [] {
+            Tell({QStringLiteral("First"), QStringLiteral("one"), msg::Critical, {}});
+            Tell({QStringLiteral("Second"), QStringLiteral("two"), 0, {}});
+            QVERIFY(mirltest::shownWindows().isEmpty());
+        }));
+        QCOMPARE(mirltest::shownMessages(), (QStringList{QStringLiteral("one"), QStringLiteral("two")}));
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("First"));
+        QCOMPARE(mirltest::shownWindows().at(1).heading, QStringLiteral("Second"));
+
+        // An error placed where it arose keeps its place, even under a guard that only logs.
+        mirltest::clearShownWindows();
+        QVERIFY(!Handle(
+            QStringLiteral("Fmirl9"), QStringLiteral("Form_Load"),
+            [] {
+                ErrorInfo e;
+                e.number = 5;
+                e.description = QStringLiteral("bad");
+                throw PlacedError(e, {QStringLiteral("mdbmirl"), QStringLiteral("CruDelete"),
+                                      QStringLiteral("/d/x.mdb"), QStringLiteral("Cru"),
+                                      QStringLiteral("ErrCruDel"), false, QStringLiteral("Suppression")});
+            },
+            OnError::Log));
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().at(0).name, QStringLiteral("Fmirl20"));
+        QCOMPARE(ErrObjName, QStringLiteral("mdbmirl"));
+        QCOMPARE(ErrProcName, QStringLiteral("CruDelete"));
+        QCOMPARE(ErrLabel, QStringLiteral("ErrCruDel"));
+        QCOMPARE(ErrStep, QStringLiteral("Suppression"));
+        QCOMPARE(ErrDesc, QStringLiteral("bad"));
+        QCOMPARE(mirltest::endProgramCount(), ended);
+
+        // A fault that leaves nothing to work on: its message, then the end.
+        mirltest::clearShownWindows();
+        QVERIFY(!Handle(QStringLiteral("Fmirl9"), QStringLiteral("Form_Load"), [] {
+            throw EndingFault({QStringLiteral("Stop"), QStringLiteral("nothing to open"), msg::Critical, {}});
+        }));
+        QCOMPARE(mirltest::shownMessages(), QStringList{QStringLiteral("nothing to open")});
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Stop"));
+        QCOMPARE(mirltest::endProgramCount(), ended + 1);
+    }
 };
 MIRL_TEST_CLASS(TestErrors)
 

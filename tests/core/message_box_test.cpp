@@ -5,6 +5,7 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
+#include "core/messages.h"
 #include "core/twips.h"
 #include "frame/message_box.h"
 #include "frame/message_window.h"
@@ -168,6 +169,17 @@ private Q_SLOTS:
         QVERIFY(!shownWithout);
         QVERIFY(shownWith);
         QCOMPARE(mirltest::openedUrls().last(), QUrl::fromLocalFile(AppDir + QStringLiteral("mirlfr.html")));
+    }
+
+    void whatTheDataLayerToldComesFirst()
+    {
+        Tell({QStringLiteral("Fichier"), QStringLiteral("told"), msg::Exclamation, {}});
+        MsgTitle = QStringLiteral("Mine");
+        ShowMsg(QStringLiteral("asked"));
+        QCOMPARE(mirltest::shownMessages(), (QStringList{QStringLiteral("told"), QStringLiteral("asked")}));
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Fichier"));
+        QCOMPARE(mirltest::shownWindows().at(1).heading, QStringLiteral("Mine"));
+        QVERIFY(PendingNotices.isEmpty());
     }
 
     void aMessageWhileOneIsOpenGoesToTheSystemBox()
