@@ -28,6 +28,7 @@ class TestArticleTitleLists : public QObject
 
     Place place;
     qint32 wine = 0;
+    qint32 la = 0; // the article "la"
 
     // The window of the test row's column "window", with the title Château and the article
     // "la": the creation of Clos Neuf, or the modification of Les Tourelles.
@@ -36,7 +37,7 @@ class TestArticleTitleLists : public QObject
         QFETCH(QString, window);
         std::unique_ptr<wines::WineWindow> w;
         if (window == QLatin1String("Fmirl2A")) {
-            prepareNewWine(QStringLiteral("Clos Neuf"), place, kRed, kChateau, 3);
+            prepareNewWine(QStringLiteral("Clos Neuf"), place, kRed, kChateau, la);
             w = std::make_unique<wines::Fmirl2A>();
         } else {
             prepareWine(wine);
@@ -59,7 +60,9 @@ private Q_SLOTS:
     void init()
     {
         place = prepareCellar();
-        wine = addWine(QStringLiteral("Les Tourelles"), place, kChateau, 3);
+        // Beside the cellar's blank article and "Le".
+        la = cellar::addRow(QStringLiteral("Art"), {{QStringLiteral("ArtLib"), QStringLiteral("la")}});
+        wine = addWine(QStringLiteral("Les Tourelles"), place, kChateau, la);
     }
 
     void anArticleInOtherLetterCase_data() { bothWindows(); }
@@ -70,8 +73,8 @@ private Q_SLOTS:
         typeInto(w->cmbArt, QStringLiteral("LE"));
         leave(w->cmbArt);
         QVERIFY(mirltest::shownWindows().isEmpty());
-        QCOMPARE(db::Art.ArtLib.trimmed(), QStringLiteral("le"));
-        QCOMPARE(db::Art.Art_Id, 2);
+        QCOMPARE(db::Art.ArtLib.trimmed(), QStringLiteral("Le"));
+        QCOMPARE(db::Art.Art_Id, cellar::kLe);
         // A value typed, not picked: the wine record is left as it was.
         QCOMPARE(db::Cru.Art_Id, 0);
     }
@@ -106,14 +109,14 @@ private Q_SLOTS:
             QVERIFY(!created.isValid());
             QVERIFY(holdsFocus(w.get(), w->cmbArt));
             QCOMPARE(w->cmbArt->currentText(), QStringLiteral("Les Grands Chênes d"));
-            QCOMPARE(db::Art.Art_Id, 3);
-            QCOMPARE(db::Cru.Art_Id, 3);
+            QCOMPARE(db::Art.Art_Id, la);
+            QCOMPARE(db::Cru.Art_Id, la);
             return;
         }
         // Stored in its 16 characters, shown whole, before the first entry that sorts after
         // it by character codes.
         QVERIFY(created.isValid());
-        QCOMPARE(listEntries(w->cmbArt).mid(0, 3), (QStringList{"", "Les Grands Chênes d", "l'"}));
+        QCOMPARE(listEntries(w->cmbArt).mid(0, 3), (QStringList{"", "Les Grands Chênes d", "la"}));
         QCOMPARE(w->cmbArt->currentIndex(), 1);
         QCOMPARE(db::Art.Art_Id, created.toInt());
         QCOMPARE(db::Cru.Art_Id, created.toInt());

@@ -29,7 +29,11 @@ class TestWineCreation : public QObject
 
     Place place;
 
-    static int wines() { return count(QStringLiteral("SELECT count(*) FROM Cru")); }
+    // The wines of the test's own appellation: the new wine is the only one there.
+    int wines() const
+    {
+        return count(QStringLiteral("SELECT count(*) FROM Cru WHERE App_Id = ?"), {place.app});
+    }
 
     // Adds rows of "name=share" to the window's grid; a name no grape has is created.
     static void fillGrid(wines::Fmirl2A &w, const QStringList &rows)
@@ -71,8 +75,11 @@ private Q_SLOTS:
         QVERIFY(wine->Cru_Id != 0);
         QCOMPARE(db::Cru.Cru_Id, wine->Cru_Id);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
-        const db::QueryRows rows = db::select(QStringLiteral(
-            "SELECT CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, Eff_Chk FROM Cru"));
+        const db::QueryRows rows = db::select(
+            QStringLiteral(
+                "SELECT CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, Art_Id, Eff_Chk FROM Cru "
+                "WHERE App_Id = ?"),
+            {place.app});
         QCOMPARE(rows.count(), 1);
         QCOMPARE(rows.value(0, QStringLiteral("CruLib")).toString(), QStringLiteral("Les Tourelles"));
         QCOMPARE(rows.value(0, QStringLiteral("CruLab")).toString(), QStringLiteral("Tourelle"));
@@ -206,9 +213,12 @@ private Q_SLOTS:
         QTest::mouseClick(w.imgChkEff, Qt::LeftButton);
         QVERIFY(w.sparkling());
         QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
-        QCOMPARE(cell(QStringLiteral("SELECT Eff_Chk FROM Cru")).toBool(), true);
-        QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru")).toString(), QString(64, u'c'));
-        QCOMPARE(cell(QStringLiteral("SELECT CruLib FROM Cru")).toString(), QStringLiteral("Les Tourelles"));
+        QCOMPARE(cell(QStringLiteral("SELECT Eff_Chk FROM Cru WHERE App_Id = ?"), {place.app}).toBool(),
+                 true);
+        QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru WHERE App_Id = ?"), {place.app}).toString(),
+                 QString(64, u'c'));
+        QCOMPARE(cell(QStringLiteral("SELECT CruLib FROM Cru WHERE App_Id = ?"), {place.app}).toString(),
+                 QStringLiteral("Les Tourelles"));
     }
 
     void withoutAbbreviations()
@@ -221,8 +231,11 @@ private Q_SLOTS:
         QVERIFY(w.txtAbr->text().isEmpty());
         QCOMPARE(w.lblVin->text(), QStringLiteral("Clos du Marquis"));
         QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
-        QCOMPARE(cell(QStringLiteral("SELECT CruLab FROM Cru")).toString().trimmed(), QString());
-        QCOMPARE(cell(QStringLiteral("SELECT Tit_Id FROM Cru")).toInt(), kNoTitle);
+        QCOMPARE(
+            cell(QStringLiteral("SELECT CruLab FROM Cru WHERE App_Id = ?"), {place.app}).toString().trimmed(),
+            QString());
+        QCOMPARE(cell(QStringLiteral("SELECT Tit_Id FROM Cru WHERE App_Id = ?"), {place.app}).toInt(),
+                 kNoTitle);
     }
 };
 MIRL_TEST_CLASS(TestWineCreation)

@@ -1,6 +1,7 @@
 #include "wine_fixture.h"
 
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
 #include "core/selection.h"
@@ -31,19 +32,6 @@ const bool g_desktop = [] {
     return true;
 }();
 
-const QString kStamp = QStringLiteral("2025010112:00:00");
-
-qint32 insert(const QString &table, const QStringList &columns, const QVariantList &values)
-{
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    db::exec(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(u','), marks.join(u',')),
-        values);
-    return db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
-}
-
 // Types the text as keys, letters outside ASCII included.
 void typeKeys(QWidget *target, const QString &text)
 {
@@ -62,79 +50,65 @@ Place prepareCellar()
     mirltest::freshProgramFolder();
     mirltest::clearShownWindows();
     core::LoadSharedTexts();
+    cellar::use();
     db::exec(QStringLiteral("DELETE FROM Cepage"));
-    // The stock lines below belong to the demonstration cellar's owner.
-    core::CurCli = 1;
+    for (const char *title : {"Domaine", "Clos"})
+        cellar::addRow(QStringLiteral("Titre"), {{QStringLiteral("TitLib"), QString::fromUtf8(title)}});
+    // The stock lines below belong to the cellar's first owner.
+    core::CurCli = cellar::kMartin;
     Place p;
-    p.pay = insert(QStringLiteral("Pays"),
-                   {QStringLiteral("PayLib"), QStringLiteral("PayLAb"), QStringLiteral("PayMaj")},
-                   {QStringLiteral("Ruritanie"), QStringLiteral("Ru"), kStamp});
-    p.ter = insert(QStringLiteral("Terroir"),
-                   {QStringLiteral("TerLib"), QStringLiteral("TerLab"), QStringLiteral("Pay_Id"),
-                    QStringLiteral("TerMaj")},
-                   {QStringLiteral("Strelsau"), QStringLiteral("St"), p.pay, kStamp});
-    p.app = insert(QStringLiteral("App"),
-                   {QStringLiteral("AppLib"), QStringLiteral("AppLab"), QStringLiteral("Pay_Id"),
-                    QStringLiteral("Ter_Id"), QStringLiteral("AppMaj")},
-                   {QStringLiteral("Zenda"), QStringLiteral("Ze"), p.pay, p.ter, kStamp});
+    p.pay = cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Ruritanie")},
+                                                    {QStringLiteral("PayLAb"), QStringLiteral("Ru")}});
+    p.ter = cellar::addRow(QStringLiteral("Terroir"), {{QStringLiteral("TerLib"), QStringLiteral("Strelsau")},
+                                                       {QStringLiteral("TerLab"), QStringLiteral("St")},
+                                                       {QStringLiteral("Pay_Id"), p.pay}});
+    p.app = cellar::addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), QStringLiteral("Zenda")},
+                                                   {QStringLiteral("AppLab"), QStringLiteral("Ze")},
+                                                   {QStringLiteral("Pay_Id"), p.pay},
+                                                   {QStringLiteral("Ter_Id"), p.ter}});
     return p;
 }
 
 qint32 addGrape(const QString &name)
 {
-    return insert(QStringLiteral("Cepage"),
-                  {QStringLiteral("CepLib"), QStringLiteral("CepLab"), QStringLiteral("CepMaj")},
-                  {name, QStringLiteral("        "), kStamp});
+    return cellar::addRow(QStringLiteral("Cepage"),
+                          {{QStringLiteral("CepLib"), name}, {QStringLiteral("CepLab"), QString(8, u' ')}});
 }
 
 qint32 addWine(const QString &name, const Place &p, qint32 tit, qint32 art)
 {
-    return insert(QStringLiteral("Cru"),
-                  {QStringLiteral("CruLib"), QStringLiteral("CruLab"), QStringLiteral("CruCom"),
-                   QStringLiteral("Pay_Id"), QStringLiteral("Ter_Id"), QStringLiteral("App_Id"),
-                   QStringLiteral("Tit_Id"), QStringLiteral("Art_Id"), QStringLiteral("Eff_Chk"),
-                   QStringLiteral("CruMaj")},
-                  {name, QString(8, u' '), QString(64, u' '), p.pay, p.ter, p.app, tit, art, false, kStamp});
+    return cellar::addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), name},
+                                                  {QStringLiteral("CruLab"), QString(8, u' ')},
+                                                  {QStringLiteral("CruCom"), QString(64, u' ')},
+                                                  {QStringLiteral("Pay_Id"), p.pay},
+                                                  {QStringLiteral("Ter_Id"), p.ter},
+                                                  {QStringLiteral("App_Id"), p.app},
+                                                  {QStringLiteral("Tit_Id"), tit},
+                                                  {QStringLiteral("Art_Id"), art},
+                                                  {QStringLiteral("Eff_Chk"), false}});
 }
 
 qint32 addStockLine(qint32 cruId, qint32 colour, const Place &p)
 {
-    return insert(QStringLiteral("Solde"),
-                  {QStringLiteral("Cli_Id"), QStringLiteral("Pay_Id"), QStringLiteral("Ter_Id"),
-                   QStringLiteral("Cat_Id"), QStringLiteral("App_Id"), QStringLiteral("Cru_Id"),
-                   QStringLiteral("Mil_Id"), QStringLiteral("Cnt_Id"), QStringLiteral("Cnd_Id"),
-                   QStringLiteral("QtéCnd"), QStringLiteral("QtéCnt"), QStringLiteral("PrixUn"),
-                   QStringLiteral("PrixUE"), QStringLiteral("PrixUV"), QStringLiteral("Avant"),
-                   QStringLiteral("Apres"),  QStringLiteral("Empl"),   QStringLiteral("DevOri"),
-                   QStringLiteral("MntOri"), QStringLiteral("SolMaj")},
-                  {1,
-                   p.pay,
-                   p.ter,
-                   colour,
-                   p.app,
-                   cruId,
-                   1,
-                   1,
-                   0,
-                   0,
-                   0,
-                   0.0,
-                   0.0,
-                   0.0,
-                   0,
-                   0,
-                   QString(64, u' '),
-                   QStringLiteral("EUR"),
-                   0.0,
-                   kStamp});
+    return cellar::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                                    {QStringLiteral("Pay_Id"), p.pay},
+                                                    {QStringLiteral("Ter_Id"), p.ter},
+                                                    {QStringLiteral("Cat_Id"), colour},
+                                                    {QStringLiteral("App_Id"), p.app},
+                                                    {QStringLiteral("Cru_Id"), cruId},
+                                                    {QStringLiteral("Mil_Id"), cellar::k2015},
+                                                    {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                                                    {QStringLiteral("Cnd_Id"), 0},
+                                                    {QStringLiteral("Empl"), QString(64, u' ')},
+                                                    {QStringLiteral("DevOri"), QStringLiteral("EUR")}});
 }
 
 qint32 addMix(qint32 cruId, qint32 cepId, qint32 colour, double share)
 {
-    return insert(QStringLiteral("CruCep"),
-                  {QStringLiteral("Cru_Id"), QStringLiteral("Cep_Id"), QStringLiteral("Cou_Id"),
-                   QStringLiteral("CepPro"), QStringLiteral("CCrMaj")},
-                  {cruId, cepId, colour, share, kStamp});
+    return cellar::addRow(QStringLiteral("CruCep"), {{QStringLiteral("Cru_Id"), cruId},
+                                                     {QStringLiteral("Cep_Id"), cepId},
+                                                     {QStringLiteral("Cou_Id"), colour},
+                                                     {QStringLiteral("CepPro"), share}});
 }
 
 void prepareNewWine(const QString &name, const Place &p, qint32 colour, qint32 tit, qint32 art)

@@ -1,6 +1,8 @@
 #pragma once
-// Rows for the tests of the wine windows, on the demonstration data file (its titles,
-// articles, colours, containers and owner), and helpers that drive the windows.
+// Rows for the tests of the wine windows, on the test cellar (its titles, articles,
+// colours, containers and owner), and helpers that drive the windows.
+
+#include "support/test_cellar.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,25 +18,28 @@ class GrapeGrid;
 
 namespace winetest {
 
-// The demonstration file's ids used by the tests.
-inline constexpr qint32 kNoTitle = 1;   // "."
-inline constexpr qint32 kChateau = 2;   // "Château"
-inline constexpr qint32 kNoArticle = 1; // the blank article
-inline constexpr qint32 kRed = 1;
-inline constexpr qint32 kWhite = 2;
-inline constexpr qint32 kRose = 3;
+// The cellar's ids used by the tests.
+using cellar::kChateau;
+using cellar::kNoArticle;
+using cellar::kNoTitle;
+using cellar::kRed;
+using cellar::kRose;
+using cellar::kWhite;
+// Titles the wine tests add to the cellar's.
+inline constexpr qint32 kDomaine = 3, kClos = 4;
 
 struct Place
 {
     qint32 pay = 0, ter = 0, app = 0;
 };
 
-// A fresh program folder and data file for a test, no window shown yet: no grape variety,
-// and a country, region and appellation of its own (Ruritanie, Strelsau, Zenda).
+// A fresh program folder on the test cellar, no window shown yet: no grape variety, the
+// titles Domaine and Clos, and a country, region and appellation of its own (Ruritanie,
+// Strelsau, Zenda).
 Place prepareCellar();
 qint32 addGrape(const QString &name);
 qint32 addWine(const QString &name, const Place &p, qint32 tit = kChateau, qint32 art = kNoArticle);
-// A stock line of the wine in the colour (no bottles).
+// A stock line of the first owner of the wine in the colour (2015, bottles, none left).
 qint32 addStockLine(qint32 cruId, qint32 colour, const Place &p);
 qint32 addMix(qint32 cruId, qint32 cepId, qint32 colour, double share);
 

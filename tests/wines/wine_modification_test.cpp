@@ -74,6 +74,9 @@ private Q_SLOTS:
         QFETCH(QString, colour);
         QFETCH(QStringList, options);
         QFETCH(QStringList, rows);
+        // The cellar knows three colours: a fourth one for the wine's fourth line.
+        if (stockColours > 3)
+            cellar::addRow(QStringLiteral("Categ"), {{QStringLiteral("CatLib"), QStringLiteral("Jaune")}});
         for (const int c : colours(stockColours))
             addStockLine(wine, c, place);
         open([&](wines::Fmirl2B &w) {
@@ -143,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(rows.value(0, QStringLiteral("CruLab")).toString(), QStringLiteral("TourLong"));
         QCOMPARE(rows.value(0, QStringLiteral("CruCom")).toString(), QString(64, u'c'));
         QCOMPARE(rows.value(0, QStringLiteral("Eff_Chk")).toBool(), true);
-        QCOMPARE(rows.value(0, QStringLiteral("Tit_Id")).toInt(), 3);
+        QCOMPARE(rows.value(0, QStringLiteral("Tit_Id")).toInt(), kDomaine);
         QCOMPARE(mix(wine, kRed), (QStringList{"Syrah 59.5", "Grenache 40.5"}));
         QCOMPARE(mix(wine, kWhite), QStringList{"Grenache 100"});
     }
