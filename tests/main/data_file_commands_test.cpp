@@ -3,6 +3,7 @@
 
 #include "main_fixture.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -72,7 +73,7 @@ class TestDataFileCommands : public QObject
     }
 
 private Q_SLOTS:
-    void init() { w_ = mainWindowOn(stockCellar()); }
+    void init() { w_ = mainWindowOn(Cellar::Stock); }
     void cleanup() { w_.reset(); }
 
     void newMakesADataFile_data()
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownMessages().size(), 2);
         // Connected again on the compacted files.
         QVERIFY(db::BaseOpen);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Solde")).toInt(), 1);
+        QCOMPARE(cellar::count(QStringLiteral("Solde")), cellar::kStockLines);
         QCOMPARE(core::HelpCtx, 1001);
     }
 

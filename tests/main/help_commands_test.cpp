@@ -81,7 +81,7 @@ private Q_SLOTS:
     }
     void offline()
     {
-        w_ = mainWindowOn(Cellar{});
+        w_ = mainWindowOn(Cellar::References);
         QFETCH(int, entry);
         QFETCH(int, helpCtx);
         core::InternetOn = false;
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
     void helpFilesTestTheSiteAgain()
     {
-        w_ = mainWindowOn(Cellar{});
+        w_ = mainWindowOn(Cellar::References);
         core::InternetOn = false;
         mirltest::LocalSite site;
         site.serve(QStringLiteral("index.html"), "<html></html>", 404); // any answer counts
@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     void pagesOpenInTheBrowser()
     {
-        w_ = mainWindowOn(Cellar{});
+        w_ = mainWindowOn(Cellar::References);
         core::UpdateSiteBase = QStringLiteral("https://example.org/mirl/");
         core::InternetOn = true;
         w_->runEntry(7, 3);
@@ -145,7 +145,7 @@ private Q_SLOTS:
 
     void boxesOfTheHelpMenu()
     {
-        w_ = mainWindowOn(Cellar{});
+        w_ = mainWindowOn(Cellar::References);
         w_->runEntry(7, 2);
         w_->runEntry(7, 4);
         QStringList names;

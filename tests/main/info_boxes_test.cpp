@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void aboutBoxFromTheHelpMenu()
     {
-        auto w = mainWindowOn(Cellar{});
+        auto w = mainWindowOn(Cellar::References);
         QString title, version, info;
         mirltest::whenShown(QStringLiteral("BteAprop"), [&](QWidget *box) {
             auto *a = qobject_cast<mainwin::BteAprop *>(box);

@@ -40,7 +40,7 @@ class TestKeyboardCommands : public QObject
 private Q_SLOTS:
     void init()
     {
-        w_ = mainWindowOn(stockCellar());
+        w_ = mainWindowOn(Cellar::Stock);
         core::FermMenuOn = true;
     }
     void cleanup() { w_.reset(); }

@@ -40,12 +40,6 @@ const char *const kWindows[] = {"Fmirl2",  "Fmirl9",  "Fmirl30", "Fmirl31", "FAM
                                 "FmirlCQ", "FmirlW",  "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1",
                                 "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"};
 
-void addRows(const char *table, int count, const QVariantMap &values = {})
-{
-    for (int i = 0; i < count; ++i)
-        cellar::addRow(QLatin1String(table), values);
-}
-
 } // namespace
 
 void freshFolder()
@@ -60,35 +54,32 @@ void freshFolder()
     clearOpened();
 }
 
-void makeCellar(const Cellar &c)
+void makeCellar(Cellar c)
 {
-    cellar::emptyDataTables();
-    if (c.owner)
-        cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Martin")},
-                                                  {QStringLiteral("Prénom"), QStringLiteral("Jean")}});
-    for (const char *t :
-         {"Pays", "Terroir", "App", "Titre", "Art", "Cru", "Categ", "Cont", "Cond", "Classement"})
-        addRows(t, c.references);
-    // One vintage per stock line: each line is another wine.
-    addRows("Mill", qMax(c.references, c.stockLines));
-    if (c.stockLines > 0 && !c.owner) cellar::addRow(QStringLiteral("Client"), {});
-    for (int i = 1; i <= c.stockLines; ++i)
-        cellar::addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), 1},
-                                                 {QStringLiteral("Mil_Id"), i},
-                                                 {QStringLiteral("QtéCnt"), 6},
-                                                 {QStringLiteral("Empl"), QString(64, u' ')}});
-    addRows("TypSor", c.exits > 0 ? 1 : 0);
-    addRows("Sortie", c.exits, {{QStringLiteral("Cli_Id"), 1}});
-    addRows("Rng", c.racks, {{QStringLiteral("Cli_Id"), 1}});
-    addRows("TypFou", c.suppliers > 0 ? 1 : 0);
-    addRows("Fournisseur", c.suppliers);
-    addRows("TypMet", c.dishTypes);
-    addRows("Met", c.dishes);
-    addRows("CruMet", c.pairings);
-    addRows("Deg", c.tastings);
-    addRows("Etiquet", c.labels);
+    cellar::use();
+    // The rows the test does without, those that refer to others first.
+    QStringList gone;
+    if (c != Cellar::Full)
+        gone << QStringLiteral("CmtSor") << QStringLiteral("Sortie") << QStringLiteral("TypSor")
+             << QStringLiteral("RDt") << QStringLiteral("Rng") << QStringLiteral("Entree")
+             << QStringLiteral("Fournisseur") << QStringLiteral("TypFou") << QStringLiteral("CruMet")
+             << QStringLiteral("Met") << QStringLiteral("TypMet") << QStringLiteral("Deg")
+             << QStringLiteral("Cmnt") << QStringLiteral("Etiquet") << QStringLiteral("ClaVin");
+    if (c == Cellar::References || c == Cellar::NoOwner) gone << QStringLiteral("Solde");
+    if (c == Cellar::NoOwner) gone << QStringLiteral("Client");
+    for (const QString &t : std::as_const(gone))
+        db::exec(QStringLiteral("DELETE FROM %1").arg(t));
+    if (c == Cellar::Full) {
+        // The cellar has no dish and keeps no label picture, and its exits and tasting
+        // sheet are Dupont's: the owner in hand gets his own.
+        cellar::addRow(QStringLiteral("Met"), {});
+        cellar::addRow(QStringLiteral("CruMet"), {});
+        cellar::addRow(QStringLiteral("Etiquet"), {});
+        cellar::addExit({cellar::kPalmer2015, 1, QStringLiteral("20240301"), 50.0, 0.0, cellar::kDrunk});
+        cellar::addRow(QStringLiteral("Deg"), {{QStringLiteral("Cli_Id"), cellar::kMartin}});
+    }
     db::CloseAllTables();
-    core::CurCli = c.owner ? 1 : 0;
+    core::CurCli = c == Cellar::NoOwner ? 0 : cellar::kMartin;
 }
 
 void recordWindows()
@@ -153,19 +144,12 @@ std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show)
     return w;
 }
 
-std::unique_ptr<mainwin::Fmirl1> mainWindowOn(const Cellar &c)
+std::unique_ptr<mainwin::Fmirl1> mainWindowOn(Cellar c)
 {
     freshFolder();
     makeCellar(c);
     recordWindows();
     return makeMainWindow(true);
-}
-
-Cellar stockCellar(int lines)
-{
-    Cellar c;
-    c.stockLines = lines;
-    return c;
 }
 
 QString titles(const mainwin::Fmirl1 &w)

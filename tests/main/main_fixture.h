@@ -17,22 +17,15 @@ namespace maintest {
 // window reads reset, no window of another part there.
 void freshFolder();
 
-// What the data file holds: its tables emptied, then these rows (the owner is owner 1).
-struct Cellar
-{
-    bool owner = true;
-    int references = 1; // rows of each reference table (countries, regions, wines ...)
-    int stockLines = 0; // of owner 1
-    int exits = 0;
-    int racks = 0;
-    int suppliers = 0;
-    int dishTypes = 0;
-    int dishes = 0;
-    int pairings = 0;
-    int tastings = 0;
-    int labels = 0;
+// What the data file holds: the test cellar, with what a test does without taken out.
+enum class Cellar {
+    NoOwner,    // the reference lists alone
+    References, // the owners and the reference lists
+    Stock,      // and the owners' stock lines
+    Full,       // and entries, exits, racks, suppliers, dishes and pairings, tasting sheets,
+                // comments and label pictures
 };
-void makeCellar(const Cellar &c);
+void makeCellar(Cellar c);
 
 // What the program-wide values were when a stood-in window opened.
 struct Opened
@@ -58,9 +51,7 @@ void clearOpened();
 std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show = false);
 // A fresh folder whose data file holds the cellar, recorders in place of the other parts'
 // windows, and the main window shown on it.
-std::unique_ptr<mainwin::Fmirl1> mainWindowOn(const Cellar &c);
-// A cellar of one owner with `lines` stock lines.
-Cellar stockCellar(int lines = 1);
+std::unique_ptr<mainwin::Fmirl1> mainWindowOn(Cellar c);
 
 // Availability as text: "1" enabled, "0" disabled, one character per title (1 to 8), per
 // entry of menu n, per quick button.

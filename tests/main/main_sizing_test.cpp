@@ -26,7 +26,7 @@ private Q_SLOTS:
     void init()
     {
         freshFolder();
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
     }
 
     void fixedModeMaximisedKeepsTheProportions()

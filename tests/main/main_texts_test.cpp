@@ -29,7 +29,7 @@ private Q_SLOTS:
     void init()
     {
         freshFolder();
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
     }
 
     void captionsFromTheLanguageFile_data()

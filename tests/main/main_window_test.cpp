@@ -40,7 +40,7 @@ private Q_SLOTS:
     void init()
     {
         freshFolder();
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
     }
 
     void aFirstStartStoresTheDesignedPlace()

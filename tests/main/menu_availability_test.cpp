@@ -29,45 +29,43 @@ private Q_SLOTS:
     void availabilityFollowsFileRowsAndRights_data()
     {
         QTest::addColumn<QString>("rights");
-        QTest::addColumn<int>("stockLines");
+        QTest::addColumn<bool>("stock");
         QTest::addColumn<bool>("plan");
         QTest::addColumn<QString>("titles");
         QTest::addColumn<QStringList>("menus");
         QTest::addColumn<QString>("quick");
-        // Stock lines, the template's reference data, no exits, racks, suppliers, dishes,
+        // Stock lines and the reference lists, no entries, exits, racks, suppliers, dishes,
         // pairings, tastings or labels.
         QTest::newRow("ALL, a file with stock")
-            << "ALL" << 2 << true << "11111111"
+            << "ALL" << true << true << "11111111"
             << QStringList{"11111111", "1111100111", "1111111110001", "10010001", "1001111101", "1111"}
             << "11111111";
         QTest::newRow("LEC, a file with stock")
-            << "LEC" << 2 << true << "10111111"
+            << "LEC" << true << true << "10111111"
             << QStringList{"10111110", "0011000000", "1111111110001", "10010001", "1110000001", "1111"}
             << "00111111";
         QTest::newRow("ALL, a new file: an owner, no stock")
-            << "ALL" << 0 << false << "11011111"
+            << "ALL" << false << false << "11011111"
             << QStringList{"11111111", "1000000000", "1110000000000", "00000000", "1001111101", "1111"}
             << "10000011";
         QTest::newRow("ADM, a file with stock")
-            << "ADM" << 2 << true << "10001111"
+            << "ADM" << true << true << "10001111"
             << QStringList{"00001100", "0000000000", "1111111110001", "10010001", "1110000101", "1001"}
             << "00000011";
         QTest::newRow("XXX, a file with stock")
-            << "XXX" << 2 << true << "10111111"
+            << "XXX" << true << true << "10111111"
             << QStringList{"10111110", "0011000000", "1111111110001", "10010001", "0110000001", "1111"}
             << "00111111";
     }
     void availabilityFollowsFileRowsAndRights()
     {
         QFETCH(QString, rights);
-        QFETCH(int, stockLines);
+        QFETCH(bool, stock);
         QFETCH(bool, plan);
         QFETCH(QString, titles);
         QFETCH(QStringList, menus);
         QFETCH(QString, quick);
-        Cellar c;
-        c.stockLines = stockLines;
-        makeCellar(c);
+        makeCellar(stock ? Cellar::Stock : Cellar::References);
         db::UserRights = rights;
         db::UserName = rights == QLatin1String("ALL") ? QString() : QStringLiteral("claire");
         core::PlanOn = plan;
@@ -85,17 +83,7 @@ private Q_SLOTS:
 
     void rowsOfTheOtherTablesOpenTheirEntries()
     {
-        Cellar c;
-        c.stockLines = 1;
-        c.exits = 1;
-        c.racks = 1;
-        c.suppliers = 1;
-        c.dishTypes = 1;
-        c.dishes = 1;
-        c.pairings = 1;
-        c.tastings = 1;
-        c.labels = 1;
-        makeCellar(c);
+        makeCellar(Cellar::Full);
         auto w = makeMainWindow();
         QCOMPARE(entries(*w, 2), QStringLiteral("1111111111"));
         QCOMPARE(entries(*w, 3), QStringLiteral("1111111111111"));
@@ -111,24 +99,20 @@ private Q_SLOTS:
 
     void withoutOwnerNothingIsEnteredAndTheCaptionNamesTheFile()
     {
-        Cellar c;
-        c.owner = false;
-        makeCellar(c);
+        makeCellar(Cellar::NoOwner);
         auto w = makeMainWindow();
         QCOMPARE(quickButtons(*w), QStringLiteral("00000011"));
         QCOMPARE(entries(*w, 2), QStringLiteral("0000000000"));
         QCOMPARE(w->windowTitle(), core::AppTitle + QStringLiteral(" 'mirltest.mdb'"));
         // With an owner the caption names the owner too.
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
         w->Aff_Fmirl1_Init(false);
         QCOMPARE(w->windowTitle(), core::AppTitle + QStringLiteral(" 'mirltest.mdb'   Jean Martin"));
     }
 
     void aFileNotEndingInMdbTakesNoEntriesNorBackups()
     {
-        Cellar c;
-        c.stockLines = 1;
-        makeCellar(c);
+        makeCellar(Cellar::Stock);
         db::DbName = QStringLiteral("cave.sqlite");
         auto w = makeMainWindow();
         QCOMPARE(maintest::titles(*w), QStringLiteral("10110111"));
@@ -138,7 +122,7 @@ private Q_SLOTS:
 
     void everyEvaluationClosesTheMenus()
     {
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
         auto w = makeMainWindow();
         w->MnuP0->toggleTitle(5);
         QVERIFY(w->menus().MenuOpen[5]);
@@ -170,7 +154,7 @@ private Q_SLOTS:
 
     void maintenanceRowsFollowTheLoginOption()
     {
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
         db::LoginOn = false;
         auto w = makeMainWindow();
         mainwin::MenuStack &s = w->menus();

@@ -44,10 +44,7 @@ private Q_SLOTS:
     void init()
     {
         freshFolder();
-        Cellar c;
-        c.stockLines = c.exits = c.racks = c.suppliers = c.dishTypes = c.dishes = c.pairings = c.tastings =
-            c.labels = 1;
-        makeCellar(c);
+        makeCellar(Cellar::Full);
         QFile old(core::AppDir + QStringLiteral("C8021.backup"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         recordWindows();
@@ -224,7 +221,7 @@ private Q_SLOTS:
 
     void aDishTypeOpensTheDishes()
     {
-        makeCellar(Cellar{});
+        makeCellar(Cellar::References);
         w_->Aff_Fmirl1_Init(false);
         w_->menus().entry(2, 4).enabled = true;
         QVERIFY(!w_->entryEnabled(2, 5));

@@ -70,7 +70,7 @@ class TestPreferenceCommands : public QObject
 private Q_SLOTS:
     void init()
     {
-        w_ = mainWindowOn(stockCellar());
+        w_ = mainWindowOn(Cellar::Stock);
         g_downloads = 0;
         mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
     }

@@ -53,7 +53,7 @@ class TestQuitSequence : public QObject
     void quit() { w_->runEntry(1, 5); }
 
 private Q_SLOTS:
-    void init() { w_ = mainWindowOn(stockCellar()); }
+    void init() { w_ = mainWindowOn(Cellar::Stock); }
     void cleanup() { w_.reset(); }
 
     void quitWritesTheSettings()
