@@ -24,8 +24,8 @@ const QString kLetters = QStringLiteral("FSEGDPIC");
 // A colour with its base label and the labels of some languages (by letter).
 void insertColour(int id, const QString &base, const QMap<QChar, QString> &labels = {})
 {
-    reftest::insertLabelledRow(QStringLiteral("Categ"), QStringLiteral("Cat"), base, labels,
-                               {{QStringLiteral("Cat_Id"), id}});
+    reftest::addLabelledRow(QStringLiteral("Categ"), QStringLiteral("Cat"), base, labels,
+                            {{QStringLiteral("Cat_Id"), id}});
 }
 
 QString storedLabel(int id, const QString &column)

@@ -15,8 +15,8 @@ void insertContainer(const QString &base, const QString &english, float volume)
 {
     QMap<QChar, QString> labels;
     if (!english.isEmpty()) labels.insert(u'E', english);
-    reftest::insertLabelledRow(QStringLiteral("Cont"), QStringLiteral("Cnt"), base, labels,
-                               {{QStringLiteral("CntVol"), double(volume)}});
+    reftest::addLabelledRow(QStringLiteral("Cont"), QStringLiteral("Cnt"), base, labels,
+                            {{QStringLiteral("CntVol"), double(volume)}});
 }
 
 QString stored(int id, const QString &column)

@@ -4,7 +4,6 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "cellar_fixture.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
@@ -46,14 +45,14 @@ class TestRackCells : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The cellar's cells: A1 and A2 of line 1 and C3 of line 3 in rack 1, B1 of line 1 in
-    // rack 2.
+    // The cellar's cells: A1 and A2 of line 1 and A3 of line 2 in Cave (rack 1), B1 of line
+    // 3 in Armoire (rack 2), A1 and A2 of Dupont's line 5 in Casier.
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::createCellar();
-        core::CurCli = 1;
-        db::Client.Cli_Id = 1;
+        cellar::use();
+        core::CurCli = cellar::kMartin;
+        db::Client.Cli_Id = cellar::kMartin;
     }
 
     void aCellInItsRack_data()
@@ -67,7 +66,7 @@ private Q_SLOTS:
         QTest::newRow("labels with blanks and in lower case") << " a "
                                                               << "1" << 1 << 1;
         QTest::newRow("the same labels in another rack") << "B"
-                                                         << "1" << 2 << 3;
+                                                         << "1" << 2 << 4;
         QTest::newRow("free") << "B"
                               << "1" << 1 << 0;
     }
@@ -93,21 +92,21 @@ private Q_SLOTS:
         db::RDtFindCell(r);
         QCOMPARE(db::RDtState.Status, -1);
         r = cell(QStringLiteral("D"), QStringLiteral("4"), 1);
-        r.Sol_Id = 3;
+        r.Sol_Id = cellar::kSolaia2020;
         r.CasHar = QStringLiteral("x");
         db::DataDirty = QStringLiteral("0");
         db::RDtAdd(r);
-        QCOMPARE(r.RDt_Id, 5);
-        QCOMPARE(r.Sol_Id, 3);
+        QCOMPARE(r.RDt_Id, cellar::kCells + 1);
+        QCOMPARE(r.Sol_Id, cellar::kSolaia2020);
         QVERIFY(r.CasHar.isBlank());
         QVERIFY(reftest::isStamp(r.RDtMaj.str()));
-        QCOMPARE(db::RDtState.RowCount, 5);
+        QCOMPARE(db::RDtState.RowCount, cellar::kCells + 1);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
-        QCOMPARE(cellsOf(3), (QStringList{"1C3", "1D4"}));
+        QCOMPARE(cellsOf(cellar::kSolaia2020), (QStringList{"1D4", "2B1"}));
 
         // Empty labels are stored as blanks.
         db::RDtRow blank = cell(QString(), QString(), 2);
-        blank.Sol_Id = 3;
+        blank.Sol_Id = cellar::kSolaia2020;
         db::RDtAdd(blank);
         QCOMPARE(reftest::cell(
                      QStringLiteral("SELECT Lig || '|' || Col || '|' || CasHar FROM RDt WHERE RDt_Id = ?"),
@@ -125,14 +124,14 @@ private Q_SLOTS:
         r.Sol_Id = 99;
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::RDtAdd(r));
         db::TransRollback();
-        QCOMPARE(reftest::countRows(QStringLiteral("RDt")), 4);
-        QCOMPARE(db::RDtState.RowCount, 4);
+        QCOMPARE(cellar::count(QStringLiteral("RDt")), cellar::kCells);
+        QCOMPARE(db::RDtState.RowCount, cellar::kCells);
     }
 
     void freeingACell()
     {
         db::RngRow rack;
-        rack.Rng_Id = 1;
+        rack.Rng_Id = cellar::kCave;
         db::RngViewFindRng(rack);
         QCOMPARE(db::RngViewState.RowCount, 3);
         db::RDtRow r = cell(QStringLiteral("A"), QStringLiteral("2"), 1);
@@ -142,11 +141,11 @@ private Q_SLOTS:
         db::RDtDelete();
         QVERIFY(db::ReconnectDue);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
-        QCOMPARE(db::RDtState.RowCount, 3);
+        QCOMPARE(db::RDtState.RowCount, cellar::kCells - 1);
         QVERIFY(db::BaseOpen);
         // The rack view, read again, no longer shows the cell.
         QCOMPARE(db::RngViewState.Rs.recordCount(), 2);
-        QCOMPARE(cellsOf(1), (QStringList{"1A1", "2B1"}));
+        QCOMPARE(cellsOf(cellar::kPalmer2015), QStringList{"1A1"});
     }
 
     void freeingTheLastCell()
@@ -161,17 +160,22 @@ private Q_SLOTS:
 
     void movingTheCellsOfAStockLine_data()
     {
+        QTest::addColumn<int>("owner");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<bool>("fromKept");
-        QTest::newRow("a line that entries still name stays") << 1 << 2 << true;
-        QTest::newRow("a line no entry names goes") << 3 << 4 << false;
+        QTest::newRow("a line that entries still name stays")
+            << cellar::kDupont << cellar::kDupontLatour2018 << cellar::kDupontPalmer2020 << true;
+        QTest::newRow("a line no entry names goes")
+            << cellar::kMartin << cellar::kSolaia2020 << cellar::kLatour2015 << false;
     }
     void movingTheCellsOfAStockLine()
     {
+        QFETCH(int, owner);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(bool, fromKept);
+        core::CurCli = owner;
         const QStringList moved = cellsOf(from);
         db::Solde.Sol_Id = from;
         db::SoldeFindId(db::Solde);

@@ -1,6 +1,7 @@
 #include "reference_fixture.h"
 
 #include "support/data_file_fixture.h"
+#include "support/test_cellar.h"
 
 #include "core/globals.h"
 #include "db/connection.h"
@@ -42,23 +43,18 @@ void addWineParents()
              QStringLiteral("Titre"), QStringLiteral("Art")});
 }
 
-void insertLabelledRow(const QString &table, const QString &prefix, const QString &base,
-                       const QMap<QChar, QString> &labels, const QVariantMap &more)
+qint32 addLabelledRow(const QString &table, const QString &prefix, const QString &base,
+                      const QMap<QChar, QString> &labels, const QVariantMap &more)
 {
-    QStringList columns{prefix + QStringLiteral("Lib"), prefix + QStringLiteral("Lab"),
-                        prefix + QStringLiteral("Maj")};
-    QVariantList values{base, QStringLiteral("b"), QStringLiteral("2001010112:00:00")};
+    QVariantMap row = more;
+    row.insert(prefix + QStringLiteral("Lib"), base);
+    row.insert(prefix + QStringLiteral("Lab"), QStringLiteral("b"));
+    row.insert(prefix + QStringLiteral("Maj"), QStringLiteral("2001010112:00:00"));
     for (const QChar l : QStringLiteral("FSEGDPIC")) {
-        columns << prefix + QStringLiteral("Lib") + l << prefix + QStringLiteral("LAb") + l;
-        values << labels.value(l, QString(32, u' ')) << QString(8, u' ');
+        row.insert(prefix + QStringLiteral("Lib") + l, labels.value(l, QString(32, u' ')));
+        row.insert(prefix + QStringLiteral("LAb") + l, QString(8, u' '));
     }
-    for (auto it = more.begin(); it != more.end(); ++it) {
-        columns << it.key();
-        values << it.value();
-    }
-    const QString marks = QStringLiteral("?,").repeated(columns.size()).chopped(1);
-    db::exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, columns.join(u','), marks),
-             values);
+    return cellar::addRow(table, row);
 }
 
 QVariant cell(const QString &sql, const QVariantList &params)

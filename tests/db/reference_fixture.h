@@ -23,8 +23,8 @@ void addWineParents();
 // A row of a table labelled per language (prefix "Cat" or "Cnt"): its base label, the
 // labels of some languages (by letter, stored as given), every other label blank, and its
 // other columns from `more`.
-void insertLabelledRow(const QString &table, const QString &prefix, const QString &base,
-                       const QMap<QChar, QString> &labels, const QVariantMap &more);
+qint32 addLabelledRow(const QString &table, const QString &prefix, const QString &base,
+                      const QMap<QChar, QString> &labels, const QVariantMap &more);
 
 // The first column of the first row (invalid when there is none).
 QVariant cell(const QString &sql, const QVariantList &params = {});

@@ -4,7 +4,6 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "cellar_fixture.h"
 #include "reference_fixture.h"
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
@@ -31,9 +30,9 @@ QStringList labels(const db::PickList &list)
     return out;
 }
 
-// The cellar's stock lines of owner 1: 1 (wine 1, colour 1, 2015, bottle), 2 (wine 1,
-// colour 1, 2010, magnum), 3 (wine 2, colour 2, 2020, bottle), 4 (wine 3, colour 3, 2015,
-// bottle), 6 (wine 5, colour 1, 2015, bottle); line 5 is owner 2's.
+// The cellar's stock lines of Martin: 1 (Palmer red 2015, bottle), 2 (Palmer red 2018,
+// bottle), 3 (Solaia red 2020, magnum), 4 (Latour red 2015, bottle); lines 5 and 6 are
+// Dupont's.
 db::SoldeRow keyOf(int line)
 {
     db::SoldeRow r;
@@ -52,9 +51,9 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::createCellar();
-        core::CurCli = 1;
-        db::Client.Cli_Id = 1;
+        cellar::use();
+        core::CurCli = cellar::kMartin;
+        db::Client.Cli_Id = cellar::kMartin;
     }
 
     void theOwnersLinesInIdOrder()
@@ -63,8 +62,8 @@ private Q_SLOTS:
         QList<int> seen;
         for (db::SoldeFirst(r); db::SoldeState.Status == 0; db::SoldeNext(r))
             seen << r.Sol_Id;
-        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 6}));
-        QCOMPARE(db::SoldeState.RowCount, 5);
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(db::SoldeState.RowCount, 4);
         // Past the end the record is blank, and Next may be called again.
         QCOMPARE(r.Sol_Id, 0);
         QVERIFY(r.Empl.isBlank());
@@ -88,7 +87,7 @@ private Q_SLOTS:
         QTest::newRow("reference records") << Finder(&db::SoldeFindRefs) << 2 << 2;
         QTest::newRow("reference records, any vintage: the lowest id")
             << Finder(&db::SoldeFindRefsAnyMil) << 2 << 1;
-        QTest::newRow("re-keying target") << Finder(&db::SoldeFindTarget) << 6 << 6;
+        QTest::newRow("re-keying target") << Finder(&db::SoldeFindTarget) << 3 << 3;
     }
     void findersAndTheNextAfterThem()
     {
@@ -164,13 +163,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("packaging");
         QTest::newRow("a new key") << 0;
-        QTest::newRow("the key of a line with another packaging") << 5;
+        QTest::newRow("the key of a line with another packaging") << 5; // line 1's is 3
     }
     void addLandsOnTheNewLine()
     {
         QFETCH(int, packaging);
-        db::SoldeRow r = keyOf(packaging ? 1 : 4);
-        if (!packaging) r.Mil_Id = 4;
+        db::SoldeRow r = keyOf(packaging ? cellar::kPalmer2015 : cellar::kLatour2015);
+        if (!packaging) r.Mil_Id = cellar::k2020;
         r.Cnd_Id = packaging;
         r.QtéCnt = 12;
         r.DevOri = QString();
@@ -183,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(r.Cnd_Id, packaging);
         QCOMPARE(db::SoldeState.Status, 0);
         QCOMPARE(db::SoldeState.Bookmark.toInt(), added);
-        QCOMPARE(db::SoldeState.RowCount, 6);
+        QCOMPARE(db::SoldeState.RowCount, 5);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
         QVERIFY(reftest::isStamp(r.SolMaj.str()));
         QCOMPARE(
@@ -194,10 +193,12 @@ private Q_SLOTS:
 
     void deletingTheLastLine()
     {
-        core::CurCli = 2;
+        // Dupont keeps one line.
+        db::exec(QStringLiteral("DELETE FROM Solde WHERE Sol_Id = ?"), {cellar::kDupontPalmer2020});
+        core::CurCli = cellar::kDupont;
         db::SoldeRow r;
         db::SoldeFirst(r);
-        QCOMPARE(r.Sol_Id, 5);
+        QCOMPARE(r.Sol_Id, cellar::kDupontLatour2018);
         db::DataDirty = QStringLiteral("0");
         db::SoldeDelete(r, false);
         QCOMPARE(db::SoldeState.RowCount, 0);
@@ -205,16 +206,17 @@ private Q_SLOTS:
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
         QVERIFY(db::SoldeState.ready());
         // With the reconnection every table closes, and opens again at its next use.
-        db::SoldeRow other = keyOf(5);
+        db::SoldeRow other = keyOf(cellar::kDupontLatour2018);
         QCOMPARE(other.Sol_Id, 0);
-        core::CurCli = 1;
+        core::CurCli = cellar::kMartin;
         db::SoldeClose();
         db::SoldeRow one = keyOf(1);
         db::SoldeDelete(one, true);
         QVERIFY(!db::SoldeState.ready());
         QVERIFY(!db::BaseOpen);
         QCOMPARE(keyOf(2).Sol_Id, 2);
-        QCOMPARE(reftest::countRows(QStringLiteral("RDt")), 1); // the cells of line 1 went with it
+        // The cells of lines 1 and 5 went with them: A3 of Cave and B1 of Armoire are left.
+        QCOMPARE(cellar::count(QStringLiteral("RDt")), 2);
     }
 
     void anOlderFileGetsTheSalePrice()
@@ -233,13 +235,14 @@ private Q_SLOTS:
     // vintage: one line is read; several are listed, each colour once.
     void colourListOfAWine_data()
     {
-        QTest::addColumn<int>("extraColour"); // a further line of wine 1 in bottles, 2020
+        QTest::addColumn<int>("extraColour"); // a further line of Latour in bottles, 2020
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<int>("read");
         QTest::addColumn<int>("matches");
-        QTest::newRow("one line") << 0 << QStringList() << 1 << 1;
-        QTest::newRow("two of one colour: listed once") << 1 << QStringList{"Vin rouge"} << 0 << 1;
-        QTest::newRow("two colours") << 2 << QStringList{"Vin rouge", "Vin blanc"} << 0 << 2;
+        QTest::newRow("one line") << 0 << QStringList() << int(cellar::kLatour2015) << 1;
+        QTest::newRow("two of one colour: listed once")
+            << int(cellar::kRed) << QStringList{"Rouge"} << 0 << 1;
+        QTest::newRow("two colours") << int(cellar::kWhite) << QStringList{"Rouge", "Blanc"} << 0 << 2;
     }
     void colourListOfAWine()
     {
@@ -249,16 +252,16 @@ private Q_SLOTS:
         QFETCH(int, matches);
         mirltest::useLanguage(QStringLiteral("French"));
         if (extraColour)
-            cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", 1},
-                                                     {"Pay_Id", 1},
-                                                     {"Ter_Id", 1},
-                                                     {"App_Id", 1},
-                                                     {"Cru_Id", 1},
+            cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", cellar::kMartin},
+                                                     {"Pay_Id", cellar::kFrance},
+                                                     {"Ter_Id", cellar::kBordeaux},
+                                                     {"App_Id", cellar::kPauillac},
+                                                     {"Cru_Id", cellar::kLatour},
                                                      {"Cat_Id", extraColour},
-                                                     {"Mil_Id", 4},
-                                                     {"Cnt_Id", 1},
+                                                     {"Mil_Id", cellar::k2020},
+                                                     {"Cnt_Id", cellar::kBottle},
                                                      {"Cnd_Id", 0}});
-        db::SoldeRow r = keyOf(1);
+        db::SoldeRow r = keyOf(cellar::kLatour2015);
         r.Sol_Id = 99;
         const db::PickList list = db::SoldeFindOrFillCateg(r);
         QCOMPARE(labels(list), listed);
@@ -271,19 +274,29 @@ private Q_SLOTS:
 
     void vintageListsOfAWine()
     {
-        db::SoldeRow r = keyOf(1);
+        // Solaia in bottles too, of 2015.
+        cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", cellar::kMartin},
+                                                 {"Pay_Id", cellar::kItalie},
+                                                 {"Ter_Id", cellar::kToscane},
+                                                 {"App_Id", cellar::kChianti},
+                                                 {"Cru_Id", cellar::kSolaia},
+                                                 {"Cat_Id", cellar::kRed},
+                                                 {"Mil_Id", cellar::k2015},
+                                                 {"Cnt_Id", cellar::kBottle},
+                                                 {"Cnd_Id", 0}});
+        db::SoldeRow r = keyOf(cellar::kSolaia2020);
         r.Sol_Id = 99;
-        // Bottles only: the single match is kept as the row found, the record is not read.
+        // Magnums only: the single match is kept as the row found, the record is not read.
         db::PickList list = db::SoldeFillMillCnt(r);
-        QCOMPARE(labels(list), QStringList{"2015"});
-        QCOMPARE(db::SoldeState.Bookmark.toInt(), 1);
+        QCOMPARE(labels(list), QStringList{"2020"});
+        QCOMPARE(db::SoldeState.Bookmark.toInt(), cellar::kSolaia2020);
         QCOMPARE(r.Sol_Id, 99);
         // Any container: both vintages.
         list = db::SoldeFillMill(r);
-        QCOMPARE(labels(list), (QStringList{"2015", "2010"}));
+        QCOMPARE(labels(list), (QStringList{"2020", "2015"}));
         QCOMPARE(db::SoldeMatches, 2);
         // No match: the list is left alone and the record blanked.
-        r.Cru_Id = 4;
+        r.Cru_Id = cellar::kLatour;
         list = db::SoldeFillMillCnt(r);
         QVERIFY(!list.clear);
         QVERIFY(list.items.isEmpty());
@@ -293,19 +306,20 @@ private Q_SLOTS:
 
     void colourOfAWineAndTheLineOfACell()
     {
+        // Latour's first line is red, Dupont's later one white.
         db::SoldeRow r;
-        r.Cru_Id = 2;
+        r.Cru_Id = cellar::kLatour;
         db::SoldeCategOfCru(r);
-        QCOMPARE(db::Solde.Cat_Id, 2);
+        QCOMPARE(db::Solde.Cat_Id, cellar::kRed);
         r.Cru_Id = 77;
         db::SoldeCategOfCru(r);
         QCOMPARE(db::Solde.Cat_Id, 0);
 
         db::Rng.Nom = QStringLiteral("Cave");
-        db::RDt.Lig = QStringLiteral("C");
+        db::RDt.Lig = QStringLiteral("A");
         db::RDt.Col = QStringLiteral("3");
         db::SoldeFindCell();
-        QCOMPARE(db::Solde.Sol_Id, 3);
+        QCOMPARE(db::Solde.Sol_Id, cellar::kPalmer2018);
         QCOMPARE(db::SoldeState.Status, 0);
         db::RDt.Col = QStringLiteral("4");
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeFindCell());

@@ -1,10 +1,9 @@
-// The standard stock report, on the small cellar made report-ready.
+// The standard stock report, on the test cellar made report-ready.
 
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "cellar_fixture.h"
 #include "support/test_cellar.h"
 
 #include "core/errors.h"
@@ -23,40 +22,61 @@
 
 namespace {
 
-// The owner's stock lines of the cellar, given what the reports look at:
-//   1: Margaux 2015, 6 bottles, 3 cells (Cave, Cave, Armoire), drink 2020-01 to 2025-12,
-//      peak 2022-2026, keeps until 2030, 12.5 paid, no sale price, two classifications
-//   2: Margaux 2010, no bottle, 2 cells in Cave, storage text "Etagere"
-//   3: Moulin d'Or 2020, 3 bottles, 1 cell (Cave), drink 2026-01 to 2030-12, peak 2025-2030,
-//      keeps until 2020, no price, storage text "Cellier", no classification
-//   4: Colline d'Or (Pommard) 2015, 2 bottles, 3 cells in Armoire, no drinking window, 8
-//      paid, classification "."
-//   6: Vieux stock, no bottle
+// Martin's stock lines, made ready for what the reports look at:
+//   1: Palmer 2015, 6 bottles, 3 cells (Cave, Cave, Armoire), drink 2020-01 to 2025-12,
+//      peak 2022-2026, keeps until 2030, 12.5 paid, no sale price, no storage text, two
+//      classifications
+//   2: Palmer 2018 in white, 4 bottles, 1 cell (Cave), drink 2026-01 to 2030-12, peak
+//      2025-2030, keeps until 2020, no price, storage text "Cellier", no classification
+//   3: Solaia (Toscane) 2015 in rosé, in bottles, 3 bottles, 4 cells in Armoire, no
+//      drinking window, 8 paid, classification "."
+//   4: Latour 2015, no bottle, 2 cells in Cave, storage text "Etagere"
+//   7: Latour 2018, no bottle
+// The French labels of red, white and bottles differ from their base labels; that of rosé
+// is blank.
 void makeReportReady()
 {
+    db::exec(QStringLiteral("UPDATE Categ SET CatLibF = CASE Cat_Id WHEN 1 THEN 'Vin rouge' "
+                            "WHEN 2 THEN 'Vin blanc' ELSE '   ' END"));
+    db::exec(QStringLiteral("UPDATE Cont SET CntLibF = 'Bouteille 75 cl' WHERE Cnt_Id = 1"));
     db::exec(
-        QStringLiteral("UPDATE Solde SET Apres = 202001, Avant = 202512, MntOri = 2022.2026, QtéCnd = 2030, "
-                       "PrixUn = 12.5, PrixUV = 0 WHERE Sol_Id = 1"));
-    db::exec(QStringLiteral("UPDATE Solde SET Empl = 'Etagere' WHERE Sol_Id = 2"));
+        QStringLiteral("UPDATE Solde SET QtéCnt = 6, Apres = 202001, Avant = 202512, MntOri = 2022.2026, "
+                       "QtéCnd = 2030, PrixUn = 12.5, PrixUV = 0, Empl = ' ' WHERE Sol_Id = 1"));
     db::exec(
-        QStringLiteral("UPDATE Solde SET Apres = 202601, Avant = 203012, MntOri = 2025.2030, QtéCnd = 2020, "
-                       "PrixUn = 0, PrixUV = 20, Empl = 'Cellier' WHERE Sol_Id = 3"));
-    db::exec(QStringLiteral("UPDATE Solde SET Apres = 0, Avant = 0, MntOri = 0, QtéCnd = 0, PrixUn = 8, "
-                            "PrixUV = 9 WHERE Sol_Id = 4"));
-    const QVariantList cells[] = {
-        {"D", "1", 2, 1}, {"D", "2", 2, 1}, {"E", "1", 4, 2}, {"E", "2", 4, 2}, {"E", "3", 4, 2}};
+        QStringLiteral("UPDATE Solde SET Cat_Id = 2, Apres = 202601, Avant = 203012, MntOri = 2025.2030, "
+                       "QtéCnd = 2020, PrixUn = 0, PrixUV = 20, Empl = 'Cellier' WHERE Sol_Id = 2"));
+    db::exec(QStringLiteral("UPDATE Solde SET Cat_Id = 3, Mil_Id = 1, Cnt_Id = 1, PrixUn = 8, PrixUV = 9 "
+                            "WHERE Sol_Id = 3"));
+    db::exec(QStringLiteral("UPDATE Solde SET Empl = 'Etagere' WHERE Sol_Id = 4"));
+    cellar::addRow(QStringLiteral("Solde"), {{"Cli_Id", cellar::kMartin},
+                                             {"Pay_Id", cellar::kFrance},
+                                             {"Ter_Id", cellar::kBordeaux},
+                                             {"App_Id", cellar::kPauillac},
+                                             {"Cru_Id", cellar::kLatour},
+                                             {"Cat_Id", cellar::kRed},
+                                             {"Mil_Id", cellar::k2018},
+                                             {"Cnt_Id", cellar::kBottle},
+                                             {"Cnd_Id", 0},
+                                             {"QtéCnt", 0}});
+    const QVariantList cells[] = {{"C", "1", 1, cellar::kArmoire}, {"B", "2", 3, cellar::kArmoire},
+                                  {"B", "3", 3, cellar::kArmoire}, {"B", "4", 3, cellar::kArmoire},
+                                  {"D", "1", 4, cellar::kCave},    {"D", "2", 4, cellar::kCave}};
     for (const QVariantList &c : cells)
         cellar::addRow(QStringLiteral("RDt"),
                        {{"Lig", c[0]}, {"Col", c[1]}, {"Sol_Id", c[2]}, {"Rng_Id", c[3]}});
-    // Wine 1 in 2015 has two classifications; the first one counts.
-    const int classifications[][6] = {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 3}, {1, 3, 3, 3, 1, 2}};
+    // Palmer 2015 has a second classification; the first one counts.
+    const qint32 none = cellar::addRow(QStringLiteral("Classement"), {{"ClaLib", "."}});
+    const int classifications[][6] = {
+        {cellar::kFrance, cellar::kBordeaux, cellar::kRed, cellar::kMargaux, cellar::kPalmer,
+         cellar::kDivers},
+        {cellar::kItalie, cellar::kToscane, cellar::kRose, cellar::kChianti, cellar::kSolaia, none}};
     for (const auto &c : classifications)
         cellar::addRow(QStringLiteral("ClaVin"), {{"Pay_Id", c[0]},
-                                                  {"Ter_Id", 1},
-                                                  {"Cat_Id", c[1]},
-                                                  {"App_Id", c[2]},
-                                                  {"Cru_Id", c[3]},
-                                                  {"Mil_Id", c[4]},
+                                                  {"Ter_Id", c[1]},
+                                                  {"Cat_Id", c[2]},
+                                                  {"App_Id", c[3]},
+                                                  {"Cru_Id", c[4]},
+                                                  {"Mil_Id", cellar::k2015},
                                                   {"Cla_Id", c[5]}});
 }
 
@@ -96,8 +116,8 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::createCellar();
-        fixture::selectParents();
+        cellar::use();
+        db::Client.Cli_Id = cellar::kMartin;
         makeReportReady();
         mirltest::clearShownWindows();
     }
@@ -114,25 +134,25 @@ private Q_SLOTS:
                             const QList<int> &ids, const QList<int> &quantities) {
             QTest::newRow(name) << mode << drink << from << to << ids << quantities;
         };
-        row("stock", "0", "0", 0, 0, {4, 3, 1}, {2, 3, 6});
-        row("another mode lists the stock", "5", "0", 0, 0, {4, 3, 1}, {2, 3, 6});
+        row("stock", "0", "0", 0, 0, {3, 2, 1}, {3, 4, 6});
+        row("another mode lists the stock", "5", "0", 0, 0, {3, 2, 1}, {3, 4, 6});
         // Bottles without a cell, when no storage text is given.
         row("wines to rack", "7", "0", 0, 0, {1}, {3});
-        row("empty stock lines", "6", "0", 0, 0, {2, 6}, {0, 0});
+        row("empty stock lines", "6", "0", 0, 0, {4, 7}, {0, 0});
         // Cells without a bottle.
-        row("surplus cells", "9", "0", 0, 0, {4, 2}, {1, 2});
-        row("no purchase price", "8", "0", 0, 0, {3}, {3});
+        row("surplus cells", "9", "0", 0, 0, {3, 4}, {1, 2});
+        row("no purchase price", "8", "0", 0, 0, {2}, {4});
         row("drinkable now", "0", "1", 202406, 0, {1}, {6});
         row("drinkable in its last month", "0", "1", 202512, 0, {1}, {6});
         row("nothing drinkable", "0", "1", 203101, 0, {}, {});
         row("drink before", "0", "2", 0, 202600, {1}, {6});
-        row("no drinking window", "0", "3", 0, 0, {4}, {2});
+        row("no drinking window", "0", "3", 0, 0, {3}, {3});
         row("at peak", "0", "4", 2024, 0, {1}, {6});
-        row("at peak in its last year", "0", "4", 2030, 0, {3}, {3});
-        row("no peak", "0", "5", 0, 0, {4}, {2});
+        row("at peak in its last year", "0", "4", 2030, 0, {2}, {4});
+        row("no peak", "0", "5", 0, 0, {3}, {3});
         row("date passed", "0", "6", 202601, 0, {1}, {6});
-        row("too young", "0", "7", 202406, 0, {3}, {3});
-        row("keeping passed", "0", "8", 2024, 0, {3}, {3});
+        row("too young", "0", "7", 202406, 0, {2}, {4});
+        row("keeping passed", "0", "8", 2024, 0, {2}, {4});
     }
     void selectsByModeAndDrinkingWindow()
     {
@@ -157,14 +177,14 @@ private Q_SLOTS:
     void aReportFromCriteriaLeavesTheProgramAndTheCursorsAlone()
     {
         run("6");
-        core::CurCli = 1;
+        core::CurCli = cellar::kMartin;
         db::SoldeRow found;
         found.Sol_Id = 3;
         db::SoldeFindId(found);
         QCOMPARE(found.QtéCnt, 3);
 
         db::StockReportCriteria criteria;
-        criteria.owner = 1;
+        criteria.owner = cellar::kMartin;
         criteria.mode = QStringLiteral("9");
         criteria.sortIndex = 4;
         criteria.language = core::LangName;
@@ -174,11 +194,11 @@ private Q_SLOTS:
             ids << line.Sol_Id;
             quantities << line.QtéCnt;
         }
-        QCOMPARE(ids, (QList<int>{4, 2}));
+        QCOMPARE(ids, (QList<int>{3, 4}));
         QCOMPARE(quantities, (QList<int>{1, 2}));
         QCOMPARE(lines.at(0).Empl.trimmed(), QStringLiteral("Armoire"));
 
-        QCOMPARE(lineIds(), (QList<int>{2, 6}));
+        QCOMPARE(lineIds(), (QList<int>{4, 7}));
         found.Empl = QStringLiteral("Cellier 2");
         db::SoldeUpdate(found);
         QCOMPARE(db::scalar(QStringLiteral("SELECT Sol_Id FROM Solde WHERE Empl = 'Cellier 2'")).toInt(), 3);
@@ -208,17 +228,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("sort");
         QTest::addColumn<QList<int>>("ids");
-        // 1 (2015, Vin rouge, Bordeaux), 3 (2020, Vin blanc, Bordeaux), 4 (2015, blank French
-        // colour label, Bourgogne); all in bottles.
-        QTest::newRow("0 container, vintage, colour") << 0 << QList<int>{4, 1, 3};
-        QTest::newRow("2 container, colour") << 2 << QList<int>{4, 3, 1};
-        QTest::newRow("3 container, country, region") << 3 << QList<int>{3, 1, 4};
-        QTest::newRow("4 colour, appellation") << 4 << QList<int>{4, 3, 1};
-        QTest::newRow("6 as 4") << 6 << QList<int>{4, 3, 1};
-        QTest::newRow("5 country, region, colour") << 5 << QList<int>{3, 1, 4};
-        QTest::newRow("7 as 5") << 7 << QList<int>{3, 1, 4};
-        QTest::newRow("10 vintage, colour") << 10 << QList<int>{4, 1, 3};
-        QTest::newRow("11 vintage, country") << 11 << QList<int>{1, 4, 3};
+        // 1 (2015, Vin rouge, France), 2 (2018, Vin blanc, France), 3 (2015, blank French
+        // colour label, Italie); all in bottles.
+        QTest::newRow("0 container, vintage, colour") << 0 << QList<int>{3, 1, 2};
+        QTest::newRow("2 container, colour") << 2 << QList<int>{3, 2, 1};
+        QTest::newRow("3 container, country, region") << 3 << QList<int>{2, 1, 3};
+        QTest::newRow("4 colour, appellation") << 4 << QList<int>{3, 2, 1};
+        QTest::newRow("6 as 4") << 6 << QList<int>{3, 2, 1};
+        QTest::newRow("5 country, region, colour") << 5 << QList<int>{2, 1, 3};
+        QTest::newRow("7 as 5") << 7 << QList<int>{2, 1, 3};
+        QTest::newRow("10 vintage, colour") << 10 << QList<int>{3, 1, 2};
+        QTest::newRow("11 vintage, country") << 11 << QList<int>{1, 3, 2};
     }
     void sortOrders()
     {
@@ -240,7 +260,7 @@ private Q_SLOTS:
         run("0", qint16(sort));
         QList<int> ids = lineIds();
         std::sort(ids.begin(), ids.end());
-        QCOMPARE(ids, (QList<int>{1, 3, 4}));
+        QCOMPARE(ids, (QList<int>{1, 2, 3}));
     }
 
     void linesShowTheirLabels()
@@ -250,30 +270,30 @@ private Q_SLOTS:
         QCOMPARE(first.PayLib.trimmed(), QStringLiteral("France"));
         QCOMPARE(first.TerLib.trimmed(), QStringLiteral("Bordeaux"));
         QCOMPARE(first.AppLib.trimmed(), QStringLiteral("Margaux"));
-        QCOMPARE(first.CruLib.trimmed(), QStringLiteral("Margaux"));
+        QCOMPARE(first.CruLib.trimmed(), QStringLiteral("Palmer"));
         QCOMPARE(first.TitLib.trimmed(), QStringLiteral("Château"));
         QCOMPARE(first.ArtLib.str(), QString(16, u' '));
         QCOMPARE(first.MilLib.str(), QStringLiteral("2015"));
         QCOMPARE(first.LibCat.trimmed(), QStringLiteral("Vin rouge"));
         QCOMPARE(first.LibCnt.trimmed(), QStringLiteral("Bouteille 75 cl"));
         // The first of its two classifications, once.
-        QCOMPARE(first.ClaLib.trimmed(), QStringLiteral("Grand cru"));
+        QCOMPARE(first.ClaLib.trimmed(), QStringLiteral("Grand cru classé"));
         QCOMPARE(first.PrixUn, 12.5);
         // No sale price reads as 0.
         QCOMPARE(first.PrixUV, 0.0);
         // Cells in Armoire and Cave: the rack of the last rack row.
         QCOMPARE(first.Empl.trimmed(), QStringLiteral("Cave"));
 
-        const db::EtatLine &second = lineOf(3);
-        QCOMPARE(second.CruLib.trimmed(), QStringLiteral("Moulin d'Or"));
+        const db::EtatLine &second = lineOf(2);
+        QCOMPARE(second.MilLib.str(), QStringLiteral("2018"));
         QCOMPARE(second.LibCat.trimmed(), QStringLiteral("Vin blanc"));
         QCOMPARE(second.ClaLib.trimmed(), QString());            // no classification
         QCOMPARE(second.Empl.trimmed(), QStringLiteral("Cave")); // in place of "Cellier"
         QCOMPARE(second.PrixUV, 20.0);
 
-        const db::EtatLine &third = lineOf(4);
-        QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Colline d'Or"));
-        QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Bourgogne"));
+        const db::EtatLine &third = lineOf(3);
+        QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Solaia"));
+        QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Toscane"));
         QCOMPARE(third.LibCat.trimmed(), QString()); // blank French label
         QCOMPARE(third.ClaLib.trimmed(), QString()); // "."
         QCOMPARE(third.PrixUn, 8.0);
@@ -284,15 +304,15 @@ private Q_SLOTS:
     {
         core::LangName = QStringLiteral("Klingon");
         run("0");
-        QCOMPARE(lineOf(3).LibCat.trimmed(), QStringLiteral("Blanc"));
-        QCOMPARE(lineOf(3).LibCnt.trimmed(), QStringLiteral("Bouteille"));
+        QCOMPARE(lineOf(2).LibCat.trimmed(), QStringLiteral("Blanc"));
+        QCOMPARE(lineOf(2).LibCnt.trimmed(), QStringLiteral("Bouteille"));
     }
 
     void surplusCellsShowARackOnlyForLinesWithBottles()
     {
         run("9");
-        QCOMPARE(lineOf(4).Empl.trimmed(), QStringLiteral("Armoire"));
-        QCOMPARE(lineOf(2).Empl.trimmed(), QStringLiteral("Etagere"));
+        QCOMPARE(lineOf(3).Empl.trimmed(), QStringLiteral("Armoire"));
+        QCOMPARE(lineOf(4).Empl.trimmed(), QStringLiteral("Etagere"));
         run("7");
         QCOMPARE(lineOf(1).Empl.trimmed(), QString());
     }
@@ -336,7 +356,7 @@ private Q_SLOTS:
         run("0");
         QLocale::setDefault(before);
         QCOMPARE(lineOf(1).PrixUn, 1234.5);
-        QCOMPARE(lineOf(3).PrixUV, 20.0);
+        QCOMPARE(lineOf(2).PrixUV, 20.0);
     }
 
     void anOwnerWithoutStockGivesNoLine()
@@ -351,15 +371,15 @@ private Q_SLOTS:
     void moreThan32767Lines()
     {
         cellar::insertRows(QStringLiteral("Solde"), 33000,
-                           {{"Cli_Id", 1},
-                            {"Pay_Id", 1},
-                            {"Ter_Id", 1},
-                            {"Cat_Id", 1},
-                            {"App_Id", 1},
-                            {"Cru_Id", 1},
-                            {"Mil_Id", 1},
-                            {"Cnt_Id", 1},
-                            {"Cnd_Id", "i"},
+                           {{"Cli_Id", cellar::kMartin},
+                            {"Pay_Id", cellar::kFrance},
+                            {"Ter_Id", cellar::kBordeaux},
+                            {"Cat_Id", cellar::kRed},
+                            {"App_Id", cellar::kMargaux},
+                            {"Cru_Id", cellar::kPalmer},
+                            {"Mil_Id", cellar::k2015},
+                            {"Cnt_Id", cellar::kBottle},
+                            {"Cnd_Id", "i + 100"},
                             {"QtéCnt", 1},
                             {"PrixUn", 5}});
         run("0", 0);

@@ -4,7 +4,6 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "cellar_fixture.h"
 #include "support/test_cellar.h"
 
 #include "core/globals.h"
@@ -81,12 +80,6 @@ void findCell(db::RDtRow &r)
     db::RDtFindCell(r);
 }
 
-void addExit(int quantity)
-{
-    cellar::addRow(QStringLiteral("Sortie"),
-                   {{"Cli_Id", 1}, {"Cnd_Id", 0}, {"TSr_Id", 1}, {"QtéCnt", quantity}, {"Dat1", "20240101"}});
-}
-
 } // namespace
 
 class TestWritesById : public QObject
@@ -97,8 +90,8 @@ private Q_SLOTS:
     void init()
     {
         mirltest::freshProgramFolder();
-        fixture::createCellar();
-        core::CurCli = 1;
+        cellar::use();
+        core::CurCli = cellar::kMartin;
     }
 
     void aRowWrittenByIdLeavesTheCursorOnItsRow_data()
@@ -108,22 +101,24 @@ private Q_SLOTS:
             checkFamily<db::SoldeRow>({"Solde", "Sol_Id", &db::SoldeRow::Sol_Id, &db::SoldeFindId,
                                        &db::SoldeUpdate, &db::SoldeUpdateById,
                                        [](db::SoldeRow &r, int v) { r.QtéCnd = v; }, "QtéCnd"},
-                                      3, 1);
+                                      cellar::kSolaia2020, cellar::kPalmer2015);
         });
+        // The cellar's entries and exits are Dupont's.
         QTest::newRow("entry") << Check([] {
+            core::CurCli = cellar::kDupont;
             checkFamily<db::MvtRow>({"Entree", "MvE_Id", &db::MvtRow::Mvt_Id, &db::EntreeFindId,
                                      &db::EntreeUpdate, &db::EntreeUpdateById,
                                      [](db::MvtRow &r, int v) { r.PrixUn = v; }, "PrixUn"},
-                                    1, 3);
+                                    1, 2);
         });
         QTest::newRow("exit") << Check([] {
-            addExit(1);
-            addExit(2);
+            core::CurCli = cellar::kDupont;
             checkFamily<db::MvtRow>({"Sortie", "MvS_Id", &db::MvtRow::Mvt_Id, &db::SortieFindId,
                                      &db::SortieUpdate, &db::SortieUpdateById,
                                      [](db::MvtRow &r, int v) { r.PrixUV = v; }, "PrixUV"},
                                     2, 1);
         });
+        // A1 of Cave and B1 of Armoire.
         QTest::newRow("rack cell") << Check([] {
             checkFamily<db::RDtRow>({"RDt", "RDt_Id", &db::RDtRow::RDt_Id, &findCell, &db::RDtUpdate,
                                      &db::RDtUpdateById,

@@ -335,10 +335,18 @@ qint32 addRow(const QString &table, const QVariantMap &values)
 
 void emptyDataTables()
 {
+    QStringList tables;
+    for (const char *t : kDataTables)
+        tables << QLatin1String(t);
+    emptyTables(tables);
+}
+
+void emptyTables(const QStringList &tables)
+{
     QStringList names;
-    for (const char *t : kDataTables) {
-        db::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        names << QStringLiteral("'%1'").arg(QLatin1String(t));
+    for (const QString &t : tables) {
+        db::exec(QStringLiteral("DELETE FROM %1").arg(t));
+        names << QStringLiteral("'%1'").arg(t);
     }
     db::exec(QStringLiteral("DELETE FROM data.sqlite_sequence WHERE name IN (%1)").arg(names.join(u',')));
 }

@@ -31,6 +31,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -71,6 +72,8 @@ qint32 addRow(const QString &table, const QVariantMap &values = {});
 // Empties the stock and reference tables of the data file (the currencies kept); their ids
 // start again from 1.
 void emptyDataTables();
+// Empties the tables (those that refer to others first); their ids start again from 1.
+void emptyTables(const QStringList &tables);
 // One row in each table that the racks, dishes and label pictures refer to.
 void addParentRows();
 // Inserts `count` rows at once: `exprs` gives SQL expressions of the row number i (1 to
