@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -32,6 +33,16 @@ void applySize(QWidget *w, const QSize &wanted)
         QResizeEvent e(w->size(), old);
         QCoreApplication::sendEvent(w, &e);
     }
+}
+
+// Puts the window's outer corner at `corner`. A window not shown yet does not know its
+// frame: moving it alone would put its client area there, and the title bar added above
+// would make each opening rise by its height. The native window is told that the place
+// includes the frame, and the window manager puts the frame there.
+void placeCorner(QWidget *w, const QPoint &corner)
+{
+    if (!w->isVisible() && w->windowHandle()) w->windowHandle()->setFramePosition(corner);
+    w->move(corner);
 }
 
 QRect primaryArea()
@@ -85,12 +96,12 @@ double innerHeight(const QWidget *w)
 
 void setWindowLeft(QWidget *w, double left)
 {
-    w->move(toPx(left), w->pos().y());
+    placeCorner(w, QPoint(toPx(left), w->pos().y()));
 }
 
 void setWindowTop(QWidget *w, double top)
 {
-    w->move(w->pos().x(), toPx(top));
+    placeCorner(w, QPoint(w->pos().x(), toPx(top)));
 }
 
 void setWindowWidth(QWidget *w, double width)

@@ -81,6 +81,22 @@ private Q_SLOTS:
         QCOMPARE(again.frame->State.Background, QStringLiteral("J"));
     }
 
+    // Each opening puts the window where the last one left it: no creeping by the title bar.
+    void aWindowReopensWhereItClosed()
+    {
+        core::SettingSave(QStringLiteral("Fmirl3H"), QStringLiteral("5595"));
+        core::SettingSave(QStringLiteral("Fmirl3Left"), QStringLiteral("3000"));
+        core::SettingSave(QStringLiteral("Fmirl3Top"), QStringLiteral("4140"));
+        for (int i = 0; i < 10; ++i) {
+            SampleWindow w(frametest::wideSpec());
+            frametest::showAndWait(&w);
+            QTest::mouseClick(w.btnFermer, Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(setting(QStringLiteral("Fmirl3Left")), QStringLiteral("3000"));
+            QCOMPARE(setting(QStringLiteral("Fmirl3Top")), QStringLiteral("4140"));
+        }
+    }
+
     void storedValuesAreRepaired_data()
     {
         QTest::addColumn<QString>("key");
