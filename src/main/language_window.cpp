@@ -125,7 +125,9 @@ FmirlP::FmirlP(QWidget *parent) : QDialog(parent)
     fillNames();
     InitLangTexts();
     chosen_ = -1;
-    lstLang->setCurrentRow(-1);
+    // Through the view's own call, so that the list does not make its first line current
+    // when it takes the focus: nothing is chosen before the user clicks a line.
+    lstLang->setCurrentIndex(QModelIndex());
     btnValider->setEnabled(false);
 
     frame->setTitleLists({lblTLang, lblFormName});

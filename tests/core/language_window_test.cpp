@@ -83,6 +83,26 @@ private Q_SLOTS:
         QCOMPARE(HelpCtx, 1103);
     }
 
+    void nothingIsChosenBeforeAClick()
+    {
+        mirltest::useLanguage(QStringLiteral("English"));
+        FmirlP window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The list takes the keyboard focus as the window opens or by Tab.
+        window.lstLang->setFocus(Qt::TabFocusReason);
+        QVERIFY(window.lstLang->hasFocus());
+        QCOMPARE(window.chosenIndex(), qint16(-1));
+        QCOMPARE(window.lstLang->currentRow(), -1);
+        QCOMPARE(window.lblTitre->text(), QStringLiteral("Choice of language"));
+        QVERIFY(!window.btnValider->isEnabled());
+        QTest::keyClick(window.lstLang, Qt::Key_Return);
+        QVERIFY(window.isVisible());
+        window.reject();
+        QCOMPARE(LangName, QStringLiteral("English"));
+        QCOMPARE(LangFile, AppDir + QStringLiteral("English.lang"));
+    }
+
     void previewThenCloseChangesNothing()
     {
         FmirlP window;
