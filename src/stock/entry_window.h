@@ -183,6 +183,9 @@ private:
     void resetOnLeavingAppellation();
     // What a choice above the stock line withdraws: its buttons, balance, price and years.
     void clearStockDisplay();
+    // What belongs to the wine last chosen: the supplier, container, vintage, classification
+    // and rack choices, the quantity, the balance, the price and the drinking window.
+    void forgetWineDetails();
     void refillColours();
     // The short label of a new value, asked when abbreviations are asked (or `always`).
     void askAbbreviation(const QString &value, bool always = false);

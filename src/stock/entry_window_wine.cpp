@@ -237,13 +237,7 @@ void Fmirl2::cmbCru_Click()
         db::Cru.CruLib = cmbCru->text();
         db::Cru.App_Id = db::App.App_Id;
         db::CruFindLibApp(db::Cru);
-        for (PickBox *l : {cmbFou, cmbCnt, cmbMil, cmbCla, cmbRng, cmbLC})
-            l->setListIndex(-1);
-        txtFouAdr->clear();
-        txtQte->clear();
-        clearStockDisplay();
-        lFouId = lCntId = lMilId = lClaId = 0;
-        emptyDrinkingWindow();
+        forgetWineDetails();
         lCruId = db::Cru.Cru_Id;
 
         db::Art.Art_Id = db::Cru.Art_Id;
@@ -476,8 +470,14 @@ void Fmirl2::Nouveau_Cru()
         Form_Activate();
     });
     if (!saved) {
+        // Abandoned: no wine is chosen, and nothing of the one chosen before stays.
         cmbCru->setListIndex(-1);
         cmbCru->setText(QString());
+        core::Handle(sForm, proc, [this] {
+            forgetWineDetails();
+            lCruId = 0;
+        });
+        EnabBtnEnre();
         core::Handle(sForm, proc, [this] {
             core::ErrStep = QStringLiteral("Cru");
             focusTo(cmbCru);
@@ -496,6 +496,17 @@ void Fmirl2::Nouveau_Cru()
         cmbRng->setEnabled(false);
         cmbLC->setEnabled(false);
     });
+}
+
+void Fmirl2::forgetWineDetails()
+{
+    for (PickBox *l : {cmbFou, cmbCnt, cmbMil, cmbCla, cmbRng, cmbLC})
+        l->setListIndex(-1);
+    txtFouAdr->clear();
+    txtQte->clear();
+    clearStockDisplay();
+    lFouId = lCntId = lMilId = lClaId = 0;
+    emptyDrinkingWindow();
 }
 
 } // namespace stock

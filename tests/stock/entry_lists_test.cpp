@@ -315,6 +315,32 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Cru")), cellar::kWines);
         QCOMPARE(focused(w), QStringLiteral("cmbCru"));
     }
+
+    // A new wine abandoned leaves nothing of the wine chosen before it.
+    void abandoningTheNewWineForgetsTheWineBefore()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        choosePalmer2015(w);
+        type(w, QStringLiteral("2"));
+        press(w, Qt::Key_Tab);
+        fill(w, w.txtApo1, QStringLiteral("2030"));
+        QVERIFY(w.btnEnregistrer->isEnabled());
+        QVERIFY(!w.lblSolde->text().isEmpty());
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        // The wine window is closed without saving.
+        fill(w, w.cmbCru, QStringLiteral("Giscours"));
+        QVERIFY(w.cmbCru->text().isEmpty());
+        QCOMPARE(w.lCruId, 0);
+        for (const QLineEdit *box :
+             {w.txtQte, w.txtPUA, w.txtApo1, w.txtApo2, w.txtApres, w.txtAvant, w.txtGarde})
+            QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY(w.lblSolde->text().isEmpty());
+        QVERIFY(!w.cmbMil->hasSelection());
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+        QCOMPARE(count(QStringLiteral("Cru")), cellar::kWines);
+        QCOMPARE(focused(w), QStringLiteral("cmbCru"));
+    }
 };
 MIRL_TEST_CLASS(TestFmirl2Lists)
 
