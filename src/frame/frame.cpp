@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 
@@ -421,6 +422,11 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowActivate:
             SetFormFonts(window_);
             break;
+        case QEvent::KeyPress:
+            // A key that the focused control left unused comes to the window: Return on a
+            // button clicks that button, as Space does, rather than the window's default one.
+            if (clickFocusedButton(static_cast<QKeyEvent *>(event))) return true;
+            break;
         case QEvent::MouseButtonDblClick:
             // Only on the bare window, not passed on by a control lying there.
             if (spec_.FormDblClick && loaded_ &&
@@ -457,6 +463,16 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
         Im1_DblClick();
     }
     return false;
+}
+
+bool Frame::clickFocusedButton(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (!button || button->window() != window_ || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    return true;
 }
 
 void Frame::Im1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)

@@ -27,6 +27,7 @@
 
 class QAction;
 class QColor;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -120,6 +121,8 @@ private:
     QString formNameAtRest() const;
     void readStoredPlace();
     void setTextColour(QWidget *control, const QColor &colour) const;
+    // Return on a focused button of the window: clicks it. True when it did.
+    bool clickFocusedButton(const QKeyEvent *key);
 
     QPointer<QWidget> window_;
     FrameSpec spec_;

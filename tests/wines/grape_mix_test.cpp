@@ -128,6 +128,34 @@ private Q_SLOTS:
     }
 
     // A save marks the data as changed, even when it has nothing to write.
+    // Return on a focused button clicks it, as a click does.
+    void returnOnAFocusedButtonClicksIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("grape validation")
+            << "btnValider" << QStringList{"Syrah 50", "Grenache 30", "Mourvèdre 20", "Cinsault 0"};
+        QTest::newRow("row removal") << "btnSupprimer0" << QStringList{"Grenache 30", "Mourvèdre 20"};
+        QTest::newRow("save") << "btnEnregistrer" << QStringList{"Syrah 50", "Grenache 30", "Mourvèdre 20"};
+    }
+    void returnOnAFocusedButtonClicksIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, saved);
+        addGrape(QStringLiteral("Cinsault"));
+        open(line, [button](wines::Fmirl2C &w) {
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            typeInto(w.grid->cmbCepage, QStringLiteral("Cinsault"));
+            QPushButton *b = button == QLatin1String("btnSupprimer0") ? w.grid->btnSupprimer[0]
+                                                                      : w.findChild<QPushButton *>(button);
+            QVERIFY(b);
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, Qt::Key_Return);
+            if (w.isVisible()) QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        });
+        QCOMPARE(mix(wine, kRed), saved);
+    }
+
     void savingMarksTheDataChanged()
     {
         const qint32 rose = addStockLine(wine, kRose, place);
