@@ -29,6 +29,7 @@
 #include "stock/entry_state.h"
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
+#include "stock/window_parts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -252,11 +253,7 @@ void Fmirl2::btnEnregistrer_Click()
     SaveResult result;
     core::SaveReport report;
     // Rolled back: the window keeps the entry as typed.
-    report.told = [this](const core::ErrorInfo &error) {
-        if (error.number != db::dberr::PermissionDenied) return false;
-        say(res("Fmirl21102mes"), core::msg::OK, res("Fmirl21110mes"));
-        return true;
-    };
+    report.told = tellRefusedWrite;
     report.place = [] {
         const QString step = db::LoginOn ? res("Fmirl21120mes") + kCrLf + core::ErrStep
                                          : QStringLiteral("System error ") + core::ErrStep;

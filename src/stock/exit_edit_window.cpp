@@ -23,6 +23,7 @@
 #include "stock/exit_edit_save.h"
 #include "stock/exit_prices.h"
 #include "stock/exit_type_items.h"
+#include "stock/window_parts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -304,7 +305,7 @@ void Fmirl81::btnValider_Click()
             draft.PrixUn = TypedPrice(txtPUA->text());
             draft.PrixUV = TypedPrice(txtPUV->text());
         }
-        if (!core::HandleSave(kName, proc, [&] { SaveExitEdit(draft); })) return;
+        if (!core::HandleSave(kName, proc, [&] { SaveExitEdit(draft); }, {tellRefusedWrite, {}})) return;
         btnValider->setEnabled(false);
         accept();
     });

@@ -36,6 +36,7 @@
 #include "stock/pick_box.h"
 #include "stock/position_file.h"
 #include "stock/rack_layout_model.h"
+#include "stock/window_parts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -267,6 +268,7 @@ void Fmirl9::saveExit()
 
     ExitResult result;
     core::SaveReport report;
+    report.told = tellRefusedWrite;
     // Reported with the part of the save that failed; everything was rolled back.
     report.place = [] {
         return core::SavePlace{core::ErrTable, core::ErrLabel, QStringLiteral("System error ") + ExitSection};

@@ -547,7 +547,8 @@ void Fmirl30::btnValider_Click()
             edit.price = TypedPrice(txtNPU->text());
         }
         if (cmbCla->currentIndex() >= 0) edit.classification = cmbCla->currentText();
-        if (!core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] { SaveMovementEdit(edit); }))
+        if (!core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] { SaveMovementEdit(edit); },
+                              {tellRefusedWrite, {}}))
             return;
         ResetMvtForm();
     });

@@ -1,6 +1,10 @@
 #include "stock/window_parts.h"
 
+#include "core/errors.h"
+#include "core/texts.h"
 #include "core/twips.h"
+#include "db/db_error.h"
+#include "frame/message_box.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +78,14 @@ void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner
     all->setStretchFactor(fields, 1);
     all->addSpacing(core::px(120));
     all->addLayout(bottom);
+}
+
+bool tellRefusedWrite(const core::ErrorInfo &error)
+{
+    if (error.number != db::dberr::PermissionDenied) return false;
+    core::MsgTitle = core::ResString(QStringLiteral("Fmirl21110mes"));
+    core::ShowMsg(core::ResString(QStringLiteral("Fmirl21102mes")), core::msg::OK);
+    return true;
 }
 
 } // namespace stock

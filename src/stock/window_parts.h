@@ -6,6 +6,10 @@
 
 #include <QList>
 
+namespace core {
+struct ErrorInfo;
+}
+
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -27,5 +31,10 @@ QLabel *helpMark(QWidget *parent, const char *name);
 void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner,
                   const QList<QLabel *> &notices, QLabel *help, const QList<QPushButton *> &buttons,
                   int buttonWidth);
+
+// A save refused by the user's rights (read-only users) told in plain words, as the entry
+// window tells it, rather than with the database's own: true when the error was that one.
+// The stock windows' core::SaveReport::told.
+bool tellRefusedWrite(const core::ErrorInfo &error);
 
 } // namespace stock

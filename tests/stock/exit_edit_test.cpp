@@ -6,6 +6,7 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
+#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_records.h"
 #include "stock/exit_edit_window.h"
@@ -154,6 +155,23 @@ private Q_SLOTS:
         QVERIFY(w.btnValider->isEnabled());
         QCOMPARE(exitValue("TSr_Id").toInt(), 1);
         QCOMPARE(commentOf(exit_).toString(), QStringLiteral("Anniversaire d#Anne"));
+    }
+
+    // The rights of a read-only user refuse the save: told in plain words, not the database's.
+    void aReadOnlyUserIsToldPlainly()
+    {
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
+        mirltest::clearShownWindows();
+        db::UserRights = QStringLiteral("LEC");
+        click(&w, w.btnValider);
+        db::UserRights = QStringLiteral("ALL");
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl21102mes"))});
+        QCOMPARE(mirltest::shownWindows().first().name, QStringLiteral("FMsg"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(exitValue("TSr_Id").toInt(), 1);
     }
 
     void aPriceAloneIsSavedInEurosOfTheRowsCurrency_data()

@@ -601,6 +601,43 @@ private Q_SLOTS:
         QVERIFY(w.btnEnregistrer->isEnabled());
     }
 
+    // The rights of a read-only user refuse the save: told in plain words, not the database's.
+    void aReadOnlyUserIsToldPlainly()
+    {
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("2"));
+        mirltest::clearShownWindows();
+        db::UserRights = QStringLiteral("LEC");
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        db::UserRights = QStringLiteral("ALL");
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QVERIFY(std::none_of(shown.begin(), shown.end(), [](const mirltest::ShownWindow &s) {
+            return s.name == QLatin1String("Fmirl20");
+        }));
+        QCOMPARE(mirltest::shownMessages().last(), core::ResString(QStringLiteral("Fmirl21102mes")));
+        QVERIFY(w.isVisible());
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(line("QtéCnt").toInt(), 5);
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+    }
+
+    // The quantity typed once the peak years sent the cursor on goes to the quantity box.
+    void theQuantityTypedAfterThePeakYearsGoesToItsBox()
+    {
+        stock::Fmirl9 w;
+        readyToSave(w, QString());
+        typeInto(&w, w.txtApoD, QString());
+        // Each key goes where the cursor is when it is struck, as the user's keys do.
+        for (const char c : {'2', '0', '2', '6', '2', '0', '3', '1', '3'}) {
+            backTo(&w);
+            QTest::keyClick(QApplication::focusWidget(), c);
+        }
+        backTo(&w);
+        QCOMPARE(w.txtApoF->text().size(), 4);
+        QCOMPARE(w.txtQte->text(), QStringLiteral("3"));
+    }
+
     // The date typed stays when the window is active again after a message.
     void theDateTypedStaysAfterAMessage()
     {

@@ -200,6 +200,24 @@ private Q_SLOTS:
         QCOMPARE(value("Solde", "PrixUn", "Sol_Id", 1).toDouble(), 50.0);
     }
 
+    // The rights of a read-only user refuse the save: told in plain words, not the database's.
+    void aReadOnlyUserIsToldPlainly()
+    {
+        stock::Fmirl30 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        pick(&w, w.cmbMvt, w.cmbMvt->itemText(0));
+        typeInto(&w, w.txtDate, QStringLiteral("02/03/2024"));
+        mirltest::clearShownWindows();
+        db::UserRights = QStringLiteral("LEC");
+        click(&w, w.btnValider);
+        backTo(&w);
+        db::UserRights = QStringLiteral("ALL");
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl21102mes"))});
+        QCOMPARE(mirltest::shownWindows().first().name, QStringLiteral("FMsg"));
+        QCOMPARE(value("Entree", "Dat1", "MvE_Id", entry_).toString(), QStringLiteral("20240110"));
+    }
+
     void aNewDateAloneLeavesThePrices()
     {
         stock::Fmirl30 w;
