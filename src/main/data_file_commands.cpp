@@ -80,11 +80,20 @@ void restorePlace(Fmirl1 &w)
     frame::SizingOn = true;
 }
 
+// The folder of the open data file, where the file dialogs start; empty when none is open.
+QString dataFileFolder()
+{
+    if (db::DbPath.isEmpty()) return {};
+    return QFileInfo(core::fromStoredPath(db::DbPath)).absolutePath();
+}
+
 } // namespace
 
-QString chooseFile(QWidget *owner, const QString &title, const QString &filters, bool save)
+QString chooseFile(QWidget *owner, const QString &title, const QString &filters, bool save,
+                   const QString &folder)
 {
     QFileDialog dialog(owner, title);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     dialog.setObjectName(QStringLiteral("Dial1"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -131,8 +140,8 @@ void MFNou_Click(Fmirl1 &w)
         w.HelpContextID = 1210;
         QString path;
         for (;;) {
-            const QString chosen =
-                chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"), text("Fmirl10400mes"), true);
+            const QString chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
+                                              text("Fmirl10400mes"), true, dataFileFolder());
             if (chosen.isEmpty()) break; // cancelled: the open data file stays as it is
             path = newFileName(chosen);
             if (!path.isEmpty()) break;
@@ -159,12 +168,13 @@ void MFOuv_Click(Fmirl1 &w)
     const bool enabled = w.entryEnabled(1, 2);
     if (enabled) {
         if (!offerBackup()) return;
+        const QString folder = dataFileFolder();
         db::CloseAllTables();
         w.HelpContextID = 1220;
         QString chosen;
         for (;;) {
-            chosen =
-                chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"), false);
+            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"),
+                                false, folder);
             // A language template is not opened: the dialog again.
             if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName())) break;
         }

@@ -18,8 +18,10 @@
 #include "stock/position_file.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -175,6 +177,26 @@ private Q_SLOTS:
         QCOMPARE(core::CurCli, 1);
         QVERIFY(w_->entryEnabled(2, 1));
         QVERIFY(QFile::exists(db::rngTmpPath()));
+    }
+
+    void fileDialogsStartInTheDataFileFolder_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::newRow("new") << 1;
+        QTest::newRow("open") << 2;
+    }
+    void fileDialogsStartInTheDataFileFolder()
+    {
+        QFETCH(int, item);
+        const QString folder = QFileInfo(db::DbPath).absolutePath();
+        QVERIFY(folder != QDir::currentPath());
+        QString shownIn;
+        mirltest::whenShown(QStringLiteral("Dial1"), [&shownIn](QWidget *w) {
+            shownIn = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        w_->runEntry(1, item);
+        QCOMPARE(shownIn, folder);
     }
 
     void aCancelledBackupPromptStopsOpen()
