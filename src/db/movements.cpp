@@ -119,10 +119,12 @@ void openMovements(RecordTable<MvtRow> &t, const QStringList &laterColumns)
 void giveExitTypes()
 {
     const QVariantList owner{core::CurCli};
-    const bool untyped = scalar(QStringLiteral("SELECT 1 FROM Sortie WHERE Cli_Id = ? AND "
-                                               "(TSr_Id IS NULL OR TSr_Id = 0) LIMIT 1"),
-                                owner)
-                             .isValid();
+    // Each test reaches the owner's exits of that type through their index.
+    const bool untyped =
+        scalar(QStringLiteral("SELECT 1 WHERE EXISTS (SELECT 1 FROM Sortie WHERE Cli_Id = ? AND TSr_Id = 0) "
+                              "OR EXISTS (SELECT 1 FROM Sortie WHERE Cli_Id = ? AND TSr_Id IS NULL)"),
+               owner + owner)
+            .isValid();
     if (untyped) {
         MvtRow exit;
         SortieFirst(exit);

@@ -149,6 +149,7 @@ void Recordset::forgetRows()
 void Recordset::toFirst()
 {
     pendingFirst_ = true;
+    pendingEnd_ = false;
     hasCurrent_ = false;
     current_.clear();
     pos_ = 0;
@@ -367,12 +368,18 @@ void Recordset::settle(int pos) const
     posKnown_ = true;
     detached_ = false;
     pendingFirst_ = false;
+    pendingEnd_ = false;
     hasCurrent_ = pos_ >= 0 && pos_ < n;
     current_ = hasCurrent_ ? view_.at(pos_) : Row();
 }
 
 void Recordset::resolveFirst() const
 {
+    if (pendingEnd_) {
+        pendingEnd_ = false;
+        pos_ = recordCount();
+        return;
+    }
     if (!pendingFirst_) return;
     if (!viewLoaded_ && !filterActive_ && !held() && appended_.isEmpty()) {
         // The first row alone, without reading the others.
@@ -475,22 +482,40 @@ void Recordset::clearFilter()
     setFilter({});
 }
 
+QVariant Recordset::scalarOfQuery(const QString &sql) const
+{
+    QSqlQuery q(connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params_.size(); ++i)
+        q.bindValue(i, params_.at(i));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    if (!q.next()) {
+        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
+        return {};
+    }
+    return q.value(0);
+}
+
+int Recordset::queryCount() const
+{
+    if (sql_.isEmpty()) return 0;
+    return scalarOfQuery(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(withoutOrdering(sql_))).toInt();
+}
+
+bool Recordset::queryHasRows() const
+{
+    if (sql_.isEmpty()) return false;
+    return scalarOfQuery(QStringLiteral("SELECT 1 FROM (%1) LIMIT 1").arg(withoutOrdering(sql_))).isValid();
+}
+
 int Recordset::recordCount() const
 {
     ensureOpen();
     // The rows of the whole query are counted, not read; rows added here since they were
     // read are counted with the view, which holds them however the query selects them.
     if (!viewLoaded_ && !filterActive_ && !held() && (count_ >= 0 || appended_.isEmpty())) {
-        if (count_ < 0) {
-            const QString sql = QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(withoutOrdering(sql_));
-            QSqlQuery q(connection());
-            q.setForwardOnly(true);
-            if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-            for (int i = 0; i < params_.size(); ++i)
-                q.bindValue(i, params_.at(i));
-            if (!q.exec() || !q.next()) throw DbError::fromSql(q.lastError(), sql);
-            count_ = q.value(0).toInt();
-        }
+        if (count_ < 0) count_ = queryCount();
         return count_;
     }
     loadView();
@@ -500,6 +525,7 @@ int Recordset::recordCount() const
 bool Recordset::eof() const
 {
     ensureOpen();
+    if (pendingEnd_) return true;
     resolveFirst();
     if (detached_ || hasCurrent_) return false;
     const int n = recordCount();
@@ -539,13 +565,14 @@ void Recordset::moveEnd()
 {
     ensureOpen();
     commitPendingBeforeMove();
-    const int n = recordCount();
     pendingFirst_ = false;
     hasCurrent_ = false;
     current_.clear();
-    pos_ = n;
+    pos_ = 0;
     posKnown_ = true;
     detached_ = false;
+    // The rows are counted only when a move needs to know where the end is.
+    pendingEnd_ = true;
 }
 
 void Recordset::moveNext()
@@ -594,6 +621,7 @@ void Recordset::setBookmark(const QVariant &bookmark)
     const bool visible =
         !viewLoaded_ && (!filterActive_ || appendedVisible_.contains(bookmark) || matchesFilter(row));
     pendingFirst_ = false;
+    pendingEnd_ = false;
     hasCurrent_ = true;
     current_ = std::move(row);
     detached_ = !visible;
@@ -723,6 +751,7 @@ void Recordset::update()
             settle(int(view_.size()) - 1);
         } else {
             pendingFirst_ = false;
+            pendingEnd_ = false;
             hasCurrent_ = true;
             current_ = std::move(row);
             detached_ = false;

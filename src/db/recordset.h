@@ -61,13 +61,19 @@ public:
 
     // Number of visible rows.
     int recordCount() const;
+    // Number of rows the query selects now, and whether it selects any, whatever the
+    // filter and the rows held (also after close(): the query last opened is run again).
+    int queryCount() const;
+    bool queryHasRows() const;
+    // Every row is read at the opening (an unkeyed query, or holdAllRows()).
+    bool holdsEveryRow() const { return held(); }
     bool eof() const;
     bool bof() const;
     void moveFirst();
     void moveNext();
     void movePrevious();
     void moveLast();
-    // Moves past the last visible row, without reading the rows.
+    // Moves past the last visible row, without reading or counting the rows.
     void moveEnd();
 
     // The id of the current row; assigning it makes that row current again, across
@@ -122,6 +128,8 @@ private:
     void commitPendingBeforeMove();
 
     QSqlDatabase connection() const;
+    // The first value of the first row of a statement over the whole query.
+    QVariant scalarOfQuery(const QString &sql) const;
 
     QString sql_;
     QVariantList params_;
@@ -156,6 +164,7 @@ private:
     QVector<QVariant> appendedVisible_; // those added under the current filter
 
     mutable bool pendingFirst_ = false; // the cursor stands on the first visible row, not read yet
+    mutable bool pendingEnd_ = false;   // the cursor stands past the last visible row, not counted yet
     mutable bool hasCurrent_ = false;
     mutable Row current_; // the current row, once read
     mutable int pos_ = 0; // position among the visible rows; -1 before the first, count after the last

@@ -15,7 +15,11 @@ void openRows(TableState &st, const QString &table, const QString &idColumn, con
 {
     if (close) registerTableCloser(table, close);
     st.Rs.open(query, values, table, idColumn);
-    st.RowCount = st.Rs.recordCount();
+    // Rows read whole at the opening are counted at once; others when the count is asked for.
+    if (st.Rs.holdsEveryRow())
+        st.RowCount = st.Rs.recordCount();
+    else
+        st.RowCount.countLater();
     st.Status = st.RowCount > 0 ? 0 : -1;
     st.IsOpen = true;
 }

@@ -65,10 +65,10 @@
 //   the table's own procedures write them beside writeColumns() (comments.cpp, colours.cpp).
 //
 // What the verbs do (every verb first stores its word of `words` in ErrTable):
-// - open: once; opens the data base when it is closed, reads the rows of the query (its
-//   values bound from queryValues), RowCount := their count, Status := 0 when there are
-//   rows, else -1. A table whose Open does more (upgrades, creating the table) gives its
-//   own Open in `open`; every verb that opens on demand calls that one.
+// - open: once; opens the data base when it is closed, opens the rows of the query (its
+//   values bound from queryValues), RowCount := their count (taken when first asked for),
+//   Status := 0 when there are rows, else -1. A table whose Open does more (upgrades, creating the table)
+//   gives its own Open in `open`; every verb that opens on demand calls that one.
 // - close: closes the rows (cancelling a pending write first when closeCancelsEdit).
 // - first: drops the filter and reads the first row; next: moves on within the filter
 //   (NextMode); find: filters on the finder's keys and reads the first match, leaving the
@@ -365,8 +365,8 @@ public:
         gateway::setContext(d_.words.find);
         openIfNeeded();
         st_.Rs.clearFilter();
-        const int count = f.countAll ? st_.Rs.recordCount() : st_.RowCount;
-        if (count <= 0)
+        const bool anyRow = f.countAll ? st_.Rs.recordCount() > 0 : st_.RowCount > 0;
+        if (!anyRow)
             st_.Status = -1;
         else
             gateway::filterRows(st_, f.where ? f.where(rec) : filterOf(rec, f));

@@ -9,12 +9,82 @@
 
 namespace db {
 
+// The family's row count. Opening rows of many does not count them: the count is taken
+// from the rows when it is first asked for, and a test against no rows or one row asks
+// only whether there is a row. Until then the verbs' adds and deletes need no adjusting,
+// as the rows counted later hold them.
+class RowTally
+{
+public:
+    explicit RowTally(const Recordset &rows) : rows_(rows) {}
+    RowTally(const RowTally &) = delete;
+    RowTally &operator=(const RowTally &) = delete;
+
+    RowTally &operator=(qint32 count)
+    {
+        count_ = count;
+        known_ = true;
+        return *this;
+    }
+    // Counted later, from the rows as they will then be.
+    void countLater()
+    {
+        known_ = false;
+        anyRow_ = -1;
+    }
+    operator qint32() const { return value(); }
+    RowTally &operator++()
+    {
+        if (known_)
+            ++count_;
+        else
+            anyRow_ = 1;
+        return *this;
+    }
+    RowTally &operator--()
+    {
+        if (known_)
+            --count_;
+        else
+            anyRow_ = -1;
+        return *this;
+    }
+
+    friend bool operator==(const RowTally &t, qint32 n) { return n == 0 ? !t.anyRow() : t.value() == n; }
+    friend bool operator!=(const RowTally &t, qint32 n) { return !(t == n); }
+    friend bool operator>(const RowTally &t, qint32 n) { return n == 0 ? t.anyRow() : t.value() > n; }
+    friend bool operator<=(const RowTally &t, qint32 n) { return !(t > n); }
+    friend bool operator>=(const RowTally &t, qint32 n) { return n == 1 ? t.anyRow() : t.value() >= n; }
+    friend bool operator<(const RowTally &t, qint32 n) { return !(t >= n); }
+
+private:
+    qint32 value() const
+    {
+        if (!known_) {
+            count_ = rows_.queryCount();
+            known_ = true;
+        }
+        return count_;
+    }
+    bool anyRow() const
+    {
+        if (known_) return count_ > 0;
+        if (anyRow_ < 0) anyRow_ = rows_.queryHasRows() ? 1 : 0;
+        return anyRow_ == 1;
+    }
+
+    const Recordset &rows_;
+    mutable qint32 count_ = 0;
+    mutable bool known_ = true;
+    mutable int anyRow_ = -1; // while not counted: 1 a row, 0 none, -1 not asked yet
+};
+
 struct TableState
 {
     Recordset Rs;
     bool IsOpen = false;
     qint16 Status = -1;
-    qint32 RowCount = 0;
+    RowTally RowCount{Rs};
     QVariant Bookmark;
 
     // True while the cached rows can be used (a rollback or reconnection closes them).

@@ -59,6 +59,26 @@ private Q_SLOTS:
         QCOMPARE(rs.value(QStringLiteral("tlib")).toString(), QStringLiteral("A"));
     }
 
+    void moveEndStandsPastTheLastRow()
+    {
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
+        rs.moveEnd();
+        QVERIFY(rs.eof());
+        QVERIFY(!rs.bookmark().isValid());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.moveNext());
+        rs.movePrevious();
+        QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 3);
+        rs.moveEnd();
+        // A row added there becomes the current row.
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("d"));
+        rs.update();
+        QCOMPARE(rs.value(QStringLiteral("TLib")).toString(), QStringLiteral("d"));
+        QVERIFY(!rs.eof());
+    }
+
     void filters_data()
     {
         QTest::addColumn<db::Filter>("filter");
