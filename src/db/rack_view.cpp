@@ -1,6 +1,7 @@
 #include "db/rack_view.h"
 
 #include "core/errors.h"
+#include "db/connection.h"
 #include "db/language_columns.h"
 #include "db/table_gateway.h"
 
@@ -28,6 +29,23 @@ const char *const kViewQuery =
     "INNER JOIN Terroir ON Terroir.Ter_Id = Solde.Ter_Id AND Terroir.Ter_Id = Cru.Ter_Id "
     "AND Terroir.Ter_Id = App.Ter_Id AND Terroir.Pay_Id = Pays.Pay_Id "
     "ORDER BY RDt.Lig, RDt.Col, RDt.RDt_Id";
+
+// How many rows the view holds, counted on its base table: the cells whose rack exists and
+// whose stock line exists with a colour, container and vintage, and a wine whose title,
+// article, appellation, country and region exist and agree with the line's, as the view's
+// joins ask. The reference tables are read once each rather than joined cell by cell.
+const char *const kViewCount =
+    "SELECT COUNT(*) FROM RDt INNER JOIN Solde ON Solde.Sol_Id = RDt.Sol_Id "
+    "WHERE RDt.Rng_Id IN (SELECT Rng_Id FROM Rng) AND Solde.Cat_Id IN (SELECT Cat_Id FROM Categ) "
+    "AND Solde.Cnt_Id IN (SELECT Cnt_Id FROM Cont) AND Solde.Mil_Id IN (SELECT Mil_Id FROM Mill) "
+    "AND (Solde.Cru_Id, Solde.App_Id, Solde.Pay_Id, Solde.Ter_Id) IN "
+    "(SELECT Cru.Cru_Id, Cru.App_Id, Cru.Pay_Id, Cru.Ter_Id FROM Cru "
+    "INNER JOIN App ON App.App_Id = Cru.App_Id "
+    "INNER JOIN Art ON Art.Art_Id = Cru.Art_Id "
+    "INNER JOIN Titre ON Titre.Tit_Id = Cru.Tit_Id "
+    "INNER JOIN Pays ON Pays.Pay_Id = Cru.Pay_Id AND Pays.Pay_Id = App.Pay_Id "
+    "INNER JOIN Terroir ON Terroir.Ter_Id = Cru.Ter_Id AND Terroir.Ter_Id = App.Ter_Id "
+    "AND Terroir.Pay_Id = Pays.Pay_Id)";
 
 QString textOf(const Recordset &rs, const char *column)
 {
@@ -60,8 +78,13 @@ void RngViewOpen()
     if (RngViewState.ready()) return;
     if (!BaseOpen) zzInitmirl();
     gateway::setContext(kRng);
-    gateway::openRows(RngViewState, QStringLiteral("RngView"), QStringLiteral("RDt_Id"),
-                      withLanguageColumns(QString::fromLatin1(kViewQuery)), {}, &RngViewClose);
+    // The rows are read when a walk needs them; the count comes from the base table.
+    registerTableCloser(QStringLiteral("RngView"), &RngViewClose);
+    RngViewState.Rs.open(withLanguageColumns(QString::fromLatin1(kViewQuery)), {}, QStringLiteral("RngView"),
+                         QStringLiteral("RDt_Id"));
+    RngViewState.RowCount = scalar(QString::fromLatin1(kViewCount)).toInt();
+    RngViewState.Status = RngViewState.RowCount > 0 ? 0 : -1;
+    RngViewState.IsOpen = true;
 }
 
 void RngViewClose()

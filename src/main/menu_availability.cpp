@@ -87,22 +87,21 @@ AvailabilityFacts currentFacts()
     f.PlanOn = core::PlanOn;
     f.NetworkFile = db::isNetworkPath(db::DbPath);
     f.HasOldFiles = hasOldProgramFiles(core::AppDir);
-    f.counts = readRowCounts();
+    f.rows = readRowPresence();
     return f;
 }
 
 void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
 {
-    const RowCounts &c = f.counts;
-    const bool hasOwner = f.CurCli > 0 && c.Client > 0;
-    const bool hasStock = c.StockLine > 0;
+    const RowPresence &c = f.rows;
+    const bool hasOwner = f.CurCli > 0 && c.Client;
+    const bool hasStock = c.StockLine;
     const bool mdbFile = f.DataFileName.right(3).toUpper() == QLatin1String("MDB");
     const QString &rights = f.UserRights;
     const bool restricted =
         !rights.trimmed().isEmpty() && rights != QLatin1String("ALL") && rights != QLatin1String("ECR");
-    const bool hasRefData = c.Categ > 0 || c.App > 0 || c.Cru > 0 || c.Titre > 0 || c.Art > 0 || c.Cont > 0 ||
-                            c.Cond > 0 || c.Mill > 0 || c.Fournisseur > 0 || c.TypFou > 0 || c.Terroir > 0 ||
-                            c.Classement > 0;
+    const bool hasRefData = c.Categ || c.App || c.Cru || c.Titre || c.Art || c.Cont || c.Cond || c.Mill ||
+                            c.Fournisseur || c.TypFou || c.Terroir || c.Classement;
     const bool netAdmUser = f.NetworkFile && f.UserName.toLower() == kDefaultUser;
 
     a.disableTitle(Etats);
@@ -127,7 +126,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
         a.setQuick({5}, true);
         a.enableTitle(Saisie);
         a.set(Saisie, {0}, true);
-        if (c.TypMet > 0) a.set(Saisie, {4, 5}, true);
+        if (c.TypMet) a.set(Saisie, {4, 5}, true);
         a.set(Maintenance, {6}, true);
         if (!hasStock) {
             a.setQuick({1, 2, 3, 4, 5}, false);
@@ -136,26 +135,26 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
             a.set(Saisie, {1}, true);
             a.enableTitle(Etats);
             a.set(Saisie, {2, 3, 4}, true);
-            if (c.Met > 0) a.set(Saisie, {6}, true);
+            if (c.Met) a.set(Saisie, {6}, true);
             a.set(Saisie, {7, 8}, true);
             a.set(Etats, {3, 4, 5, 6, 7, 8}, true);
-            if (c.Sortie > 0) a.set(Etats, {9, 10, 11}, true);
+            if (c.Sortie) a.set(Etats, {9, 10, 11}, true);
             if (f.PlanOn) a.set(Etats, {12}, true);
             a.set(Consultation, {0}, true);
-            if (c.Rng > 0) a.set(Consultation, {1}, true);
-            if (c.Fournisseur > 0) a.set(Consultation, {2}, true);
+            if (c.Rng) a.set(Consultation, {1}, true);
+            if (c.Fournisseur) a.set(Consultation, {2}, true);
             a.set(Consultation, {3}, true);
-            if (c.CruMet > 0) a.set(Consultation, {4}, true);
-            if (c.Deg > 0) a.set(Consultation, {5}, true);
-            if (c.Etiquet > 0) a.set(Consultation, {6}, true);
+            if (c.CruMet) a.set(Consultation, {4}, true);
+            if (c.Deg) a.set(Consultation, {5}, true);
+            if (c.Etiquet) a.set(Consultation, {6}, true);
             a.set(Consultation, {7}, true);
             a.set(Maintenance, {3, 4, 5}, true);
             a.setQuick({0, 1, 2, 3, 4, 5}, true);
         }
     }
-    if (c.Pays > 0) {
+    if (c.Pays) {
         a.enableTitle(Maintenance);
-        if (c.Terroir > 0 && c.App > 0) a.set(Maintenance, {5}, true);
+        if (c.Terroir && c.App) a.set(Maintenance, {5}, true);
     }
     if (!mdbFile) {
         a.disableTitle(Maintenance);
@@ -173,7 +172,7 @@ void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f)
     }
     if (f.PlanOn && hasOwner) {
         a.set(Saisie, {9}, true);
-        if (c.Rng > 0) a.set(Consultation, {1}, true);
+        if (c.Rng) a.set(Consultation, {1}, true);
     }
     a.set(Preferences, {0, 1, 2}, true);
     if (restricted) {

@@ -1,6 +1,6 @@
 #pragma once
 // Which menu titles, entries and quick buttons of the main window are available: the
-// rules in the order they are applied, on the data file, its row counts, the rights of
+// rules in the order they are applied, on the data file, the tables that hold rows, the rights of
 // the user and the options. A rule that does not name a control leaves it as the last
 // evaluation left it.
 
@@ -24,7 +24,7 @@ struct AvailabilityFacts
     bool PlanOn = false;
     bool NetworkFile = false; // the data file lies on a network share
     bool HasOldFiles = false;
-    RowCounts counts;
+    RowPresence rows;
 };
 
 // The availability the rules work on: titles (1 to 8) with their arrows, entries by menu
@@ -42,8 +42,8 @@ struct Availability
     void setQuick(std::initializer_list<int> buttons, bool enabled);
 };
 
-// The facts of the program as it stands: the data file, the rights, the options, the row
-// counts and the program folder's old program files.
+// The facts of the program as it stands: the data file, the rights, the options, the tables
+// that hold rows and the program folder's old program files.
 AvailabilityFacts currentFacts();
 // Applies the rules to the availability.
 void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f);

@@ -1,22 +1,26 @@
 #pragma once
-// The row counts on which the main window's menus depend, as the record families keep
-// them (each family opened when it is not yet). Those of Solde, Sortie and Rng count the
-// current owner's rows only.
+// The rows on which the main window's menus depend, read straight from the data file (the
+// file opened first when it is closed). Those of Solde and Sortie are the current owner's
+// rows only, those of Rng the owner record's (db::Client), as their record families read
+// them.
 
 #include <QtGlobal>
 
 namespace mainwin {
 
-struct RowCounts
+// Whether each table holds a row.
+struct RowPresence
 {
-    qint32 App = 0, Art = 0, Categ = 0, Classement = 0, Client = 0, Cond = 0, Cont = 0, Cru = 0, CruMet = 0,
-           Deg = 0, Etiquet = 0, Fournisseur = 0, Met = 0, Mill = 0, Pays = 0, Rng = 0, Sortie = 0,
-           StockLine = 0, Terroir = 0, Titre = 0, TypFou = 0, TypMet = 0;
+    bool App = false, Art = false, Categ = false, Classement = false, Client = false, Cond = false,
+         Cont = false, Cru = false, CruMet = false, Deg = false, Etiquet = false, Fournisseur = false,
+         Met = false, Mill = false, Pays = false, Rng = false, Sortie = false, StockLine = false,
+         Terroir = false, Titre = false, TypFou = false, TypMet = false;
 };
 
-// The counts of the data file; all 0 while no data file is chosen.
-RowCounts readRowCounts();
-// Single counts: dish types, the owner's stock lines and racks.
+// The presence of rows in the data file; none while no data file is chosen.
+RowPresence readRowPresence();
+// Single counts: dish types, the owner's stock lines and racks; 0 while no data file is
+// chosen.
 qint32 readTypMetCount();
 qint32 readStockLineCount();
 qint32 readRackCount();

@@ -1,10 +1,14 @@
 // Times the record layer on generated cellars of 2,000, 20,000 and 100,000 stock lines
-// with ten movements per line: a bottle entry save and a bottle exit save (each against a
-// bare BEGIN, the same writes, COMMIT), reopening the data file, the entry and exit
-// windows opened on a stock line (against a bare dialog shown), and the peak memory with
-// the data file open. Each statement these run is looked at with EXPLAIN QUERY PLAN, and
-// a full scan of a movement, stock-line or rack-cell table is reported.
-// Run: build/tests/bench/mirl-bench-record-layer [--windows] [stock lines ...]
+// with ten movements per line, each figure beside a bare floor measured in the same run: a
+// bottle entry save and a bottle exit save (against a bare BEGIN, the same writes,
+// COMMIT), reopening the data file (against opening it with QSqlDatabase and reading its
+// schema), the start to the main window without the splash (against a bare program that
+// opens the file with QSqlDatabase and shows a QMainWindow), the entry and exit windows
+// opened on a stock line (against a bare dialog shown), and the peak memory with the data
+// file open (against the peak before it opened). Each statement these run is looked at with
+// EXPLAIN QUERY PLAN, and a full scan of a movement, stock-line or rack-cell table is
+// reported. A message a window shows while it opens is answered at once, and named.
+// Run: build/tests/bench/mirl-bench-record-layer [stock lines ...]
 
 #include "support/program_folder.h"
 
@@ -12,12 +16,17 @@
 
 #include "generated_wines.h"
 
+#include "core/program_state.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/open_data_file.h"
 #include "db/stock_records.h"
 #include "main/data_file_commands.h"
+#include "main/language_offers.h"
+#include "main/main_window.h"
+#include "main/start_procedure.h"
+#include "main/window_openers.h"
 #include "stock/entry_save.h"
 #include "stock/entry_window.h"
 #include "stock/exit_save.h"
@@ -27,9 +36,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
@@ -38,6 +50,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -155,8 +168,6 @@ sqlite3 *mainHandle()
 }
 
 QSet<QString> g_statements;
-// The windows are opened only when asked (--windows).
-bool g_windows = false;
 
 int traced(unsigned, void *, void *stmt, void *)
 {
@@ -273,11 +284,98 @@ double bareWindowOpen()
     });
 }
 
+// The messages the windows showed while they opened, each answered at once with its
+// default button (as a user pressing Escape), so that nothing waits for a hand.
+QSet<QString> g_messages;
+
+class MessageAnswer : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("FMsg")) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (const auto *text = w->findChild<QLabel *>(QStringLiteral("lblErr")))
+                g_messages.insert(text->text());
+            QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+QWidget *shownMainWindow()
+{
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget *w : all) {
+        if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// The program started as its executable starts it, without the splash: every program-wide
+// value as at start, the text warning and the window openers installed, then the start procedure
+// up to the main window shown and painted. The data file is the program folder's own.
+double startToMainWindow(QSize *mainSize)
+{
+    db::CloseBase();
+    core::resetProgramState();
+    core::installMissingTextWarning();
+    mainwin::installWindowOpeners();
+    QPointer<QWidget> main;
+    const double ms = timeOnce([&] {
+        if (core::StartProcedure(false) == -1) main = shownMainWindow();
+        QApplication::processEvents();
+    });
+    if (!main) {
+        std::printf("the start did not reach the main window\n");
+        std::exit(1);
+    }
+    *mainSize = main->size();
+    delete main.data();
+    return ms;
+}
+
+// The data file opened with QSqlDatabase and its schema read, on the connection "bare".
+void openBareFile(const QString &file)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+    db.setDatabaseName(file);
+    db.open();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master"));
+    while (q.next()) {
+    }
+}
+
+// A bare Qt Widgets program's start: the file opened, then a main window of the same size
+// shown and painted.
+double bareProgramStart(const QString &file, const QSize &size)
+{
+    std::unique_ptr<QMainWindow> window;
+    const double ms = timeOnce([&] {
+        openBareFile(file);
+        window = std::make_unique<QMainWindow>();
+        window->resize(size);
+        window->show();
+        QApplication::processEvents();
+    });
+    window.reset();
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    return ms;
+}
+
+double bareFileOpen(const QString &file)
+{
+    const double ms = timeOnce([&] { openBareFile(file); });
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    return ms;
+}
+
 struct Figures
 {
     int lines = 0;
-    double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, reopen = 0, entryWindow = 0, exitWindow = 0,
-           bareWindow = 0, peak = 0, before = 0, made = 0;
+    double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, reopen = 0, bareOpen = 0, start = 0,
+           bareStart = 0, entryWindow = 0, exitWindow = 0, bareWindow = 0, peak = 0, before = 0, made = 0;
     int scans = 0;
 };
 
@@ -313,19 +411,34 @@ Figures measure(int lines)
     f.exit = medianOf([&](int r) { stock::SaveExit(exitOn(step * (r + 2)), {}); });
     f.bareExit = medianOf([&](int r) { bareSave("Sortie", step * (r + 2)); });
 
-    if (g_windows) {
-        f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
-        f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
-        std::vector<double> ew, xw, bw;
-        for (int r = 0; r < kRuns; ++r) {
-            ew.push_back(windowOpen<stock::Fmirl2>(step * (r + 2)));
-            xw.push_back(windowOpen<stock::Fmirl9>(step * (r + 2)));
-            bw.push_back(bareWindowOpen());
-        }
-        f.entryWindow = median(ew);
-        f.exitWindow = median(xw);
-        f.bareWindow = median(bw);
+    f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
+    f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
+    std::vector<double> ew, xw, bw;
+    for (int r = 0; r < kRuns; ++r) {
+        ew.push_back(windowOpen<stock::Fmirl2>(step * (r + 2)));
+        xw.push_back(windowOpen<stock::Fmirl9>(step * (r + 2)));
+        bw.push_back(bareWindowOpen());
     }
+    f.entryWindow = median(ew);
+    f.exitWindow = median(xw);
+    f.bareWindow = median(bw);
+
+    const QString file = db::DbPath;
+    QSize mainSize;
+    std::vector<double> start, bareStart, bareOpen;
+    for (int r = 0; r < kRuns; ++r) {
+        start.push_back(startToMainWindow(&mainSize));
+        bareStart.push_back(bareProgramStart(file, mainSize));
+        bareOpen.push_back(bareFileOpen(file));
+    }
+    f.start = median(start);
+    f.bareStart = median(bareStart);
+    f.bareOpen = median(bareOpen);
+    f.scans += fullScans("the main window", [] {
+        mainwin::Fmirl1 w;
+        w.show();
+        QApplication::processEvents();
+    });
     f.peak = peakMegabytes();
     db::CloseBase();
     return f;
@@ -338,13 +451,11 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
+    MessageAnswer answer;
+    app.installEventFilter(&answer);
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--windows") == 0)
-            g_windows = true;
-        else
-            sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
-    }
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
     if (sizes.isEmpty()) sizes = {2000, 20000, 100000};
 
     std::vector<Figures> all;
@@ -354,6 +465,8 @@ int main(int argc, char **argv)
         all.push_back(measure(lines));
         std::printf("  made in %.1f s; %d full scans\n", all.back().made, all.back().scans);
     }
+    for (const QString &m : std::as_const(g_messages))
+        std::printf("message answered while a window opened: %s\n", qPrintable(m));
     std::printf("\n%-28s", "medians of 7, ms");
     for (const Figures &f : all)
         std::printf(" | %20d lines", f.lines);
@@ -376,8 +489,11 @@ int main(int argc, char **argv)
         "exit save / bare writes", [](const Figures &f) { return f.exit; },
         [](const Figures &f) { return f.bareExit; });
     row(
-        "reopening the data file", [](const Figures &f) { return f.reopen; },
-        [](const Figures &) { return 0.0; });
+        "reopening / bare open", [](const Figures &f) { return f.reopen; },
+        [](const Figures &f) { return f.bareOpen; });
+    row(
+        "start to main window / bare", [](const Figures &f) { return f.start; },
+        [](const Figures &f) { return f.bareStart; });
     row(
         "entry window / bare dialog", [](const Figures &f) { return f.entryWindow; },
         [](const Figures &f) { return f.bareWindow; });

@@ -99,6 +99,33 @@ private Q_SLOTS:
         QVERIFY(db::RDt.RDtMaj.isBlank());
     }
 
+    // The view's count, taken on its base table, is the number of rows the view holds: a
+    // cell whose stock line and wine disagree is left out of both.
+    void theCountIsThatOfTheRows_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("count");
+        QTest::newRow("the test cellar") << QString() << cellar::kCells;
+        QTest::newRow("a wine of another appellation than its lines")
+            << "UPDATE Cru SET App_Id = 2 WHERE Cru_Id = 1" << 3;
+        QTest::newRow("a region moved to another country")
+            << "UPDATE Terroir SET Pay_Id = 2 WHERE Ter_Id = 1" << 1;
+        QTest::newRow("a line of another country than its wine")
+            << "UPDATE Solde SET Pay_Id = 2 WHERE Sol_Id = 1" << 4;
+        QTest::newRow("a rack gone") << "DELETE FROM Rng WHERE Rng_Id = 3" << 4;
+    }
+    void theCountIsThatOfTheRows()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, count);
+        cellar::use();
+        if (!change.isEmpty()) db::exec(change);
+        db::RngViewOpen();
+        QCOMPARE(db::RngViewState.RowCount, count);
+        QCOMPARE(db::RngViewState.Rs.recordCount(), count);
+        QCOMPARE(db::RngViewState.Status, qint16(0));
+    }
+
     void theCellsOfOneRackOrOfAll()
     {
         const QVariantList cells[] = {{"B", "1", 1}, {"A", "2", 2}, {"A", "1", 1}};
