@@ -5,6 +5,8 @@
 #include "db/table_state.h"
 #include "db/typed_query.h"
 
+#include <algorithm>
+
 namespace db {
 
 namespace {
@@ -128,37 +130,77 @@ QString sortOrder(qint16 sortIndex)
     return QStringLiteral(" ORDER BY ") + QLatin1String(kOrders[sortIndex]);
 }
 
-// A label of the row: "#" turned back into apostrophes; no value reads as blank.
-QString labelAt(const QSqlQuery &q, int column)
+bool isAsciiSpace(char16_t c)
 {
-    QString s = q.value(column).toString();
-    UnescapeApos(s);
-    return s;
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-QString softenedAt(const QSqlQuery &q, int column)
+// The text as the field holds it, cut or padded with blanks to its width, made in one
+// piece; with `unescape`, "#" turned back into apostrophes.
+template <int N> void put(Fixed<N> &field, const QString &text, bool unescape)
 {
-    QString label = labelAt(q, column);
-    core::ProperCaseUpper(label);
-    return label;
+    QString out(N, u' ');
+    QChar *to = out.data();
+    const qsizetype n = std::min<qsizetype>(text.size(), N);
+    std::copy_n(text.constData(), n, to);
+    if (unescape) std::replace(to, to + n, QChar(u'#'), QChar(u'\''));
+    field = out;
+}
+
+// A country, region or appellation: apostrophes turned back, trimmed, and softened when
+// it is written all in capitals (core::ProperCaseUpper). Plain ASCII text, the usual
+// case, is done in the field's own text in one pass.
+template <int N> void putSoftened(Fixed<N> &field, QString text)
+{
+    const QChar *from = text.constData();
+    bool lower = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = from[i].unicode();
+        if (c >= 128) {
+            UnescapeApos(text);
+            core::ProperCaseUpper(text);
+            field = text;
+            return;
+        }
+        lower = lower || (c >= u'a' && c <= u'z');
+    }
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && isAsciiSpace(from[begin].unicode()))
+        ++begin;
+    while (end > begin && isAsciiSpace(from[end - 1].unicode()))
+        --end;
+    QString out(N, u' ');
+    QChar *to = out.data();
+    const qsizetype n = std::min<qsizetype>(end - begin, N);
+    // Words are parted by blanks; each keeps its first letter and lowers the others.
+    bool wordStart = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = from[begin + i].unicode();
+        if (c == u'#')
+            c = u'\'';
+        else if (!lower && !wordStart && c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        wordStart = c == u' ';
+        to[i] = QChar(c);
+    }
+    field = out;
 }
 
 void fillLine(const QSqlQuery &q, EtatLine &line)
 {
-    QString classification = labelAt(q, ClaLib);
-    if (classification.trimmed() == QLatin1String(".")) classification.clear();
-    line.ClaLib = classification;
-    line.PayLib = softenedAt(q, PayLib);
-    line.TerLib = softenedAt(q, TerLib);
-    line.LibCnt = labelAt(q, LibCnt);
-    line.MilLib = q.value(MilLib).toString();
-    line.LibCat = labelAt(q, LibCat);
-    line.AppLib = softenedAt(q, AppLib);
-    line.CruLib = labelAt(q, CruLib);
-    line.TitLib = labelAt(q, TitLib);
-    line.ArtLib = labelAt(q, ArtLib);
+    const QString classification = q.value(ClaLib).toString();
+    if (classification.trimmed() != QLatin1String(".")) put(line.ClaLib, classification, true);
+    putSoftened(line.PayLib, q.value(PayLib).toString());
+    putSoftened(line.TerLib, q.value(TerLib).toString());
+    put(line.LibCnt, q.value(LibCnt).toString(), true);
+    put(line.MilLib, q.value(MilLib).toString(), false);
+    put(line.LibCat, q.value(LibCat).toString(), true);
+    putSoftened(line.AppLib, q.value(AppLib).toString());
+    put(line.CruLib, q.value(CruLib).toString(), true);
+    put(line.TitLib, q.value(TitLib).toString(), true);
+    put(line.ArtLib, q.value(ArtLib).toString(), true);
     line.Sol_Id = q.value(Sol_Id).toInt();
-    line.Empl = q.value(Empl).toString();
+    put(line.Empl, q.value(Empl).toString(), false);
     line.QtéCnt = q.value(QtéCnt).toInt();
     line.PrixUn = q.value(PrixUn).toDouble();
     line.PrixUV = q.value(PrixUV).toDouble(); // no sale price reads as 0

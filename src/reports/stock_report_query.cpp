@@ -25,7 +25,10 @@ void rqEtat_Std(qint16 sortIndex)
     criteria.language = core::LangName;
 
     db::EtatCount = 0;
-    QVector<db::EtatLine> lines(1);
+    // The new lines take the place of the last report's, in its memory.
+    QVector<db::EtatLine> lines = std::move(db::EtatLines);
+    lines.resize(1);
+    lines.first() = db::EtatLine{};
     try {
         db::appendStockReport(criteria, lines);
         db::EtatLines = std::move(lines);
