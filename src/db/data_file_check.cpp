@@ -21,14 +21,10 @@ bool hasSqliteHeader(const QString &path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-} // namespace
-
-DataFileKind checkDataFile(const QString &path)
+// Runs `read` on a read-only connection to the file; false when it cannot be opened.
+template <class F> bool readOnly(const QString &path, F &&read)
 {
-    if (!QFileInfo(path).isFile()) return DataFileKind::Missing;
-    if (!hasSqliteHeader(path)) return DataFileKind::NotSqlite;
-    QStringList tables;
-    bool readable = false;
+    bool done = false;
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
@@ -36,17 +32,35 @@ DataFileKind checkDataFile(const QString &path)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (db.open()) {
             QSqlQuery q(db);
-            readable = q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-            while (readable && q.next())
-                tables.append(q.value(0).toString());
+            done = read(q);
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
+    return done;
+}
+
+} // namespace
+
+DataFileKind checkDataFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) return DataFileKind::Missing;
+    if (!hasSqliteHeader(path)) return DataFileKind::NotSqlite;
+    QStringList tables;
+    int version = 0;
+    const bool readable = readOnly(path, [&](QSqlQuery &q) {
+        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) return false;
+        while (q.next())
+            tables.append(q.value(0).toString());
+        if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next()) version = q.value(0).toInt();
+        return true;
+    });
     if (!readable) return DataFileKind::Unreadable;
     for (const QString &needed : schema::signatureTables()) {
         if (!tables.contains(needed, Qt::CaseInsensitive)) return DataFileKind::NotOurs;
     }
+    // Opening would bring it "up" to this program's schema and lower its version.
+    if (version > schema::kCurrentVersion) return DataFileKind::Newer;
     return DataFileKind::DataFile;
 }
 

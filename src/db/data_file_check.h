@@ -1,6 +1,7 @@
 #pragma once
 // Whether a file is a data file of this program: an SQLite database holding the tables
-// that every release of the data files had. The test only reads the file.
+// that every release of the data files had, of a schema version this program knows. The
+// test only reads the file.
 
 #include <QString>
 
@@ -12,6 +13,7 @@ enum class DataFileKind {
     NotSqlite,  // another kind of file (a database of another engine, a text ...)
     NotOurs,    // an SQLite database without the tables of a data file
     Unreadable, // an SQLite database that cannot be read (damaged, or locked by another program)
+    Newer,      // a data file of a newer release, whose schema this program does not know
 };
 
 DataFileKind checkDataFile(const QString &path);

@@ -15,6 +15,7 @@
 #include "db/rack_cells.h"
 #include "db/reference_records.h"
 #include "db/schema_upgrade.h"
+#include "db/suppliers.h"
 #include "db/table_state.h"
 #include "db/user_tables_move.h"
 #include "db/wine_classifications.h"
@@ -40,13 +41,19 @@ QString fileNameOf(const QString &path)
 core::Notice refusal(const QString &path, DataFileKind kind)
 {
     const QString heading = core::ResString(QStringLiteral("Mdb24104mes"), QString());
+    const QString start = core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path;
+    if (kind == DataFileKind::Newer)
+        return {heading,
+                start + core::ResString(QStringLiteral("Mdb24114mes"), QString()) + QStringLiteral("\r\n") +
+                    core::ResString(QStringLiteral("Mdb24116mes"), QString()),
+                core::msg::Exclamation,
+                {}};
     const QString why = core::ResString(kind == DataFileKind::NotSqlite    ? QStringLiteral("Mdb24106mes")
                                         : kind == DataFileKind::Unreadable ? QStringLiteral("Mdb24112mes")
                                                                            : QStringLiteral("Mdb24108mes"),
                                         QString());
     return {heading,
-            core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
-                core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
+            start + core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
             core::msg::Exclamation,
             {}};
 }
@@ -134,6 +141,7 @@ void OpenSettledDataFile()
         const UpgradeResult upgrade = UpgradeDataFile(DataFilePath);
         // What the upgrade gave the file that the record layer completes at its opening.
         ClaVinSeedDue = upgrade.createdTables.contains(QStringLiteral("ClaVin"));
+        TypFouSeedDue = upgrade.createdTables.contains(QStringLiteral("TypFou"));
         CruMetOwnerDue = upgrade.addedColumns.contains(QStringLiteral("CruMet.Cli_Id"));
         // Close in full whatever was open on the previous file.
         BaseOpen = true;
@@ -156,6 +164,13 @@ void OpenSettledDataFile()
     const QString ending = DataFilePath.right(3).toLower();
     if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk"))) return;
     DbPath = DataFilePath;
+    // It opens for reading; every save would fail.
+    if (!QFileInfo(DataFilePath).isWritable())
+        core::Tell({core::ResString(QStringLiteral("Mdb24120mes"), QString()),
+                    core::ResString(QStringLiteral("Mdb24100mes"), QString()) + DataFilePath +
+                        core::ResString(QStringLiteral("Mdb24118mes"), QString()),
+                    core::msg::Exclamation,
+                    {}});
     // From here each step that fails is left and the opening goes on with the next one.
     core::IgnoreErrors(zzInitmirl);
     // A data file shared on the network is used only by a user who logged in.

@@ -131,6 +131,7 @@ void resetDb()
     TSrLibLang.clear();
     TypSorLabel.clear();
     ClaVinSeedDue = false;
+    TypFouSeedDue = false;
     RngTmpPath.clear();
 }
 

@@ -1,6 +1,9 @@
 #include "db/suppliers.h"
 
 #include "db/table_gateway.h"
+#include "db/table_upgrades.h"
+
+#include <utility>
 
 namespace db {
 
@@ -101,11 +104,18 @@ void FournisseurRead(FournisseurRow &rec)
 
 void TypFouOpen()
 {
-    typFou().openCreating([] {
+    const auto addOwn = [] {
         TypFouRow own;
         own.TFoLib = QStringLiteral("Divers");
         TypFouAdd(own);
-    });
+    };
+    // An empty table that the opening of the file made gets the row a missing one gets.
+    if (std::exchange(TypFouSeedDue, false) && !TypFouState.ready() && dataTableExists(kTypFou) &&
+        !scalar(QStringLiteral("SELECT 1 FROM TypFou LIMIT 1")).isValid()) {
+        addOwn();
+        TypFouClose();
+    }
+    typFou().openCreating(addOwn);
 }
 
 void TypFouClose()

@@ -13,12 +13,15 @@
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
 #include "db/schema.h"
+#include "db/suppliers.h"
 #include "main/data_file_commands.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <unistd.h>
 
 class TestOpenDataFile : public QObject
 {
@@ -205,28 +208,84 @@ private Q_SLOTS:
         mirltest::closeFile(path);
     }
 
-    void filesOfAnotherKindAreRefused_data()
+    void missingSupplierTypesComeWithTheirOwnType()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("sqlite");
-        QTest::newRow("database of another engine")
-            << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'j') << false;
-        QTest::newRow("text") << QByteArray("Pays;Région\nFrance;Alsace\n") << false;
-        QTest::newRow("empty file") << QByteArray() << false;
-        QTest::newRow("other SQLite database") << QByteArray() << true;
-        QTest::newRow("damaged SQLite database")
-            << QByteArray("SQLite format 3\x00", 16) + QByteArray(4080, '\x7f') << false;
+        const QString path = olderFile(db::schema::kCurrentVersion);
+        QString conn = mirltest::openFile(path);
+        db::exec(QStringLiteral("PRAGMA foreign_keys = OFF"), {}, conn);
+        db::exec(QStringLiteral("DROP TABLE TypFou"), {}, conn);
+        mirltest::closeFile(path);
+
+        open(path);
+        QVERIFY(db::BaseOpen);
+        QVERIFY(!db::TypFouSeedDue);
+        db::TypFouOpen();
+        QCOMPARE(db::TypFouState.RowCount, 1);
+        db::TypFouRow own;
+        db::TypFouFirst(own);
+        QCOMPARE(own.TFoLib.trimmed(), QStringLiteral("Divers"));
+        // A supplier of that type can be saved.
+        db::FournisseurRow supplier;
+        supplier.FouNom = QStringLiteral("Caves Réunies");
+        supplier.TFo_Id = own.TFo_Id;
+        db::FournisseurAdd(supplier);
+        db::CloseAllTables();
+        conn = mirltest::openFile(path);
+        QCOMPARE(
+            mirltest::rowCount(conn, QStringLiteral("TypFou"), QStringLiteral("trim(TFoLib) = 'Divers'")), 1);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Fournisseur"),
+                                    QStringLiteral("trim(FouNom) = 'Caves Réunies'")),
+                 1);
+        mirltest::closeFile(path);
     }
 
-    void filesOfAnotherKindAreRefused()
+    void filesThatCannotBeUsedGiveTheirMessage_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        // "bytes": the content; "sqlite": another database; "newer", "read-only": the demonstration file
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("says");
+        const QString notSqlite = QStringLiteral("Ce n'est pas une base de données SQLite.");
+        QTest::newRow("database of another engine")
+            << QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, 'j')
+            << QStringLiteral("bytes") << notSqlite;
+        QTest::newRow("text") << QByteArray("Pays;Région\nFrance;Alsace\n") << QStringLiteral("bytes")
+                              << notSqlite;
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("bytes") << notSqlite;
+        QTest::newRow("other SQLite database")
+            << QByteArray() << QStringLiteral("sqlite")
+            << QStringLiteral("Cette base de données ne contient pas les tables");
+        QTest::newRow("damaged SQLite database")
+            << QByteArray("SQLite format 3\x00", 16) + QByteArray(4080, '\x7f') << QStringLiteral("bytes")
+            << QStringLiteral("Il ne peut pas être lu");
+        QTest::newRow("data file of a newer release")
+            << QByteArray() << QStringLiteral("newer")
+            << QStringLiteral("a été créé par une version plus récente de Mirl");
+        QTest::newRow("read-only data file")
+            << QByteArray() << QStringLiteral("read-only")
+            << QStringLiteral("mais les modifications ne pourront pas y être enregistrées");
+    }
+
+    void filesThatCannotBeUsedGiveTheirMessage()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, sqlite);
+        QFETCH(QString, made);
+        QFETCH(QString, says);
         const QString path = mirltest::programFolder() + QStringLiteral("other.mdb");
         QFile::remove(path);
-        if (sqlite) {
+        if (made == QLatin1String("sqlite")) {
             const QString conn = mirltest::openFile(path);
             db::exec(QStringLiteral("CREATE TABLE Notes (Id INTEGER PRIMARY KEY, Text TEXT)"), {}, conn);
+            mirltest::closeFile(path);
+        } else if (made == QLatin1String("read-only")) {
+            if (::geteuid() == 0) QSKIP("Permissions do not hold for root: the file can be written.");
+            QVERIFY(QFile::copy(demo(), path));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        } else if (made == QLatin1String("newer")) {
+            QVERIFY(QFile::copy(demo(), path));
+            const QString conn = mirltest::openFile(path);
+            db::exec(QStringLiteral("PRAGMA user_version = %1").arg(db::schema::kCurrentVersion + 1), {},
+                     conn);
             mirltest::closeFile(path);
         } else {
             QFile f(path);
@@ -245,16 +304,23 @@ private Q_SLOTS:
             mirltest::clickButton(w, QStringLiteral("btnOK"));
         });
         open(path);
-        QVERIFY(busy);
+        const bool opens = made == QLatin1String("read-only");
+        // A refusal comes under the hourglass; the notice of a file that opens, after it.
+        QCOMPARE(busy, !opens);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(mirltest::readFile(path), before);
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::shownMessages().at(0).contains(path));
-        // The file that was open before stays the open one.
+        QVERIFY2(mirltest::shownMessages().at(0).contains(says), qPrintable(mirltest::shownMessages().at(0)));
+        // A refused file leaves the file that was open before the open one.
         QVERIFY(db::BaseOpen);
-        QCOMPARE(db::DataFilePath, demo());
-        QCOMPARE(attachedFile(), demo());
+        QCOMPARE(db::DataFilePath, opens ? path : demo());
+        QCOMPARE(attachedFile(), opens ? path : demo());
         QCOMPARE(mirltest::endProgramCount(), 0);
+        if (opens) {
+            open(demo());
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
 
     void missingFileOpensTheDemonstrationFile()
