@@ -1,7 +1,9 @@
 #include "core/app_paths.h"
 
 #include "core/globals.h"
+#include "db/data_file_check.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -47,6 +49,20 @@ bool LayOutInstalledFiles()
         }
     }
     return ok;
+}
+
+QString SetAsideDamagedSettings()
+{
+    const QString path = AppDir + QStringLiteral("Syst.Mda");
+    if (!QFileInfo(path).isFile() || db::settingsFileSound(path)) return {};
+    const QString stem = QStringLiteral("Syst-damaged-%1")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString name = stem + QStringLiteral(".Mda");
+    for (int n = 2; QFileInfo::exists(AppDir + name); ++n)
+        name = stem + QStringLiteral("-%1.Mda").arg(n);
+    if (!QFile::rename(path, AppDir + name)) return {};
+    LayOutInstalledFiles();
+    return name;
 }
 
 QString GetTempDir()

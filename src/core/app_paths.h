@@ -13,6 +13,10 @@ QString defaultAppDir();
 // demonstration data file, language files, pictures). Existing files are never touched.
 // Returns false when a missing file could not be written.
 bool LayOutInstalledFiles();
+// A settings file (Syst.Mda) that cannot be read is kept under another name in the program
+// folder, and the installed one laid out in its place. Returns the name it is kept under;
+// empty when the file was sound, missing, or could not be moved aside.
+QString SetAsideDamagedSettings();
 
 // The private temporary folder of work files, <AppDir>/temp/, created with mode 0700;
 // empty text when it cannot be made private.

@@ -1,5 +1,7 @@
 #include "db/data_file_check.h"
 
+#include "db/connection.h"
+#include "db/db_error.h"
 #include "db/schema.h"
 
 #include <QFile>
@@ -62,6 +64,25 @@ DataFileKind checkDataFile(const QString &path)
     // Opening would bring it "up" to this program's schema and lower its version.
     if (version > schema::kCurrentVersion) return DataFileKind::Newer;
     return DataFileKind::DataFile;
+}
+
+bool settingsFileSound(const QString &path)
+{
+    if (!hasSqliteHeader(path)) return false;
+    bool sound = false;
+    try {
+        // With the program's text comparison, which the check of the indexes needs.
+        QSqlQuery q(openSqliteFile(QLatin1String(kCheckConnection), path));
+        sound = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+                q.value(0).toString() == QLatin1String("ok") &&
+                q.exec(QStringLiteral("SELECT 1 FROM Setting LIMIT 1"));
+    } catch (const DbError &) {
+    }
+    if (QSqlDatabase::contains(QLatin1String(kCheckConnection))) {
+        QSqlDatabase::database(QLatin1String(kCheckConnection), false).close();
+        QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
+    }
+    return sound;
 }
 
 } // namespace db

@@ -17,5 +17,8 @@ enum class DataFileKind {
 };
 
 DataFileKind checkDataFile(const QString &path);
+// Whether the settings file can be read whole: an SQLite database whose pages are sound,
+// holding the settings table. Only reads the file.
+bool settingsFileSound(const QString &path);
 
 } // namespace db

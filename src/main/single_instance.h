@@ -18,6 +18,9 @@ public:
     // Takes the lock and listens; false when another copy holds it.
     bool acquire();
     bool holdsLock() const { return locked_; }
+    // After a failed acquire: the lock file could not be written (a full disk, a read-only
+    // folder), rather than another copy holding it.
+    bool folderUnwritable() const { return !locked_ && lock_.error() != QLockFile::LockFailedError; }
     // Asks the copy that holds the lock of this folder to come forward.
     static bool activateRunning(const QString &appDir);
 

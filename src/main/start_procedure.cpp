@@ -93,6 +93,13 @@ void raiseMainWindow()
 bool SingleCopyRule(SingleInstance &instance)
 {
     if (instance.acquire()) return true;
+    if (instance.folderUnwritable()) {
+        MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
+        ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
+                    QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
+                msg::Critical);
+        return false;
+    }
     QString update = SettingGetDirect(QStringLiteral("Update"), QStringLiteral(" "));
     if (update.trimmed().isEmpty()) {
         QSettings registry(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Mirl8"));
@@ -182,17 +189,32 @@ int StartProcedure(bool withSplash)
     frame::registerTableWalks();
 
     db::UserRights = QStringLiteral("ALL");
+    const QString damagedSettings = SetAsideDamagedSettings();
     try {
         db::OpenMda();
+        db::LoginOn = SettingGetDirect(QStringLiteral("Login"), QStringLiteral("0")) == QLatin1String("1");
+        chooseLanguage();
     } catch (const Error &e) {
         QApplication::beep();
-        ShowMsg(QStringLiteral("%1 = %2").arg(e.number()).arg(e.description()), msg::Critical);
+        // Settings that cannot be read leave no language to speak: the installed English texts.
+        if (LangFile.isEmpty()) LangFile = AppDir + QStringLiteral("English.lang");
+        MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
+        ShowMsg(ResString(QStringLiteral("MdbMirl0758mes")) + QStringLiteral("\r\n") +
+                    ResString(QStringLiteral("MdbMirl0760mes")) + QStringLiteral("\r\n") +
+                    ResString(QStringLiteral("MdbMirl0762mes")) + QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("%1 = %2").arg(e.number()).arg(e.description()) + QStringLiteral("\r\n") +
+                    ResString(QStringLiteral("MdbMirl0802mes")),
+                msg::Critical);
         return 1;
     }
-    db::LoginOn = SettingGetDirect(QStringLiteral("Login"), QStringLiteral("0")) == QLatin1String("1");
-    chooseLanguage();
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    if (!damagedSettings.isEmpty()) {
+        MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
+        ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +
+                    damagedSettings + QStringLiteral("\r\n") + ResString(QStringLiteral("MdbMirl0768mes")),
+                msg::Exclamation);
+    }
     mainwin::installLoginWindow();
     db::NetLogin();
 

@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace core;
 
@@ -159,6 +162,39 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("Version")), 1);
     }
 
+    void damagedSettingsAreKeptAsideAndReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray installed = mirltest::readFile(QStringLiteral(":/install/Syst.Mda"));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << installed.left(installed.size() / 2);
+        QTest::newRow("not a database") << QByteArray("[Settings]\nLanguage=French\n");
+    }
+
+    void damagedSettingsAreKeptAsideAndReplaced()
+    {
+        QFETCH(QByteArray, content);
+        AppDir = defaultAppDir();
+        QVERIFY(QDir().mkpath(AppDir));
+        {
+            QFile f(AppDir + QStringLiteral("Syst.Mda"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QVERIFY(start());
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        const QString said = mirltest::shownMessages().at(0);
+        QVERIFY2(said.contains(QStringLiteral("The settings file Syst.Mda could not be read")),
+                 qPrintable(said));
+        // The damaged file is kept unchanged under the name the message gives.
+        const QStringList kept = QDir(AppDir).entryList({QStringLiteral("Syst-damaged-*.Mda")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(said.contains(AppDir + kept.at(0)));
+        QCOMPARE(mirltest::readFile(AppDir + kept.at(0)), content);
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("English"));
+    }
+
     void workFilesAreDeleted()
     {
         AppDir = defaultAppDir();
@@ -249,6 +285,22 @@ private Q_SLOTS:
         QTemporaryDir other;
         SingleInstance elsewhere(other.path() + u'/');
         QVERIFY(elsewhere.acquire());
+    }
+
+    void unwritableFolderIsNamedAsTheCause()
+    {
+        if (::geteuid() == 0) QSKIP("Permissions do not hold for root: the folder can be written.");
+        mirltest::freshProgramFolder();
+        const QFile::Permissions kept = QFile::permissions(AppDir);
+        QVERIFY(QFile::setPermissions(AppDir, QFile::ReadOwner | QFile::ExeOwner));
+        auto restore = qScopeGuard([&] { QFile::setPermissions(AppDir, kept); });
+        SingleInstance copy(AppDir);
+        QVERIFY(!SingleCopyRule(copy));
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        const QString said = mirltest::shownMessages().at(0);
+        QVERIFY2(said.contains(QStringLiteral("Mirl ne peut pas écrire dans son dossier")), qPrintable(said));
+        QVERIFY(said.contains(AppDir));
+        QVERIFY(!said.contains(QStringLiteral("déjà lancé")));
     }
 };
 MIRL_TEST_CLASS(TestStart)
