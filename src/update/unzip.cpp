@@ -29,6 +29,14 @@ namespace {
 bool g_passwordDeclined = false;
 
 constexpr qint32 kMaxMessage = 32801;
+// Larger than any language, help or picture file the program unpacks: an entry that
+// declares more is refused before a byte is read, one that holds more than it declares
+// when the excess comes.
+constexpr zip_uint64_t kMaxEntrySize = 64 * 1024 * 1024;
+constexpr qsizetype kChunk = 64 * 1024;
+
+// How reading an entry into its destination ended.
+enum class Pumped { Done, Damaged, NotTaken };
 
 struct ZipCloser
 {
@@ -221,19 +229,43 @@ private:
             }
             if (!mayWrite(target, st, name)) return;
         }
-        QByteArray data;
-        if (!read(index, st, name, &data)) return;
-        if (o_.TestZip) {
-            info(QStringLiteral("    testing: %1   OK\n").arg(name));
+        if (st.size > kMaxEntrySize) {
+            fail(QStringLiteral("error:  %1 is too large (%2 bytes, at most %3), refused.\n")
+                     .arg(name)
+                     .arg(qint64(st.size))
+                     .arg(qint64(kMaxEntrySize)));
             return;
         }
+        const std::unique_ptr<zip_file_t, FileCloser> zf = open(index, st, name);
+        if (!zf) return;
+        if (o_.TestZip) {
+            if (pump(zf.get(), st, name, [](const char *, qsizetype) { return true; }) == Pumped::Done)
+                info(QStringLiteral("    testing: %1   OK\n").arg(name));
+            return;
+        }
+        if (!o_.WriteToStdOut && !o_.ConvertCRtoCRLF) {
+            write(index, st, relative, target, [&](QSaveFile &out) {
+                return pump(zf.get(), st, name,
+                            [&out](const char *bytes, qsizetype n) { return out.write(bytes, n) == n; });
+            });
+            return;
+        }
+        // The log and the line-end conversion take the entry whole (within the size limit).
+        QByteArray data;
+        const Pumped got = pump(zf.get(), st, name, [&data](const char *bytes, qsizetype n) {
+            data.append(bytes, n);
+            return true;
+        });
+        if (got != Pumped::Done) return;
         if (o_.ConvertCRtoCRLF) data = toCrLf(data);
         if (o_.WriteToStdOut) {
             print(QString::fromUtf8(data));
             ++extracted_;
             return;
         }
-        write(index, st, relative, target, data);
+        write(index, st, relative, target, [&data](QSaveFile &out) {
+            return out.write(data) == data.size() ? Pumped::Done : Pumped::NotTaken;
+        });
     }
 
     void makeFolder(const QString &relative)
@@ -274,7 +306,10 @@ private:
         }
     }
 
-    bool read(zip_uint64_t index, const zip_stat_t &st, const QString &name, QByteArray *data)
+    // The entry opened for reading, asking for the password of an encrypted one; null when
+    // it cannot be read (told).
+    std::unique_ptr<zip_file_t, FileCloser> open(zip_uint64_t index, const zip_stat_t &st,
+                                                 const QString &name)
     {
         std::unique_ptr<zip_file_t, FileCloser> zf;
         const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
@@ -287,7 +322,7 @@ private:
                     if (g_passwordDeclined || UnzipPassword(buffer, kPasswordBufferSize) != 0) {
                         print(QStringLiteral("   skipping: %1  no password given\n").arg(name));
                         ++badPassword_;
-                        return false;
+                        return {};
                     }
                     password_ = buffer.left(buffer.indexOf('\0'));
                     if (password_.isEmpty()) continue;
@@ -302,28 +337,44 @@ private:
                 break;
             }
         }
-        if (!zf) {
+        if (!zf)
             fail(QStringLiteral("error:  %1 cannot be read: %2\n")
                      .arg(name, QString::fromUtf8(zip_strerror(za_))));
-            return false;
-        }
-        data->resize(qsizetype(st.size));
-        const zip_int64_t got = zip_fread(zf.get(), data->data(), st.size);
-        if (got != zip_int64_t(st.size)) {
-            fail(QStringLiteral("error:  %1 is damaged (bad data or checksum).\n").arg(name));
-            return false;
-        }
-        // A wrong password that passed the first check shows as a bad checksum at the end.
-        char extra;
-        if (zip_fread(zf.get(), &extra, 1) < 0) {
-            fail(QStringLiteral("error:  %1 is damaged (bad data or checksum).\n").arg(name));
-            return false;
-        }
-        return true;
+        return zf;
     }
 
+    // Reads the entry to its end in chunks and hands each to `take`: Damaged (told) when it
+    // cannot be read, holds more or less than it declares, or fails its checksum (a wrong
+    // password that passed the first check shows so at the end); NotTaken when `take` refused.
+    template <class Take> Pumped pump(zip_file_t *zf, const zip_stat_t &st, const QString &name, Take &&take)
+    {
+        QByteArray chunk(kChunk, Qt::Uninitialized);
+        zip_uint64_t total = 0;
+        for (;;) {
+            const zip_int64_t got = zip_fread(zf, chunk.data(), zip_uint64_t(chunk.size()));
+            if (got == 0) break;
+            if (got > 0) total += zip_uint64_t(got);
+            if (got > 0 && total > st.size) {
+                fail(QStringLiteral("error:  %1 holds more than the %2 bytes it declares, refused.\n")
+                         .arg(name)
+                         .arg(qint64(st.size)));
+                return Pumped::Damaged;
+            }
+            if (got < 0) break;
+            if (!take(chunk.constData(), qsizetype(got))) return Pumped::NotTaken;
+        }
+        if (total != st.size || zip_error_code_zip(zip_file_get_error(zf)) != ZIP_ER_OK) {
+            fail(QStringLiteral("error:  %1 is damaged (bad data or checksum).\n").arg(name));
+            return Pumped::Damaged;
+        }
+        return Pumped::Done;
+    }
+
+    // Writes the file through `fill`, beside the target until it is whole: an entry that
+    // fails half-way leaves nothing behind.
+    template <class Fill>
     void write(zip_uint64_t index, const zip_stat_t &st, const QString &relative, const QString &target,
-               const QByteArray &data)
+               Fill &&fill)
     {
         const QString parent = QFileInfo(target).absolutePath();
         if (!QDir().mkpath(parent)) {
@@ -332,7 +383,16 @@ private:
         }
         QSaveFile out(target);
         out.setDirectWriteFallback(false);
-        if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly)) {
+            fail(QStringLiteral("error:  cannot write %1: %2\n").arg(relative, out.errorString()));
+            return;
+        }
+        const Pumped filled = fill(out);
+        if (filled == Pumped::Damaged) {
+            out.cancelWriting();
+            return;
+        }
+        if (filled != Pumped::Done || !out.commit()) {
             fail(QStringLiteral("error:  cannot write %1: %2\n").arg(relative, out.errorString()));
             return;
         }

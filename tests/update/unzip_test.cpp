@@ -92,6 +92,67 @@ void answerPassword(const QString &password)
     });
 }
 
+quint32 crc32(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A one-entry archive laid out by hand, its entry stored as `data` while its headers
+// declare `declared` bytes: what a damaged or hostile archive may say.
+QByteArray craftedZip(const QByteArray &name, const QByteArray &data, quint32 declared)
+{
+    QByteArray out;
+    const auto u16 = [&out](quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto u32 = [&u16](quint32 v) {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    const auto sizes = [&] {
+        u32(crc32(data));
+        u32(quint32(data.size()));
+        u32(declared);
+        u16(quint32(name.size()));
+        u16(0);
+    };
+    u32(0x04034b50); // the entry: stored, no flags, a fixed date
+    u16(20);
+    u16(0);
+    u16(0);
+    u32(0x50210000);
+    sizes();
+    out.append(name).append(data);
+    const quint32 directory = quint32(out.size());
+    u32(0x02014b50);
+    u16(20);
+    u16(20);
+    u16(0);
+    u16(0);
+    u32(0x50210000);
+    sizes();
+    u16(0);
+    u16(0);
+    u16(0);
+    u32(0);
+    u32(0);
+    out.append(name);
+    const quint32 directorySize = quint32(out.size()) - directory;
+    u32(0x06054b50);
+    u16(0);
+    u16(0);
+    u16(1);
+    u16(1);
+    u32(directorySize);
+    u32(directory);
+    u16(0);
+    return out;
+}
+
 } // namespace
 
 class TestUnzip : public QObject
@@ -311,6 +372,51 @@ private Q_SLOTS:
         QCOMPARE(UNZip(archive_, target_, UnzipOptions()), result);
         QVERIFY(UnzipMessageLog.contains(archive_));
         QCOMPARE(mirltest::endProgramCount(), 0);
+    }
+
+    void entriesBeyondTheirSizeAreRefused_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<quint32>("declared");
+        QTest::addColumn<QString>("says");
+        const QByteArray text("hello from the archive");
+        for (const char *mode : {"write", "line ends", "test"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: declares gigabytes").arg(QLatin1String(mode))))
+                << QString::fromLatin1(mode) << text << 0xFFFFFFF0u << QStringLiteral("is too large");
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1: holds more than it declares").arg(QLatin1String(mode))))
+                << QString::fromLatin1(mode) << text << 4u << QStringLiteral("lang.txt");
+        }
+    }
+    void entriesBeyondTheirSizeAreRefused()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, data);
+        QFETCH(quint32, declared);
+        QFETCH(QString, says);
+        write(archive_, craftedZip("lang.txt", data, declared));
+        QVERIFY(QFileInfo(archive_).size() < 200);
+        UnzipOptions o;
+        o.ConvertCRtoCRLF = mode == QLatin1String("line ends");
+        o.TestZip = mode == QLatin1String("test");
+        QCOMPARE(UNZip(archive_, target_, o), unzipres::Error);
+        QVERIFY2(UnzipMessageLog.contains(says), qPrintable(UnzipMessageLog));
+        QVERIFY2(UnzipMessageLog.contains(QStringLiteral("error:")), qPrintable(UnzipMessageLog));
+        // Nothing is left, not even a part of the file.
+        QCOMPARE(QDir(target_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(mirltest::endProgramCount(), 0);
+    }
+
+    void largeEntriesAreWrittenWhole()
+    {
+        QByteArray big;
+        for (int i = 0; big.size() < 300 * 1024; ++i)
+            big += QByteArray::number(i) + ' ';
+        makeZip(archive_, {{QStringLiteral("help/big.html"), big}});
+        QCOMPARE(UNZip(archive_, target_, UnzipOptions()), unzipres::Ok);
+        QCOMPARE(mirltest::readFile(target_ + QStringLiteral("/help/big.html")), big);
     }
 
     void passwordOpensEncryptedEntries()
