@@ -1,7 +1,6 @@
 #include "db/rack_view.h"
 
 #include "core/errors.h"
-#include "db/connection.h"
 #include "db/language_columns.h"
 #include "db/table_gateway.h"
 
@@ -78,13 +77,10 @@ void RngViewOpen()
     if (RngViewState.ready()) return;
     if (!BaseOpen) zzInitmirl();
     gateway::setContext(kRng);
-    // The rows are read when a walk needs them; the count comes from the base table.
-    registerTableCloser(QStringLiteral("RngView"), &RngViewClose);
-    RngViewState.Rs.open(withLanguageColumns(QString::fromLatin1(kViewQuery)), {}, QStringLiteral("RngView"),
-                         QStringLiteral("RDt_Id"));
-    RngViewState.RowCount = scalar(QString::fromLatin1(kViewCount)).toInt();
-    RngViewState.Status = RngViewState.RowCount > 0 ? 0 : -1;
-    RngViewState.IsOpen = true;
+    gateway::openRows(RngViewState, QStringLiteral("RngView"), QStringLiteral("RDt_Id"),
+                      withLanguageColumns(QString::fromLatin1(kViewQuery)), {}, &RngViewClose);
+    // Counted, when asked, on the base table rather than through the view's joins.
+    RngViewState.Rs.setCountQuery(QString::fromLatin1(kViewCount));
 }
 
 void RngViewClose()

@@ -90,6 +90,7 @@ void Recordset::open(const QString &sql, const QVariantList &params, const QStri
 {
     close();
     sql_ = withoutEndMark(sql);
+    countSql_.clear();
     params_ = params;
     table_ = table;
     idColumn_ = idColumn;
@@ -500,6 +501,7 @@ QVariant Recordset::scalarOfQuery(const QString &sql) const
 int Recordset::queryCount() const
 {
     if (sql_.isEmpty()) return 0;
+    if (!countSql_.isEmpty()) return scalarOfQuery(countSql_).toInt();
     return scalarOfQuery(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(withoutOrdering(sql_))).toInt();
 }
 

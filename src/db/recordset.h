@@ -65,6 +65,9 @@ public:
     // filter and the rows held (also after close(): the query last opened is run again).
     int queryCount() const;
     bool queryHasRows() const;
+    // A statement that counts the query's rows more cheaply than counting the query itself
+    // (the same rows, reached without the joins that only add columns); until the next open.
+    void setCountQuery(const QString &sql) { countSql_ = sql; }
     // Every row is read at the opening (an unkeyed query, or holdAllRows()).
     bool holdsEveryRow() const { return held(); }
     bool eof() const;
@@ -132,6 +135,7 @@ private:
     QVariant scalarOfQuery(const QString &sql) const;
 
     QString sql_;
+    QString countSql_;
     QVariantList params_;
     QString table_;
     QString idColumn_;
