@@ -37,6 +37,16 @@ bool mayChangeLogin(const QString &rights)
     return rights == QLatin1String("ADM") || rights == QLatin1String("ALL");
 }
 
+// True when an account of the data file belongs to a group that manages the users: with
+// login on, that account is the one that can always log in and give the others theirs.
+bool anAdministratorCanLogIn()
+{
+    return db::scalar(
+               QStringLiteral("SELECT count(*) FROM SysUsr u JOIN SysGrpUsr gu ON gu.Usr_Id = u.Usr_Id "
+                              "JOIN SysGrp g ON g.Grp_Id = gu.Grp_Id WHERE g.Perm = 'ADM'"))
+               .toInt() > 0;
+}
+
 // The stamp of the help file on the update site; "" when it cannot be read.
 QString remoteHelpStamp(Fmirl1 &w)
 {
@@ -132,6 +142,13 @@ void MFPOpt_Click(Fmirl1 &w)
     if (db::LoginOn != loginBefore && !mayChangeLogin(rightsBefore)) {
         db::LoginOn = loginBefore;
         core::SettingSave(QStringLiteral("Login"), core::boolSetting(loginBefore));
+    } else if (db::LoginOn && !loginBefore && !anAdministratorCanLogIn()) {
+        // Nobody could log in: login switched on would lock everyone out of the data file.
+        db::LoginOn = false;
+        core::SettingSave(QStringLiteral("Login"), core::boolSetting(false));
+        core::MsgTitle.clear();
+        core::ShowMsg(core::ResString(QStringLiteral("Fmirl13610mes")), core::msg::Exclamation,
+                      core::AppTitle);
     }
     if (!db::LoginOn) {
         // The rights looked up again: a local data file without login is the owner's, a

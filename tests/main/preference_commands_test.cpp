@@ -228,6 +228,35 @@ private Q_SLOTS:
         QVERIFY(!w_->entryEnabled(2, 0));
     }
 
+    void optionsLoginOnRefusedWhenNobodyCanLogIn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("no account") << QStringLiteral("DELETE FROM SysUsr");
+        QTest::newRow("no account in an administrators' group") << QStringLiteral(
+            "DELETE FROM SysGrpUsr WHERE Grp_Id IN (SELECT Grp_Id FROM SysGrp WHERE Perm = 'ADM')");
+    }
+    void optionsLoginOnRefusedWhenNobodyCanLogIn()
+    {
+        QFETCH(QString, change);
+        db::exec(change);
+        // The options window switches the login on and saves the setting.
+        whenOpened(QStringLiteral("FmirlE"), [] {
+            db::LoginOn = true;
+            core::SettingSave(QStringLiteral("Login"), QStringLiteral("1"));
+        });
+        int logins = 0;
+        core::callbacks::askLogin = [&logins] { ++logins; };
+        mirltest::clearShownWindows();
+        w_->runEntry(6, 3);
+        core::callbacks::askLogin = nullptr;
+        QVERIFY(!db::LoginOn);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Login"), QString()), QStringLiteral("0"));
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl13610mes"))});
+        QVERIFY(!core::ResString(QStringLiteral("Fmirl13610mes")).isEmpty());
+        QCOMPARE(logins, 0);
+        QCOMPARE(db::UserRights, QStringLiteral("ALL"));
+    }
+
     void optionsOfferTheHelpFile_data()
     {
         QTest::addColumn<bool>("localFile");
