@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/initial_data.h"
 #include "db/large_values.h"
 #include "db/racks.h"
 #include "main/language_window.h"
@@ -215,6 +216,9 @@ private Q_SLOTS:
 
     void optionsLoginOnAsksForAUser()
     {
+        // The accounts of a new data file: an administrator can log in.
+        if (db::scalar(QStringLiteral("SELECT count(*) FROM SysGrp")).toInt() == 0)
+            db::WriteInitialUsers(QLatin1String(db::kMainConnection));
         whenOpened(QStringLiteral("FmirlE"), [] { db::LoginOn = true; });
         int logins = 0;
         core::callbacks::askLogin = [&logins] {
