@@ -1,6 +1,7 @@
 #include "frame/error_guard.h"
 
 #include "db/connection.h"
+#include "frame/guarded_body.h"
 #include "frame/message_box.h"
 
 #include <QGuiApplication>
@@ -62,20 +63,27 @@ void EndProgram(int exitCode)
     ::_exit(exitCode);
 }
 
-bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
-            OnError mode)
+BodyOutcome RunGuardedBody(const std::function<void()> &body)
 {
-    ErrFatal = false;
     try {
         body();
         ShowPendingNotices();
-        return true;
+        return BodyOutcome::Done;
     } catch (...) {
-        if (ShowPlacedOrEnding(std::current_exception())) return false;
+        if (ShowPlacedOrEnding(std::current_exception())) return BodyOutcome::Shown;
         CurrentError = ErrorInfo::from(std::current_exception());
     }
     ErrNum = CurrentError.number;
     ErrDesc = CurrentError.description;
+    return BodyOutcome::Failed;
+}
+
+bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
+            OnError mode)
+{
+    ErrFatal = false;
+    const BodyOutcome outcome = RunGuardedBody(body);
+    if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
     if (mode == OnError::Log) {
         LogError(objectName, procName);
         ShowPendingNotices();

@@ -1,6 +1,7 @@
 #include "frame/save_guard.h"
 
 #include "db/connection.h"
+#include "frame/guarded_body.h"
 #include "frame/message_box.h"
 
 namespace core {
@@ -8,16 +9,8 @@ namespace core {
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report)
 {
-    try {
-        save();
-        ShowPendingNotices();
-        return true;
-    } catch (...) {
-        if (ShowPlacedOrEnding(std::current_exception())) return false;
-        CurrentError = ErrorInfo::from(std::current_exception());
-    }
-    ErrNum = CurrentError.number;
-    ErrDesc = CurrentError.description;
+    const BodyOutcome outcome = RunGuardedBody(save);
+    if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
     if (report.told && report.told(CurrentError)) return false;
     if (!report.place) {
         ReportError(objectName, procName);
