@@ -2,10 +2,11 @@
 // with ten movements per line, each figure beside a bare floor measured in the same run: a
 // bottle entry save and a bottle exit save (against a bare BEGIN, the same writes,
 // COMMIT), reopening the data file (against opening it with QSqlDatabase and reading its
-// schema), the start to the main window without the splash (against a bare program that
-// opens the file with QSqlDatabase and shows a QMainWindow), the entry and exit windows
-// opened on a stock line (against a bare dialog shown), and the peak memory with the data
-// file open (against the peak before it opened). Each statement these run is looked at with
+// schema), the start to the main window without the splash, program and floor each started
+// as a process (against a bare Qt Widgets program that opens the file with QSqlDatabase and
+// shows a QMainWindow), with the peak memory of each, the entry and exit windows opened on a
+// stock line (against a bare dialog shown), and the peak memory with the data file open
+// (against the peak before it opened). Each statement these run is looked at with
 // EXPLAIN QUERY PLAN, and a full scan of a movement, stock-line or rack-cell table is
 // reported. A message a window shows while it opens is answered at once, and named.
 // Run: build/tests/bench/mirl-bench-record-layer [stock lines ...]
@@ -15,6 +16,7 @@
 #include "support/test_cellar.h"
 
 #include "generated_wines.h"
+#include "peak_memory.h"
 
 #include "core/program_state.h"
 #include "core/selection.h"
@@ -23,10 +25,7 @@
 #include "db/open_data_file.h"
 #include "db/stock_records.h"
 #include "main/data_file_commands.h"
-#include "main/language_offers.h"
 #include "main/main_window.h"
-#include "main/start_procedure.h"
-#include "main/window_openers.h"
 #include "stock/entry_save.h"
 #include "stock/entry_window.h"
 #include "stock/exit_save.h"
@@ -38,7 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -142,17 +141,6 @@ double medianOf(const std::function<void(int)> &f)
     for (int r = 0; r < kRuns; ++r)
         ms.push_back(timeOnce([&] { f(r); }));
     return median(ms);
-}
-
-// Peak resident memory of the process since the last reset, in MB.
-double peakMegabytes()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray &l : f.readAll().split('\n')) {
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 void resetPeak()
@@ -303,35 +291,55 @@ protected:
     }
 };
 
-QWidget *shownMainWindow()
+// A program started as a process by this benchmark, timed from its start to the first line
+// it prints (once its main window is painted); the line's numbers are returned.
+QList<double> startedProcess(const QString &program, const QStringList &arguments, double *ms)
 {
-    const QWidgetList all = QApplication::topLevelWidgets();
-    for (QWidget *w : all) {
-        if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-// The program started as its executable starts it, without the splash: every program-wide
-// value as at start, the text warning and the window openers installed, then the start procedure
-// up to the main window shown and painted. The data file is the program folder's own.
-double startToMainWindow(QSize *mainSize)
-{
-    db::CloseBase();
-    core::resetProgramState();
-    core::installMissingTextWarning();
-    mainwin::installWindowOpeners();
-    QPointer<QWidget> main;
-    const double ms = timeOnce([&] {
-        if (core::StartProcedure(false) == -1) main = shownMainWindow();
-        QApplication::processEvents();
-    });
-    if (!main) {
-        std::printf("the start did not reach the main window\n");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    process.start(program, arguments);
+    QByteArray line;
+    while (!line.contains('\n') && process.waitForReadyRead(60000))
+        line += process.readAllStandardOutput();
+    *ms = double(t.nsecsElapsed()) / 1e6;
+    process.waitForFinished();
+    QList<double> numbers;
+    for (const QByteArray &n : line.trimmed().split(' '))
+        numbers.append(n.toDouble());
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || numbers.size() < 1 ||
+        numbers.first() <= 0) {
+        std::printf("%s did not reach its main window\n", qPrintable(program));
         std::exit(1);
     }
-    *mainSize = main->size();
-    delete main.data();
+    return numbers;
+}
+
+QString besideThis(const char *name)
+{
+    return QCoreApplication::applicationDirPath() + u'/' + QLatin1String(name);
+}
+
+// The program's start, splash left out, as a process on the program folder's data file:
+// its time to the main window painted, the main window's size and the process's peak memory.
+double programStart(QSize *mainSize, double *peak)
+{
+    double ms = 0;
+    const QList<double> n = startedProcess(besideThis("mirl-bench-program-start"), {}, &ms);
+    *mainSize = QSize(int(n.value(0)), int(n.value(1)));
+    *peak = n.value(2);
+    return ms;
+}
+
+// A bare Qt Widgets program's start as a process: the file opened and its schema read, then a
+// main window of the same size shown and painted.
+double bareProgramStart(const QString &file, const QSize &size, double *peak)
+{
+    double ms = 0;
+    *peak = startedProcess(besideThis("mirl-bench-bare-start"),
+                           {file, QString::number(size.width()), QString::number(size.height())}, &ms)
+                .value(0);
     return ms;
 }
 
@@ -347,23 +355,6 @@ void openBareFile(const QString &file)
     }
 }
 
-// A bare Qt Widgets program's start: the file opened, then a main window of the same size
-// shown and painted.
-double bareProgramStart(const QString &file, const QSize &size)
-{
-    std::unique_ptr<QMainWindow> window;
-    const double ms = timeOnce([&] {
-        openBareFile(file);
-        window = std::make_unique<QMainWindow>();
-        window->resize(size);
-        window->show();
-        QApplication::processEvents();
-    });
-    window.reset();
-    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
-    return ms;
-}
-
 double bareFileOpen(const QString &file)
 {
     const double ms = timeOnce([&] { openBareFile(file); });
@@ -375,7 +366,8 @@ struct Figures
 {
     int lines = 0;
     double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, reopen = 0, bareOpen = 0, start = 0,
-           bareStart = 0, entryWindow = 0, exitWindow = 0, bareWindow = 0, peak = 0, before = 0, made = 0;
+           bareStart = 0, entryWindow = 0, exitWindow = 0, bareWindow = 0, peak = 0, before = 0, made = 0,
+           programPeak = 0, barePeak = 0;
     int scans = 0;
 };
 
@@ -389,7 +381,7 @@ Figures measure(int lines)
     f.made = timeOnce([&] { generateCellar(lines); }) / 1000.0;
     db::DataFilePath = db::DbPath;
     mainwin::Ouvrir_Base(); // brings the file's schema up to date once
-    f.before = peakMegabytes();
+    f.before = bench::peakMegabytes();
     resetPeak();
 
     std::vector<double> reopen;
@@ -425,12 +417,19 @@ Figures measure(int lines)
 
     const QString file = db::DbPath;
     QSize mainSize;
-    std::vector<double> start, bareStart, bareOpen;
+    std::vector<double> start, bareStart, bareOpen, peak, barePeak;
+    db::CloseBase();
     for (int r = 0; r < kRuns; ++r) {
-        start.push_back(startToMainWindow(&mainSize));
-        bareStart.push_back(bareProgramStart(file, mainSize));
+        double programPeak = 0, bare = 0;
+        start.push_back(programStart(&mainSize, &programPeak));
+        bareStart.push_back(bareProgramStart(file, mainSize, &bare));
         bareOpen.push_back(bareFileOpen(file));
+        peak.push_back(programPeak);
+        barePeak.push_back(bare);
     }
+    f.programPeak = median(peak);
+    f.barePeak = median(barePeak);
+    mainwin::Ouvrir_Base();
     f.start = median(start);
     f.bareStart = median(bareStart);
     f.bareOpen = median(bareOpen);
@@ -439,7 +438,7 @@ Figures measure(int lines)
         w.show();
         QApplication::processEvents();
     });
-    f.peak = peakMegabytes();
+    f.peak = bench::peakMegabytes();
     db::CloseBase();
     return f;
 }
@@ -494,6 +493,9 @@ int main(int argc, char **argv)
     row(
         "start to main window / bare", [](const Figures &f) { return f.start; },
         [](const Figures &f) { return f.bareStart; });
+    row(
+        "started program MB / bare", [](const Figures &f) { return f.programPeak; },
+        [](const Figures &f) { return f.barePeak; });
     row(
         "entry window / bare dialog", [](const Figures &f) { return f.entryWindow; },
         [](const Figures &f) { return f.bareWindow; });
