@@ -1,5 +1,7 @@
 #include "support/program_folder.h"
 
+#include "support/test_cellar.h"
+
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
@@ -52,6 +54,8 @@ void freshProgramFolder(bool attachData)
     QDir().mkpath(dir);
     qputenv("MIRL_HOME", QFile::encodeName(dir));
     core::AppDir = core::defaultAppDir();
+    // The demonstration file without its cellar, which the laying out keeps.
+    QFile::copy(cellar::referenceFile(), core::AppDir + QStringLiteral("mirltest.mdb"));
     core::LayOutInstalledFiles();
     useLanguage(QStringLiteral("French"));
     core::VersionText = QStringLiteral("08.05.0303");

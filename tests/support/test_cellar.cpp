@@ -35,6 +35,52 @@ const char *const kDataTables[] = {"Solde",       "Entree", "Sortie",  "RDt",   
                                    "Categ",       "Cont",   "Cond",    "Mill",   "Classement", "Cepage",
                                    "Fournisseur", "TypFou", "Met",     "TypMet", "TypSor",     "Client"};
 
+template <std::size_t N> QStringList listOf(const char *const (&names)[N])
+{
+    QStringList out;
+    for (const char *n : names)
+        out << QLatin1String(n);
+    return out;
+}
+
+// Empties the tables and starts their ids again from 1 (`sequence`: the table of the file's
+// id counters, as the connection names it).
+void emptyIn(const QString &conn, const QStringList &tables,
+             const QString &sequence = QStringLiteral("sqlite_sequence"))
+{
+    QStringList names;
+    for (const QString &t : tables) {
+        db::exec(QStringLiteral("DELETE FROM %1").arg(t), {}, conn);
+        names << QStringLiteral("'%1'").arg(t);
+    }
+    db::exec(QStringLiteral("DELETE FROM %1 WHERE name IN (%2)").arg(sequence, names.join(u',')), {}, conn);
+}
+
+// A copy of `from` at `path` that the tests can write.
+void copyWritable(const QString &from, const QString &path)
+{
+    QFile::remove(path);
+    if (!QFile::copy(from, path) || !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The demonstration file is the French template with a cellar: the template and the
+// demonstration file's owner.
+QString buildReferenceFile()
+{
+    const QString path = mirltest::processFolder() + QStringLiteral("/reference.mdb");
+    const QString demo = mirltest::processFolder() + QStringLiteral("/demonstration.mdb");
+    copyWritable(QStringLiteral(":/install/BaseFR.Mdb"), path);
+    copyWritable(QStringLiteral(":/install/mirltest.mdb"), demo);
+    const QString conn = mirltest::openFile(path);
+    db::exec(QStringLiteral("ATTACH DATABASE ? AS demo"), {demo}, conn);
+    db::exec(QStringLiteral("INSERT INTO Client SELECT * FROM demo.Client"), {}, conn);
+    db::exec(QStringLiteral("DETACH DATABASE demo"), {}, conn);
+    mirltest::closeFile(path);
+    QFile::remove(demo);
+    return path;
+}
+
 // A row of the file being built, its stamp set when it has one.
 qint32 put(const QString &conn, const QString &table, QVariantMap values)
 {
@@ -290,19 +336,11 @@ void fill(const QString &c)
 QString build()
 {
     const QString path = mirltest::processFolder() + QStringLiteral("/cellar.mdb");
-    // The demonstration file gives the reference lists that the cellar keeps.
-    if (!QFile::copy(QStringLiteral(":/install/mirltest.mdb"), path) ||
-        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
-        qFatal("cannot write %s", qPrintable(path));
+    // The reference lists of the demonstration file, which the cellar keeps.
+    copyWritable(referenceFile(), path);
     const QString conn = mirltest::openFile(path);
     db::exec(QStringLiteral("BEGIN"), {}, conn);
-    QStringList names;
-    for (const char *t : kFilled) {
-        db::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}, conn);
-        names << QStringLiteral("'%1'").arg(QLatin1String(t));
-    }
-    db::exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name IN (%1)").arg(names.join(u',')), {},
-             conn);
+    emptyIn(conn, listOf(kFilled));
     fill(conn);
     db::exec(QStringLiteral("COMMIT"), {}, conn);
     mirltest::closeFile(path);
@@ -310,6 +348,12 @@ QString build()
 }
 
 } // namespace
+
+QString referenceFile()
+{
+    static const QString path = buildReferenceFile();
+    return path;
+}
 
 QString builtFile()
 {
@@ -335,20 +379,12 @@ qint32 addRow(const QString &table, const QVariantMap &values)
 
 void emptyDataTables()
 {
-    QStringList tables;
-    for (const char *t : kDataTables)
-        tables << QLatin1String(t);
-    emptyTables(tables);
+    emptyTables(listOf(kDataTables));
 }
 
 void emptyTables(const QStringList &tables)
 {
-    QStringList names;
-    for (const QString &t : tables) {
-        db::exec(QStringLiteral("DELETE FROM %1").arg(t));
-        names << QStringLiteral("'%1'").arg(t);
-    }
-    db::exec(QStringLiteral("DELETE FROM data.sqlite_sequence WHERE name IN (%1)").arg(names.join(u',')));
+    emptyIn(QLatin1String(db::kMainConnection), tables, QStringLiteral("data.sqlite_sequence"));
 }
 
 void addParentRows()

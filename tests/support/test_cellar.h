@@ -13,7 +13,7 @@
 //   colours      1 Rouge, 2 Blanc, 3 Rosé; containers 1 Bouteille (0.75 l), 2 Magnum (1.5 l)
 //   vintages     1 2015, 2 2018, 3 2020; classifications 1 Grand cru classé, 2 Divers
 //   suppliers    1 Cave Dupont (12 rue Haute, 21200 Beaune, 0380000000), 2 Vins et Co
-//   exit types, grape varieties, dishes: those of the demonstration file
+//   exit types, grape varieties, dishes: those of the demonstration file (no account)
 //   stock lines  of Martin:
 //                1 Palmer Rouge 2015 Bouteille: 5 bottles at 50.00, sold 60.00, packaging 3,
 //                  drink 03/2025 to 12/2030, kept until 2035, peak 2025 to 2030, stored
@@ -58,6 +58,12 @@ inline constexpr qint32 kCave = 1, kArmoire = 2, kCasier = 3;
 inline constexpr int kWines = 3, kStockLines = 6, kEntries = 2, kExits = 2, kExitComments = 1, kCells = 6;
 // Exit types of the demonstration file.
 inline constexpr qint32 kDrunk = 1, kGiven = 2, kSold = 3;
+
+// The data file a fresh program folder starts from: the demonstration file without its
+// cellar, that is the French template and its one owner, Martin Jean, in euros (no wine,
+// supplier, stock line, movement, rack, tasting sheet, comment, label picture or account),
+// so that a test sees the rows it adds. Built once per test process.
+QString referenceFile();
 
 // Copies the cellar over the data file of the test's program folder and attaches it
 // (the program folder made and the main connection open before).
