@@ -7,6 +7,7 @@
 #include "db/stock_lines.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
+#include "db/typed_query.h"
 #include "db/writes_by_id.h"
 
 namespace db {
@@ -56,6 +57,14 @@ bool addCompartment()
     if (addMissingColumns(kRDt, {kCasHar}).isEmpty()) return false;
     ReopenTables = true;
     return true;
+}
+
+// What follows the deletion of a cell.
+void afterCellDeleted()
+{
+    ReconnectDue = true;
+    core::ErrTable = QStringLiteral("rsRng");
+    if (RngViewState.ready()) RngViewState.Rs.requery();
 }
 
 } // namespace
@@ -140,12 +149,38 @@ void RDtUpdateById(const RDtRow &rec)
     updateById(rdt().desc(), rec);
 }
 
+RDtRow RDtCellInFile(qint32 Rng_Id, const QString &lig, const QString &col)
+{
+    gateway::setContext(kRDt);
+    RDtRow cell;
+    cell.Rng_Id = Rng_Id;
+    cell.Lig = lig.trimmed();
+    cell.Col = col.trimmed();
+    const QVector<RDtRow> rows = queryRows<RDtRow>(
+        QStringLiteral("SELECT RDt_Id, Sol_Id FROM RDt WHERE Rng_Id = ? AND Lig = ? COLLATE LABEL "
+                       "AND Col = ? COLLATE LABEL ORDER BY RDt_Id LIMIT 1"),
+        {Rng_Id, lig.trimmed(), col.trimmed()}, [](const QSqlQuery &q, RDtRow &r) {
+            r.RDt_Id = q.value(0).toInt();
+            r.Sol_Id = q.value(1).toInt();
+        });
+    if (!rows.isEmpty()) {
+        cell.RDt_Id = rows.first().RDt_Id;
+        cell.Sol_Id = rows.first().Sol_Id;
+    }
+    return cell;
+}
+
 void RDtDelete()
 {
     rdt().removeAtBookmark(false);
-    ReconnectDue = true;
-    core::ErrTable = QStringLiteral("rsRng");
-    if (RngViewState.ready()) RngViewState.Rs.requery();
+    afterCellDeleted();
+}
+
+void RDtDeleteById(qint32 RDt_Id)
+{
+    rdt().openIfNeeded();
+    rdt().removeById(RDt_Id, false);
+    afterCellDeleted();
 }
 
 void RDtMoveSol(qint32 oldSol, qint32 newSol)

@@ -29,9 +29,16 @@ void RDtAdd(RDtRow &rec);
 void RDtUpdate(RDtRow &rec);
 // Rewrites the cell of the record's RDt_Id, wherever the rows held stand.
 void RDtUpdateById(const RDtRow &rec);
+// The cell stored at this place (Lig, Col, trimmed) of the rack, read from the data file
+// itself rather than from the rows held, so that a cell another copy of the program stored
+// or deleted meanwhile counts as it now stands: its RDt_Id and Sol_Id, RDt_Id 0 when the
+// place is free. Inside a transaction the answer holds until its end.
+RDtRow RDtCellInFile(qint32 Rng_Id, const QString &lig, const QString &col);
 // Deletes the cell found last (ReconnectDue is set; the rack view, when open, is read
 // again).
 void RDtDelete();
+// Deletes the cell of this id, as RDtDelete does.
+void RDtDeleteById(qint32 RDt_Id);
 // Moves every cell of stock line `oldSol` to `newSol`, then deletes the old stock line
 // (the program-wide Solde gives its owner, wine and container) when no entry refers to it.
 void RDtMoveSol(qint32 oldSol, qint32 newSol);

@@ -67,14 +67,9 @@ QList<Cell> readCells(const QList<RngPosRecord> &positions, QList<qint32> *taken
         splitCell(p.LigCol.str(), &c.lig, &c.col);
         const QString key = QStringLiteral("%1|%2|%3").arg(c.Rng_Id).arg(c.lig, c.col);
         bool free = c.Rng_Id != 0 && !seen.contains(key);
-        if (free) {
-            db::RDtRow probe;
-            probe.Lig = c.lig;
-            probe.Col = c.col;
-            probe.Rng_Id = c.Rng_Id;
-            db::RDtFindCell(probe);
-            free = db::RDtState.Status != 0;
-        }
+        // Read in the data file within the save's transaction: a cell that another copy
+        // of the program stored meanwhile is taken.
+        if (free) free = db::RDtCellInFile(c.Rng_Id, c.lig, c.col).RDt_Id == 0;
         seen.insert(key);
         if (free)
             cells.append(c);

@@ -43,15 +43,14 @@ db::RDtRow cellRow(const ExitCell &c, qint32 stockLine)
     db::RngRow rack;
     rack.Nom = c.rack;
     db::RngFindNom(rack, false);
-    db::RDtRow row;
-    if (db::RngState.Status != 0 || rack.Rng_Id == 0) return row;
+    if (db::RngState.Status != 0 || rack.Rng_Id == 0) return db::RDtRow{};
     const QString place = c.cell.trimmed();
     const qsizetype comma = place.indexOf(u',');
-    row.Lig = (comma < 0 ? place : place.left(comma)).trimmed();
-    row.Col = (comma < 0 ? QString() : place.mid(comma + 1)).trimmed();
-    row.Rng_Id = rack.Rng_Id;
-    db::RDtFindCell(row);
-    if (db::RDtState.Status != 0 || row.Sol_Id != stockLine) row.RDt_Id = 0;
+    // Read in the data file within the save's transaction: a cell that another copy of the
+    // program freed or gave to another bottle meanwhile cannot be freed here.
+    db::RDtRow row = db::RDtCellInFile(rack.Rng_Id, comma < 0 ? place : place.left(comma),
+                                       comma < 0 ? QString() : place.mid(comma + 1));
+    if (row.Sol_Id != stockLine) row.RDt_Id = 0;
     return row;
 }
 
@@ -132,7 +131,7 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
         db::ReconnectDue = false;
         for (const qint32 i : std::as_const(freed)) {
             db::RDt = cellRow(cells.at(i), stockLine);
-            db::RDtDelete();
+            db::RDtDeleteById(db::RDt.RDt_Id);
         }
         transaction.commit();
     }

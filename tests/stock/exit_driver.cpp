@@ -10,6 +10,9 @@
 #include "db/connection.h"
 #include "db/open_all_tables.h"
 #include "db/open_data_file.h"
+#include "main/window_table.h"
+#include "stock/entry_state.h"
+#include "stock/exit_windows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -60,6 +63,19 @@ void ownerCurrency(const QString &code, double rate)
     db::exec(QStringLiteral("UPDATE Client SET Monnaie = (SELECT Dev_Id FROM Devise WHERE DevCod = ?)"),
              {code});
     cellar::reopenTables();
+}
+
+void takeCellsOffered()
+{
+    const auto take = [] {
+        const qint32 room = stock::NbToTake - stock::NbTaken;
+        while (stock::RngCells.size() > room)
+            stock::RngCells.removeLast();
+        stock::NbTaken += qint32(stock::RngCells.size());
+    };
+    // Either picker: a plain grid or a fixed model.
+    mainwin::replaceWindow(QStringLiteral("FmirlZ4"), take);
+    mainwin::replaceWindow(QStringLiteral("FmirlZ41"), take);
 }
 
 void showWindow(QWidget *w)

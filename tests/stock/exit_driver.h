@@ -28,6 +28,9 @@ using cellar::cell;
 using cellar::count;
 using cellar::reopenTables;
 
+// The take-out pickers take the cells offered, as many as may still leave.
+void takeCellsOffered();
+
 // Shows the window and waits until it is active.
 void showWindow(QWidget *w);
 // Waits until no message or dialog stands over the window and makes it active again.

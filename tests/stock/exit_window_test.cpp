@@ -54,20 +54,6 @@ QVariant exitValue(const char *column)
         QStringLiteral("SELECT \"%1\" FROM Sortie ORDER BY MvS_Id DESC").arg(QString::fromUtf8(column)));
 }
 
-// The take-out picker takes the cells offered, as many as may still leave.
-void takeCellsOffered()
-{
-    const auto take = [] {
-        const qint32 room = stock::NbToTake - stock::NbTaken;
-        while (stock::RngCells.size() > room)
-            stock::RngCells.removeLast();
-        stock::NbTaken += qint32(stock::RngCells.size());
-    };
-    // Either picker: a plain grid or a fixed model.
-    mainwin::replaceWindow(QStringLiteral("FmirlZ4"), take);
-    mainwin::replaceWindow(QStringLiteral("FmirlZ41"), take);
-}
-
 } // namespace
 
 class TestExitWindow : public QObject

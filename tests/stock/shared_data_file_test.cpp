@@ -1,0 +1,176 @@
+// Two copies of the program on one data file: what the other copy writes between the
+// choice of the cells and the Save, through a connection of its own, is met at the first
+// Save; nothing of the entry or exit is written then.
+
+#include "exit_driver.h"
+#include "support/data_file_fixture.h"
+#include "support/entry_driver.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "stock/entry_state.h"
+#include "stock/entry_window.h"
+#include "stock/exit_window.h"
+#include "stock/pick_box.h"
+#include "stock/position_file.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using cellar::cell;
+using cellar::count;
+
+namespace {
+
+QString text(const char *key)
+{
+    return core::ResString(QLatin1String(key), {});
+}
+
+int bottles(qint32 line)
+{
+    return cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {line}).toInt();
+}
+
+// The other copy of the program writes these statements on the data file, as one
+// transaction on its own connection.
+void otherCopyWrites(const QStringList &statements)
+{
+    const QString conn = mirltest::openFile(db::DataFilePath);
+    db::exec(QStringLiteral("BEGIN"), {}, conn);
+    for (const QString &sql : statements)
+        db::exec(sql, {}, conn);
+    db::exec(QStringLiteral("COMMIT"), {}, conn);
+    mirltest::closeFile(db::DataFilePath);
+}
+
+// The exit window with Palmer 2015 chosen, drunk, the quantity typed and the cells of
+// Cave taken, as many as leave.
+void exitWithCells(stock::Fmirl9 &w, const QString &quantity)
+{
+    exittest::takeCellsOffered();
+    exittest::showWindow(&w);
+    exittest::pick(&w, w.cmbPays, QStringLiteral("France"));
+    exittest::pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+    exittest::pick(&w, w.cmbMil, QStringLiteral("2015"));
+    exittest::pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+    exittest::typeInto(&w, w.txtQte, quantity);
+    exittest::pick(&w, w.cmbRng, QStringLiteral("Cave"));
+}
+
+} // namespace
+
+class TestSharedDataFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { core::PickSol = 0; }
+
+    // A cell chosen in the entry window and stored meanwhile by the other copy: the
+    // entry's own message names it, the entry is rolled back whole, the window stays.
+    void anEntryCellStoredByTheOtherCopyIsTaken_data()
+    {
+        QTest::addColumn<bool>("noCellBefore");
+        QTest::newRow("racks holding cells") << false;
+        QTest::newRow("racks holding no cell yet") << true;
+    }
+    void anEntryCellStoredByTheOtherCopyIsTaken()
+    {
+        QFETCH(bool, noCellBefore);
+        entrytest::freshEntry();
+        if (noCellBefore) {
+            db::exec(QStringLiteral("DELETE FROM RDt"));
+            cellar::reopenTables();
+        }
+        const int cells = count(QStringLiteral("RDt"));
+        entrytest::replaceCellPickers([](bool) { stock::RngCells = {QStringLiteral("B, 1")}; });
+        stock::Fmirl2 w;
+        entrytest::showWindow(w);
+        entrytest::choosePalmer2015(w);
+        entrytest::type(w, QStringLiteral("1"));
+        entrytest::press(w, Qt::Key_Tab);
+        entrytest::pick(w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(stock::NbPlaced, 1);
+        otherCopyWrites({QStringLiteral("INSERT INTO RDt (Lig, Col, CasHar, Sol_Id, Rng_Id, RDtMaj) "
+                                        "VALUES ('B', '1', '    ', %1, %2, '20240101120000')")
+                             .arg(cellar::kPalmer2018)
+                             .arg(cellar::kCave)});
+        mirltest::clearShownWindows();
+        entrytest::click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().first().startsWith(text("Fmirl21144mes")));
+        QVERIFY(mirltest::shownMessages().first().endsWith(QStringLiteral("\r\nCave : B, 1")));
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
+        QCOMPARE(bottles(cellar::kPalmer2015), 5);
+        QCOMPARE(count(QStringLiteral("RDt")), cells + 1);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Rng_Id = ? AND Lig = 'B' AND Col = '1'"),
+                       {cellar::kCave}),
+                 1);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtQte->text(), QStringLiteral("1"));
+        QCOMPARE(stock::NbPlaced, 0);
+        QCOMPARE(entrytest::focused(w), QStringLiteral("cmbRng"));
+    }
+
+    // A cell picked in the exit window that the other copy freed or gave to another
+    // bottle meanwhile: the exit's own message comes at the first Save, nothing written.
+    void anExitCellChangedByTheOtherCopyIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("cellsLeft");
+        QTest::newRow("cell freed") << "DELETE FROM RDt WHERE Rng_Id = 1 AND Lig = 'A' AND Col = '1'"
+                                    << cellar::kCells - 1;
+        QTest::newRow("every cell freed") << "DELETE FROM RDt" << 0;
+        QTest::newRow("cell given to another line")
+            << "UPDATE RDt SET Sol_Id = 2 WHERE Rng_Id = 1 AND Lig = 'A' AND Col = '1'" << cellar::kCells;
+    }
+    void anExitCellChangedByTheOtherCopyIsRefused()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, cellsLeft);
+        exittest::freshCellar();
+        stock::Fmirl9 w;
+        exitWithCells(w, QStringLiteral("2"));
+        QCOMPARE(w.sorties().count(), 2);
+        otherCopyWrites({change});
+        mirltest::clearShownWindows();
+        exittest::click(&w, w.btnEnregistrer);
+        exittest::backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{text("Fmirl91134mes")});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(bottles(cellar::kPalmer2015), 5);
+        QCOMPARE(count(QStringLiteral("RDt")), cellsLeft);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+    }
+
+    // Bottles of the stock line taken out meanwhile by the other copy: the exit counts
+    // from the line as the data file holds it.
+    void anExitCountsFromTheBottlesTheOtherCopyLeft()
+    {
+        exittest::freshCellar();
+        stock::Fmirl9 w;
+        exitWithCells(w, QStringLiteral("2"));
+        otherCopyWrites({QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - 1 WHERE Sol_Id = 1")});
+        mirltest::clearShownWindows();
+        exittest::click(&w, w.btnEnregistrer);
+        exittest::backTo(&w);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
+        QCOMPARE(bottles(cellar::kPalmer2015), 2);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1")), 0);
+    }
+};
+
+MIRL_TEST_CLASS(TestSharedDataFile)
+#include "shared_data_file_test.moc"
