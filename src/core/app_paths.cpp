@@ -88,6 +88,25 @@ bool FileExists(const QString &path)
     return fi.exists() && fi.isFile() && !fi.isHidden();
 }
 
+bool IsPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.')) return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) return false;
+    }
+    return true;
+}
+
+QString HelpFilePath(const QString &name)
+{
+    const QString lower = name.toLower();
+    // A wildcard would let FileExists match some other file than the one named.
+    if (!IsPlainFileName(name) || name.contains(u'*') || name.contains(u'?') ||
+        !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
+        return {};
+    return AppDir + name;
+}
+
 QString fromStoredPath(const QString &stored)
 {
     QString p = stored.trimmed();

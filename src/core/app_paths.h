@@ -26,6 +26,13 @@ QString GetTempDir();
 // may hold the wildcards * and ?, matched without regard to letter case.
 bool FileExists(const QString &path);
 
+// True for a bare file name: no folder, no "..", no leading dot, no control character.
+bool IsPlainFileName(const QString &name);
+// The help page that a name from the language file stands for: a bare file name of an HTML
+// page in the program folder. Empty text for any other name (a path, "..", a wildcard), which
+// then behaves as a help file that is not there.
+QString HelpFilePath(const QString &name);
+
 // Stored paths: a path inside the program folder is stored relative to it; "\" is read as "/".
 QString fromStoredPath(const QString &stored);
 QString toStoredPath(const QString &path);

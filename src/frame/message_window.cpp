@@ -195,7 +195,7 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     imgIco->setPixmap(style()->standardIcon(icon).pixmap(px(825) - 8));
 
     if (helpWanted) {
-        const QString help = AppDir + ResString(QStringLiteral("Lang0356fic"));
+        const QString help = HelpFilePath(ResString(QStringLiteral("Lang0356fic")));
         if (FileExists(help))
             HelpFile = help;
         else

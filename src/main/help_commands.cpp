@@ -8,7 +8,6 @@
 #include "frame/message_box.h"
 #include "main/main_window.h"
 #include "main/window_table.h"
-#include "update/download_checks.h"
 #include "update/inet.h"
 
 #include <QEventLoop>
@@ -60,15 +59,6 @@ void downloadRow(Fmirl1 &w, int i, const char *window, bool retest)
 }
 
 } // namespace
-
-QString helpFilePath(const QString &name)
-{
-    const QString lower = name.toLower();
-    if (!update::IsPlainFileName(name) ||
-        !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
-        return {};
-    return core::AppDir + name;
-}
 
 QUrl siteAddress(const QString &path)
 {

@@ -10,9 +10,6 @@ namespace mainwin {
 
 class Fmirl1;
 
-// The help file of a name from the language file: a bare file name of a help page in the
-// program folder; empty text for any other name.
-QString helpFilePath(const QString &name);
 // An address of the update site: its base address followed by the path, each segment
 // percent-encoded. Empty when no base is set, the base is not one the program reaches,
 // or the path leaves the base ("..", empty segments).

@@ -262,7 +262,7 @@ void FmirlP::validate()
                 return;
             }
             keptPath_ = languageFilePath(LangName.trimmed());
-            HelpFile = AppDir + ResString(QStringLiteral("Lang0356fic"), QString());
+            HelpFile = HelpFilePath(ResString(QStringLiteral("Lang0356fic"), QString()));
             DateOrder = LangName == QLatin1String("English") ? QStringLiteral("U") : QStringLiteral("E");
             LangDownloadCount = 0;
             InitLangTexts();

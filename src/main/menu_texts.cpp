@@ -14,7 +14,6 @@
 #include "main/help_commands.h"
 #include "main/menu_column.h"
 #include "main/window_table.h"
-#include "update/download_checks.h"
 #include "update/inet.h"
 
 #include <QAction>
@@ -67,12 +66,12 @@ void Fmirl1::InitMainTexts()
 
     core::LangSetting = core::ResString(QStringLiteral("Lang0194lab"), QStringLiteral("French"));
     core::SettingSave(QStringLiteral("Language"), core::LangSetting);
-    core::HelpFile = helpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
+    core::HelpFile = core::HelpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
     const QString dateFile = core::ResString(QStringLiteral("Lang2684fic"));
 
     if (core::FileExists(core::HelpFile) || !core::HelpCheckOn) return;
     // The help file of the language is missing: offered when the site has it.
-    if (!update::IsPlainFileName(dateFile)) return;
+    if (!core::IsPlainFileName(dateFile)) return;
     QString answer;
     core::IgnoreErrors([&] { answer = core::AnswerText(update::InetGetUpdate(*Inet1, dateFile)); });
     if (answer.size() == 14) showWindow(QStringLiteral("Fmirl10"));

@@ -23,7 +23,6 @@
 #include "main/window_table.h"
 #include "racks/rack_work_file.h"
 #include "stock/entry_state.h"
-#include "update/download_checks.h"
 #include "update/inet.h"
 
 #include <QFile>
@@ -52,7 +51,7 @@ QString remoteHelpStamp(Fmirl1 &w)
 {
     const QString name = core::ResString(QStringLiteral("Lang2684fic"));
     QString answer;
-    if (update::IsPlainFileName(name))
+    if (core::IsPlainFileName(name))
         core::IgnoreErrors([&] { answer = update::InetGetUpdate(*w.Inet1, name); });
     return answer;
 }

@@ -238,7 +238,7 @@ int StartProcedure(bool withSplash)
         return 0;
     }
     IgnoreErrors([] { SettingDelete(QStringLiteral("Update")); });
-    HelpFile = AppDir + ResString(QStringLiteral("Lang0356fic"));
+    HelpFile = HelpFilePath(ResString(QStringLiteral("Lang0356fic")));
     if (SettingGetDirect(QStringLiteral("Version"), QString(10, u' ')).trimmed().isEmpty())
         storeStartValue(QStringLiteral("Version"), VersionText);
     DateOrder = DateOrderOfLocale(QLocale::system());

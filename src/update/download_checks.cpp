@@ -10,15 +10,6 @@
 
 namespace update {
 
-bool IsPlainFileName(const QString &name)
-{
-    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.')) return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) return false;
-    }
-    return true;
-}
-
 bool LooksLikeLanguageFile(const QByteArray &data)
 {
     if (data.isEmpty() || data.contains('\0')) return false;

@@ -9,8 +9,6 @@ namespace update {
 // The largest language or help file the program downloads.
 inline constexpr qint64 kMaxDownloadBytes = 16 * 1024 * 1024;
 
-// True for a bare file name: no folder, no "..", no leading dot, no control character.
-bool IsPlainFileName(const QString &name);
 // A language file: text with a [Lang] section.
 bool LooksLikeLanguageFile(const QByteArray &data);
 // A help page: HTML text.

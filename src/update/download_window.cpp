@@ -103,8 +103,8 @@ void FDwld02::startDownload()
         core::ErrStep =
             language_ ? QStringLiteral(" Download LangFile") : QStringLiteral(" Download HelpFile");
         // The name comes from a setting or a language file: it must name a file of the
-        // program folder and nothing else.
-        if (!IsPlainFileName(fileName_)) {
+        // program folder and nothing else, a help file a help page.
+        if (language_ ? !core::IsPlainFileName(fileName_) : core::HelpFilePath(fileName_).isEmpty()) {
             notReplaced();
             return;
         }

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,6 +171,53 @@ private Q_SLOTS:
         QVERIFY(!shownWithout);
         QVERIFY(shownWith);
         QCOMPARE(mirltest::openedUrls().last(), QUrl::fromLocalFile(AppDir + QStringLiteral("mirlfr.html")));
+    }
+
+    // The help name of the language file opens only a help page of the program folder: a page
+    // that a path, "..", or a backslash would reach is not offered, even when it is there.
+    void helpButtonOnlyForABareHelpName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("placed"); // where the page is, from the program folder
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a bare name") << "aide.html"
+                                     << "aide.html" << true;
+        QTest::newRow("parent folder") << "../aide.html"
+                                       << "../aide.html" << false;
+        QTest::newRow("absolute path") << "<root>/aide.html"
+                                       << "../aide.html" << false;
+        QTest::newRow("a sub-folder") << "sub/aide.html"
+                                      << "sub/aide.html" << false;
+        QTest::newRow("a backslash") << "sub\\aide.html"
+                                     << "sub/aide.html" << false;
+    }
+    void helpButtonOnlyForABareHelpName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, placed);
+        QFETCH(bool, offered);
+        name.replace(QStringLiteral("<root>"), QDir::cleanPath(AppDir + QStringLiteral("..")));
+        const QString page = QDir::cleanPath(AppDir + placed);
+        QDir().mkpath(QFileInfo(page).absolutePath());
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QByteArray texts = mirltest::readFile(LangFile);
+        texts.replace("0356fic=mirlfr.html", "0356fic=" + name.toUtf8());
+        QFile lang(AppDir + QStringLiteral("Aide.lang"));
+        QVERIFY(lang.open(QIODevice::WriteOnly));
+        lang.write(texts);
+        lang.close();
+        LangFile = lang.fileName();
+
+        bool shown = !offered;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            shown = static_cast<FMsg *>(w)->btnAide->isVisible();
+            mirltest::clickButton(w, QStringLiteral("btnYes"));
+        });
+        QCOMPARE(ShowMsg(QStringLiteral("q"), 36), qint16(6));
+        QCOMPARE(shown, offered);
+        QCOMPARE(HelpFile, offered ? page : QString());
     }
 
     void whatTheDataLayerToldComesFirst()

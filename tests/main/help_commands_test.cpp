@@ -33,12 +33,19 @@ private Q_SLOTS:
         QTest::newRow("outside the folder") << "../mirlfr.html" << false;
         QTest::newRow("a path") << "/etc/passwd.html" << false;
         QTest::newRow("a program") << "mirl.sh" << false;
+        QTest::newRow("short extension") << "mirlfr.htm" << true;
+        QTest::newRow("parent folder") << "../x" << false;
+        QTest::newRow("absolute path") << "/etc/passwd" << false;
+        QTest::newRow("a sub-folder") << "sub/x.html" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a backslash") << "sub\\x.html" << false;
+        QTest::newRow("a wildcard") << "*.html" << false;
     }
     void helpFileNames()
     {
         QFETCH(QString, name);
         QFETCH(bool, accepted);
-        QCOMPARE(mainwin::helpFilePath(name), accepted ? core::AppDir + name : QString());
+        QCOMPARE(core::HelpFilePath(name), accepted ? core::AppDir + name : QString());
     }
 
     void siteAddresses_data()

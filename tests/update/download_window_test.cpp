@@ -134,6 +134,7 @@ private Q_SLOTS:
         QTest::newRow("parent folder") << "../evil.html";
         QTest::newRow("absolute") << "/tmp/evil.html";
         QTest::newRow("sub-folder") << "Images/evil.html";
+        QTest::newRow("no help page") << "mirl.sh";
     }
     void aNameThatIsNoFileNameIsRefused()
     {
