@@ -51,6 +51,17 @@ bool isLine(const QWidget *w)
     return f && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine);
 }
 
+// A tip's link opens only a web page or a mail: a local file, a script or a link of any
+// other kind that a language file may carry is not opened.
+void openTipLink(const QString &link)
+{
+    const QUrl url(link);
+    const QString scheme = url.scheme().toLower();
+    const bool web =
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    if (url.isValid() && (web || scheme == QLatin1String("mailto"))) core::OpenUrl(url);
+}
+
 } // namespace
 
 // ---- TipWindow ------------------------------------------------------------------------
@@ -73,8 +84,7 @@ TipWindow::TipWindow(QWidget *control, const QString &text, qint32 kind, bool ba
     if (kind == 2) {
         textLabel_->setTextFormat(Qt::RichText);
         textLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        connect(textLabel_, &QLabel::linkActivated, this,
-                [](const QString &link) { core::OpenUrl(QUrl(link)); });
+        connect(textLabel_, &QLabel::linkActivated, this, &openTipLink);
     } else {
         textLabel_->setTextFormat(Qt::PlainText);
     }

@@ -137,6 +137,36 @@ private Q_SLOTS:
         QVERIFY(b.tipOf(b.button));
     }
 
+    // A link of a tip opens a web page or a mail, and nothing else.
+    void tipLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.org/aide" << true;
+        QTest::newRow("http") << "http://example.org/" << true;
+        QTest::newRow("mail") << "mailto:mirl-support@example.org" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("relative path") << "../mirl.sh" << false;
+        QTest::newRow("other scheme") << "smb://server/share" << false;
+    }
+    void tipLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        TipBoard b;
+        b.tips.SetToolTip(b.button, QStringLiteral("Voir <a href=\"%1\">ceci</a>").arg(link));
+        QLabel *text = nullptr;
+        for (QLabel *l : b.tipOf(b.button)->findChildren<QLabel *>()) {
+            if (l->textFormat() == Qt::RichText) text = l;
+        }
+        QVERIFY(text);
+        const qsizetype before = mirltest::openedUrls().size();
+        Q_EMIT text->linkActivated(link);
+        const QList<QUrl> urls = mirltest::openedUrls().mid(before);
+        QCOMPARE(urls, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+    }
+
     void controlsWithoutATip()
     {
         TipBoard b;
