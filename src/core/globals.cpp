@@ -41,6 +41,7 @@ void resetGlobals()
     LangDownloadFile.clear();
     HelpDownloadFile.clear();
     LangDownloadCount = 0;
+    DownloadDone = MissingTextsQuiet = false;
     FermMenuOn = BtnCnsOn = PlanOn = CouponOn = RappelsOn = MesCnfOn = AbregeOn = TitRecOn = false;
     FmtExpCode = QStringLiteral("0");
     PuvPuaMode = 0;

@@ -47,6 +47,12 @@ inline QString DownloadKind;
 inline QString LangDownloadFile;
 inline QString HelpDownloadFile;
 inline qint16 LangDownloadCount = 0;
+// Set by the download window once it has put the downloaded file in place; cleared by the
+// caller before it opens the window.
+inline bool DownloadDone = false;
+// True once the user has declined, or not got, the language file offered for a missing
+// text: the rest of the run warns about no more missing texts.
+inline bool MissingTextsQuiet = false;
 
 // Option flags read after the splash window.
 inline bool FermMenuOn = false;

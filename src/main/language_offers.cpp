@@ -101,6 +101,9 @@ void MissingTextWarning(const QString &section, const QString &entry)
         ShowMsg(QStringLiteral("ResString: Param Error strForm = \""), msg::Information);
         return;
     }
+    // A file that lacks whole sections lacks hundreds of texts: asked once, the user is not
+    // asked again after declining the download or not getting it.
+    if (MissingTextsQuiet) return;
     MsgTitle = QStringLiteral("Language File");
     const QString text =
         ResString(QStringLiteral("MMirl22336mes"), QStringLiteral("Il manque ")) + entry +
@@ -117,11 +120,18 @@ void MissingTextWarning(const QString &section, const QString &entry)
     ShowMsg(text, msg::Information);
     MsgTitle.clear();
     MsgTitle = QStringLiteral("Question");
-    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) return;
+    if (ShowMsg(QStringLiteral("Download it now?"), msg::YesNo) != msg::IdYes) {
+        MissingTextsQuiet = true;
+        return;
+    }
     DownloadKind = QStringLiteral("Lang");
     LangDownloadFile = LangSetting.toLower() + QStringLiteral(".lang");
     ++LangDownloadCount;
-    if (LangDownloadCount < 2) mainwin::showWindow(kDownloadWindow);
+    if (LangDownloadCount < 2) {
+        DownloadDone = false;
+        mainwin::showWindow(kDownloadWindow);
+        if (!DownloadDone) MissingTextsQuiet = true;
+    }
     SettingClose();
 }
 

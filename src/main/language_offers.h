@@ -27,7 +27,8 @@ bool AskHelpUpdate(const QString &section);
 void DownloadHelpFile();
 
 // The warning about the entry missing from the section of the language file, then the offer
-// to download the language file (once a run); an empty section is a malformed key.
+// to download the language file (the window once a run); an empty section is a malformed
+// key. After a No, or a download that did not complete, no more warnings that run.
 void MissingTextWarning(const QString &section, const QString &entry);
 // Installs MissingTextWarning as the text lookup's question (core::callbacks).
 void installMissingTextWarning();

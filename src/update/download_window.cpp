@@ -184,6 +184,7 @@ void FDwld02::finished()
         return;
     }
     pgbTelech->setValue(100);
+    core::DownloadDone = true;
     core::MsgTitle = text("1238mes");
     core::ShowMsg(text("2692mes"), core::msg::Information);
     accept();

@@ -17,6 +17,8 @@ using namespace core;
 
 namespace {
 int g_downloads = 0;
+// Whether the download window stand-in puts a new file in place.
+bool g_downloadCompletes = true;
 
 void writeLangFile(const QByteArray &content)
 {
@@ -24,6 +26,21 @@ void writeLangFile(const QByteArray &content)
     QFile f(LangFile);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(content);
+}
+
+// The installed French file without the named sections, as the language file in use.
+void useFrenchWithout(const QStringList &sections)
+{
+    const QList<QByteArray> lines = mirltest::readFile(AppDir + QStringLiteral("French.lang")).split('\n');
+    QByteArray kept;
+    bool skipped = false;
+    for (const QByteArray &line : lines) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('['))
+            skipped = sections.contains(QString::fromUtf8(t.mid(1, t.size() - 2)), Qt::CaseInsensitive);
+        if (!skipped) kept += line + '\n';
+    }
+    writeLangFile(kept);
 }
 } // namespace
 
@@ -36,7 +53,11 @@ private Q_SLOTS:
         mirltest::freshProgramFolder();
         mirltest::clearShownWindows();
         g_downloads = 0;
-        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] { ++g_downloads; });
+        g_downloadCompletes = true;
+        mainwin::replaceWindow(QStringLiteral("FDwld02"), [] {
+            ++g_downloads;
+            DownloadDone = g_downloadCompletes;
+        });
         writeLangFile("[mmirl2]\n"
                       "0468TIT = Mirl  \n"
                       "0090btn=\"  &Fermer \"\n"
@@ -139,6 +160,39 @@ private Q_SLOTS:
         QCOMPARE(ResString(QStringLiteral("Fmirl21235lab")), QString());
         QCOMPARE(g_downloads, 1);
         QCOMPARE(LangDownloadCount, qint16(2));
+    }
+
+    // A file without whole sections lacks dozens of the shared texts: one warning and one
+    // question, then silence for the rest of the run when the file did not come.
+    void missingSectionsAskOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("downloads");
+        QTest::newRow("No") << "btnNo" << true << 0;
+        QTest::newRow("Yes, download failed") << "btnYes" << false << 1;
+    }
+    void missingSectionsAskOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, completes);
+        QFETCH(int, downloads);
+        LangSetting = QStringLiteral("French");
+        g_downloadCompletes = completes;
+        useFrenchWithout({QStringLiteral("MMirl2"), QStringLiteral("CtxtMn")});
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        mirltest::answerMessage(answer);
+        LoadSharedTexts();
+        QCOMPARE(SharedText(QStringLiteral("MMirl20090btn")), QString());
+        QCOMPARE(ResString(QStringLiteral("Fmirl21234lab")), QString());
+        const QStringList messages = mirltest::shownMessages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages.at(0).startsWith(QStringLiteral("Il manque 0058tit dans le fichier LANG.")));
+        QCOMPARE(messages.at(1), QStringLiteral("Download it now?"));
+        QCOMPARE(g_downloads, downloads);
+        // The found texts are still read.
+        QCOMPARE(ResString(QStringLiteral("Lang0356fic")), QStringLiteral("mirlfr.html"));
+        QCOMPARE(mirltest::shownMessages().size(), 2);
     }
 
     void missingFileIsSilentOnceReported()
