@@ -1,6 +1,7 @@
 #include "core/hidden_texts.h"
 
 #include "core/base64.h"
+#include "core/texts.h"
 
 namespace core {
 
@@ -26,13 +27,16 @@ const char kNoticeEnd[] =
 
 QString ownershipNotice(int year)
 {
-    return Decod_Hex(QLatin1String(kNoticeStart)) + QString::number(year) +
-           Decod_Hex(QLatin1String(kNoticeEnd));
+    // A language file without the notice (an older one) gets the built-in wording.
+    const QString builtIn =
+        Decod_Hex(QLatin1String(kNoticeStart)) + QStringLiteral("%1") + Decod_Hex(QLatin1String(kNoticeEnd));
+    return ResString(QStringLiteral("MMirl23640lab"), builtIn)
+        .replace(QStringLiteral("%1"), QString::number(year));
 }
 
 QStringList supportContactPieces()
 {
-    return {QStringLiteral("Mirl"), QStringLiteral("Support : "), QStringLiteral("mirl-support@example.org"),
+    return {QStringLiteral("Mirl"), QStringLiteral("Support"), QStringLiteral("mirl-support@example.org"),
             QStringLiteral("https://example.org/mirl")};
 }
 

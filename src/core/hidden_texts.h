@@ -12,7 +12,7 @@ namespace core {
 QString supportMailAddress();
 QString supportMailSubject();
 
-// The maker's ownership notice, with the year.
+// The maker's ownership notice in the interface language, with the year.
 QString ownershipNotice(int year);
 // The four pieces of the support contact details.
 QStringList supportContactPieces();

@@ -28,6 +28,26 @@ bool hasFontSize(const QWidget *w)
     return w->font().pointSizeF() > 0;
 }
 
+// The smallest font a text kept whole is given, in points.
+constexpr double kLeastFontSize = 4;
+
+bool fitsItsPlace(const QLabel *label)
+{
+    const QSize need = label->sizeHint();
+    return need.width() <= label->width() && need.height() <= label->height();
+}
+
+// Makes the label's font smaller, a quarter point at a time, until its text fits its place.
+void shrinkToFit(QLabel *label)
+{
+    if (label->text().isEmpty()) return;
+    QFont f = label->font();
+    while (!fitsItsPlace(label) && f.pointSizeF() - 0.25 >= kLeastFontSize) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        label->setFont(f);
+    }
+}
+
 } // namespace
 
 Form_ControlPos::Growth Form_ControlPos::growthOf(double innerWidth, double innerHeight, qint32 designWidth,
@@ -91,6 +111,22 @@ void Form_ControlPos::AddProp(QWidget *Ctl)
     Add(Ctl, Proportional, Proportional, Proportional, Proportional, true);
 }
 
+void Form_ControlPos::KeepWhole(QWidget *Ctl)
+{
+    for (const auto &c : controls_) {
+        if (c->Control == Ctl) c->Properties.insert(QStringLiteral("KeepWhole"), true);
+    }
+}
+
+void Form_ControlPos::Refit(QWidget *Ctl)
+{
+    if (!m_Form) return;
+    const Growth g = growthOf(innerWidth(m_Form), innerHeight(m_Form), designWidth_, designHeight_);
+    for (const auto &c : controls_) {
+        if (c->Control == Ctl) place(*c, g);
+    }
+}
+
 bool Form_ControlPos::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_Form && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
@@ -124,15 +160,20 @@ void Form_ControlPos::place(const Form_Control &c, const Growth &g)
     });
     if (r != w->geometry()) w->setGeometry(r);
     const QVariant design = value("FontSize");
-    if (value("MoveFontSize").toBool() && value("MoveHeight").toInt() != 0 && design.isValid()) {
-        const double size = design.toDouble() * g.ry;
-        if (size > 0) {
-            QFont f = w->font();
-            if (f.pointSizeF() != size) {
-                f.setPointSizeF(size);
-                w->setFont(f);
-            }
+    if (!design.isValid()) return;
+    const bool scales = value("MoveFontSize").toBool() && value("MoveHeight").toInt() != 0;
+    const bool keepWhole = value("KeepWhole").toBool();
+    // A text kept whole starts again from its full size at every placing.
+    const double size = scales ? design.toDouble() * g.ry : design.toDouble();
+    if ((scales || keepWhole) && size > 0) {
+        QFont f = w->font();
+        if (f.pointSizeF() != size) {
+            f.setPointSizeF(size);
+            w->setFont(f);
         }
+    }
+    if (keepWhole) {
+        if (auto *label = qobject_cast<QLabel *>(w)) shrinkToFit(label);
     }
 }
 

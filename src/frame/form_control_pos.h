@@ -23,7 +23,7 @@ class Form_Control
 public:
     QPointer<QWidget> Control;
     // "Left", "Top", "Width", "Height", "FontSize", "MoveLeft", "MoveTop", "MoveWidth",
-    // "MoveHeight", "MoveFontSize".
+    // "MoveHeight", "MoveFontSize", "KeepWhole".
     QHash<QString, QVariant> Properties;
 };
 
@@ -59,6 +59,11 @@ public:
     void Add(QWidget *Ctl, qint32 Left, qint32 Top, qint32 Width, qint32 Height, bool FontSize);
     // Registers a control for full proportional scaling.
     void AddProp(QWidget *Ctl);
+    // A registered label whose text must always show whole: wherever the window's size
+    // leaves it too little room, its font is made smaller until the text fits.
+    void KeepWhole(QWidget *Ctl);
+    // Places one registered control again for the window's present size (its text changed).
+    void Refit(QWidget *Ctl);
 
     const std::vector<std::unique_ptr<Form_Control>> &controls() const { return controls_; }
     qint32 designWidth() const { return designWidth_; }

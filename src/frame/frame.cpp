@@ -240,6 +240,12 @@ void Frame::forwardMouseFrom(const QList<QWidget *> &controls)
     }
 }
 
+void Frame::keepTextsWhole(const QList<QLabel *> &labels)
+{
+    for (QLabel *l : labels)
+        keptWhole_.append(l);
+}
+
 void Frame::revertFormNameOver(QWidget *surface)
 {
     revertSurfaces_.append(surface);
@@ -339,6 +345,8 @@ void Frame::registerControls()
     collectControls(w, controls, laidOut);
     for (QWidget *c : std::as_const(controls))
         State.Resizer->AddProp(c);
+    for (const QPointer<QLabel> &l : std::as_const(keptWhole_))
+        State.Resizer->KeepWhole(l);
     // From here on the resizer places the controls.
     for (QWidget *c : std::as_const(laidOut))
         delete c->layout();
@@ -446,10 +454,10 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
         const QString atRest = formNameAtRest();
         const QString touched = core::DevMode ? core::VersionText : State.Name;
         if (widget == lblFormName && lblFormName->text() == atRest)
-            lblFormName->setText(touched);
+            setFormName(touched);
         else if ((widget == Im1 || revertSurfaces_.contains(widget)) && lblFormName->text() == touched &&
                  !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            lblFormName->setText(atRest); // on the surface itself, not passed on by a control on it
+            setFormName(atRest); // on the surface itself, not passed on by a control on it
     }
     const bool forwards = widget == Im1 || forwarders_.contains(widget);
     if (!forwards) return false;
@@ -633,6 +641,12 @@ void Frame::setTextColour(QWidget *control, const QColor &colour) const
 QString Frame::formNameAtRest() const
 {
     return core::DevMode ? State.Name : core::VersionText;
+}
+
+void Frame::setFormName(const QString &text)
+{
+    lblFormName->setText(text);
+    if (State.Resizer && keptWhole_.contains(lblFormName)) State.Resizer->Refit(lblFormName);
 }
 
 void Frame::placePicture()

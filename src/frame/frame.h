@@ -72,6 +72,9 @@ public:
     void setTitleLists(const QList<QWidget *> &listA, const QList<QWidget *> &listB = {});
     // Labels and images that hand their double click and button presses on to Im1.
     void forwardMouseFrom(const QList<QWidget *> &controls);
+    // Labels whose text always shows whole: at any size of the window a text with too
+    // little room takes a smaller font instead of being cut.
+    void keepTextsWhole(const QList<QLabel *> &labels);
     // Surfaces over which the form-name label shows the version again (Im1 always does).
     void revertFormNameOver(QWidget *surface);
     // The tip of a control as the options ask: a balloon with a title, the control's own
@@ -119,6 +122,7 @@ private:
     // Im1 over the client area.
     void placePicture();
     QString formNameAtRest() const;
+    void setFormName(const QString &text);
     void readStoredPlace();
     void setTextColour(QWidget *control, const QColor &colour) const;
     // Return on a focused button of the window: clicks it. True when it did.
@@ -130,6 +134,7 @@ private:
     QList<QPointer<QWidget>> listB_;
     QList<QPointer<QWidget>> forwarders_;
     QList<QPointer<QWidget>> revertSurfaces_;
+    QList<QPointer<QLabel>> keptWhole_;
     bool loaded_ = false;
     bool closed_ = false;
 };

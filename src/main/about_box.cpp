@@ -48,14 +48,15 @@ BteAprop::BteAprop(QWidget *parent) : InfoBox(QStringLiteral("BteAprop"), aboutB
     lblTitre->setGeometry(pxRect(120, 270, 4500, 660));
     lblCopyright->setGeometry(pxRect(150, 1050, 4485, 300));
     imgIcoApp->setGeometry(pxRect(7680, 1140, 480, 480));
-    lblVersion->setGeometry(pxRect(8340, 1260, 5550, 240));
+    lblVersion->setGeometry(pxRect(8340, 1260, 5550, 360));
     imgKDV->setGeometry(pxRect(11670, 30, 2175, 1050));
     lblSys->setGeometry(pxRect(4230, 1710, 1185, 345));
     txtInfo->setGeometry(pxRect(4170, 2130, 9645, 2535));
     btnFermer->setGeometry(pxRect(11940, 4800, 1935, 555));
-    lblFormName->setGeometry(pxRect(60, 5100, 1260, 240));
+    lblFormName->setGeometry(pxRect(60, 5100, 1500, 300));
 
     frame->setTitleLists({lblCopyright, lblVersion, lblSys, lblFormName});
+    frame->keepTextsWhole({lblSys});
     frame->forwardMouseFrom({lblTitre, lblCopyright, imgIcoApp, lblVersion, imgKDV, lblSys, lblFormName});
     frame->load();
     // The opener showed the hourglass while the details were read.

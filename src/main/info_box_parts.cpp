@@ -75,6 +75,7 @@ InfoBox::InfoBox(const QString &name, const frame::FrameSpec &spec, qint32 helpC
     btnFermer = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     connect(btnFermer, &QPushButton::clicked, this, &QWidget::close);
+    frame->keepTextsWhole({lblTitre, lblCopyright, lblVersion, lblFormName});
 }
 
 QPixmap makerLogo()

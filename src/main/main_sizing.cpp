@@ -182,6 +182,11 @@ void Fmirl1::resetSize(qint16 centreKey)
     frame::setWindowWidth(this, kDefaultWidth);
     frame::CentreFormOnMonitor(this, centreKey);
     frame::CheckZoomMenu(this, 6);
+    // The column comes back fitted to the height, without a row cut at the top, even when
+    // the size did not change.
+    MnuP0->stack.fitToHeight(MnuP0->stack.innerHeight);
+    MnuP0->stack.showWholeRows();
+    MnuP0->render();
 }
 
 } // namespace mainwin

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -192,6 +193,8 @@ MenuColumn::MenuColumn(QWidget *parent, QScrollBar *scrollBar) : QWidget(parent)
     setPalette(pal);
     for (int n = 1; n <= kMenuCount; ++n)
         build(n);
+    for (QWidget *part : findChildren<QWidget *>())
+        part->installEventFilter(this);
     if (scrollBar_) {
         scrollBar_->setRange(0, 100);
         scrollBar_->setPageStep(50);
@@ -377,6 +380,24 @@ void MenuColumn::mouseMoveEvent(QMouseEvent *)
 void MenuColumn::mouseDoubleClickEvent(QMouseEvent *)
 {
     Q_EMIT containerDoubleClicked();
+}
+
+void MenuColumn::wheelEvent(QWheelEvent *event)
+{
+    // The scroll bar scrolls the column as when the wheel turns over the bar itself.
+    if (scrollBar_ && scrollBar_->isEnabled())
+        QCoreApplication::sendEvent(scrollBar_, event);
+    else
+        event->ignore();
+}
+
+bool MenuColumn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QPixmap MenuColumn::arrowPicture(bool open)

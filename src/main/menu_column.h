@@ -90,6 +90,10 @@ Q_SIGNALS:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    // The wheel over any part of the column: titles, rows and panels keep the mouse
+    // presses to themselves, but not the wheel.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Row

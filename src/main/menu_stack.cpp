@@ -3,6 +3,8 @@
 #include "core/globals.h"
 #include "frame/window_geometry.h"
 
+#include <optional>
+
 namespace mainwin {
 
 namespace {
@@ -220,6 +222,28 @@ void MenuStack::fitToHeight(qint32 inner)
         scrollEnabled = true;
     }
     containerHeight = inner - containerTop;
+}
+
+void MenuStack::showWholeRows()
+{
+    if (containerTop >= 0) return;
+    // The tops of the title bands and of the rows of the open panels, in the column.
+    QVector<qint32> tops;
+    for (const MenuState &m : menus_) {
+        tops.append(m.boxTop);
+        if (!m.panelVisible) continue;
+        for (const EntryState &e : m.entries) {
+            if (e.visible) tops.append(m.boxTop + m.panelTop + e.top);
+        }
+    }
+    const qint32 edge = -containerTop;
+    std::optional<qint32> next;
+    for (qint32 top : std::as_const(tops)) {
+        if (top >= edge && (!next || top < *next)) next = top;
+    }
+    if (!next) return;
+    containerTop = -*next;
+    containerHeight = innerHeight - containerTop;
 }
 
 void MenuStack::hideImportExport(bool devMode)

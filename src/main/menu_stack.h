@@ -105,6 +105,9 @@ public:
     void closeAllForResize();
     // The fixed mode's fitting of the column to a window of inner height `inner`.
     void fitToHeight(qint32 inner);
+    // Scrolls the column up to the next row top when a row lies across the window's top
+    // edge, so that it shows only whole rows (the stack's bottom stays in view).
+    void showWholeRows();
 
     // The Fichier menu without (or, in development, with) the Import/Export entry.
     void hideImportExport(bool devMode);

@@ -59,18 +59,20 @@ BteHotLin::BteHotLin(QWidget *parent) : InfoBox(QStringLiteral("BteHotLin"), sup
     lblEmail->installEventFilter(this);
 
     lblTitre->setGeometry(pxRect(135, 15, 5085, 660));
-    lblCopyright->setGeometry(pxRect(150, 660, 4995, 240));
+    lblCopyright->setGeometry(pxRect(150, 660, 4995, 285));
     lblVersion->setGeometry(pxRect(6030, 150, 2865, 360));
     imgIcoApp->setGeometry(pxRect(5310, 30, 480, 480));
     imgLigne->setGeometry(pxRect(150, 960, 8640, 30));
-    lblAdrLic->setGeometry(pxRect(150, 1170, 6615, 2655));
+    // The contact text runs under the logo: its long last line lies below the logo.
+    lblAdrLic->setGeometry(pxRect(150, 1170, 8640, 2535));
     imgKDV->setGeometry(pxRect(6975, 1170, 1875, 840));
-    lblMail->setGeometry(pxRect(2160, 3780, 1215, 240));
-    lblEmail->setGeometry(pxRect(3420, 3780, 2610, 330));
+    lblMail->setGeometry(pxRect(2160, 3780, 1215, 330));
+    lblEmail->setGeometry(pxRect(3420, 3780, 3870, 330));
     btnFermer->setGeometry(pxRect(7440, 3630, 1425, 555));
-    lblFormName->setGeometry(pxRect(60, 4170, 1260, 240));
+    lblFormName->setGeometry(pxRect(60, 4170, 1500, 285));
 
     frame->setTitleLists({imgLigne, lblCopyright, lblVersion, lblAdrLic, lblMail, lblFormName});
+    frame->keepTextsWhole({lblAdrLic, lblMail, lblEmail});
     frame->forwardMouseFrom(
         {imgKDV, imgIcoApp, imgLigne, lblAdrLic, lblCopyright, lblFormName, lblMail, lblTitre, lblVersion});
     frame->load();

@@ -89,6 +89,7 @@ FSelTSr::FSelTSr(QWidget *parent) : QDialog(parent)
     });
     frame->setTitleLists({lblAgreg, lblTSr, lblFormName});
     frame->forwardMouseFrom({lblTitre, lblTSr, lblFormName});
+    frame->keepTextsWhole({lblTitre, lblTSr, lblAgreg, lblFormName});
     frame->load();
     setTips();
     connect(cmbTSr, &QComboBox::activated, this, [this] { cmbTSr_Click(); });
@@ -133,7 +134,7 @@ void FSelTSr::buildControls()
         l->hide();
     btnValider = button(this, "btnValider", core::pxRect(6690, 3660, 2055, 525));
     btnFermer = button(this, "btnFermer", core::pxRect(8940, 3660, 2055, 525));
-    lblFormName = label(this, "lblFormName", core::pxRect(30, 3990, 750, 240));
+    lblFormName = label(this, "lblFormName", core::pxRect(30, 3990, 1500, 270));
     setTabOrder(cmbTSr, btnValider);
     setTabOrder(btnValider, btnFermer);
 }

@@ -10,11 +10,13 @@
 #include "main/menu_column.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace maintest;
 
@@ -100,6 +102,81 @@ private Q_SLOTS:
         QTest::mouseDClick(w->MnuP0, Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(frame::windowWidth(w.get()), 11955.0);
         QCOMPARE(w->FormZoom, qint16(6));
+    }
+
+    void theWheelScrollsTheColumn_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("a row") << "row";
+        QTest::newRow("a title") << "title";
+        QTest::newRow("a panel's margin") << "panel";
+        QTest::newRow("the column's background") << "column";
+    }
+    void theWheelScrollsTheColumn()
+    {
+        QFETCH(QString, over);
+        auto w = makeMainWindow(true);
+        mainwin::MenuColumn *column = w->MnuP0;
+        for (int n : {1, 2, 3})
+            column->toggleTitle(n);
+        QVERIFY(w->VScroll1->isEnabled());
+        QWidget *target = over == QLatin1String("row")     ? column->entryArea(3, 1)
+                          : over == QLatin1String("title") ? column->titleArea(3)
+                          : over == QLatin1String("panel") ? column->panel(3)
+                                                           : static_cast<QWidget *>(column);
+        const int value = w->VScroll1->value();
+        const int top = column->y();
+        // One notch away from the user: the column moves up.
+        const QPointF at(2, 2);
+        QWheelEvent down(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &down);
+        QVERIFY(w->VScroll1->value() > value);
+        QVERIFY(column->y() < top);
+        QCOMPARE(w->menus().scrollValue, w->VScroll1->value());
+    }
+
+    void theSizeResetShowsOnlyWholeRows_data()
+    {
+        QTest::addColumn<bool>("zoomMode");
+        QTest::addColumn<int>("height"); // before the reset
+        QTest::newRow("fixed mode, from a taller window") << false << 9000;
+        QTest::newRow("fixed mode, at the default size") << false << 6705;
+        QTest::newRow("zoom mode, at the default size") << true << 6705;
+    }
+    void theSizeResetShowsOnlyWholeRows()
+    {
+        QFETCH(bool, zoomMode);
+        QFETCH(int, height);
+        core::AgrMnuOn = core::AgrMnuWanted = zoomMode;
+        auto w = makeMainWindow(true);
+        frame::setWindowHeight(w.get(), height);
+        mainwin::MenuColumn *column = w->MnuP0;
+        for (int n : {1, 2, 3, 4, 5})
+            column->toggleTitle(n);
+        QVERIFY(column->y() < 0);
+        QTest::mouseDClick(column, Qt::LeftButton, {}, QPoint(4, 4));
+        QCOMPARE(frame::windowHeight(w.get()), 6705.0);
+        // Each title and each row is wholly in view or wholly out of it.
+        const int bottom = w->centralWidget()->height();
+        QList<QWidget *> rows;
+        for (int n = 1; n <= mainwin::kMenuCount; ++n) {
+            rows << column->titleLabel(n);
+            for (int i = 0; i < mainwin::menuDesign(n).entries.size(); ++i)
+                rows << column->entryLabel(n, i);
+        }
+        int whole = 0;
+        for (QWidget *row : std::as_const(rows)) {
+            if (!row->isVisibleTo(w.get())) continue;
+            const QRect r(row->mapTo(w.get(), QPoint(0, 0)), row->size());
+            const bool inView = r.top() >= 0 && r.bottom() < bottom;
+            const bool outOfView = r.bottom() < 0 || r.top() >= bottom;
+            QVERIFY2(inView || outOfView, qPrintable(row->objectName()));
+            if (inView) ++whole;
+        }
+        QVERIFY(whole > 8);
+        // The lowest title stays in view.
+        QVERIFY(column->titleBox(8)->mapTo(w.get(), QPoint(0, column->titleBox(8)->height())).y() <= bottom);
     }
 
     void theModeSwitchesAtTheNextActivation()
