@@ -44,6 +44,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::newRow("French") << "French";
         QTest::newRow("English") << "English";
+        QTest::newRow("Portuguese") << "Portuguese";
     }
     void everyKeyIsInEveryLanguage()
     {
