@@ -45,6 +45,7 @@ private Q_SLOTS:
         QTest::newRow("French") << "French";
         QTest::newRow("English") << "English";
         QTest::newRow("Portuguese") << "Portuguese";
+        QTest::newRow("Italian") << "Italian";
     }
     void everyKeyIsInEveryLanguage()
     {
