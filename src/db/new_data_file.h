@@ -13,8 +13,9 @@
 
 namespace db {
 
-// The answer of the new-data-file window: pre-loaded (true) or empty (false). Kept until
-// the window is answered again; the owner window that follows a creation reads it.
+// The answer of the new-data-file window: pre-loaded (true) or empty (false). The owner
+// window that follows a creation reads it: while it is true, a new owner replaces the
+// pre-loaded file's first owner. It ends once an owner is stored or another data file opens.
 inline bool NewBasePreloaded = false;
 
 // Makes a new empty data file at `path`, where no file may exist yet. Throws when it fails.

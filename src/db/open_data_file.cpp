@@ -131,6 +131,8 @@ DataFileChoice SettleDataFile()
 
 void OpenSettledDataFile()
 {
+    // The owner of a pre-loaded new file is no longer the one to replace.
+    NewBasePreloaded = false;
     core::ErrStep = QStringLiteral("Déplacement Tables Grp et Usr: test existence sur Mdb");
     try {
         if (DataFilePath.isEmpty())

@@ -61,25 +61,19 @@ void generateCellar()
 
     // Stock lines of owner 1: wine, vintage and container vary; prices, drinking windows
     // and storage texts on some.
-    rows("Solde", kStockLines,
-         {{"Cli_Id", "1"},
-          {"Pay_Id", "((i - 1) % 5000) / 1000 + 1"},
-          {"Ter_Id", "((i - 1) % 5000) / 100 + 1"},
-          {"Cat_Id", "(i - 1) % 10 + 1"},
-          {"App_Id", "((i - 1) % 5000) / 10 + 1"},
-          {"Cru_Id", "(i - 1) % 5000 + 1"},
-          {"Mil_Id", "i % 60 + 1"},
-          {"Cnt_Id", "(i - 1) / 5000 + 1"},
-          {"Cnd_Id", "0"},
-          {"QtéCnd", "CASE WHEN i % 4 = 0 THEN 2015 + i % 20 ELSE 0 END"},
-          {"QtéCnt", "i % 13"},
-          {"PrixUn", "CASE WHEN i % 7 = 0 THEN 0 ELSE 10.5 + i % 50 END"},
-          {"PrixUV", "CASE WHEN i % 5 = 0 THEN 0 ELSE 15 END"},
-          {"Avant", "CASE WHEN i % 3 = 0 THEN 0 ELSE 202000 + (i % 15) * 100 + 12 END"},
-          {"Apres", "CASE WHEN i % 3 = 0 THEN 0 ELSE 201500 + (i % 10) * 100 + 1 END"},
-          {"Empl", "CASE WHEN i % 9 = 0 THEN 'Cellier' ELSE ' ' END"},
-          {"DevOri", "'EUR'"},
-          {"MntOri", "CASE WHEN i % 2 = 0 THEN 2015 + i % 10 + (2025 + i % 10) / 10000.0 ELSE 0 END"}});
+    QVariantMap line = bench::stockLineOfWine();
+    line.insert(QVariantMap{
+        {"Cnd_Id", "0"},
+        {"QtéCnd", "CASE WHEN i % 4 = 0 THEN 2015 + i % 20 ELSE 0 END"},
+        {"QtéCnt", "i % 13"},
+        {"PrixUn", "CASE WHEN i % 7 = 0 THEN 0 ELSE 10.5 + i % 50 END"},
+        {"PrixUV", "CASE WHEN i % 5 = 0 THEN 0 ELSE 15 END"},
+        {"Avant", "CASE WHEN i % 3 = 0 THEN 0 ELSE 202000 + (i % 15) * 100 + 12 END"},
+        {"Apres", "CASE WHEN i % 3 = 0 THEN 0 ELSE 201500 + (i % 10) * 100 + 1 END"},
+        {"Empl", "CASE WHEN i % 9 = 0 THEN 'Cellier' ELSE ' ' END"},
+        {"DevOri", "'EUR'"},
+        {"MntOri", "CASE WHEN i % 2 = 0 THEN 2015 + i % 10 + (2025 + i % 10) / 10000.0 ELSE 0 END"}});
+    rows("Solde", kStockLines, line);
     // Classifications of a third of the wines, some twice (stock line i holds wine i up to 5,000).
     const QString wine = QStringLiteral("(SELECT %1 FROM Solde WHERE Sol_Id = i * 3)");
     QVariantMap classified;
@@ -92,10 +86,7 @@ void generateCellar()
         it.value() = it.value().toString().replace(QStringLiteral("i * 3"), QStringLiteral("i * 12"));
     rows("ClaVin", 5000 / 12, classified);
     // 200,000 movements: entries and exits of the stock lines.
-    const QString line = QStringLiteral("(SELECT %1 FROM Solde WHERE Sol_Id = (i - 1) % %2 + 1)");
-    QVariantMap movement;
-    for (const char *c : {"Cli_Id", "Pay_Id", "Ter_Id", "Cat_Id", "App_Id", "Cru_Id", "Mil_Id", "Cnt_Id"})
-        movement.insert(QString::fromUtf8(c), line.arg(QString::fromUtf8(c)).arg(kStockLines));
+    QVariantMap movement = bench::movementOfLine(kStockLines);
     movement.insert(QStringLiteral("QtéCnt"), QStringLiteral("1"));
     movement.insert(QStringLiteral("PrixUn"), QStringLiteral("12.0"));
     movement.insert(QStringLiteral("Date"), QStringLiteral("40000 + i % 9000"));

@@ -1,0 +1,307 @@
+// The owner accounts window: creating an owner, and a new currency for the current owner
+// that converts its prices; and the decimal rounding of the conversion itself.
+
+#include "wine_fixture.h"
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "db/reference_records.h"
+#include "db/stock_records.h"
+#include "wines/currency_conversion.h"
+#include "wines/owner_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace winetest;
+
+namespace {
+
+// Chooses the item with this text as the user does, with the keyboard.
+void choose(QComboBox *list, const QString &text)
+{
+    const int i = list->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int n = 0; n < i; ++n)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), i);
+}
+
+// PrixUn of the owner's stock lines, entries and exits, one list.
+QStringList ownerColumn(const char *column, qint32 cliId)
+{
+    QStringList out;
+    for (const char *table : {"Solde", "Entree", "Sortie"}) {
+        const db::QueryRows rows = db::select(QStringLiteral("SELECT %1 FROM %2 WHERE Cli_Id = ? ORDER BY 1")
+                                                  .arg(QLatin1String(column), QLatin1String(table)),
+                                              {cliId});
+        for (int r = 0; r < rows.count(); ++r)
+            out << rows.rows.at(r).at(0).toString();
+    }
+    return out;
+}
+
+// Every price column of every stock line, entry and exit.
+QString allPrices()
+{
+    QStringList out;
+    for (const char *table : {"Solde", "Entree", "Sortie"})
+        out << db::scalar(
+                   QStringLiteral("SELECT group_concat(Cli_Id || ':' || PrixUn || ':' || PrixUE || ':' || "
+                                  "PrixUV || ':' || MntOri || ':' || DevOri, ' ') FROM %1")
+                       .arg(QLatin1String(table)))
+                   .toString();
+    return out.join(u'|');
+}
+
+} // namespace
+
+class TestOwnerConversion : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void convertsInDecimal_data()
+    {
+        QTest::addColumn<double>("prixUE");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("taux");
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<double>("prixUn");
+        QTest::newRow("1.15 x 1.1, half up") << 1.15 << "CHF" << 1.1 << true << 1.27;
+        QTest::newRow("1.15 x 1.1, unit") << 1.15 << "CHF" << 1.1 << false << 1.0;
+        QTest::newRow("7.25 x 0.9") << 7.25 << "CHF" << 0.9 << true << 6.53;
+        QTest::newRow("1.005 to the cent first") << 1.005 << "CHF" << 1.0 << true << 1.01;
+        QTest::newRow("rate to six decimals") << 10.0 << "CHF" << 1.2345678 << true << 12.35;
+        QTest::newRow("rate to six decimals, unit") << 10.0 << "CHF" << 1.2345678 << false << 12.0;
+        QTest::newRow("halves away from zero") << -1.15 << "CHF" << 1.1 << true << -1.27;
+        QTest::newRow("euro at 1 keeps the price") << 1.23456 << "EUR" << 1.0 << true << 1.23456;
+        QTest::newRow("dollar at 1 keeps the price") << 1.23456 << "USD" << 1.0 << false << 1.23456;
+        QTest::newRow("euro at 1.1 converts") << 1.15 << "EUR" << 1.1 << true << 1.27;
+    }
+    void convertsInDecimal()
+    {
+        QFETCH(double, prixUE);
+        QFETCH(QString, code);
+        QFETCH(double, taux);
+        QFETCH(bool, decimals);
+        QFETCH(double, prixUn);
+        const wines::PriceConversion c = wines::ConversionInto(code, wines::RateMicros(taux), decimals);
+        QCOMPARE(wines::ConvertedPrice(prixUE, c), prixUn);
+    }
+};
+MIRL_TEST_CLASS(TestOwnerConversion)
+
+class TestOwnerWindow : public QObject
+{
+    Q_OBJECT
+
+    // Opens the window on the data file's owners, as the File menu does.
+    static void open(wines::FmirlG &w) { showActive(&w); }
+
+private Q_SLOTS:
+    void init()
+    {
+        prepareCellar();
+        core::SettingSave(QStringLiteral("Owner"), QStringLiteral("00000001"));
+        cellar::reopenTables();
+        db::OpenAllTables();
+        QCOMPARE(core::CurCli, cellar::kMartin);
+    }
+
+    void listsTheOwners()
+    {
+        wines::FmirlG w;
+        open(w);
+        QCOMPARE(listEntries(w.cmbCli), (QStringList{QStringLiteral("Dupont Anne 3 place du Marché"),
+                                                     QStringLiteral("Martin Jean 12 rue des Vignes")}));
+        QCOMPARE(w.cmbNDev->count(), 3);
+        QCOMPARE(w.cmbNDev->currentIndex(), -1);
+        QCOMPARE(w.cmbNDev->itemData(2, wines::FmirlG::CodeRole).toString(), QStringLiteral("JPY"));
+        QCOMPARE(w.cmbNDev->itemData(1, wines::FmirlG::RateRole).toLongLong(), 1100000);
+        QCOMPARE(w.cmbNDev->itemData(2, wines::FmirlG::DecimalsRole).toBool(), false);
+        QVERIFY(!w.btnCreCli->isEnabled());
+        QVERIFY(!w.btnValider->isEnabled());
+    }
+
+    void createsAnOwner()
+    {
+        wines::FmirlG w;
+        open(w);
+        typeInto(w.txtNom, QStringLiteral("  Durand "));
+        typeInto(w.txtPrenom, QStringLiteral("Paul "));
+        typeInto(w.txtAdresse, QStringLiteral(" 5 rue Neuve"));
+        choose(w.cmbNDev, QStringLiteral("Yen"));
+        QVERIFY(w.btnCreCli->isEnabled());
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnCreCli, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        const db::QueryRows rows = db::select(
+            QStringLiteral("SELECT Cli_Id, Nom, Prénom, Adr1, Monnaie FROM Client WHERE Nom = 'Durand'"));
+        QCOMPARE(rows.count(), 1);
+        const qint32 id = rows.value(0, QStringLiteral("Cli_Id")).toInt();
+        QCOMPARE(rows.value(0, QStringLiteral("Prénom")).toString(), QStringLiteral("Paul"));
+        QCOMPARE(rows.value(0, QStringLiteral("Adr1")).toString(), QStringLiteral("5 rue Neuve"));
+        QCOMPARE(rows.value(0, QStringLiteral("Monnaie")).toInt(), cellar::kYen);
+        QCOMPARE(cellar::count(QStringLiteral("Client")), 3);
+        // The new owner is current, stored on eight digits, and the tables follow it.
+        QCOMPARE(core::SettingGet(QStringLiteral("Owner"), QString()),
+                 QStringLiteral("%1").arg(id, 8, 10, QLatin1Char('0')));
+        QCOMPARE(core::CurCli, id);
+        QCOMPARE(db::Client.Cli_Id, id);
+        QCOMPARE(db::CliDevise.DevCod.str(), QStringLiteral("JPY"));
+    }
+
+    void refusesAnOwnerAlreadyThere_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("prenom");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("the first owner") << "Martin"
+                                         << "Jean"
+                                         << "";
+        QTest::newRow("another address") << "Dupont"
+                                         << "Anne"
+                                         << "1 route de Lyon";
+        QTest::newRow("other letter case") << "DUPONT"
+                                           << "Anne "
+                                           << "";
+    }
+    void refusesAnOwnerAlreadyThere()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, prenom);
+        QFETCH(QString, adresse);
+        const QString before = allPrices();
+        wines::FmirlG w;
+        open(w);
+        typeInto(w.txtNom, nom);
+        typeInto(w.txtPrenom, prenom);
+        typeInto(w.txtAdresse, adresse);
+        choose(w.cmbNDev, QStringLiteral("Yen"));
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnCreCli, Qt::LeftButton);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlG1012mes"))});
+        QVERIFY(w.isVisible());
+        QCOMPARE(cellar::count(QStringLiteral("Client")), 2);
+        QCOMPARE(cellar::count(QStringLiteral("Client"), QStringLiteral("Monnaie = ?"), {cellar::kYen}), 0);
+        QCOMPARE(core::SettingGet(QStringLiteral("Owner"), QString()), QStringLiteral("00000001"));
+        QCOMPARE(allPrices(), before);
+    }
+
+    // The current owner takes a new currency: its prices are worked out again from PrixUE.
+    void convertsThePricesOfTheCurrentOwner_data()
+    {
+        QTest::addColumn<double>("prixUE");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("taux");
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<double>("prixUn");
+        QTest::newRow("1.15, 1.1, decimals") << 1.15 << "CHF" << 1.1 << true << 1.27;
+        QTest::newRow("1.15, 1.1, no decimals") << 1.15 << "CHF" << 1.1 << false << 1.0;
+        QTest::newRow("7.25, 0.9, decimals") << 7.25 << "CHF" << 0.9 << true << 6.53;
+        QTest::newRow("EUR at 1") << 1.23456 << "EUR" << 1.0 << true << 1.23456;
+        QTest::newRow("USD at 1") << 1.23456 << "USD" << 1.0 << true << 1.23456;
+        QTest::newRow("EUR at 1.1") << 1.15 << "EUR" << 1.1 << true << 1.27;
+    }
+    void convertsThePricesOfTheCurrentOwner()
+    {
+        QFETCH(double, prixUE);
+        QFETCH(QString, code);
+        QFETCH(double, taux);
+        QFETCH(bool, decimals);
+        QFETCH(double, prixUn);
+        const qint32 currency = cellar::addRow(QStringLiteral("Devise"),
+                                               {{QStringLiteral("DevLib"), QStringLiteral("Nouvelle")},
+                                                {QStringLiteral("DevCod"), code},
+                                                {QStringLiteral("Taux"), taux},
+                                                {QStringLiteral("Decim"), decimals ? -1 : 0},
+                                                {QStringLiteral("DatEff"), QStringLiteral("20260101")}});
+        // Martin keeps his books in yen until then.
+        db::exec(QStringLiteral("UPDATE Client SET Monnaie = ? WHERE Cli_Id = ?"),
+                 {cellar::kYen, cellar::kMartin});
+        cellar::addEntry({cellar::kPalmer2015, 1, QStringLiteral("20240105")});
+        cellar::addExit({cellar::kPalmer2015, 1, QStringLiteral("20240106")});
+        db::exec(
+            QStringLiteral(
+                "UPDATE Solde SET PrixUE = ?, PrixUV = 7.77, MntOri = 3.33, DevOri = 'CHF' WHERE Cli_Id = 1"),
+            {prixUE});
+        for (const char *table : {"Entree", "Sortie"})
+            db::exec(
+                QStringLiteral(
+                    "UPDATE %1 SET PrixUE = ?, PrixUV = 7.77, MntOri = 3.33, DevOri = 'CHF' WHERE Cli_Id = 1")
+                    .arg(QLatin1String(table)),
+                {prixUE});
+        const QString others =
+            db::scalar(QStringLiteral("SELECT group_concat(PrixUn) FROM Solde WHERE Cli_Id <> 1")).toString();
+        const int rows = ownerColumn("PrixUE", cellar::kMartin).size();
+        QVERIFY(rows >= 6);
+
+        wines::FmirlG w;
+        open(w);
+        choose(w.cmbCli, QStringLiteral("Martin Jean 12 rue des Vignes"));
+        QCOMPARE(w.lblDev->text(), QStringLiteral("JPY"));
+        choose(w.cmbNDev, QStringLiteral("Nouvelle"));
+        QVERIFY(w.btnCreCli->isEnabled());
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QTest::mouseClick(w.btnCreCli, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+
+        QCOMPARE(ownerColumn("PrixUn", cellar::kMartin), QStringList(rows, QString::number(prixUn)));
+        QCOMPARE(ownerColumn("PrixUE", cellar::kMartin), QStringList(rows, QString::number(prixUE)));
+        QCOMPARE(ownerColumn("PrixUV", cellar::kMartin), QStringList(rows, QStringLiteral("7.77")));
+        QCOMPARE(ownerColumn("MntOri", cellar::kMartin), QStringList(rows, QStringLiteral("3.33")));
+        QCOMPARE(ownerColumn("DevOri", cellar::kMartin), QStringList(rows, QStringLiteral("CHF")));
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT group_concat(PrixUn) FROM Solde WHERE Cli_Id <> 1")).toString(),
+            others);
+        QCOMPARE(cellar::cell(QStringLiteral("SELECT Monnaie FROM Client WHERE Cli_Id = 1")).toInt(),
+                 currency);
+        QCOMPARE(db::CliDevise.Dev_Id, currency);
+    }
+
+    // A failure in the exits undoes the owner's row and every price converted before it.
+    void aFailedConversionChangesNothing()
+    {
+        cellar::addExit({cellar::kPalmer2015, 1, QStringLiteral("20240106")});
+        db::exec(QStringLiteral("CREATE TRIGGER %1.refuseExits BEFORE UPDATE ON Sortie "
+                                "BEGIN SELECT RAISE(ABORT, 'exits refused'); END")
+                     .arg(QLatin1String(db::kDataSchema)));
+        const QString before = allPrices();
+        wines::FmirlG w;
+        open(w);
+        choose(w.cmbCli, QStringLiteral("Martin Jean 12 rue des Vignes"));
+        choose(w.cmbNDev, QStringLiteral("Yen"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QTest::mouseClick(w.btnCreCli, Qt::LeftButton);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).name, QStringLiteral("Fmirl20"));
+        QVERIFY2(shown.at(1).text.contains(QStringLiteral("exits refused")), qPrintable(shown.at(1).text));
+        QCOMPARE(core::ErrStep, QStringLiteral("Changement Devise Sorties"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.btnCreCli->text(), core::ResString(QStringLiteral("FmirlG0330btn")));
+        QCOMPARE(cellar::cell(QStringLiteral("SELECT Monnaie FROM Client WHERE Cli_Id = 1")).toInt(),
+                 cellar::kEuro);
+        QCOMPARE(allPrices(), before);
+    }
+};
+MIRL_TEST_CLASS(TestOwnerWindow)
+
+#include "owner_window_test.moc"
