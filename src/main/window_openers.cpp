@@ -22,9 +22,12 @@
 #include "stock/volume_window.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
+#include "wines/currency_table_window.h"
 #include "wines/grape_mix_window.h"
 #include "wines/owner_window.h"
+#include "wines/purchase_detail_window.h"
 #include "wines/reference_currency_window.h"
+#include "wines/supplier_purchases_window.h"
 #include "wines/wine_creation_window.h"
 #include "wines/wine_modification_window.h"
 #include "wines/wine_state.h"
@@ -111,6 +114,12 @@ void installWindowOpeners()
     installWindow(QStringLiteral("Fmirl2C"), modal<wines::Fmirl2C>());
     // The owner accounts; it closes with every table open again for the current owner.
     installWindow(QStringLiteral("FmirlG"), modal<wines::FmirlG>());
+    // The currency table; its openers read table Devise again themselves.
+    installWindow(QStringLiteral("FmirlJ"), modal<wines::FmirlJ>());
+    // The supplier consultation, on the supplier core::PickSol (0: the user chooses one), and
+    // the detail of the purchase in the program-wide Entree record.
+    installWindow(QStringLiteral("FmirlO"), modal<wines::FmirlO>());
+    installWindow(QStringLiteral("FmirlO1"), modal<wines::FmirlO1>());
 
     // The supplier window, started on the name given in its name box; it gives back its
     // name box's content however it closes, and whether it saved a supplier (the
@@ -169,11 +178,11 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl5", "Fmirl6",
-          "FmirlA",  "FInvt01", "Fmirl4",  "FmirlW1", "FmirlO",  "Fmirl40", "FAMV06", "Fmirl43",
-          "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlJ",  "FmirlS", "FmirlCG",
-          "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX", "FmirlX1",
-          "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl5",  "Fmirl6",
+          "FmirlA",  "FInvt01", "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC",
+          "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",
+          "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1",
+          "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

@@ -48,6 +48,15 @@ const QPixmap &OptionOffPic()
     return p;
 }
 
+void holdCheckPictures(QLabel *box, QLabel *ticked, QLabel *empty)
+{
+    box->setFixedSize(16, 16);
+    ticked->setPixmap(CruCheckPic());
+    ticked->hide();
+    empty->setPixmap(CruUncheckPic());
+    empty->hide();
+}
+
 bool showsPicture(const QLabel *control, const QLabel *holder)
 {
     const QPixmap shown = control->pixmap();

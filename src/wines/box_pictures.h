@@ -15,6 +15,10 @@ const QPixmap &CruUncheckPic();
 const QPixmap &OptionOnPic();
 const QPixmap &OptionOffPic();
 
+// Sets up a check box of pictures: the 16 x 16 box and the two hidden holders of the ticked
+// and the empty box.
+void holdCheckPictures(QLabel *box, QLabel *ticked, QLabel *empty);
+
 // True while the picture control shows the same picture as the holder.
 bool showsPicture(const QLabel *control, const QLabel *holder);
 

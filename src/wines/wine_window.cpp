@@ -11,6 +11,7 @@
 #include "wines/article_title_lists.h"
 #include "wines/box_pictures.h"
 #include "wines/pick_combo.h"
+#include "wines/window_labels.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,14 +74,10 @@ WineWindow::WineWindow(const QString &name, qint32 closingHelp, GrapeWindow kind
     keepPlace(lblCou);
 
     imgChkEff = makeLabel("imgChkEff");
-    imgChkEff->setFixedSize(16, 16);
     lblChkEff = makeLabel("lblChkEff");
     imgCheck = makeLabel("imgCheck");
-    imgCheck->setPixmap(CruCheckPic());
-    imgCheck->hide();
     imgUCheck = makeLabel("imgUCheck");
-    imgUCheck->setPixmap(CruUncheckPic());
-    imgUCheck->hide();
+    holdCheckPictures(imgChkEff, imgCheck, imgUCheck);
 
     gridCaption = makeLabel(gridCaptionName);
     grid = new GrapeGrid(kind, this);
@@ -232,11 +229,7 @@ void WineWindow::showSparkling(bool on)
 
 QString WineWindow::wineCaption(const QString &title, bool withProgramTitle)
 {
-    QString caption = withProgramTitle
-                          ? core::AppTitle + QStringLiteral(" - ") + title + QStringLiteral(" -  '")
-                          : title + QStringLiteral(" - '");
-    return caption + db::DbName.toLower() + QStringLiteral("'   ") + db::Client.Prénom.trimmed() + u' ' +
-           db::Client.Nom.trimmed();
+    return OwnerCaption(title, withProgramTitle);
 }
 
 QLabel *WineWindow::makeLabel(const char *name)
