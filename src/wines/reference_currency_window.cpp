@@ -4,6 +4,8 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "db/reference_records.h"
+#include "frame/frame.h"
+#include "frame/frame_spec.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,6 +15,23 @@
 
 namespace wines {
 
+namespace {
+
+// No background, title colour or tip: the place, size and level kept from one opening to
+// the next, the double click and the Ctrl+Shift keys.
+frame::FrameSpec referenceSpec()
+{
+    frame::FrameSpec spec;
+    spec.DefaultWidth = 6165;
+    spec.DefaultHeight = 3285;
+    spec.Aspect = 2.1746031746031744; // 6165 / (3285 - 450)
+    spec.Background = false;
+    spec.FormDblClick = true;
+    return spec;
+}
+
+} // namespace
+
 FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FmirlK"));
@@ -21,6 +40,7 @@ FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
     setWindowTitle(core::AppTitle + u' ' + core::ResString(QStringLiteral("FmirlK0500tit")) +
                    QStringLiteral(" '") + dataFileName + u'\'');
     resize(core::pxSize(6165, 3285));
+    frame_ = new frame::Frame(this, referenceSpec());
 
     lblDevRatt = new QLabel(this);
     lblDevRatt->setObjectName(QStringLiteral("lblDevRatt"));
@@ -37,7 +57,7 @@ FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
     connect(btnEuro, &QPushButton::clicked, this, [this] { choose(QStringLiteral("EUR")); });
     connect(btnAutre, &QPushButton::clicked, this, [this] { choose(QStringLiteral("USD")); });
 
-    lblFormName = new QLabel(core::DevMode ? objectName() : core::VersionText, this);
+    lblFormName = new QLabel(this);
     lblFormName->setObjectName(QStringLiteral("lblFormName"));
 
     auto *buttons = new QHBoxLayout;
@@ -49,6 +69,7 @@ FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
     layout->addWidget(lblDevRatt, 1);
     layout->addLayout(buttons);
     layout->addWidget(lblFormName, 0, Qt::AlignLeft);
+    frame_->load();
 }
 
 FmirlK::~FmirlK()

@@ -2,12 +2,17 @@
 // FmirlK: asks, while a new data file is made, whether its reference currency (the one
 // whose rate is 1) is the euro. The answer is left in the DevCod field of the currency
 // record (db::Devise): "EUR" for the euro, "USD" for the other choice; closed without a
-// choice, the field keeps what it held.
+// choice, the field keeps what it held. The window keeps its place, size and zoom level from
+// one opening to the next.
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
+
+namespace frame {
+class Frame;
+}
 
 namespace wines {
 
@@ -26,6 +31,8 @@ public:
 
 private:
     void choose(const QString &code);
+
+    frame::Frame *frame_ = nullptr;
 };
 
 } // namespace wines

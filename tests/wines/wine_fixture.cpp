@@ -5,6 +5,7 @@
 #include "support/ui_driver.h"
 
 #include "core/selection.h"
+#include "core/settings.h"
 #include "core/texts.h"
 #include "db/colours.h"
 #include "db/connection.h"
@@ -228,6 +229,16 @@ QStringList listEntries(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->itemText(i);
     return out;
+}
+
+bool near(double actual, double expected)
+{
+    return qAbs(actual - expected) <= 15;
+}
+
+QString setting(const QString &key)
+{
+    return core::SettingGetDirect(key, QStringLiteral("(none)"));
 }
 
 } // namespace winetest

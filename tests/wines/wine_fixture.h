@@ -68,4 +68,9 @@ void addGrapeRow(wines::GrapeGrid *grid, const QString &name);
 QStringList shownRows(const wines::GrapeGrid *grid);
 QStringList listEntries(const QComboBox *list);
 
+// Twips compared to within the pixel the windowing system rounds them to.
+bool near(double actual, double expected);
+// A stored setting, "(none)" when there is none.
+QString setting(const QString &key);
+
 } // namespace winetest

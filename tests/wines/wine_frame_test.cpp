@@ -25,21 +25,6 @@
 
 using namespace winetest;
 
-namespace {
-
-// Twips compared to within the pixel the windowing system rounds them to.
-bool near(double actual, double expected)
-{
-    return qAbs(actual - expected) <= 15;
-}
-
-QString setting(const QString &key)
-{
-    return core::SettingGetDirect(key, QStringLiteral("(none)"));
-}
-
-} // namespace
-
 class TestWineWindowFrame : public QObject
 {
     Q_OBJECT
