@@ -27,12 +27,15 @@
 #include "wines/owner_window.h"
 #include "wines/purchase_detail_window.h"
 #include "wines/reference_currency_window.h"
+#include "wines/supplier_creation_window.h"
+#include "wines/supplier_modification_window.h"
 #include "wines/supplier_purchases_window.h"
 #include "wines/wine_creation_window.h"
 #include "wines/wine_modification_window.h"
 #include "wines/wine_state.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QString>
 
 namespace mainwin {
@@ -124,7 +127,17 @@ void installWindowOpeners()
     // The supplier window, started on the name given in its name box; it gives back its
     // name box's content however it closes, and whether it saved a supplier (the
     // program-wide Fournisseur record then holds it).
-    installWindow<QString, stock::SupplierWindowResult>(QStringLiteral("Fmirl7"));
+    installWindow<QString, stock::SupplierWindowResult>(QStringLiteral("Fmirl7"), [](const QString &name) {
+        db::Fournisseur.FouNom = name;
+        wines::Fmirl7 window(openingWindow());
+        window.exec();
+        return stock::SupplierWindowResult{window.txtNom->text(), window.saved()};
+    });
+    // The change of the supplier of the id given.
+    installWindow<qint32>(QStringLiteral("Fmirl71"), [](qint32 supplierId) {
+        wines::Fmirl71 window(supplierId, openingWindow());
+        window.exec();
+    });
     // The rack wizard, started on the name in racks::RngLayout; true when it stored the rack.
     installWindow<None, bool>(QStringLiteral("FmirlW"));
     // The cell pickers of the bottle entry (a plain grid; the three fixed rack models) for

@@ -74,6 +74,11 @@ void insertSorted(QComboBox *list, const QString &text)
     insertKeepingText(list, at, text);
 }
 
+void appendEntry(QComboBox *list, const QString &text)
+{
+    insertKeepingText(list, -1, text);
+}
+
 void insertByCodes(QComboBox *list, const QString &text)
 {
     const int at =

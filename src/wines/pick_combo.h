@@ -37,6 +37,8 @@ void selectEntry(QComboBox *list, int index);
 int findEntry(const QComboBox *list, const std::function<bool(const QString &)> &matches);
 // Adds an entry at its alphabetical place, letter case aside, as a sorted list keeps it.
 void insertSorted(QComboBox *list, const QString &text);
+// Adds an entry at the end of the list.
+void appendEntry(QComboBox *list, const QString &text);
 // Adds an entry before the first one whose trimmed text sorts after it by character codes,
 // or at the end.
 void insertByCodes(QComboBox *list, const QString &text);

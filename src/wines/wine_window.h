@@ -78,6 +78,11 @@ public:
     QLineEdit *txtAbr = nullptr;
     QLineEdit *txtCom = nullptr;
 
+    // The window's caption: the program's title and " - " (when asked), the title text,
+    // " - ", the data file's name in lower case between apostrophes, three blanks and the
+    // current owner's first name and name.
+    static QString wineCaption(const QString &title, bool withProgramTitle);
+
     // True while the sparkling check shows its ticked picture.
     bool sparkling() const;
     // The sparkling check: the ticked picture, or the empty one.
@@ -120,10 +125,6 @@ protected:
     // with the texts of the window's section; `nameTitle` is the code of the title of
     // the name box's tip. Nothing while tool tips are off.
     void setWineTips(const char *nameTitle);
-    // The window's caption: the program's title and " - " (when asked), the title text,
-    // " - ", the data file's name in lower case between apostrophes, three blanks and the
-    // current owner's first name and name.
-    static QString wineCaption(const QString &title, bool withProgramTitle);
     // A text of the window's section.
     QString text(const QString &code) const;
     // A plain-text label of the window.

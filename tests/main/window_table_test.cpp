@@ -4,7 +4,6 @@
 #include "support/test_main.h"
 
 #include "main/window_table.h"
-#include "stock/entry_windows.h"
 
 #include <QTest>
 
@@ -30,11 +29,9 @@ private Q_SLOTS:
 
     void aWindowNotBuiltOpensNothing()
     {
-        QVERIFY(mainwin::windowNames().contains(QStringLiteral("Fmirl7")));
-        QVERIFY(!mainwin::hasWindow(QStringLiteral("Fmirl7")));
-        QVERIFY(!mainwin::openWindow<stock::SupplierWindowResult>(QStringLiteral("Fmirl7"),
-                                                                  QStringLiteral("Dupont"))
-                     .has_value());
+        QVERIFY(mainwin::windowNames().contains(QStringLiteral("FmirlW")));
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlW")));
+        QVERIFY(!mainwin::openWindow<bool>(QStringLiteral("FmirlW")).has_value());
         QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlZ0")));
         // A built one is there to open.
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));

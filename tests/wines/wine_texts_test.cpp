@@ -1,5 +1,5 @@
-// The texts that the grid, the lists and the tips of the wine windows look up in their
-// window's section are in every language file.
+// The texts that the grid, the lists and the tips of the wine windows, and the supplier
+// windows, look up in their window's section are in every language file.
 
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "wines/article_title_lists.h"
 #include "wines/grape_grid.h"
+#include "wines/supplier_window.h"
 #include "wines/wine_window.h"
 
 #include <QTest>
@@ -36,6 +37,11 @@ private Q_SLOTS:
         }
         for (const QString &section : {QStringLiteral("Fmirl2A"), QStringLiteral("Fmirl2B")}) {
             for (const QString &code : wines::ArticleTitleLists::kTextCodes + wines::WineWindow::kTipCodes)
+                keys << section + code;
+        }
+        keys << QStringLiteral("Fmirl710764tit");
+        for (const QString &section : {QStringLiteral("Fmirl7"), QStringLiteral("Fmirl71")}) {
+            for (const QString &code : wines::SupplierWindow::kTextCodes)
                 keys << section + code;
         }
         const QString file = core::AppDir + language + QStringLiteral(".lang");
