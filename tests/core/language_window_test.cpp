@@ -164,6 +164,8 @@ private Q_SLOTS:
 
     void missingFileIsPreviewedNorValidated()
     {
+        // German's file is not installed in this program folder.
+        QVERIFY(QFile::remove(AppDir + QStringLiteral("German.lang")));
         FmirlP window;
         window.show();
         clickLine(window, kEnglish);
@@ -259,6 +261,9 @@ private Q_SLOTS:
 
     void missingFileIsDownloadedThenValidated()
     {
+        // Neither German's file nor its help file is installed in this program folder.
+        QVERIFY(QFile::remove(AppDir + QStringLiteral("German.lang")));
+        QVERIFY(QFile::remove(AppDir + QStringLiteral("mirlge.html")));
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/langge.ver"), "2");
         site.serve(

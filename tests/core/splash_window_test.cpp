@@ -187,6 +187,7 @@ private Q_SLOTS:
     void missingLanguageFileIsFetched()
     {
         // German is chosen but its file is not installed; the site offers it.
+        QVERIFY(QFile::remove(AppDir + QStringLiteral("German.lang")));
         mirltest::useLanguage(QStringLiteral("German"));
         storeSetting(QStringLiteral("MajAuto"), QStringLiteral("0"));
         mirltest::LocalSite site;
