@@ -46,6 +46,10 @@ private Q_SLOTS:
         QTest::newRow("English") << "English";
         QTest::newRow("Portuguese") << "Portuguese";
         QTest::newRow("Italian") << "Italian";
+        QTest::newRow("Spanish") << "Spanish";
+        QTest::newRow("Catalan") << "Catalan";
+        QTest::newRow("German") << "German";
+        QTest::newRow("Dutch") << "Dutch";
     }
     void everyKeyIsInEveryLanguage()
     {
