@@ -63,10 +63,44 @@ QString wholeLabelPlural(const QString &label)
     return endsInVowel(label) ? label + u's' : label;
 }
 
+bool startsWithDigit(const QString &word)
+{
+    return !word.isEmpty() && word.at(0).isDigit();
+}
+
+// German, Spanish and Portuguese labels are a noun phrase, maybe after a count ("1/2") and
+// before a preposition or a measure ("de 50 cl", "50 cl"). In German the noun closes the
+// phrase and one in -e takes "n" ("Halbe Flaschen"); in Spanish and Portuguese every word
+// of the phrase agrees with the noun ("Medias botellas", "Garrafas de 50 cl").
+QString phrasePlural(const QString &label, bool german)
+{
+    static const QStringList prepositions = {QStringLiteral("de"),  QStringLiteral("del"),
+                                             QStringLiteral("da"),  QStringLiteral("do"),
+                                             QStringLiteral("von"), QStringLiteral("mit")};
+    QStringList words = label.split(u' ');
+    qsizetype first = 0;
+    while (first < words.size() && startsWithDigit(words.at(first)))
+        ++first;
+    qsizetype end = first;
+    while (end < words.size() && !startsWithDigit(words.at(end)) && !prepositions.contains(words.at(end)))
+        ++end;
+    if (german) {
+        if (end > first && words.at(end - 1).endsWith(u'e')) words[end - 1] += u'n';
+    } else {
+        for (qsizetype i = first; i < end; ++i) {
+            if (endsInVowel(words.at(i))) words[i] += u's';
+        }
+    }
+    return words.join(u' ').trimmed();
+}
+
 } // namespace
 
 QString MakePlural(const QString &label)
 {
+    if (LangName == QLatin1String("German")) return phrasePlural(label, true);
+    if (LangName == QLatin1String("Spanish") || LangName == QLatin1String("Portuguese"))
+        return phrasePlural(label, false);
     // Words are split at single blanks, so a run of blanks keeps its empty words; the
     // label keeps every word, however many it has.
     QStringList words = label.split(u' ');

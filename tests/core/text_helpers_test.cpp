@@ -14,6 +14,7 @@
 #include "reports/report_period.h"
 #include "stock/stock_list_state.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace core;
@@ -83,6 +84,172 @@ private Q_SLOTS:
         LangName = language;
         QCOMPARE(MakePlural(label), expected);
     }
+
+    // Every container label of the templates, column by column, in the plural its language
+    // gives it. German, Spanish and Portuguese read a label as a noun phrase before a
+    // preposition or a measure; the other languages keep the word rules.
+    void templateContainerPlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("plurals");
+        QTest::newRow("French") << "French" << QStringList{"Bouteille",
+                                                           "Demi-bouteille",
+                                                           "Bouteille de 50 cl",
+                                                           "Clavelin",
+                                                           "Litre",
+                                                           "Magnum",
+                                                           "Double magnum",
+                                                           "Réhoboam",
+                                                           "Mathusalem",
+                                                           "Salmanazar",
+                                                           "Balthazar",
+                                                           "Nabuchodonosor",
+                                                           "Fontaine à vin 3 l",
+                                                           "Fontaine à vin 5 l"}
+                                << QStringList{"Bouteilles",
+                                               "Demi-bouteilles",
+                                               "Bouteille des 50 cl",
+                                               "Clavelin",
+                                               "Litres",
+                                               "Magnum",
+                                               "Doubles magnum",
+                                               "Réhoboam",
+                                               "Mathusalem",
+                                               "Salmanazar",
+                                               "Balthazar",
+                                               "Nabuchodonosor",
+                                               "Fontaine à vin 3 l",
+                                               "Fontaine à vin 5 l"};
+        QTest::newRow("Spanish")
+            << "Spanish"
+            << QStringList{"Botella",  "Media botella", "Botella de 50 cl", "Clavelin",      "Litro",
+                           "Magnum",   "Doble mágnum",  "Rehoboam",         "Matusalén",     "Salmanazar",
+                           "Baltasar", "Nabucodonosor", "Bag-in-box 3 l",   "Bag-in-box 5 l"}
+            << QStringList{"Botellas", "Medias botellas", "Botellas de 50 cl", "Clavelin",      "Litros",
+                           "Magnum",   "Dobles mágnum",   "Rehoboam",          "Matusalén",     "Salmanazar",
+                           "Baltasar", "Nabucodonosor",   "Bag-in-box 3 l",    "Bag-in-box 5 l"};
+        QTest::newRow("English")
+            << "English"
+            << QStringList{"Bottle",    "Half bottle",    "Bottle 50 cl",   "Clavelin",      "Litre",
+                           "Magnum",    "Double magnum",  "Rehoboam",       "Methuselah",    "Salmanazar",
+                           "Balthazar", "Nebuchadnezzar", "Bag-in-box 3 l", "Bag-in-box 5 l"}
+            << QStringList{"Bottles",   "Half bottle",    "Bottle 50 cl",   "Clavelin",      "Litres",
+                           "Magnum",    "Doubles magnum", "Rehoboam",       "Methuselah",    "Salmanazar",
+                           "Balthazar", "Nebuchadnezzar", "Bag-in-box 3 l", "Bag-in-box 5 l"};
+        QTest::newRow("German")
+            << "German"
+            << QStringList{"Flasche",   "Halbe Flasche", "Flasche 50 cl",  "Clavelin",      "Liter",
+                           "Magnum",    "Doppelmagnum",  "Rehoboam",       "Methusalem",    "Salmanazar",
+                           "Balthasar", "Nebukadnezar",  "Bag-in-Box 3 l", "Bag-in-Box 5 l"}
+            << QStringList{"Flaschen",  "Halbe Flaschen", "Flaschen 50 cl", "Clavelin",      "Liter",
+                           "Magnum",    "Doppelmagnum",   "Rehoboam",       "Methusalem",    "Salmanazar",
+                           "Balthasar", "Nebukadnezar",   "Bag-in-Box 3 l", "Bag-in-Box 5 l"};
+        QTest::newRow("Dutch") << "Dutch" << QStringList{"Fles",           "Halve fles",    "Fles 50 cl",
+                                                         "Clavelin",       "Liter",         "Magnum",
+                                                         "Dubbele magnum", "Rehoboam",      "Methusalem",
+                                                         "Salmanazar",     "Balthazar",     "Nebukadnezar",
+                                                         "Bag-in-box 3 l", "Bag-in-box 5 l"}
+                               << QStringList{"Flessen",         "Halves fles",   "Fles 50 cl",
+                                              "Clavelinen",      "Literen",       "Magnum",
+                                              "Dubbeles magnum", "Rehoboamen",    "Methusalemen",
+                                              "Salmanazaren",    "Balthazaren",   "Nebukadnezaren",
+                                              "Bag-in-box 3 l",  "Bag-in-box 5 l"};
+        QTest::newRow("Portuguese")
+            << "Portuguese"
+            << QStringList{"Garrafa",  "Meia garrafa",  "Garrafa de 50 cl", "Clavelin",      "Litro",
+                           "Magnum",   "Duplo magnum",  "Rehoboam",         "Matusalém",     "Salmanazar",
+                           "Baltazar", "Nabucodonosor", "Bag-in-box 3 l",   "Bag-in-box 5 l"}
+            << QStringList{"Garrafas", "Meias garrafas", "Garrafas de 50 cl", "Clavelin",      "Litros",
+                           "Magnum",   "Duplos magnum",  "Rehoboam",          "Matusalém",     "Salmanazar",
+                           "Baltazar", "Nabucodonosor",  "Bag-in-box 3 l",    "Bag-in-box 5 l"};
+        QTest::newRow("Italian")
+            << "Italian"
+            << QStringList{"Bottiglia",      "Mezza bottiglia", "Bottiglia da 50 cl", "Clavelin",
+                           "Litro",          "Magnum",          "Doppio magnum",      "Rehoboam",
+                           "Matusalemme",    "Salmanazar",      "Baldassarre",        "Nabucodonosor",
+                           "Bag-in-box 3 l", "Bag-in-box 5 l"}
+            << QStringList{"Bottiglie",      "Mezzas bottiglia", "Bottiglia das 50 cl", "Clavelin",
+                           "Litri",          "Magnum",           "Doppios magnum",      "Rehoboam",
+                           "Matusalemme",    "Salmanazar",       "Baldassarre",         "Nabucodonosor",
+                           "Bag-in-box 3 l", "Bag-in-box 5 l"};
+        QTest::newRow("Catalan")
+            << "Catalan"
+            << QStringList{"Ampolla",  "Mitja ampolla", "Ampolla de 50 cl", "Clavelin",      "Litre",
+                           "Magnum",   "Doble màgnum",  "Rehoboam",         "Matusalem",     "Salmanazar",
+                           "Baltasar", "Nabucodonosor", "Bag-in-box 3 l",   "Bag-in-box 5 l"}
+            << QStringList{"Ampolles", "Mitjas ampolla", "Ampolla des 50 cl", "Clavelin",      "Litre",
+                           "Magnum",   "Dobles màgnum",  "Rehoboam",          "Matusalem",     "Salmanazar",
+                           "Baltasar", "Nabucodonosor",  "Bag-in-box 3 l",    "Bag-in-box 5 l"};
+    }
+    void templateContainerPlurals()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, plurals);
+        static const QStringList columns = {"French", "Spanish",    "English", "German",
+                                            "Dutch",  "Portuguese", "Italian", "Catalan"};
+        QFile csv(QStringLiteral(MIRL_SOURCE_DIR "/data/templates/containers.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QStringList column;
+        for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+            column.append(line.split(u';').value(1 + columns.indexOf(language)).section(u'|', 0, 0));
+        }
+        QCOMPARE(labels, column);
+        LangName = language;
+        QStringList made;
+        for (const QString &label : labels)
+            made.append(MakePlural(label));
+        QCOMPARE(made, plurals);
+    }
+
+    void phrasePlurals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German, digits first") << "German"
+                                              << "1/2 Flasche"
+                                              << "1/2 Flaschen";
+        QTest::newRow("German, two words") << "German"
+                                           << "Große Kiste"
+                                           << "Große Kisten";
+        QTest::newRow("German, three words") << "German"
+                                             << "Kiste 6 Flaschen"
+                                             << "Kisten 6 Flaschen";
+        QTest::newRow("German, four words") << "German"
+                                            << "Halbe Flasche 37,5 cl"
+                                            << "Halbe Flaschen 37,5 cl";
+        QTest::newRow("German, no plural ending") << "German"
+                                                  << "Karton"
+                                                  << "Karton";
+        QTest::newRow("Spanish, digits first") << "Spanish"
+                                               << "1/2 Botella"
+                                               << "1/2 Botellas";
+        QTest::newRow("Spanish, two words") << "Spanish"
+                                            << "Botella grande"
+                                            << "Botellas grandes";
+        QTest::newRow("Spanish, three words") << "Spanish"
+                                              << "Caja de seis"
+                                              << "Cajas de seis";
+        QTest::newRow("Spanish, four words") << "Spanish"
+                                             << "Media botella 37,5 cl"
+                                             << "Medias botellas 37,5 cl";
+        QTest::newRow("Portuguese, digits first") << "Portuguese"
+                                                  << "1/2 Garrafa"
+                                                  << "1/2 Garrafas";
+        QTest::newRow("Portuguese, two words") << "Portuguese"
+                                               << "Garrafa grande"
+                                               << "Garrafas grandes";
+        QTest::newRow("Portuguese, three words") << "Portuguese"
+                                                 << "Caixa do produtor"
+                                                 << "Caixas do produtor";
+        QTest::newRow("Portuguese, four words") << "Portuguese"
+                                                << "Caixa de 6 garrafas"
+                                                << "Caixas de 6 garrafas";
+    }
+    void phrasePlurals() { plural(); }
 
     void properCase_data()
     {
