@@ -6,8 +6,10 @@
 #include "core/globals.h"
 #include "core/texts.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -36,20 +38,88 @@ class TestLanguageFiles : public QObject
         return keys;
     }
 
+    // The texts of one language as its folder of data/lang holds them: "[section] entry" to
+    // the value and the fragment file that holds it.
+    struct Text
+    {
+        QString value;
+        QString fragment;
+    };
+    static QMap<QString, Text> textsOf(const QString &language)
+    {
+        QMap<QString, Text> texts;
+        const QDir dir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang/") + language);
+        for (const QString &name : dir.entryList({QStringLiteral("*.lang")}, QDir::Files, QDir::Name)) {
+            QFile f(dir.filePath(name));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            QString section;
+            for (const QString &raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
+                const QString line = raw.trimmed();
+                if (line.isEmpty() || line.startsWith(u';')) continue;
+                if (line.startsWith(u'[') && line.endsWith(u']')) {
+                    section = line.mid(1, line.size() - 2);
+                    continue;
+                }
+                const qsizetype eq = line.indexOf(u'=');
+                if (eq > 0)
+                    texts.insert(QStringLiteral("[%1] %2").arg(section, line.left(eq).trimmed()),
+                                 {line.mid(eq + 1), language + u'/' + name});
+            }
+        }
+        return texts;
+    }
+    static QStringList shippedLanguages()
+    {
+        return QDir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    // Texts that read the same as in English yet are translated: words both languages share,
+    // names, and the colour names that every language shows as they are.
+    static QStringList sameAsEnglish(const QString &language)
+    {
+        static const QStringList everyLanguage = {
+            "Mirl",         "OK",           "Version",
+            "Magnum",       "Château",      "Domaine",
+            "Rosé",         "Aqua Marine",  "Light Cyan",
+            "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan"};
+        static const QMap<QString, QStringList> words = {
+            {"French",
+             {"Standard", "Maintenance", "Index", "Options", "Downloads", "Notes", "Confirmation", "Coupon",
+              "Coupons", "Appellation", "Appellations", "Article", "Articles", "Consultation", "Btl",
+              "1/2 Btl"}},
+            {"German",
+             {"Administrator", "Appellation", "Name", "Region", "Zoom", "System:", "Import/Export",
+              "<< Details", "Details >>"}},
+            {"Dutch", {"Downloads", "Help", "Percentage", "<< Details", "Details >>"}},
+            {"Spanish", {"Error", "- Error", "Manual", "No"}},
+            {"Portuguese", {"Manual", "Zoom"}},
+            {"Italian", {"Backup", "File", "No", "Password", "Zoom"}},
+            {"Catalan",
+             {"Error", "- Error", "Manual", "Manuals", "No", "Notes", "Article", "Articles", "Regions"}},
+        };
+        return everyLanguage + words.value(language);
+    }
+    // A value that is a file name, a number, a date, a flag or a code reads the same in
+    // every language.
+    static bool languageFree(const QString &key, const QString &value)
+    {
+        static const QRegularExpression kind(QStringLiteral("(fic|num|dat|mnt|boo)$"));
+        static const QRegularExpression fileName(QStringLiteral("^[\\w*.-]+\\.[A-Za-z0-9]{2,4}$"));
+        static const QRegularExpression code(QStringLiteral("^[A-Z0-9]{1,4}$"));
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        return kind.match(key).hasMatch() || fileName.match(value).hasMatch() ||
+               code.match(value).hasMatch() || !letter.match(value).hasMatch();
+    }
+
 private Q_SLOTS:
     void init() { mirltest::freshProgramFolder(); }
 
     void everyKeyIsInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("French") << "French";
-        QTest::newRow("English") << "English";
-        QTest::newRow("Portuguese") << "Portuguese";
-        QTest::newRow("Italian") << "Italian";
-        QTest::newRow("Spanish") << "Spanish";
-        QTest::newRow("Catalan") << "Catalan";
-        QTest::newRow("German") << "German";
-        QTest::newRow("Dutch") << "Dutch";
+        for (const QString &language : shippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void everyKeyIsInEveryLanguage()
     {
@@ -65,17 +135,64 @@ private Q_SLOTS:
         missing.sort();
         QVERIFY2(missing.isEmpty(),
                  qPrintable(language + QStringLiteral(".lang lacks ") + missing.join(u' ')));
+
+        // Every language holds the texts English holds, no more, each in the fragment of the
+        // same name.
+        const QMap<QString, Text> english = textsOf(QStringLiteral("English"));
+        const QMap<QString, Text> texts = textsOf(language);
+        QStringList faults;
+        for (auto e = english.cbegin(); e != english.cend(); ++e) {
+            const auto t = texts.constFind(e.key());
+            const QString expected = language + e->fragment.mid(e->fragment.indexOf(u'/'));
+            if (t == texts.cend())
+                faults.append(expected + QStringLiteral(" lacks ") + e.key());
+            else if (t->fragment != expected)
+                faults.append(t->fragment + QStringLiteral(" holds ") + e.key() + QStringLiteral(" of ") +
+                              expected);
+        }
+        for (auto t = texts.cbegin(); t != texts.cend(); ++t) {
+            if (!english.contains(t.key()))
+                faults.append(t->fragment + QStringLiteral(" holds ") + t.key() +
+                              QStringLiteral(", which English lacks"));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    void textsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : shippedLanguages()) {
+            if (language != QLatin1String("English")) QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void textsAreTranslated()
+    {
+        QFETCH(QString, language);
+        const QMap<QString, Text> english = textsOf(QStringLiteral("English"));
+        const QMap<QString, Text> texts = textsOf(language);
+        const QStringList same = sameAsEnglish(language);
+        QStringList untranslated;
+        for (auto t = texts.cbegin(); t != texts.cend(); ++t) {
+            const auto e = english.constFind(t.key());
+            if (e == english.cend() || e->value != t->value || languageFree(t.key(), t->value)) continue;
+            if (!same.contains(QString(t->value).remove(u'&'))) {
+                untranslated.append(t->fragment + u' ' + t.key() + QStringLiteral(" = ") + t->value);
+            }
+        }
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("Texts as in English (translate them, or add a word the two "
+                                           "languages share to sameAsEnglish):\n") +
+                            untranslated.join(u'\n')));
+    }
+
+    void fileNamesItsOwnLanguage_data() { everyKeyIsInEveryLanguage_data(); }
     void fileNamesItsOwnLanguage()
     {
+        QFETCH(QString, language);
         QString value;
-        QVERIFY(core::readProfileString(core::AppDir + QStringLiteral("English.lang"), QStringLiteral("Lang"),
-                                        QStringLiteral("0194lab"), &value));
-        QCOMPARE(value, QStringLiteral("English"));
-        QVERIFY(core::readProfileString(core::AppDir + QStringLiteral("French.lang"), QStringLiteral("Lang"),
-                                        QStringLiteral("0194lab"), &value));
-        QCOMPARE(value, QStringLiteral("French"));
+        QVERIFY(core::readProfileString(core::AppDir + language + QStringLiteral(".lang"),
+                                        QStringLiteral("Lang"), QStringLiteral("0194lab"), &value));
+        QCOMPARE(value, language);
     }
 };
 MIRL_TEST_CLASS(TestLanguageFiles)

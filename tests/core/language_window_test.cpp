@@ -17,6 +17,7 @@
 #include "main/translation_notice.h"
 #include "main/window_table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -162,6 +163,42 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
     }
 
+    // Every shipped language is previewed, then validated, from every other.
+    void everyLanguageFromEveryOther_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        const QStringList languages =
+            QDir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &from : languages) {
+            for (const QString &to : languages) {
+                if (from != to) QTest::addRow("%s to %s", qPrintable(from), qPrintable(to)) << from << to;
+            }
+        }
+    }
+    void everyLanguageFromEveryOther()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        static const QStringList order = {"French", "Spanish",    "English", "German",
+                                          "Dutch",  "Portuguese", "Italian", "Catalan"};
+        QString title;
+        QVERIFY(readProfileString(AppDir + to + QStringLiteral(".lang"), QStringLiteral("FmirlP"),
+                                  QStringLiteral("1620lab"), &title));
+        mirltest::useLanguage(from);
+        FmirlP window;
+        window.show();
+        clickLine(window, int(order.indexOf(to)));
+        QCOMPARE(window.lblTitre->text(), title);
+        QVERIFY(window.btnValider->isEnabled());
+        QTest::mouseClick(window.btnValider, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(LangName, to);
+        QCOMPARE(LangFile, AppDir + to + QStringLiteral(".lang"));
+        QCOMPARE(DateOrder, to == QLatin1String("English") ? QStringLiteral("U") : QStringLiteral("E"));
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+    }
+
     void missingFileIsPreviewedNorValidated()
     {
         // German's file is not installed in this program folder.
@@ -283,6 +320,7 @@ private Q_SLOTS:
         mirltest::answerMessage(QStringLiteral("btnYes")); // the language offer
         mirltest::whenShown(QStringLiteral("FDwld02"),
                             [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnDownload")); });
+        QFile::remove(AppDir + QStringLiteral("German.lang"));
         FmirlP window;
         window.show();
         doubleClickLine(window, kGerman);

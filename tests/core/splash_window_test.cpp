@@ -189,6 +189,7 @@ private Q_SLOTS:
         // German is chosen but its file is not installed; the site offers it.
         QVERIFY(QFile::remove(AppDir + QStringLiteral("German.lang")));
         mirltest::useLanguage(QStringLiteral("German"));
+        QFile::remove(AppDir + QStringLiteral("German.lang"));
         storeSetting(QStringLiteral("MajAuto"), QStringLiteral("0"));
         mirltest::LocalSite site;
         site.serve(QStringLiteral("update/mirl.ver"), "8.5.303");
@@ -313,6 +314,33 @@ private Q_SLOTS:
         storeSetting(QStringLiteral("MLang"), mlang);
         auto splash = runSteps();
         QCOMPARE(shown(QStringLiteral("Fmirl11")), noticeShown);
+    }
+
+    // The languages that came by machine translation tell so at every start until the box is
+    // ticked; French and English never do.
+    void machineTranslationNoticeByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mlang");
+        QTest::addColumn<bool>("noticeShown");
+        const QStringList languages =
+            QDir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &language : languages) {
+            const bool people = language == QLatin1String("French") || language == QLatin1String("English");
+            QTest::addRow("%s, notice wanted", qPrintable(language)) << language << "0" << !people;
+            QTest::addRow("%s, notice stopped", qPrintable(language)) << language << "1" << false;
+        }
+    }
+    void machineTranslationNoticeByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mlang);
+        QFETCH(bool, noticeShown);
+        mirltest::useLanguage(language);
+        storeSetting(QStringLiteral("MLang"), mlang);
+        auto splash = runSteps();
+        QCOMPARE(shown(QStringLiteral("Fmirl11")), noticeShown);
+        QVERIFY(!shown(QStringLiteral("FMsg")));
     }
 
     void loadingBarAndFadeOut()

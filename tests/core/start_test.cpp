@@ -8,7 +8,11 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/start.h"
+#include "core/startup_state.h"
+#include "core/texts.h"
 #include "db/connection.h"
+#include "main/main_window.h"
+#include "main/menu_column.h"
 #include "main/single_instance.h"
 #include "main/start_procedure.h"
 
@@ -16,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -113,6 +118,86 @@ private Q_SLOTS:
         const QFile::Permissions p = QFileInfo(GetTempDir()).permissions();
         QVERIFY(p & QFile::WriteOwner);
         QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
+    }
+
+    // A first start on a fresh program folder takes the system's language when its file
+    // ships. The system locale is read once per process, so each language starts the test
+    // program again under it.
+    void firstStartTakesTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Spanish") << "Spanish"
+                                 << "es_ES.UTF-8";
+        QTest::newRow("German") << "German"
+                                << "de_DE.UTF-8";
+        QTest::newRow("Dutch") << "Dutch"
+                               << "nl_NL.UTF-8";
+        QTest::newRow("Portuguese") << "Portuguese"
+                                    << "pt_PT.UTF-8";
+        QTest::newRow("Italian") << "Italian"
+                                 << "it_IT.UTF-8";
+        QTest::newRow("Catalan") << "Catalan"
+                                 << "ca_ES.UTF-8";
+    }
+    void firstStartTakesTheSystemLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        if (!QFileInfo(QStringLiteral(MIRL_SOURCE_DIR "/data/lang/") + language).isDir())
+            QSKIP("The program does not ship this language.");
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MIRL_TEST_LOCALE"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
+        env.insert(QStringLiteral("MIRL_SYSTEM_LANGUAGE"), language);
+        env.insert(QStringLiteral("TMPDIR"), home_.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--class"), QStringLiteral("TestStart"),
+                     QStringLiteral("startsInTheSystemLanguage")});
+        QVERIFY(child.waitForFinished(240000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestStart::startsInTheSystemLanguage()"), output.constData());
+    }
+    // The start of the test above, in the process it runs under the system language.
+    void startsInTheSystemLanguage()
+    {
+        const QString language = qEnvironmentVariable("MIRL_SYSTEM_LANGUAGE");
+        if (language.isEmpty())
+            QSKIP("Runs under a system language that firstStartTakesTheSystemLanguage sets.");
+        // The whole start, its splash included.
+        SettingClose();
+        db::resetConnectionState();
+        resetGlobals();
+        resetStartupState();
+        mirltest::whenShown(QStringLiteral("Fintro"), [](QWidget *) {});
+        QCOMPARE(StartProcedure(), -1);
+        mainwin::Fmirl1 *main = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible())
+                main = qobject_cast<mainwin::Fmirl1 *>(w);
+        }
+        QVERIFY(main);
+        QCOMPARE(LangSetting, language);
+        QCOMPARE(LangFile, AppDir + language + QStringLiteral(".lang"));
+        QCOMPARE(setting(QStringLiteral("Language")), language);
+        auto text = [&](const char *section, const char *entry) {
+            QString value;
+            readProfileString(LangFile, QLatin1String(section), QLatin1String(entry), &value);
+            return value;
+        };
+        QCOMPARE(AppTitle, text("MMirl2", "0468tit") + QStringLiteral(" V08.05 "));
+        QCOMPARE(main->windowTitle().left(AppTitle.size()), AppTitle);
+        QCOMPARE(main->MnuP0->titleLabel(1)->text(), text("Fmirl1", "0000mnu"));
+        QCOMPARE(main->MnuP0->entryLabel(2, 0)->text(), text("Fmirl1", "0038mnu"));
+        // The splash, the machine-translation notice, and no warning of a missing text.
+        QStringList shown;
+        for (const auto &w : mirltest::shownWindows())
+            shown.append(w.name);
+        QCOMPARE(shown, (QStringList{QStringLiteral("Fintro"), QStringLiteral("Fmirl11")}));
     }
 
     void startUpSettings()

@@ -43,7 +43,9 @@ void prepareProcessEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
-    qputenv("LC_ALL", "C.UTF-8");
+    // The system locale of a test that starts the program under a system language.
+    qputenv("LC_ALL", qEnvironmentVariableIsSet("MIRL_TEST_LOCALE") ? qgetenv("MIRL_TEST_LOCALE")
+                                                                    : QByteArray("C.UTF-8"));
 }
 
 void freshProgramFolder(bool attachData)
