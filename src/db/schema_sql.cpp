@@ -1,5 +1,7 @@
 #include "db/schema_sql.h"
 
+#include "db/sqlite_ext.h"
+
 namespace db::schema {
 
 namespace {
@@ -159,6 +161,8 @@ QStringList newFileStatements(int version)
         out.append(createTableSql(t, Purpose::NewFile, version));
         out.append(createIndexSql(t, version));
     }
+    // The label indexes just made follow the program's label order.
+    out.append(QStringLiteral("PRAGMA application_id = %1").arg(kLabelOrder));
     return out;
 }
 

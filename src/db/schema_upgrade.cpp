@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "db/connection.h"
 #include "db/schema_sql.h"
+#include "db/sqlite_ext.h"
 #include "db/stamp.h"
 
 #include <QSqlDatabase>
@@ -25,6 +26,7 @@ public:
             for (int v = 1; v <= schema::kCurrentVersion; ++v)
                 step(v);
             addLookupIndexes();
+            reorderLabelIndexes();
             const int version = scalar(QStringLiteral("PRAGMA user_version"), {}, conn_).toInt();
             if (result_.changed() || version < schema::kCurrentVersion)
                 exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
@@ -69,6 +71,15 @@ private:
     }
 
     // The indexes the finders use, which files of earlier releases were made without.
+    // A file written before labels were ordered with their accents weighed after their letters
+    // has its label indexes rebuilt once, or the lookups through them would miss rows.
+    void reorderLabelIndexes()
+    {
+        if (scalar(QStringLiteral("PRAGMA application_id"), {}, conn_).toInt() == kLabelOrder) return;
+        exec(QStringLiteral("REINDEX %1").arg(QLatin1String(kLabelCollation)));
+        exec(QStringLiteral("PRAGMA application_id = %1").arg(kLabelOrder));
+    }
+
     void addLookupIndexes()
     {
         for (const schema::Table &t : schema::tables()) {

@@ -18,6 +18,18 @@ QStringView trimRight(QStringView s)
     return s.first(n);
 }
 
+// The label with its letters stripped of their accents (canonical decomposition, marks dropped).
+QString withoutAccents(QStringView s)
+{
+    QString out;
+    out.reserve(s.size());
+    const QString decomposed = s.toString().normalized(QString::NormalizationForm_D);
+    for (const QChar ch : decomposed) {
+        if (ch.category() != QChar::Mark_NonSpacing) out.append(ch);
+    }
+    return out;
+}
+
 // ASCII fast path on raw UTF-8; falls back to Unicode folding otherwise.
 int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
 {
@@ -80,7 +92,12 @@ void intFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 int compareLabels(QStringView a, QStringView b)
 {
-    const int c = trimRight(a).compare(trimRight(b), Qt::CaseInsensitive);
+    a = trimRight(a);
+    b = trimRight(b);
+    // Accents decide only between labels that are otherwise the same, so that "Géorgie" comes
+    // before "Grèce" and "États-Unis" among the E's; case never decides.
+    int c = withoutAccents(a).compare(withoutAccents(b), Qt::CaseInsensitive);
+    if (c == 0) c = a.compare(b, Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

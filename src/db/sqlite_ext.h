@@ -1,7 +1,7 @@
 #pragma once
 // Text comparison and SQL functions that every connection of the program registers,
 // so that label columns compare the way the user expects: case ignored (Unicode, not
-// ASCII only) and trailing blanks ignored.
+// ASCII only), accents weighed after the letters, and trailing blanks ignored.
 
 #include <QStringView>
 
@@ -11,8 +11,12 @@ namespace db {
 
 // Name of the collation that label columns and label keys are declared with.
 inline constexpr const char *kLabelCollation = "LABEL";
+// Marks (in PRAGMA application_id) a file whose label indexes follow the order above; a file
+// without it has them rebuilt when it is opened.
+inline constexpr int kLabelOrder = 0x4d4c4f32;
 
-// <0, 0, >0 as a label comparison: case-insensitive, trailing blanks ignored.
+// <0, 0, >0 as a label comparison: case-insensitive, trailing blanks ignored; labels that
+// differ only by accents are ordered by them, others by their letters alone.
 int compareLabels(QStringView a, QStringView b);
 inline bool labelsEqual(QStringView a, QStringView b)
 {

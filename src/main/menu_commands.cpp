@@ -156,7 +156,7 @@ bool openEntryWindow(Fmirl1 &w, int n, int i, const QString &window, bool keepPo
 {
     if (!w.entryEnabled(n, i)) return false;
     if (keepPosition) w.KeepFormPos();
-    showWindow(window);
+    showChosenWindow(window);
     if (topic >= 0) w.HelpContextID = topic;
     core::HelpCtx = 1001;
     return true;
@@ -168,7 +168,7 @@ void MFSauv_Click(Fmirl1 &w)
     w.KeepFormPos();
     const QString before = db::DataDirty;
     db::DataDirty = QStringLiteral("S");
-    if (!showWindow(QStringLiteral("FmirlC"))) {
+    if (!showChosenWindow(QStringLiteral("FmirlC"))) {
         db::DataDirty = before;
     } else if (db::DataDirty != QLatin1String("0")) {
         // Whatever way the window closed without a backup, the data still count as changed
@@ -197,7 +197,7 @@ void MMDep_Click(Fmirl1 &w)
     core::IgnoreErrors([] {
         stock::EtatMode = QStringLiteral("7");
         core::PickSol = 0;
-        showWindow(QStringLiteral("FmirlF"));
+        showChosenWindow(QStringLiteral("FmirlF"));
     });
     w.Aff_Fmirl1_Init(w.zoomed());
     w.HelpContextID = 1006;
@@ -206,7 +206,7 @@ void MMDep_Click(Fmirl1 &w)
 
 void LTSr_Click(Fmirl1 &w)
 {
-    if (w.entryEnabled(3, 11)) showWindow(QStringLiteral("FSelTSr"));
+    if (w.entryEnabled(3, 11)) showChosenWindow(QStringLiteral("FSelTSr"));
     w.HelpContextID = 1003;
     core::HelpCtx = 1001;
 }
@@ -220,7 +220,7 @@ void LInv_Click(Fmirl1 &w)
                              core::ResString(QStringLiteral("Fmirl10186mes"));
         if (core::ShowMsg(text, core::msg::OKCancel + core::msg::Information, core::AppTitle) ==
             core::msg::IdOK)
-            showWindow(QStringLiteral("FInvt01"));
+            showChosenWindow(QStringLiteral("FInvt01"));
     }
     w.HelpContextID = 1003;
     core::HelpCtx = 1001;

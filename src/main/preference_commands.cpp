@@ -92,9 +92,9 @@ void MFNRg_Click(Fmirl1 &w)
                 racks::RngLayout = header;
                 const bool model = header.Model >= 2 && header.Model <= 4;
                 if (header.Phase == 2)
-                    showWindow(model ? QStringLiteral("FmirlX1") : QStringLiteral("FmirlX"));
+                    showChosenWindow(model ? QStringLiteral("FmirlX1") : QStringLiteral("FmirlX"));
                 else
-                    showWindow(model ? QStringLiteral("FmirlY1") : QStringLiteral("FmirlY"));
+                    showChosenWindow(model ? QStringLiteral("FmirlY1") : QStringLiteral("FmirlY"));
                 showWizard = false;
                 return;
             }
@@ -116,7 +116,7 @@ void MFNRg_Click(Fmirl1 &w)
 void MFPLng_Click(Fmirl1 &w)
 {
     if (!w.entryEnabled(6, 0)) return;
-    showWindow(QStringLiteral("FmirlP"));
+    showChosenWindow(QStringLiteral("FmirlP"));
     w.HelpContextID = 1002;
     core::HelpCtx = 1001;
     w.InitMainTexts();
@@ -134,7 +134,7 @@ void MFPOpt_Click(Fmirl1 &w)
     w.KeepFormPos();
     const QString rightsBefore = db::UserRights;
     const bool loginBefore = db::LoginOn;
-    showWindow(QStringLiteral("FmirlE"));
+    showChosenWindow(QStringLiteral("FmirlE"));
 
     // Only a user who may manage the users switches the login; a read-only user gains no
     // rights by switching it off.

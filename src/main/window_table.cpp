@@ -1,5 +1,10 @@
 #include "main/window_table.h"
 
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/texts.h"
+#include "frame/message_box.h"
+
 #include <QHash>
 
 #include <stdexcept>
@@ -52,6 +57,14 @@ bool hasWindow(const QString &name)
 bool showWindow(const QString &name)
 {
     return openWindow<None>(name).has_value();
+}
+
+bool showChosenWindow(const QString &name)
+{
+    if (hasWindow(name)) return showWindow(name);
+    core::ShowMsg(core::ResString(QStringLiteral("Fmirl13620mes")), core::msg::OK + core::msg::Information,
+                  core::AppTitle);
+    return false;
 }
 
 QStringList windowNames()

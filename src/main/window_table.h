@@ -86,6 +86,15 @@ template <class In = None, class Out = None, class F> void replaceWindow(const Q
     detail::putWindow(name, detail::entry<In, Out>(detail::opener<In, Out>(std::move(open))), false);
 }
 
+// Makes the named window one not built yet until the next reset (tests).
+template <class In = None, class Out = None> void replaceWindow(const QString &name)
+{
+    if (const detail::Entry *e = detail::findWindow(name);
+        e && !std::any_cast<WindowOpener<In, Out>>(&e->opener))
+        detail::wrongTypes(name);
+    detail::putWindow(name, detail::entry<In, Out>(WindowOpener<In, Out>{}), false);
+}
+
 // Opens the named window (modally: it returns once the window has closed) on `in`, and
 // returns what it gives back; nothing when the window is not built. Opening it with input
 // or result types other than its own is a fault of the program (std::logic_error).
@@ -106,6 +115,9 @@ std::optional<Out> openWindow(const QString &name, const In &in = {})
 bool hasWindow(const QString &name);
 // Opens the named window that takes and gives nothing; false when it is not built.
 bool showWindow(const QString &name);
+// Opens the named window that the user chose from a menu; a window not built yet says so
+// in a message instead of opening nothing. False when nothing was opened.
+bool showChosenWindow(const QString &name);
 // Every name in the table, sorted.
 QStringList windowNames();
 // Puts back the openers installed at start (none before the installation).

@@ -13,14 +13,19 @@
 #include "db/open_data_file.h"
 #include "db/reference_records.h"
 #include "db/schema.h"
+#include "db/sqlite_ext.h"
 #include "db/suppliers.h"
 #include "main/data_file_commands.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlDriver>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
 #include <unistd.h>
 
 class TestOpenDataFile : public QObject
@@ -182,6 +187,53 @@ private Q_SLOTS:
         for (const QString &name : std::as_const(lookups))
             QVERIFY2(names.contains(name), qPrintable(name));
         mirltest::closeFile(path);
+    }
+
+    // A file whose label indexes were built in another order (accented letters after z, as
+    // an earlier release sorted them) has them rebuilt at its opening: lookups find every
+    // label and the file checks whole.
+    void labelIndexesAreRebuiltOnce()
+    {
+        const QString path = olderFile(db::schema::kCurrentVersion);
+        QString conn = mirltest::openFile(path);
+        const QVariant handle = QSqlDatabase::database(conn).driver()->handle();
+        sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.data());
+        const auto bytewise = [](void *, int la, const void *a, int lb, const void *b) {
+            const int c = std::memcmp(a, b, size_t(std::min(la, lb)));
+            return c != 0 ? c : la - lb;
+        };
+        QCOMPARE(sqlite3_create_collation(raw, db::kLabelCollation, SQLITE_UTF8, nullptr, bytewise),
+                 SQLITE_OK);
+        const int before = db::scalar(QStringLiteral("SELECT max(Pay_Id) FROM Pays"), {}, conn).toInt();
+        for (const char *country :
+             {"Grèce", "Géorgie", "États-Unis", "Espagne", "Gabon", "Estonie", "Éthiopie"})
+            mirltest::addRow(conn, QStringLiteral("Pays"),
+                             {{QStringLiteral("PayLib"), QString::fromUtf8(country)}});
+        db::exec(QStringLiteral("PRAGMA application_id = 0"), {}, conn);
+        mirltest::closeFile(path);
+
+        open(path);
+        QVERIFY(db::BaseOpen);
+        conn = mirltest::openFile(path);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA integrity_check"), {}, conn).toString(),
+                 QStringLiteral("ok"));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA application_id"), {}, conn).toInt(), db::kLabelOrder);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Pays WHERE PayLib = ?"),
+                            {QStringLiteral("géorgie")}, conn)
+                     .toInt(),
+                 1);
+        const db::QueryRows rows = db::select(
+            QStringLiteral("SELECT PayLib FROM Pays WHERE Pay_Id > ? ORDER BY PayLib"), {before}, conn);
+        QStringList order;
+        for (int r = 0; r < rows.count(); ++r)
+            order.append(rows.rows.at(r).at(0).toString());
+        QCOMPARE(order,
+                 QString::fromUtf8("Espagne,Estonie,États-Unis,Éthiopie,Gabon,Géorgie,Grèce").split(u','));
+        mirltest::closeFile(path);
+        // Opened again, the file is not written.
+        const QByteArray once = digest(path);
+        open(path);
+        QCOMPARE(digest(path), once);
     }
 
     void halfUpgradedFileIsCompleted()

@@ -211,19 +211,19 @@ private Q_SLOTS:
         t.setLabel(QStringLiteral("m"));
         t.add();
         const qint32 m = t.id();
-        t.setLabel(QStringLiteral("é'z"));
+        t.setLabel(QStringLiteral("ö'z"));
         t.add();
         const qint32 ez = t.id();
-        QCOMPARE(t.label(), QStringLiteral("é'z"));
+        QCOMPARE(t.label(), QStringLiteral("ö'z"));
         QCOMPARE(st.RowCount, 3);
-        QCOMPARE(stored(t, ez), t.escapes ? QStringLiteral("é#z") : QStringLiteral("é'z"));
+        QCOMPARE(stored(t, ez), t.escapes ? QStringLiteral("ö#z") : QStringLiteral("ö'z"));
 
         // Finders: by label without regard to case, by id.
-        t.setLabel(QStringLiteral("É'Z"));
+        t.setLabel(QStringLiteral("Ö'Z"));
         t.findLib();
         QCOMPARE(st.Status, 0);
         QCOMPARE(t.id(), ez);
-        QCOMPARE(t.label(), QStringLiteral("é'z"));
+        QCOMPARE(t.label(), QStringLiteral("ö'z"));
         t.setId(ab);
         t.findId();
         QCOMPARE(t.label(), QStringLiteral("ab"));

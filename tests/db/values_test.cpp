@@ -71,6 +71,14 @@ private Q_SLOTS:
                                << "ABD" << -1;
         QTest::newRow("prefix") << "Bordeaux"
                                 << "bordeaux supérieur" << -1;
+        QTest::newRow("accents after the letters") << "Grèce"
+                                                   << "Géorgie" << 1;
+        QTest::newRow("accented capital among its letter") << "États-Unis"
+                                                           << "France" << -1;
+        QTest::newRow("accent breaks a tie") << "Etats"
+                                             << "États" << -1;
+        QTest::newRow("accent and case") << "ÉTÉ"
+                                         << "été" << 0;
     }
     void labelComparison()
     {

@@ -9,9 +9,11 @@
 #include "core/app_paths.h"
 #include "core/globals.h"
 #include "core/selection.h"
+#include "core/texts.h"
 #include "db/connection.h"
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
+#include "main/window_table.h"
 #include "racks/rack_layout.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
@@ -164,6 +166,16 @@ private Q_SLOTS:
         if (window == QLatin1String("Fmirl5") && mode == QLatin1String("0")) QVERIFY(!o.etatTotals);
         if (window == QLatin1String("Fmirl3")) QCOMPARE(o.refEditMode, QStringLiteral("M"));
         if (window == QLatin1String("FmirlW1")) QCOMPARE(o.rngCells, QStringList{QString()});
+    }
+
+    // A row whose window is not built yet says so rather than open nothing.
+    void aWindowNotBuiltSaysSo()
+    {
+        mainwin::replaceWindow(QStringLiteral("FmirlF"));
+        mirltest::clearShownWindows();
+        clickEntry(5, 5);
+        QVERIFY(openedNames().isEmpty());
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl13620mes"))});
     }
 
     void aDisabledRowDoesNothing()
