@@ -1,6 +1,7 @@
 #include "wines/currency_table_save.h"
 
 #include "core/text_helpers.h"
+#include "core/update_checks.h"
 #include "db/connection.h"
 #include "db/currencies.h"
 #include "db/db_error.h"
@@ -39,9 +40,10 @@ QString ReferenceCurrencyLabel()
 
 std::optional<double> ReadRate(const QString &text)
 {
-    bool ok = false;
-    const double rate = core::CommaToDot(text.trimmed()).toDouble(&ok);
-    if (!ok || !std::isfinite(rate) || rate <= 0) return std::nullopt;
+    QString typed = core::CommaToDot(text);
+    typed.removeIf([](QChar c) { return c.isSpace(); });
+    const double rate = core::ValOf(typed);
+    if (rate == 0 || !std::isfinite(rate)) return std::nullopt;
     return rate;
 }
 

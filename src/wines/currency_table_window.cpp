@@ -56,11 +56,13 @@ bool dayFirst()
     return core::DateOrder != QLatin1String("U");
 }
 
-// A rate as the window shows it: at least two and at most six decimals.
+// A rate as the window shows it: at least two and at most six decimals, in the user's
+// number settings.
 QString rateText(double rate)
 {
-    QString t = QLocale::system().toString(rate, 'f', 6);
-    const QChar point = QLocale::system().decimalPoint().at(0);
+    const QLocale user;
+    QString t = user.toString(rate, 'f', 6);
+    const QChar point = user.decimalPoint().at(0);
     const qsizetype at = t.indexOf(point);
     if (at < 0) return t;
     qsizetype end = t.size();
@@ -68,7 +70,7 @@ QString rateText(double rate)
         --end;
     t.truncate(end);
     // No digit grouping.
-    return t.remove(QLocale::system().groupSeparator());
+    return t.remove(user.groupSeparator());
 }
 
 } // namespace
@@ -273,8 +275,10 @@ void FmirlJ::btnEnregistrer_Click()
             return refuse("FmirlJ0260mes", cmbCodDev, QStringLiteral("cmbCodDev"));
         if (txtLibDev->text().trimmed().isEmpty())
             return refuse("FmirlJ0414mes", txtLibDev, QStringLiteral("txtLibDev"));
+        if (txtTaux->text().trimmed().isEmpty())
+            return refuse("FmirlJ0416mes", txtTaux, QStringLiteral("txtTaux = ''"));
         const std::optional<double> rate = ReadRate(txtTaux->text());
-        if (!rate) return refuse("FmirlJ0416mes", txtTaux, QStringLiteral("txtTaux"));
+        if (!rate) return refuse("FmirlJ0416mes", txtTaux, QStringLiteral("txtTaux = 0"));
         const std::optional<QString> date = ReadDateOfEffect(txtDtEff->text(), dayFirst());
         if (!date) return refuse("FmirlJ0684mes", txtDtEff, QStringLiteral("txtDtEff"));
 

@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/texts.h"
 #include "main/window_table.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
         prepareCellar();
         core::DateOrder = QStringLiteral("E");
     }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void addsATypedCode()
     {
@@ -98,50 +101,104 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
-        QTest::newRow("rate 0") << "0"
-                                << "01/02/2024"
-                                << "FmirlJ0416mes";
+        QTest::addColumn<QString>("step");
         QTest::newRow("rate 0,00") << "0,00"
                                    << "01/02/2024"
-                                   << "FmirlJ0416mes";
-        QTest::newRow("rate below 0") << "-1"
-                                      << "01/02/2024"
-                                      << "FmirlJ0416mes";
-        QTest::newRow("rate not a number") << "abc"
-                                           << "01/02/2024"
-                                           << "FmirlJ0416mes";
-        QTest::newRow("rate followed by letters") << "12abc"
-                                                  << "01/02/2024"
-                                                  << "FmirlJ0416mes";
+                                   << "FmirlJ0416mes"
+                                   << "txtTaux = 0";
         QTest::newRow("no rate") << ""
                                  << "01/02/2024"
-                                 << "FmirlJ0416mes";
+                                 << "FmirlJ0416mes"
+                                 << "txtTaux = ''";
         QTest::newRow("no date") << "2"
                                  << ""
-                                 << "FmirlJ0684mes";
+                                 << "FmirlJ0684mes"
+                                 << "txtDtEff";
         QTest::newRow("no such day") << "2"
                                      << "31/02/2024"
-                                     << "FmirlJ0684mes";
+                                     << "FmirlJ0684mes"
+                                     << "txtDtEff";
         QTest::newRow("no such month") << "2"
                                        << "01/13/2024"
-                                       << "FmirlJ0684mes";
+                                       << "FmirlJ0684mes"
+                                       << "txtDtEff";
         QTest::newRow("not a date") << "2"
                                     << "hier"
-                                    << "FmirlJ0684mes";
+                                    << "FmirlJ0684mes"
+                                    << "txtDtEff";
     }
     void refusesWhatIsNotARateOrADate()
     {
         QFETCH(QString, rate);
         QFETCH(QString, date);
         QFETCH(QString, message);
+        QFETCH(QString, step);
         const int before = currencies();
         open([&](wines::FmirlJ &w) {
             fill(w, QStringLiteral("NOK"), QStringLiteral("Couronne"), rate, date);
             w.btnEnregistrer->click();
             QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(message)});
+            QCOMPARE(core::ErrStep, step);
             QVERIFY(holdsFocus(&w, message == QLatin1String("FmirlJ0416mes") ? w.txtTaux : w.txtDtEff));
         });
         QCOMPARE(currencies(), before);
+    }
+
+    // The rate is the number the text begins with, its comma read as a decimal point
+    // whatever the number settings; only zero, or no number, is refused. It shows back in the
+    // user's number settings.
+    void readsTheRateAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QVariant>("stored"); // nothing when the rate is refused
+        QTest::addColumn<QString>("shown");
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("fr, comma") << french << "11,25" << QVariant(11.25) << "11,25";
+        QTest::newRow("fr, point") << french << "11.25" << QVariant(11.25) << "11,25";
+        QTest::newRow("fr, six decimals") << french << "6,55957" << QVariant(6.55957) << "6,55957";
+        QTest::newRow("fr, blanks") << french << " 1 000,5 " << QVariant(1000.5) << "1000,50";
+        QTest::newRow("fr, 0") << french << "0" << QVariant() << "";
+        QTest::newRow("fr, -1") << french << "-1" << QVariant(-1.0) << "-1,00";
+        QTest::newRow("fr, abc") << french << "abc" << QVariant() << "";
+        QTest::newRow("en, comma") << english << "11,25" << QVariant(11.25) << "11.25";
+        QTest::newRow("en, point") << english << "11.25" << QVariant(11.25) << "11.25";
+        QTest::newRow("en, 0") << english << "0" << QVariant() << "";
+        QTest::newRow("en, -1") << english << "-1" << QVariant(-1.0) << "-1.00";
+        QTest::newRow("en, abc") << english << "abc" << QVariant() << "";
+        QTest::newRow("en, letters after the number") << english << "12abc" << QVariant(12.0) << "12.00";
+    }
+    void readsTheRateAsTyped()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, rate);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        const int before = currencies();
+        open([&](wines::FmirlJ &w) {
+            fill(w, QStringLiteral("NOK"), QStringLiteral("Couronne"), rate, QStringLiteral("01/02/2024"));
+            w.btnEnregistrer->click();
+            if (stored.isValid()) {
+                QCOMPARE(mirltest::shownMessages(), QStringList());
+            } else {
+                QCOMPARE(mirltest::shownMessages(), QStringList{message("FmirlJ0416mes")});
+                QCOMPARE(core::ErrStep, QStringLiteral("txtTaux = 0"));
+                QVERIFY(holdsFocus(&w, w.txtTaux));
+            }
+        });
+        if (!stored.isValid()) {
+            QCOMPARE(currencies(), before);
+            return;
+        }
+        QCOMPARE(cell(QStringLiteral("SELECT Taux FROM Devise WHERE DevCod = 'NOK'")).toDouble(),
+                 stored.toDouble());
+        open([&](wines::FmirlJ &w) {
+            choose(w, w.cmbCodDev->findText(QStringLiteral("NOK")));
+            QCOMPARE(w.txtTaux->text(), shown);
+            QCOMPARE(w.lblExpTaux->text(), QStringLiteral("1 Euro = ") + shown + QStringLiteral(" NOK"));
+        });
     }
 
     void readsTheDateInTheDateOrder()

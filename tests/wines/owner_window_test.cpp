@@ -13,9 +13,11 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/new_data_file.h"
 #include "db/open_all_tables.h"
 #include "db/reference_records.h"
 #include "db/stock_records.h"
+#include "main/window_table.h"
 #include "wines/currency_conversion.h"
 #include "wines/owner_window.h"
 
@@ -273,6 +275,111 @@ private Q_SLOTS:
         QCOMPARE(cellar::cell(QStringLiteral("SELECT Monnaie FROM Client WHERE Cli_Id = 1")).toInt(),
                  currency);
         QCOMPARE(db::CliDevise.Dev_Id, currency);
+    }
+
+    // No owner to choose: a message at the opening, the focus in the name, Create as the
+    // default button.
+    void opensForAFirstOwner_data()
+    {
+        QTest::addColumn<bool>("placeholder");
+        QTest::newRow("no owner") << false;
+        QTest::newRow("the placeholder owner alone") << true;
+    }
+    void opensForAFirstOwner()
+    {
+        QFETCH(bool, placeholder);
+        cellar::emptyDataTables();
+        if (placeholder)
+            cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Moi")},
+                                                      {QStringLiteral("Prénom"), QStringLiteral("x")},
+                                                      {QStringLiteral("Adr1"), QStringLiteral("y")}});
+        mirltest::clearShownWindows();
+        wines::FmirlG w;
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlG0808mes"))});
+        open(w);
+        QCOMPARE(w.cmbCli->count(), 0);
+        QVERIFY(w.btnCreCli->isDefault());
+        QVERIFY(!w.btnValider->isDefault());
+        QVERIFY(holdsFocus(&w, w.txtNom));
+    }
+
+    // The currency table opens from the window; back from it, the currencies are read again
+    // and none is chosen.
+    void theCurrencyTableRefillsTheCurrencies()
+    {
+        mainwin::replaceWindow(QStringLiteral("FmirlJ"), [] {
+            cellar::addRow(QStringLiteral("Devise"),
+                           {{QStringLiteral("DevLib"), QStringLiteral("Franc suisse")},
+                            {QStringLiteral("DevCod"), QStringLiteral("CHF")},
+                            {QStringLiteral("Taux"), 1.05},
+                            {QStringLiteral("Decim"), -1},
+                            {QStringLiteral("DatEff"), QStringLiteral("20260101")}});
+        });
+        wines::FmirlG w;
+        open(w);
+        QVERIFY(!w.btnRajDev->isEnabled());
+        typeInto(w.txtNom, QStringLiteral("Durand"));
+        choose(w.cmbNDev, QStringLiteral("Yen"));
+        QVERIFY(w.btnRajDev->isEnabled());
+        QTest::mouseClick(w.btnRajDev, Qt::LeftButton);
+        QCOMPARE(w.cmbNDev->count(), 4);
+        QCOMPARE(w.cmbNDev->currentIndex(), -1);
+        QVERIFY(w.btnCreCli->isEnabled());
+        QCOMPARE(w.cmbNDev->itemText(3), QStringLiteral("Franc suisse"));
+        QCOMPARE(w.cmbNDev->itemData(3, wines::FmirlG::RateRole).toLongLong(), 1050000);
+    }
+
+    // A new pre-loaded data file's first owner becomes the owner created, once.
+    void aPreloadedFileTakesItsFirstOwner()
+    {
+        db::NewBasePreloaded = true;
+        wines::FmirlG w;
+        open(w);
+        typeInto(w.txtNom, QStringLiteral("Durand"));
+        typeInto(w.txtPrenom, QStringLiteral("Paul"));
+        choose(w.cmbNDev, QStringLiteral("Yen"));
+        QTest::mouseClick(w.btnCreCli, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(cellar::count(QStringLiteral("Client")), 2);
+        QCOMPARE(cellar::cell(QStringLiteral("SELECT Nom || '/' || Prénom || '/' || Monnaie FROM Client "
+                                             "WHERE Cli_Id = 1"))
+                     .toString(),
+                 QStringLiteral("Durand/Paul/%1").arg(cellar::kYen));
+        QCOMPARE(core::CurCli, 1);
+        QVERIFY(!db::NewBasePreloaded);
+    }
+
+    // Validate makes the owner chosen current; Close keeps the current owner, and the records
+    // hold it again.
+    void closingSettlesTheCurrentOwner_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<QString>("currency");
+        QTest::newRow("validate") << "btnValider" << int(cellar::kDupont) << "JPY";
+        QTest::newRow("close") << "btnFermer" << int(cellar::kMartin) << "EUR";
+    }
+    void closingSettlesTheCurrentOwner()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, owner);
+        QFETCH(QString, currency);
+        // Dupont keeps her books in yen.
+        db::exec(QStringLiteral("UPDATE Client SET Monnaie = ? WHERE Cli_Id = ?"),
+                 {cellar::kYen, cellar::kDupont});
+        wines::FmirlG w;
+        open(w);
+        choose(w.cmbCli, QStringLiteral("Dupont Anne 3 place du Marché"));
+        QVERIFY(w.btnValider->isEnabled());
+        QVERIFY(!w.btnCreCli->isEnabled());
+        QCOMPARE(w.btnCreCli->text(), core::ResString(QStringLiteral("FmirlG0330btn")));
+        mirltest::clickButton(&w, button);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(core::CurCli, owner);
+        QCOMPARE(db::Client.Cli_Id, owner);
+        QCOMPARE(db::CliDevise.DevCod.str(), currency);
+        QCOMPARE(core::SettingGet(QStringLiteral("Owner"), QString()),
+                 QStringLiteral("0000000%1").arg(owner));
     }
 
     // A failure in the exits undoes the owner's row and every price converted before it.
