@@ -67,6 +67,16 @@ bool showChosenWindow(const QString &name)
     return false;
 }
 
+bool openOnBlankInput(const QString &name)
+{
+    const detail::Entry *e = detail::findWindow(name);
+    if (!e || !e->built) return false;
+    // A copy: the window may change the table while it is open.
+    const std::function<void()> open = e->openOnBlank;
+    open();
+    return true;
+}
+
 QStringList windowNames()
 {
     QStringList names = table().current.keys();

@@ -31,6 +31,7 @@ struct Entry
 {
     std::any opener; // a WindowOpener<In, Out>, empty for a window not built yet
     bool built = false;
+    std::function<void()> openOnBlank; // the opener on a default input, its result dropped
 };
 
 const Entry *findWindow(const QString &name);
@@ -60,7 +61,9 @@ template <class In, class Out, class F> WindowOpener<In, Out> opener(F open)
 template <class In, class Out> Entry entry(WindowOpener<In, Out> open)
 {
     const bool built = static_cast<bool>(open);
-    return Entry{std::any(std::move(open)), built};
+    std::function<void()> onBlank;
+    if (built) onBlank = [open] { open(In{}); };
+    return Entry{std::any(std::move(open)), built, std::move(onBlank)};
 }
 
 } // namespace detail
@@ -118,6 +121,9 @@ bool showWindow(const QString &name);
 // Opens the named window that the user chose from a menu; a window not built yet says so
 // in a message instead of opening nothing. False when nothing was opened.
 bool showChosenWindow(const QString &name);
+// Opens the named window on a default value of its input and drops its result (a visit of
+// every window); false when it is not built.
+bool openOnBlankInput(const QString &name);
 // Every name in the table, sorted.
 QStringList windowNames();
 // Puts back the openers installed at start (none before the installation).
