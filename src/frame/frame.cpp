@@ -14,6 +14,9 @@
 #include "frame/window_helpers.h"
 #include "frame/zoom.h"
 
+#include <cmath>
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -263,6 +266,29 @@ void Frame::setTip(QWidget *control, const QString &text, const QString &title)
 
 // ---- load and closing ------------------------------------------------------------------
 
+namespace {
+
+// True when the layout, at the window's present size, gives a one-line text less width than it
+// needs.
+bool squeezesATextLine(QLayout *design)
+{
+    design->activate();
+    const std::function<bool(const QLayout *)> squeezes = [&squeezes](const QLayout *layout) {
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (const QLayout *inner = item->layout(); inner && squeezes(inner)) return true;
+            const auto *label = qobject_cast<const QLabel *>(item->widget());
+            if (label && !label->wordWrap() && !label->text().isEmpty() && !label->isHidden() &&
+                label->width() < label->sizeHint().width())
+                return true;
+        }
+        return false;
+    };
+    return squeezes(design);
+}
+
+} // namespace
+
 void Frame::load()
 {
     QWidget *w = window_;
@@ -288,6 +314,14 @@ void Frame::load()
         setNormalState(w);
         setWindowHeight(w, spec_.DefaultHeight);
         setWindowWidth(w, spec_.DefaultWidth);
+        // Texts longer than the design's (a translation) can make the laid-out controls need
+        // more room than the default size: that room becomes the window's default size, or
+        // every control would be placed a little narrower than its text.
+        if (QLayout *design = w->layout(); design && squeezesATextLine(design)) {
+            w->resize(qMax(w->width(), design->sizeHint().width()), w->height());
+        }
+        spec_.DefaultHeight = qMax(spec_.DefaultHeight, qint32(std::ceil(windowHeight(w))));
+        spec_.DefaultWidth = qMax(spec_.DefaultWidth, qint32(std::ceil(windowWidth(w))));
     }
     placePicture();
     if (spec_.Resizer) registerControls();

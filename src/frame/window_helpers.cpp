@@ -6,9 +6,33 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace frame {
+
+namespace {
+
+// A caption (a translation, most often) wider than its button's room takes a smaller size of
+// the font rather than lose its ends.
+void fitCaption(const QPushButton *button, QFont &f)
+{
+    const QString caption = QString(button->text())
+                                .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                                .remove(u'&')
+                                .replace(u'\x01', u'&');
+    if (caption.isEmpty() || button->width() <= 0) return;
+    const QStyle *style = button->style();
+    const int room =
+        button->width() - 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 +
+                               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    while (f.pointSize() > kSmallestCaptionSize && QFontMetrics(f).horizontalAdvance(caption) > room)
+        f.setPointSize(f.pointSize() - 1);
+}
+
+} // namespace
 
 void SetFormFonts(QWidget *window)
 {
@@ -25,6 +49,7 @@ void SetFormFonts(QWidget *window)
         if (name != QLatin1String("lblFormName")) {
             f.setPointSize(12);
             f.setBold(true);
+            if (auto *button = qobject_cast<QPushButton *>(c)) fitCaption(button, f);
         }
         if (f != c->font()) c->setFont(f);
     }

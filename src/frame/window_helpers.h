@@ -11,8 +11,10 @@ namespace frame {
 
 // The font of the program's buttons: every control of the main window and of the message
 // window, and the buttons of the others, take it at each activation (lblFormName keeps its
-// size and weight). Nothing changes while SkipFormFonts is set.
+// size and weight); a button's caption that the font would cut takes a smaller size, down to
+// kSmallestCaptionSize points. Nothing changes while SkipFormFonts is set.
 inline const QString kButtonFontName = QStringLiteral("MS Sans Serif");
+inline constexpr int kSmallestCaptionSize = 8;
 void SetFormFonts(QWidget *window);
 
 // The folder the user chose, or empty text when cancelled.

@@ -45,6 +45,8 @@ QLineEdit *CreationDialog::addBox(const char *name, const QString &saveText)
 
 void CreationDialog::load(const QString &tipText, const QString &tipTitle)
 {
+    // The version in the corner is wider than its place in some fonts.
+    frame->keepTextsWhole({lblFormName});
     frame->load();
     frame->setTip(btnEnregistrer, tipText, tipTitle);
 }
