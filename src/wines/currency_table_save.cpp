@@ -1,7 +1,6 @@
 #include "wines/currency_table_save.h"
 
 #include "core/text_helpers.h"
-#include "core/update_checks.h"
 #include "db/connection.h"
 #include "db/currencies.h"
 #include "db/db_error.h"
@@ -42,8 +41,10 @@ std::optional<double> ReadRate(const QString &text)
 {
     QString typed = core::CommaToDot(text);
     typed.removeIf([](QChar c) { return c.isSpace(); });
-    const double rate = core::ValOf(typed);
-    if (rate == 0 || !std::isfinite(rate)) return std::nullopt;
+    // A rate converts every price of an owner: the whole text must be a number, and above 0.
+    bool ok = false;
+    const double rate = typed.toDouble(&ok);
+    if (!ok || !std::isfinite(rate) || rate <= 0) return std::nullopt;
     return rate;
 }
 

@@ -24,9 +24,8 @@ QVector<CurrencyItem> CurrencyItems();
 // no label); "Euro" when there is none.
 QString ReferenceCurrencyLabel();
 
-// A rate typed, its first comma read as a dot and its blanks ignored: the number it begins
-// with, whatever follows; nothing when that is 0 (or no number at all) or out of range. A
-// negative rate is a rate.
+// A rate typed, its first comma read as a dot and its blanks ignored: a number above 0, else
+// nothing (0, a negative rate, text that is not wholly a number, out of range).
 std::optional<double> ReadRate(const QString &text);
 // A date of effect typed day/month/year (dayFirst) or month/day/year, as the 8 characters
 // yyyymmdd; nothing when it is not a date. "00/00/0000", the date of the reference row of a

@@ -144,9 +144,9 @@ private Q_SLOTS:
         QCOMPARE(currencies(), before);
     }
 
-    // The rate is the number the text begins with, its comma read as a decimal point
-    // whatever the number settings; only zero, or no number, is refused. It shows back in the
-    // user's number settings.
+    // The rate is a number above 0, its comma read as a decimal point whatever the number
+    // settings and its blanks ignored; anything else is refused. It shows back in the user's
+    // number settings.
     void readsTheRateAsTyped_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -160,14 +160,14 @@ private Q_SLOTS:
         QTest::newRow("fr, six decimals") << french << "6,55957" << QVariant(6.55957) << "6,55957";
         QTest::newRow("fr, blanks") << french << " 1 000,5 " << QVariant(1000.5) << "1000,50";
         QTest::newRow("fr, 0") << french << "0" << QVariant() << "";
-        QTest::newRow("fr, -1") << french << "-1" << QVariant(-1.0) << "-1,00";
+        QTest::newRow("fr, -1") << french << "-1" << QVariant() << "";
         QTest::newRow("fr, abc") << french << "abc" << QVariant() << "";
         QTest::newRow("en, comma") << english << "11,25" << QVariant(11.25) << "11.25";
         QTest::newRow("en, point") << english << "11.25" << QVariant(11.25) << "11.25";
         QTest::newRow("en, 0") << english << "0" << QVariant() << "";
-        QTest::newRow("en, -1") << english << "-1" << QVariant(-1.0) << "-1.00";
+        QTest::newRow("en, -1") << english << "-1" << QVariant() << "";
         QTest::newRow("en, abc") << english << "abc" << QVariant() << "";
-        QTest::newRow("en, letters after the number") << english << "12abc" << QVariant(12.0) << "12.00";
+        QTest::newRow("en, letters after the number") << english << "12abc" << QVariant() << "";
     }
     void readsTheRateAsTyped()
     {
