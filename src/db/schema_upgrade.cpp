@@ -6,6 +6,8 @@
 #include "db/sqlite_ext.h"
 #include "db/stamp.h"
 
+#include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 
 namespace db {
@@ -14,10 +16,74 @@ namespace {
 
 const QString kUpgradeConnection = QStringLiteral("mirl-upgrade");
 
+// A name as SQLite's NOCASE compares it: only the ASCII letters fold.
+QString asciiFolded(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded) {
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    }
+    return folded;
+}
+
+// The file's tables with their columns, and its index names, read in two queries when first
+// asked and read again after any statement of the upgrade: the checks of every release's
+// tables and columns then cost no query each.
+class FileSchema
+{
+public:
+    explicit FileSchema(const QString &conn) : conn_(conn) {}
+
+    bool hasTable(const QString &table)
+    {
+        load();
+        return columns_.contains(asciiFolded(table));
+    }
+    // Column names compare as columnExists compares them.
+    bool hasColumn(const QString &table, const QString &column)
+    {
+        load();
+        const auto t = columns_.constFind(asciiFolded(table));
+        return t != columns_.cend() && t->contains(column.toCaseFolded());
+    }
+    bool hasIndex(const QString &name)
+    {
+        load();
+        return indexes_.contains(asciiFolded(name));
+    }
+    void changed() { loaded_ = false; }
+
+private:
+    void load()
+    {
+        if (loaded_) return;
+        columns_.clear();
+        indexes_.clear();
+        const QueryRows cols =
+            select(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m "
+                                  "LEFT JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
+                   {}, conn_);
+        for (const QVector<QVariant> &row : cols.rows) {
+            QSet<QString> &names = columns_[asciiFolded(row.at(0).toString())];
+            if (!row.at(1).isNull()) names.insert(row.at(1).toString().toCaseFolded());
+        }
+        const QueryRows ix =
+            select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {}, conn_);
+        for (const QVector<QVariant> &row : ix.rows)
+            indexes_.insert(asciiFolded(row.at(0).toString()));
+        loaded_ = true;
+    }
+
+    QString conn_;
+    bool loaded_ = false;
+    QHash<QString, QSet<QString>> columns_;
+    QSet<QString> indexes_;
+};
+
 class Upgrade
 {
 public:
-    explicit Upgrade(const QString &conn) : conn_(conn) {}
+    explicit Upgrade(const QString &conn) : conn_(conn), schema_(conn) {}
 
     UpgradeResult run()
     {
@@ -39,13 +105,17 @@ public:
     }
 
 private:
-    void exec(const QString &sql) { db::exec(sql, {}, conn_); }
+    void exec(const QString &sql)
+    {
+        schema_.changed();
+        db::exec(sql, {}, conn_);
+    }
 
     // What release `v` brought: its tables, its columns, and the columns it dropped.
     void step(int v)
     {
         for (const schema::Table &t : schema::tables()) {
-            if (t.since == v && !tableExists(conn_, t.name)) {
+            if (t.since == v && !schema_.hasTable(t.name)) {
                 core::ErrTable = t.name;
                 exec(schema::createTableSql(t, schema::Purpose::Upgrade));
                 for (const QString &sql : schema::createIndexSql(t))
@@ -56,7 +126,7 @@ private:
         for (const schema::Table &t : schema::tables()) {
             if (t.since > v || result_.createdTables.contains(t.name)) continue;
             for (const schema::Column &c : t.columns) {
-                if (c.since == v && c.until == 0 && !columnExists(conn_, t.name, c.name)) {
+                if (c.since == v && c.until == 0 && !schema_.hasColumn(t.name, c.name)) {
                     core::ErrTable = t.name;
                     exec(schema::addColumnSql(t, c));
                     result_.addedColumns.append(t.name + u'.' + c.name);
@@ -65,7 +135,7 @@ private:
         }
         for (const schema::Table &t : schema::tables()) {
             for (const schema::Column &c : t.columns) {
-                if (c.until == v && columnExists(conn_, t.name, c.name)) dropColumn(t.name, c.name);
+                if (c.until == v && schema_.hasColumn(t.name, c.name)) dropColumn(t.name, c.name);
             }
         }
     }
@@ -83,24 +153,16 @@ private:
     void addLookupIndexes()
     {
         for (const schema::Table &t : schema::tables()) {
-            if (!tableExists(conn_, t.name)) continue;
+            if (!schema_.hasTable(t.name)) continue;
             const QStringList statements = schema::createIndexSql(t);
             for (int i = 0; i < t.indexes.size(); ++i) {
                 const schema::Index &ix = t.indexes.at(i);
-                if (!ix.lookup || indexExists(ix.name)) continue;
+                if (!ix.lookup || schema_.hasIndex(ix.name)) continue;
                 core::ErrTable = t.name;
                 exec(statements.at(i));
                 result_.addedIndexes.append(ix.name);
             }
         }
-    }
-
-    bool indexExists(const QString &name) const
-    {
-        return scalar(QStringLiteral(
-                          "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
-                      {name}, conn_)
-            .isValid();
     }
 
     void dropColumn(const QString &table, const QString &column)
@@ -142,6 +204,7 @@ private:
     }
 
     QString conn_;
+    FileSchema schema_;
     UpgradeResult result_;
 };
 

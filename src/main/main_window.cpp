@@ -28,11 +28,14 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <future>
 
 namespace mainwin {
 
@@ -45,12 +48,39 @@ using core::px;
 constexpr qint32 kDefaultWidth = 11955;
 constexpr qint32 kDefaultHeight = 6705;
 
+// The background picture being read for the window to come.
+struct Preload
+{
+    PictureFile file;
+    std::future<QImage> image;
+};
+
+Preload &preload()
+{
+    static Preload p;
+    return p;
+}
+
 qint32 storedPlace(const QString &key, double current)
 {
     return frame::storedNumber(core::SettingGet(key, QString::number(frame::roundEven(current))));
 }
 
 } // namespace
+
+PictureFile PictureFile::of(const QString &path)
+{
+    const QFileInfo fi(path);
+    return {fi.absoluteFilePath(), fi.lastModified(), fi.exists() ? fi.size() : -1};
+}
+
+void PreloadBackground(const QString &path)
+{
+    Preload &p = preload();
+    if (p.image.valid()) p.image.wait();
+    p.file = PictureFile::of(path);
+    p.image = std::async(std::launch::async, [path] { return QImageReader(path).read(); });
+}
 
 void PurgeErrorLog()
 {
@@ -284,10 +314,21 @@ void Fmirl1::Form_Activate()
 
 bool Fmirl1::showBackground()
 {
+    const PictureFile file = PictureFile::of(core::MainBmpPath);
+    if (file == shownPicture_ && !Image45->pixmap().isNull()) return true;
+    QPixmap picture;
+    Preload &p = preload();
+    if (p.image.valid()) {
+        // Read beforehand from the same file, unchanged since.
+        const QImage image = p.image.get();
+        if (file == p.file) picture = QPixmap::fromImage(image);
+        p = Preload();
+    }
+    if (picture.isNull()) picture = QPixmap(core::MainBmpPath);
     // A file that is no picture leaves the picture shown before.
-    const QPixmap picture(core::MainBmpPath);
     if (picture.isNull()) return false;
     Image45->setPixmap(picture);
+    shownPicture_ = file;
     return true;
 }
 

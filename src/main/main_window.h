@@ -5,6 +5,7 @@
 
 #include "main/menu_layout.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -30,6 +31,16 @@ namespace mainwin {
 
 class MenuColumn;
 class MenuStack;
+
+// A picture file as it was when read.
+struct PictureFile
+{
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    static PictureFile of(const QString &path);
+    bool operator==(const PictureFile &) const = default;
+};
 
 class Fmirl1 : public QMainWindow
 {
@@ -125,6 +136,8 @@ private:
     void entryMoved(int n, int i);
     void Form_Unload();
 
+    // The picture file Image45 shows: it is not read again while the file stays the same.
+    PictureFile shownPicture_;
     bool loaded_ = false;
     bool resizing_ = false;
     bool unloaded_ = false;
@@ -132,5 +145,9 @@ private:
 
 // Deletes the error log when it is longer than 10000 bytes.
 void PurgeErrorLog();
+
+// Starts reading the main window's background picture beside the start's other work, so
+// that the window shows it without waiting for the whole decoding.
+void PreloadBackground(const QString &path);
 
 } // namespace mainwin

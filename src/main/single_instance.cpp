@@ -1,16 +1,20 @@
 #include "main/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace core {
 
 SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
-    : QObject(parent), appDir_(appDir), lock_(appDir + QStringLiteral("mirl.lock"))
+    : QObject(parent), appDir_(appDir), lockPath_(appDir + QStringLiteral("mirl.lock"))
 {
-    lock_.setStaleLockTime(0);
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *s = server_.nextPendingConnection()) {
             connect(s, &QLocalSocket::readyRead, this, [this, s] {
@@ -25,7 +29,8 @@ SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
 SingleInstance::~SingleInstance()
 {
     server_.close();
-    if (locked_) lock_.unlock();
+    if (locked_) ::unlink(QFile::encodeName(lockPath_).constData());
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 QString SingleInstance::serverName(const QString &appDir)
@@ -37,7 +42,32 @@ QString SingleInstance::serverName(const QString &appDir)
 bool SingleInstance::acquire()
 {
     if (locked_) return true;
-    if (!lock_.tryLock(0)) return false;
+    const QByteArray path = QFile::encodeName(lockPath_);
+    // The lock file is created when missing and kept while locked; a copy that closes removes
+    // it, so a copy that opened it just before must lock the file now at that path.
+    for (;;) {
+        if (lockFd_ < 0) lockFd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (lockFd_ < 0) {
+            unwritable_ = true;
+            return false;
+        }
+        unwritable_ = false;
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+            unwritable_ = errno != EWOULDBLOCK;
+            return false;
+        }
+        struct stat held = {}, named = {};
+        if (::fstat(lockFd_, &held) == 0 && ::stat(path.constData(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            // A lock file kept from a copy that ended does not make a read-only folder usable.
+            if (::access(QFile::encodeName(appDir_).constData(), W_OK) == 0) break;
+            ::flock(lockFd_, LOCK_UN);
+            unwritable_ = true;
+            return false;
+        }
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
     locked_ = true;
     const QString name = serverName(appDir_);
     QLocalServer::removeServer(name);

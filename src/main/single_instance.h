@@ -1,9 +1,9 @@
 #pragma once
-// One running copy per program folder: a lock file tells that a copy runs, and a local
-// socket lets a second copy ask the running one to come forward.
+// One running copy per program folder: a lock on a file of the folder tells that a copy
+// runs (the system drops it when that copy ends, however it ends), and a local socket lets
+// a second copy ask the running one to come forward.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 
 namespace core {
@@ -20,7 +20,7 @@ public:
     bool holdsLock() const { return locked_; }
     // After a failed acquire: the lock file could not be written (a full disk, a read-only
     // folder), rather than another copy holding it.
-    bool folderUnwritable() const { return !locked_ && lock_.error() != QLockFile::LockFailedError; }
+    bool folderUnwritable() const { return !locked_ && unwritable_; }
     // Asks the copy that holds the lock of this folder to come forward.
     static bool activateRunning(const QString &appDir);
 
@@ -30,9 +30,11 @@ Q_SIGNALS:
 private:
     static QString serverName(const QString &appDir);
     QString appDir_;
-    QLockFile lock_;
+    QString lockPath_;
+    int lockFd_ = -1;
     QLocalServer server_;
     bool locked_ = false;
+    bool unwritable_ = false;
 };
 
 } // namespace core

@@ -255,6 +255,8 @@ int StartProcedure(bool withSplash)
     UpdateSiteBase = SettingGetDirect(QStringLiteral("UpdateSite"), QString());
 
     chooseBackground();
+    mainwin::PreloadBackground(MainBmpPath.isEmpty() ? AppDir + QStringLiteral("Images/CHATEAU.JPG")
+                                                     : MainBmpPath);
     IgnoreErrors([withSplash] {
         if (withSplash)
             mainwin::showWindow(QStringLiteral("Fintro"));
