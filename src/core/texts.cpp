@@ -3,11 +3,13 @@
 #include "core/callbacks.h"
 #include "core/globals.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace core {
 
@@ -47,28 +49,46 @@ struct Profile
     QHash<QString, QHash<QString, QString>> sections;
 };
 
+// What tells that a file changed since it was read: its identity, time and size, read
+// in one call (every text looked up checks it).
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+    qint64 size = -1;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of a regular file; nothing for anything else.
+std::optional<FileStamp> stampOf(const QString &file)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};
+}
+
 struct CachedProfile
 {
-    QDateTime modified;
-    qint64 size = -1;
+    FileStamp stamp;
     Profile profile;
 };
 
 const Profile *loadProfile(const QString &file)
 {
     static QHash<QString, CachedProfile> cache;
-    const QFileInfo fi(file);
-    if (!fi.isFile()) {
+    const std::optional<FileStamp> stamp = stampOf(file);
+    if (!stamp) {
         cache.remove(file);
         return nullptr;
     }
     auto it = cache.find(file);
-    if (it != cache.end() && it->modified == fi.lastModified() && it->size == fi.size()) return &it->profile;
+    if (it != cache.end() && it->stamp == *stamp) return &it->profile;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
     CachedProfile entry;
-    entry.modified = fi.lastModified();
-    entry.size = fi.size();
+    entry.stamp = *stamp;
     QString text = decodeText(f.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QHash<QString, QString> *current = nullptr;

@@ -109,6 +109,17 @@ public:
     }
 
 protected:
+    // The rows' icons are read when the panel first shows.
+    void showEvent(QShowEvent *) override
+    {
+        if (iconsShown_) return;
+        iconsShown_ = true;
+        for (const EntryDesign &e : menuDesign(n_).entries) {
+            if (auto *icon = findChild<QLabel *>(QLatin1String(e.icon), Qt::FindDirectChildrenOnly))
+                icon->setPixmap(style()->standardPixmap(iconOf(QLatin1String(e.control))));
+        }
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -126,6 +137,7 @@ protected:
     }
 
 private:
+    bool iconsShown_ = false;
     MenuColumn *column_;
     int n_;
 };
@@ -249,7 +261,6 @@ void MenuColumn::build(int n)
         row.icon = new QLabel(panel);
         row.icon->setObjectName(QLatin1String(e.icon));
         row.icon->setScaledContents(true);
-        row.icon->setPixmap(style()->standardPixmap(iconOf(QLatin1String(e.control))));
         row.label = new MenuLabel(panel, entryLabelName(n, i));
         row.label->setText(QString::fromUtf8(e.caption));
         row.area = new ClickArea(panel, QLatin1String(e.control));
