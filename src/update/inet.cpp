@@ -49,7 +49,13 @@ void checkReply(QNetworkReply *reply)
         throw core::Error(ineterr::BadStatus, QStringLiteral("%1 gave no valid answer").arg(address));
 }
 
-Inet::Inet(QObject *parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+Inet::Inet(QObject *parent) : QObject(parent) {}
+
+QNetworkAccessManager *Inet::manager()
+{
+    if (!manager_) manager_ = new QNetworkAccessManager(this);
+    return manager_;
+}
 
 Inet::~Inet()
 {
@@ -62,7 +68,7 @@ QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
         throw core::Error(ineterr::BadAddress,
                           QStringLiteral("Not an address to fetch from: %1").arg(url.toDisplayString()));
     cancel();
-    QNetworkReply *reply = manager_->get(updateRequest(url));
+    QNetworkReply *reply = manager()->get(updateRequest(url));
     reply_ = reply;
     bool tooLarge = false;
     QEventLoop loop;

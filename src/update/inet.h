@@ -54,10 +54,11 @@ public:
     void cancel();
     bool busy() const { return !reply_.isNull(); }
 
-    QNetworkAccessManager *manager() const { return manager_; }
+    // Made at the first transfer: most windows that hold one never fetch.
+    QNetworkAccessManager *manager();
 
 private:
-    QNetworkAccessManager *manager_;
+    QNetworkAccessManager *manager_ = nullptr;
     QPointer<QNetworkReply> reply_;
 };
 
