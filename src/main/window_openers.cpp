@@ -19,6 +19,7 @@
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
 #include "stock/movement_edit_window.h"
+#include "stock/print_options_window.h"
 #include "stock/volume_window.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
@@ -152,6 +153,11 @@ void installWindowOpeners()
     // NbTaken and leave them in RngCells; cancelled, they leave NbToTake at 9999.
     install("FmirlZ4");
     install("FmirlZ41");
+    // The print window of the stock list, on what the list gives its print.
+    installWindow<stock::StockListPrint>(QStringLiteral("BteAvert"), [](const stock::StockListPrint &print) {
+        stock::BteAvert window(print, openingWindow());
+        window.exec();
+    });
     // The consultation card of the stock line in the program-wide Solde record (PickSol).
     install("Fmirl41");
     // The label pictures of the wine of the program-wide Solde record.

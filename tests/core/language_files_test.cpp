@@ -84,10 +84,10 @@ class TestLanguageFiles : public QObject
             "Rosé",         "Aqua Marine",  "Light Cyan",
             "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan"};
         static const QMap<QString, QStringList> words = {
-            {"French",
-             {"Standard", "Maintenance", "Index", "Options", "Downloads", "Notes", "Confirmation", "Coupon",
-              "Coupons", "Appellation", "Appellations", "Article", "Articles", "Consultation", "Date", "Btl",
-              "1/2 Btl", "eMail"}},
+            {"French", {"Standard",     "Maintenance",  "Index",    "Options",      "Downloads",
+                        "Notes",        "Confirmation", "Coupon",   "Coupons",      "Appellation",
+                        "Appellations", "Article",      "Articles", "Consultation", "Date",
+                        "Btl",          "1/2 Btl",      "eMail",    "Page",         "Portrait"}},
             {"German",
              {"Administrator", "Appellation", "Name", "Name:", "Region", "Zoom", "System:", "Import/Export",
               "<< Details", "Details >>"}},

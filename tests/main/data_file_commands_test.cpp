@@ -35,19 +35,7 @@ class TestDataFileCommands : public QObject
     std::unique_ptr<mainwin::Fmirl1> w_;
 
     // The next file dialog chooses the path (empty: cancelled).
-    static void choose(const QString &path)
-    {
-        mirltest::whenShown(QStringLiteral("Dial1"), [path](QWidget *w) {
-            auto *d = qobject_cast<QFileDialog *>(w);
-            if (path.isEmpty()) {
-                d->reject();
-                return;
-            }
-            // Typed into the name box, as a user types a whole path.
-            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            static_cast<QDialog *>(d)->accept();
-        });
-    }
+    static void choose(const QString &path) { mirltest::chooseFile(path); }
 
     static void clickIn(const QString &window, const QString &button)
     {

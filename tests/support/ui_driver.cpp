@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -101,6 +103,19 @@ void whenShown(const QString &name, std::function<void(QWidget *)> action)
 void answerMessage(const QString &button)
 {
     whenShown(QStringLiteral("FMsg"), [button](QWidget *w) { clickButton(w, button); });
+}
+
+void chooseFile(const QString &path)
+{
+    whenShown(QStringLiteral("Dial1"), [path](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (path.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog *>(d)->accept();
+    });
 }
 
 QList<ShownWindow> shownWindows()

@@ -33,6 +33,10 @@ void clearShownWindows();
 // Messages shown by FMsg since the last clear, their texts only.
 QStringList shownMessages();
 
+// The next file dialog (Dial1) takes the path typed into its name box, as a user types a
+// whole path; an empty path cancels it.
+void chooseFile(const QString &path);
+
 // Clicks a button by its objectName inside a window.
 void clickButton(QWidget *window, const QString &name);
 

@@ -1,0 +1,17 @@
+#pragma once
+// The stock list as a spreadsheet workbook, written into the program's private temporary
+// folder for the user's spreadsheet program to open.
+
+#include "stock/stock_list_export.h"
+
+namespace stock {
+
+// A workbook of one sheet: the captions in bold on a tinted ground with medium borders,
+// then the rows, every value as the text the list shows; the last two columns aligned
+// right. A hidden column keeps its place, empty.
+void WriteWorkbook(const OutputTable &table, const QString &path);
+
+// A new workbook's path in the private temporary folder; empty when there is no such folder.
+QString newWorkbookPath();
+
+} // namespace stock

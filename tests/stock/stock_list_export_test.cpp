@@ -1,0 +1,398 @@
+// The export of the stock list: the file chosen (its extension, the replacement question),
+// then CSV, HTML, XML and the workbook read back field for field, with labels that hold
+// separators, quotes and markup, under several separator settings.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/settings.h"
+#include "db/reference_records.h"
+#include "stock/stock_list_export_command.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QXmlStreamReader>
+
+#include <csv.h>
+#include <zip.h>
+
+using namespace stock;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// Labels that a careless writer would break.
+OutputTable sampleTable()
+{
+    OutputTable t;
+    t.caption = QStringLiteral("Stock <tous> & \"caves\"");
+    t.columns = {
+        {QStringLiteral("Appellations"), OutputKind::Text, QStringLiteral("TITAPP"),
+         QStringLiteral("LigApp")},
+        {QStringLiteral("Vins"), OutputKind::Text, QStringLiteral("TITCRU"), QStringLiteral("LigCru")},
+        {QStringLiteral("Date d'achat"), OutputKind::Text, QStringLiteral("TITDAT"),
+         QStringLiteral("LigDat")},
+        {QStringLiteral("Quantité"), OutputKind::Quantity, QStringLiteral("TITQTE"),
+         QStringLiteral("LigQte")},
+        {QStringLiteral("Prix d'achat"), OutputKind::Amount, QStringLiteral("TITPUA"),
+         QStringLiteral("LigPUA")}};
+    t.rows = {{QStringLiteral("St. Émilion, grand cru"), QStringLiteral("Château \"Le\" Pin"),
+               QStringLiteral("03/02/2024"), QStringLiteral("12"), QStringLiteral("1250.75")},
+              {QStringLiteral("A & B <i>"), QStringLiteral("Cuvée 1.5, l'autre"),
+               QStringLiteral("01/12/2023"), QStringLiteral("3"), QStringLiteral("0")}};
+    return t;
+}
+
+QString folder()
+{
+    return mirltest::programFolder();
+}
+
+int dialogsShown()
+{
+    int n = 0;
+    for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+        n += s.name == QLatin1String("Dial1");
+    return n;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Rows parseCsv(const QByteArray &bytes, char delimiter)
+{
+    struct Reader
+    {
+        Rows rows{{}};
+    } r;
+    csv_parser p;
+    csv_init(&p, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&p, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&p, [](unsigned char) { return 0; });
+    const auto field = [](void *s, size_t n, void *data) {
+        static_cast<Reader *>(data)->rows.last().append(
+            QString::fromUtf8(static_cast<const char *>(s), qsizetype(n)));
+    };
+    const auto record = [](int, void *data) { static_cast<Reader *>(data)->rows.append(QStringList()); };
+    const size_t used = csv_parse(&p, bytes.constData(), size_t(bytes.size()), field, record, &r);
+    if (used != size_t(bytes.size())) r.rows = {{QStringLiteral("parse error")}};
+    csv_fini(&p, field, record, &r);
+    csv_free(&p);
+    r.rows.removeLast();
+    return r.rows;
+}
+
+Rows parseHtml(const QByteArray &bytes)
+{
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(bytes));
+    Rows rows;
+    for (QTextFrame *f : doc.rootFrame()->childFrames()) {
+        auto *table = qobject_cast<QTextTable *>(f);
+        if (!table) continue;
+        // Row 0 is the title row.
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.column() != c) continue;
+                QTextCursor from = cell.firstCursorPosition();
+                from.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells.append(from.selectedText());
+            }
+            rows.append(cells);
+        }
+    }
+    return rows;
+}
+
+// The texts of the elements under each element named `parent`, with their names.
+Rows parseXml(const QByteArray &bytes, const QString &parent, QStringList *names = nullptr)
+{
+    QXmlStreamReader x(bytes);
+    Rows rows;
+    bool inside = false;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == parent) {
+            rows.append(QStringList());
+            inside = true;
+        } else if (x.isEndElement() && x.name() == parent) {
+            inside = false;
+        } else if (inside && x.isStartElement()) {
+            if (names && rows.size() == 1) names->append(x.name().toString());
+            rows.last().append(x.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    if (x.hasError()) return {{x.errorString()}};
+    return rows;
+}
+
+// The cells of the workbook's sheet, unzipped, row by row (inline strings).
+Rows readWorkbook(const QString &path, QStringList *styledCells = nullptr)
+{
+    int error = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!z) return {};
+    QByteArray sheet;
+    if (zip_file_t *f = zip_fopen(z, "xl/worksheets/sheet1.xml", 0)) {
+        char buffer[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            sheet.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    QXmlStreamReader x(sheet);
+    Rows rows;
+    int column = 0;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("row")) {
+            rows.append(QStringList());
+        } else if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            const QString ref = x.attributes().value(QLatin1String("r")).toString();
+            column = ref.at(0).unicode() - 'A';
+            while (rows.last().size() <= column)
+                rows.last().append(QString());
+            if (styledCells && x.attributes().hasAttribute(QLatin1String("s"))) styledCells->append(ref);
+        } else if (x.isStartElement() && x.name() == QLatin1String("t")) {
+            rows.last()[column] = x.readElementText();
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+class TestStockListExport : public QObject
+{
+    Q_OBJECT
+
+    static Rows expectedRows(QChar decimal)
+    {
+        const OutputTable t = sampleTable();
+        Rows rows;
+        QStringList captions;
+        for (const OutputColumn &c : t.columns)
+            captions.append(c.caption);
+        rows.append(captions);
+        for (QStringList r : t.rows) {
+            r.last().replace(u'.', decimal);
+            rows.append(r);
+        }
+        return rows;
+    }
+
+    static void exportAs(const char *format, const OutputTable &table = sampleTable())
+    {
+        core::FmtExpCode = QString::fromLatin1(format);
+        ExportStockList(nullptr, table);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        db::CliDevise.Decim = true;
+        mirltest::clearShownWindows();
+    }
+
+    void csvKeepsEveryField_data()
+    {
+        QTest::addColumn<QString>("fieldSetting");
+        QTest::addColumn<QString>("decimalSetting");
+        QTest::addColumn<char>("delimiter");
+        QTest::addColumn<QChar>("decimal");
+        QTest::newRow("semicolon, comma") << ";"
+                                          << "," << ';' << QChar(u',');
+        QTest::newRow("comma, dot") << ","
+                                    << "." << ',' << QChar(u'.');
+        QTest::newRow("comma, comma") << ","
+                                      << "," << ',' << QChar(u',');
+        QTest::newRow("bar, dot") << "|"
+                                  << "." << '|' << QChar(u'.');
+        QTest::newRow("empty settings give blanks") << ""
+                                                    << "" << ' ' << QChar(u' ');
+    }
+    void csvKeepsEveryField()
+    {
+        QFETCH(QString, fieldSetting);
+        QFETCH(QString, decimalSetting);
+        QFETCH(char, delimiter);
+        QFETCH(QChar, decimal);
+        core::SettingSave(QStringLiteral("CarSepar"), fieldSetting);
+        core::SettingSave(QStringLiteral("DecSepar"), decimalSetting);
+        mirltest::chooseFile(folder() + QStringLiteral("stock"));
+        exportAs("1");
+        const QByteArray bytes = readAll(folder() + QStringLiteral("stock.CSV"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(parseCsv(bytes, delimiter), expectedRows(decimal));
+    }
+
+    void htmlKeepsEveryField()
+    {
+        mirltest::chooseFile(folder() + QStringLiteral("stock"));
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        exportAs("2");
+        const QString path = folder() + QStringLiteral("stock.html");
+        const QByteArray bytes = readAll(path);
+        QVERIFY(bytes.contains("charset=\"utf-8\""));
+        QVERIFY(!bytes.contains("<i>"));
+        Rows rows = parseHtml(bytes);
+        QCOMPARE(rows.takeFirst().first().trimmed(), sampleTable().caption);
+        Rows expected = expectedRows(u'.');
+        // Amounts by the owner's currency: two decimals, zero blank.
+        expected[2][4] = QStringLiteral(" ");
+        QCOMPARE(rows.size(), expected.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < expected.at(r).size(); ++c)
+                QCOMPARE(rows.at(r).at(c).trimmed(), expected.at(r).at(c).trimmed());
+        }
+        // The file is offered to open.
+        QCOMPARE(mirltest::openedUrls().last(), QUrl::fromLocalFile(path));
+        // Nothing is left beside the user's file.
+        QCOMPARE(QDir(folder()).entryList({QStringLiteral("stock*")}, QDir::Files),
+                 QStringList{"stock.html"});
+    }
+
+    void xmlKeepsEveryField_data()
+    {
+        QTest::addColumn<bool>("decimals");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("currency with decimals") << true << "1250.75";
+        QTest::newRow("currency without decimals") << false << "1251";
+    }
+    void xmlKeepsEveryField()
+    {
+        QFETCH(bool, decimals);
+        QFETCH(QString, amount);
+        db::CliDevise.Decim = decimals;
+        core::DateOrder = QStringLiteral("U");
+        mirltest::chooseFile(folder() + QStringLiteral("stock.xml"));
+        exportAs("3");
+        const QByteArray bytes = readAll(folder() + QStringLiteral("stock.xml"));
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        QCOMPARE(parseXml(bytes, QStringLiteral("HEADER")).first().last(), sampleTable().caption);
+        QStringList titleNames;
+        const Rows titles = parseXml(bytes, QStringLiteral("TITRES"), &titleNames);
+        QCOMPARE(titles, Rows{expectedRows(u'.').first()});
+        QCOMPARE(titleNames, (QStringList{"TITAPP", "TITCRU", "TITDAT", "TITQTE", "TITPUA"}));
+        QStringList cellNames;
+        const Rows lines = parseXml(bytes, QStringLiteral("LIGNE"), &cellNames);
+        QCOMPARE(cellNames, (QStringList{"LigApp", "LigCru", "LigDat", "LigQte", "LigPUA"}));
+        Rows expected = sampleTable().rows;
+        expected[0][4] = amount;
+        expected[1][4] = QStringLiteral(" ");
+        QCOMPARE(lines, expected);
+        // Month first, with a 12-hour time.
+        const QStringList when = parseXml(bytes, QStringLiteral("TIMEDATE")).first();
+        QCOMPARE(when.first(), QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")));
+        QVERIFY(when.last().endsWith(QStringLiteral("AM")) || when.last().endsWith(QStringLiteral("PM")));
+    }
+
+    void workbookKeepsEveryField()
+    {
+        OutputTable table = sampleTable();
+        // A column narrowed to nothing keeps its place, empty.
+        table.columns[2].hidden = true;
+        const qsizetype opened = mirltest::openedUrls().size();
+        exportAs("4", table);
+        QCOMPARE(dialogsShown(), 0);
+        const QList<QUrl> urls = mirltest::openedUrls();
+        QCOMPARE(urls.size(), opened + 1);
+        const QString path = urls.last().toLocalFile();
+        QVERIFY(path.startsWith(core::AppDir + QStringLiteral("temp/")));
+        QStringList styled;
+        const Rows rows = readWorkbook(path, &styled);
+        Rows expected = expectedRows(u'.');
+        for (QStringList &r : expected)
+            r[2].clear();
+        expected[2][4] = QStringLiteral("0");
+        QCOMPARE(rows, expected);
+        // The captions carry their style, and so do the two right-aligned columns.
+        for (const char *ref : {"A1", "B1", "C1", "D1", "E1", "D2", "E2"})
+            QVERIFY2(styled.contains(QLatin1String(ref)), ref);
+        QVERIFY(!styled.contains(QStringLiteral("A2")));
+    }
+
+    void fileChoice_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("dialogs");
+        const QStringList none;
+        QTest::newRow("csv gets its suffix") << "1" << QStringList{"stock"} << ""
+                                             << ""
+                                             << "stock.CSV" << 1;
+        QTest::newRow("html gets its suffix") << "2" << QStringList{"stock"} << ""
+                                              << ""
+                                              << "stock.html" << 1;
+        QTest::newRow("htm accepted") << "2" << QStringList{"stock.htm"} << ""
+                                      << ""
+                                      << "stock.htm" << 1;
+        QTest::newRow("other extension asked again") << "1" << QStringList{"stock.txt", "stock.csv"} << ""
+                                                     << ""
+                                                     << "stock.csv" << 2;
+        QTest::newRow("replacement refused asks again")
+            << "3" << QStringList{"stock", "autre.xml"} << "stock.xml"
+            << "btnNo"
+            << "autre.xml" << 2;
+        QTest::newRow("replacement agreed") << "1" << QStringList{"stock"} << "stock.CSV"
+                                            << "btnYes"
+                                            << "stock.CSV" << 1;
+        QTest::newRow("cancelled") << "1" << QStringList{""} << ""
+                                   << ""
+                                   << "" << 1;
+    }
+    void fileChoice()
+    {
+        QFETCH(QString, format);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, existing);
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        QFETCH(int, dialogs);
+        if (!existing.isEmpty()) {
+            QFile f(folder() + existing);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old");
+        }
+        for (const QString &name : typed) {
+            mirltest::chooseFile(name.isEmpty() ? QString() : folder() + name);
+            if (!answer.isEmpty() && name == typed.first()) mirltest::answerMessage(answer);
+        }
+        mirltest::answerMessage(QStringLiteral("btnNo")); // the HTML export's offer to open
+        exportAs(qPrintable(format));
+        QCOMPARE(dialogsShown(), dialogs);
+        if (!written.isEmpty()) QVERIFY(readAll(folder() + written).contains("Appellations"));
+        if (!existing.isEmpty() && existing != written)
+            QCOMPARE(readAll(folder() + existing), QByteArray("old"));
+    }
+
+    void unwritableFileIsReported()
+    {
+        mirltest::chooseFile(folder() + QStringLiteral("missing/stock.csv"));
+        exportAs("1");
+        QStringList shown;
+        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+            shown.append(s.name);
+        QVERIFY(shown.contains(QStringLiteral("Fmirl20")));
+        QVERIFY(!QFile::exists(folder() + QStringLiteral("missing/stock.csv")));
+    }
+};
+MIRL_TEST_CLASS(TestStockListExport)
+
+#include "stock_list_export_test.moc"

@@ -1,0 +1,299 @@
+// The print of the stock list: its print window (orientation and double-sided choices,
+// Continue and Cancel) and the printed pages (heading, rows, right-aligned figures, grid,
+// page breaks), read back from the PDF printer; a printer error leaves the program running.
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/report_lines.h"
+#include "db/stock_records.h"
+#include "frame/printer.h"
+#include "main/window_table.h"
+#include "reports/stock_report_query.h"
+#include "stock/print_options_window.h"
+#include "stock/stock_list_state.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using frame::Printer;
+using stock::BteAvert;
+
+namespace {
+
+using Items = QList<Printer::Item>;
+
+QString shared(const char *key)
+{
+    return core::SharedText(QString::fromLatin1(key));
+}
+
+// The list's sort captions of the standard order: country, region, colour, appellation,
+// wine, vintage, container.
+stock::StockListPrint standardPrint()
+{
+    stock::StockListPrint p;
+    p.colTitles = QStringList{shared("MMirl21992tit"),
+                              shared("MMirl20786tit"),
+                              shared("MMirl20058tit"),
+                              shared("MMirl20060tit"),
+                              shared("MMirl20064tit"),
+                              shared("MMirl20070tit"),
+                              shared("MMirl20068tit"),
+                              QString(),
+                              QString()};
+    p.sortNo = 3;
+    return p;
+}
+
+QString pdfPath()
+{
+    return mirltest::programFolder() + QStringLiteral("stock.pdf");
+}
+
+const Printer::Item *textItem(const Items &page, const QString &text)
+{
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Text && i.text == text) return &i;
+    }
+    return nullptr;
+}
+
+QList<double> verticalRules(const Items &page)
+{
+    QList<double> xs;
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Line && i.rect.left() == i.rect.right()) xs.append(i.rect.left());
+    }
+    return xs;
+}
+
+// Opens the print window and lets `act` work on it; the window closes however it ends.
+void openPrintWindow(const std::function<void(BteAvert &)> &act,
+                     const stock::StockListPrint &print = standardPrint())
+{
+    mirltest::whenShown(QStringLiteral("BteAvert"), [act](QWidget *w) {
+        auto &window = *qobject_cast<BteAvert *>(w);
+        act(window);
+        if (window.isVisible()) window.reject();
+    });
+    mainwin::openWindow(QStringLiteral("BteAvert"), print);
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestStockListPrint : public QObject
+{
+    Q_OBJECT
+
+    void report(const char *mode = "0")
+    {
+        stock::EtatMode = QString::fromLatin1(mode);
+        reports::rqEtat_Std(3);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        core::LoadSharedTexts();
+        db::Client.Cli_Id = cellar::kMartin;
+        db::Client.Nom = QStringLiteral("Martin");
+        db::Client.Prénom = QStringLiteral("Jean");
+        db::CliDevise.DevCod = QStringLiteral("EUR");
+        Printer::current().setOutputFile(pdfPath());
+        Printer::current().setPaperSize(9);
+        Printer::current().setOrientation(1);
+        mirltest::clearShownWindows();
+    }
+
+    void choices_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<bool>("duplex");
+        QTest::newRow("as opened") << QStringList{} << false << false;
+        QTest::newRow("landscape clicked while chosen")
+            << QStringList{"imgOptPay", "lblOptPay"} << false << false;
+        QTest::newRow("portrait by its label") << QStringList{"lblOptPor"} << true << false;
+        QTest::newRow("portrait twice") << QStringList{"imgOptPor", "lblOptPor"} << true << false;
+        QTest::newRow("portrait then landscape") << QStringList{"imgOptPor", "imgOptPay"} << false << false;
+        QTest::newRow("double-sided") << QStringList{"lblChkRec"} << false << true;
+        QTest::newRow("double-sided twice") << QStringList{"imgChkRec", "lblChkRec"} << false << false;
+    }
+    void choices()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, portrait);
+        QFETCH(bool, duplex);
+        // A choice never outlives its window: each opening starts from the same state.
+        for (int opening = 0; opening < 2; ++opening) {
+            openPrintWindow([&](BteAvert &w) {
+                QVERIFY(!w.portrait());
+                QVERIFY(!w.duplex());
+                for (const QString &name : clicks)
+                    click(w.findChild<QLabel *>(name));
+                QCOMPARE(w.portrait(), portrait);
+                QCOMPARE(w.duplex(), duplex);
+                // The two marks never both show the chosen picture.
+                QCOMPARE(w.imgOptPor->pixmap().cacheKey() == w.imgOptPay->pixmap().cacheKey(), false);
+            });
+        }
+        QCOMPARE(core::HelpCtx, 1001);
+    }
+
+    void cancelPrintsNothing()
+    {
+        report();
+        openPrintWindow([](BteAvert &w) { click(w.btnAnnuler); });
+        QVERIFY(Printer::current().pages().isEmpty());
+        QVERIFY(!QFile::exists(pdfPath()));
+    }
+
+    void printsHeadingRowsAndGrid()
+    {
+        report();
+        QCOMPARE(db::EtatCount, 3);
+        openPrintWindow([](BteAvert &w) {
+            QCOMPARE(w.lblMesImp->text(), core::ResString(QStringLiteral("BteAvert0310mes")));
+            click(w.btnContinuer);
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(QFile::exists(pdfPath()));
+        QCOMPARE(Printer::current().Orientation(), qint16(2));
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), 1);
+        const Items &page = pages.first();
+
+        // The title line: period caption, sort order, date, mode, owner and currency.
+        const Printer::Item &title = page.first();
+        QVERIFY2(title.text.contains(QStringLiteral("  ") +
+                                     core::ResString(QStringLiteral("BteAvert0226tit")) +
+                                     QStringLiteral(" 3    ")),
+                 qPrintable(title.text));
+        QVERIFY(title.text.contains(core::ResString(QStringLiteral("BteAvert0506tit"))));
+        QVERIFY(title.text.endsWith(QStringLiteral("   Jean Martin   EUR")));
+        QVERIFY(textItem(page, QStringLiteral("1")));
+
+        // Column titles in the band, the vintage under its short caption.
+        for (const char *key :
+             {"MMirl21992tit", "MMirl20362tit", "MMirl21388tit", "MMirl20788tit", "MMirl20184tit"})
+            QVERIFY2(textItem(page, shared(key)), key);
+        QVERIFY(!textItem(page, shared("MMirl20070tit")));
+
+        // Rows: the wine names composed, figures right-aligned before the price column
+        // and the page's right edge, a zero price blank.
+        const Printer::Item *palmer = textItem(page, QStringLiteral("Château Palmer"));
+        QVERIFY(palmer);
+        const Printer::Item *five = textItem(page, QStringLiteral("5"));
+        const Printer::Item *price = textItem(page, QStringLiteral("50.00"));
+        QVERIFY(five && price);
+        QCOMPARE(five->rect.top(), palmer->rect.top());
+        QCOMPARE(price->rect.top(), palmer->rect.top());
+        const double pageRight = Printer::current().ScaleWidth();
+        QVERIFY(price->rect.right() <= pageRight);
+        QVERIFY(textItem(page, QStringLiteral("Cave")));
+        QVERIFY(textItem(page, QStringLiteral("Grand cru classé")));
+
+        // The grid: vertical rules from the band down, the last at the right edge,
+        // the figures inside their columns.
+        const QList<double> xs = verticalRules(page);
+        QVERIFY(xs.size() >= 12);
+        const double priceLeft = xs.at(xs.size() - 2);
+        QCOMPARE(five->rect.right() + 60, priceLeft);
+        QVERIFY(xs.last() <= pageRight);
+    }
+
+    void orientation_data()
+    {
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("landscape") << false;
+        QTest::newRow("portrait") << true;
+    }
+    void orientation()
+    {
+        QFETCH(bool, portrait);
+        report();
+        openPrintWindow([portrait](BteAvert &w) {
+            if (portrait) click(w.lblOptPor);
+            click(w.btnContinuer);
+        });
+        Printer &p = Printer::current();
+        QCOMPARE(p.Orientation(), qint16(portrait ? 1 : 2));
+        // Every column stays on the page.
+        const Items page = p.pages().first();
+        for (const Printer::Item &i : page)
+            QVERIFY2(i.rect.right() <= p.ScaleWidth() + 1, qPrintable(i.text));
+    }
+
+    void longReportBreaksPages()
+    {
+        report();
+        const db::EtatLine line = db::EtatLines.at(1);
+        db::EtatLines.resize(1);
+        for (int i = 0; i < 120; ++i)
+            db::EtatLines.append(line);
+        db::EtatCount = 120;
+        openPrintWindow([](BteAvert &w) { click(w.btnContinuer); });
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(pages.size() > 1);
+        int rows = 0;
+        for (int n = 0; n < pages.size(); ++n) {
+            const Items &page = pages.at(n);
+            // Each page its heading with its number, its rows inside the page.
+            QVERIFY(textItem(page, QString::number(n + 1)));
+            QVERIFY(textItem(page, shared("MMirl21992tit")));
+            for (const Printer::Item &i : page) {
+                if (i.kind == Printer::Item::Text && i.text == QStringLiteral("Château Palmer")) {
+                    ++rows;
+                    QVERIFY(i.rect.bottom() <= Printer::current().ScaleHeight());
+                }
+            }
+        }
+        QCOMPARE(rows, 120);
+    }
+
+    void cancelStopsThePrint()
+    {
+        report();
+        openPrintWindow([](BteAvert &w) {
+            // The user presses Cancel once the print has started.
+            QMetaObject::invokeMethod(w.btnAnnuler, &QPushButton::click, Qt::QueuedConnection);
+            click(w.btnContinuer);
+            QVERIFY(!w.isVisible());
+        });
+        // The document is dropped.
+        QVERIFY(Printer::current().pages().isEmpty());
+        QCOMPARE(Printer::current().Page(), 0);
+    }
+
+    void printerErrorKeepsTheProgramRunning()
+    {
+        if (!Printer::printerNames().isEmpty()) return; // a system with printers prints
+        Printer::current().setOutputFile(QString());
+        report();
+        openPrintWindow([](BteAvert &w) { click(w.btnContinuer); });
+        QStringList shown;
+        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+            shown.append(s.name);
+        QVERIFY(shown.contains(QStringLiteral("Fmirl20")));
+        QCOMPARE(mirltest::endProgramCount(), 0);
+        QCOMPARE(core::ErrProcName, QStringLiteral("btnContinuer"));
+    }
+};
+MIRL_TEST_CLASS(TestStockListPrint)
+
+#include "stock_list_print_test.moc"
