@@ -70,7 +70,55 @@ double amountOf(const QString &field)
     return ok ? v : 0;
 }
 
+// The XML elements of each kind's title and cells.
+struct XmlNames
+{
+    ColumnKind kind;
+    const char *title;
+    const char *cell;
+};
+constexpr XmlNames kXmlNames[] = {
+    {ColumnKind::Category, "TITCOU", "LigCat"},       {ColumnKind::Appellation, "TITAPP", "LigApp"},
+    {ColumnKind::Wine, "TITCRU", "LigCru"},           {ColumnKind::Vintage, "TITMIL", "LigMil"},
+    {ColumnKind::Container, "TITCNT", "LigCnt"},      {ColumnKind::Country, "TITPAY", "LigPay"},
+    {ColumnKind::Region, "TITTER", "LigTer"},         {ColumnKind::Date, "TITDAT", "LigDat"},
+    {ColumnKind::Classification, "TITCLA", "LigCla"}, {ColumnKind::StoragePlace, "TITRNG", "LigRng"},
+    {ColumnKind::Supplier, "TITFOU", "LigFou"},       {ColumnKind::Quantity, "TITQTE", "LigQte"},
+    {ColumnKind::PurchasePrice, "TITPUA", "LigPUA"},  {ColumnKind::SalePrice, "TITPUV", "LigPUV"},
+    {ColumnKind::ExitType, "TITTSR", "LigTSr"},       {ColumnKind::ExitComment, "TITCSR", "LigCSr"},
+};
+
 } // namespace
+
+OutputTable outputTable(const ColumnSet &set, const CellContext &context, const QString &caption)
+{
+    OutputTable t;
+    t.caption = caption;
+    for (const StockListColumn &c : set.columns) {
+        OutputColumn o;
+        o.caption = c.caption;
+        o.kind = c.kind == ColumnKind::Quantity ? OutputKind::Quantity
+                 : c.kind == ColumnKind::PurchasePrice || c.kind == ColumnKind::SalePrice ? OutputKind::Amount
+                                                                                          : OutputKind::Text;
+        for (const XmlNames &n : kXmlNames) {
+            if (n.kind == c.kind) {
+                o.xmlTitle = QLatin1String(n.title);
+                o.xmlCell = QLatin1String(n.cell);
+            }
+        }
+        t.columns.append(o);
+    }
+    t.rows.reserve(db::EtatCount);
+    for (qint32 i = 1; i <= db::EtatCount; ++i) {
+        const db::EtatLine &line = db::EtatLines.at(i);
+        QStringList row;
+        row.reserve(set.columns.size());
+        for (const StockListColumn &c : set.columns)
+            row.append(exportValue(line, c.kind, context));
+        t.rows.append(row);
+    }
+    return t;
+}
 
 QString amountText(double amount, bool decimals)
 {

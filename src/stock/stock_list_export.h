@@ -4,6 +4,8 @@
 // from the report lines, and writes every text escaped as its format needs; a file is
 // written whole or not at all.
 
+#include "stock/stock_list_columns.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -38,6 +40,10 @@ struct OutputTable
     // One field per column in each row.
     QList<QStringList> rows;
 };
+
+// The list's columns over the report lines 1 to db::EtatCount, each field as an export
+// reads it (texts trimmed, numbers with a decimal point), under the list's caption.
+OutputTable outputTable(const ColumnSet &set, const CellContext &context, const QString &caption);
 
 // RFC 4180 fields separated by `fieldSep`, every field quoted, CR LF line ends, UTF-8: the
 // captions, then one record per row. The amounts take `decimalSep` as decimal mark; every

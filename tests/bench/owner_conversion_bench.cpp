@@ -9,6 +9,7 @@
 
 #include "support/test_cellar.h"
 
+#include "bench_timing.h"
 #include "generated_wines.h"
 
 #include "db/connection.h"
@@ -69,10 +70,7 @@ double median(std::vector<double> v)
 
 double timed(const std::function<void()> &work)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return bench::timedMs(work);
 }
 
 // The same rows rewritten with no conversion, committed.

@@ -3,13 +3,18 @@
 // separators, quotes and markup, under several separator settings.
 
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
 #include "core/settings.h"
+#include "core/texts.h"
 #include "db/reference_records.h"
+#include "db/stock_records.h"
+#include "reports/stock_report_query.h"
 #include "stock/stock_list_export_command.h"
+#include "stock/stock_list_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -380,6 +385,34 @@ private Q_SLOTS:
         if (!written.isEmpty()) QVERIFY(readAll(folder() + written).contains("Appellations"));
         if (!existing.isEmpty() && existing != written)
             QCOMPARE(readAll(folder() + existing), QByteArray("old"));
+    }
+
+    void listColumnsOverReportLines()
+    {
+        cellar::use();
+        core::LoadSharedTexts();
+        db::Client.Cli_Id = cellar::kMartin;
+        stock::EtatMode = QStringLiteral("0");
+        reports::rqEtat_Std(3);
+        ColumnChoice choice;
+        choice.sortKeys[0] = core::SharedText(QStringLiteral("MMirl20064tit"));
+        const ColumnSet set = stockListColumns(choice);
+        const OutputTable table = outputTable(set, CellContext{}, QStringLiteral("Stock"));
+        QCOMPARE(table.columns.size(), set.columns.size());
+        QCOMPARE(table.rows.size(), db::EtatCount);
+        QStringList captions, titles;
+        QList<OutputKind> kinds;
+        for (const OutputColumn &c : table.columns) {
+            captions.append(c.caption);
+            titles.append(c.xmlTitle);
+            kinds.append(c.kind);
+        }
+        QCOMPARE(captions.first(), core::SharedText(QStringLiteral("MMirl20064tit")));
+        // Every column has its XML names; the figures are told apart by kind.
+        QVERIFY(!titles.contains(QString()));
+        QCOMPARE(kinds.count(OutputKind::Quantity), 1);
+        QCOMPARE(kinds.count(OutputKind::Amount), 2);
+        QCOMPARE(table.rows.first().at(kinds.indexOf(OutputKind::Quantity)), QStringLiteral("5"));
     }
 
     void unwritableFileIsReported()
