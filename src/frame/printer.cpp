@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -417,6 +418,9 @@ void Printer::KillDoc()
         printer_->abort();
         painter_->end();
         painter_.reset();
+        // A document given up leaves no half-written file behind.
+        if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+            QFile::remove(printer_->outputFileName());
     }
     pages_.clear();
     CurrentX = 0;

@@ -87,6 +87,19 @@ private Q_SLOTS:
         QCOMPARE(pdfPages(pdf()), 2);
     }
 
+    // A job given up halfway leaves no file.
+    void aCancelledDocumentLeavesNoFile()
+    {
+        Printer p;
+        p.setOutputFile(pdf());
+        p.Print(QStringLiteral("Cave de Mirl"));
+        p.NewPage();
+        p.Print(QStringLiteral("Page 2"));
+        p.KillDoc();
+        QCOMPARE(p.Page(), 0);
+        QVERIFY(!QFile::exists(pdf()));
+    }
+
     void landscapeTurnsThePage()
     {
         Printer p;
