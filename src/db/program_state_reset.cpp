@@ -103,6 +103,7 @@ void resetRecords()
     TgtMill = {};
     TgtCont = {};
     TgtSolde = {};
+    SoldeAlt = {};
 }
 
 void resetDb()

@@ -180,6 +180,8 @@ inline MvtRow Sortie;
 // The work record with which single movements are found by id.
 inline MvtRow MvtWork;
 inline SoldeRow Solde;
+// The stock line under the pointer in the stock list, which the re-keying reads.
+inline SoldeRow SoldeAlt;
 // The current owner.
 inline ClientRow Client;
 inline RngRow Rng;

@@ -2,6 +2,7 @@
 
 #include "core/text_helpers.h"
 #include "db/language_columns.h"
+#include "db/report_line_fields.h"
 #include "db/table_state.h"
 #include "db/typed_query.h"
 
@@ -110,7 +111,29 @@ QString drinkCondition(const StockReportCriteria &c, QVariantList &params)
     return {};
 }
 
-QString sortOrder(qint16 sortIndex)
+void fillLine(const QSqlQuery &q, EtatLine &line)
+{
+    const QString classification = q.value(ClaLib).toString();
+    if (classification.trimmed() != QLatin1String(".")) putField(line.ClaLib, classification, true);
+    putSoftened(line.PayLib, q.value(PayLib).toString());
+    putSoftened(line.TerLib, q.value(TerLib).toString());
+    putField(line.LibCnt, q.value(LibCnt).toString(), true);
+    putField(line.MilLib, q.value(MilLib).toString(), false);
+    putField(line.LibCat, q.value(LibCat).toString(), true);
+    putSoftened(line.AppLib, q.value(AppLib).toString());
+    putField(line.CruLib, q.value(CruLib).toString(), true);
+    putField(line.TitLib, q.value(TitLib).toString(), true);
+    putField(line.ArtLib, q.value(ArtLib).toString(), true);
+    line.Sol_Id = q.value(Sol_Id).toInt();
+    putField(line.Empl, q.value(Empl).toString(), false);
+    line.QtéCnt = q.value(QtéCnt).toInt();
+    line.PrixUn = q.value(PrixUn).toDouble();
+    line.PrixUV = q.value(PrixUV).toDouble(); // no sale price reads as 0
+}
+
+} // namespace
+
+QString stockReportOrder(qint16 sortIndex)
 {
     static const char *const kOrders[12] = {
         "{CntLang}, Mill.MilLib, {CatLang}, App.AppLib, Cru.CruLib",
@@ -129,84 +152,6 @@ QString sortOrder(qint16 sortIndex)
     if (sortIndex < 0 || sortIndex > 11) return {};
     return QStringLiteral(" ORDER BY ") + QLatin1String(kOrders[sortIndex]);
 }
-
-bool isAsciiSpace(char16_t c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
-// The text as the field holds it, cut or padded with blanks to its width, made in one
-// piece; with `unescape`, "#" turned back into apostrophes.
-template <int N> void put(Fixed<N> &field, const QString &text, bool unescape)
-{
-    QString out(N, u' ');
-    QChar *to = out.data();
-    const qsizetype n = std::min<qsizetype>(text.size(), N);
-    std::copy_n(text.constData(), n, to);
-    if (unescape) std::replace(to, to + n, QChar(u'#'), QChar(u'\''));
-    field = out;
-}
-
-// A country, region or appellation: apostrophes turned back, trimmed, and softened when
-// it is written all in capitals (core::ProperCaseUpper). Plain ASCII text, the usual
-// case, is done in the field's own text in one pass.
-template <int N> void putSoftened(Fixed<N> &field, QString text)
-{
-    const QChar *from = text.constData();
-    bool lower = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = from[i].unicode();
-        if (c >= 128) {
-            UnescapeApos(text);
-            core::ProperCaseUpper(text);
-            field = text;
-            return;
-        }
-        lower = lower || (c >= u'a' && c <= u'z');
-    }
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && isAsciiSpace(from[begin].unicode()))
-        ++begin;
-    while (end > begin && isAsciiSpace(from[end - 1].unicode()))
-        --end;
-    QString out(N, u' ');
-    QChar *to = out.data();
-    const qsizetype n = std::min<qsizetype>(end - begin, N);
-    // Words are parted by blanks; each keeps its first letter and lowers the others.
-    bool wordStart = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = from[begin + i].unicode();
-        if (c == u'#')
-            c = u'\'';
-        else if (!lower && !wordStart && c >= u'A' && c <= u'Z')
-            c = char16_t(c + (u'a' - u'A'));
-        wordStart = c == u' ';
-        to[i] = QChar(c);
-    }
-    field = out;
-}
-
-void fillLine(const QSqlQuery &q, EtatLine &line)
-{
-    const QString classification = q.value(ClaLib).toString();
-    if (classification.trimmed() != QLatin1String(".")) put(line.ClaLib, classification, true);
-    putSoftened(line.PayLib, q.value(PayLib).toString());
-    putSoftened(line.TerLib, q.value(TerLib).toString());
-    put(line.LibCnt, q.value(LibCnt).toString(), true);
-    put(line.MilLib, q.value(MilLib).toString(), false);
-    put(line.LibCat, q.value(LibCat).toString(), true);
-    putSoftened(line.AppLib, q.value(AppLib).toString());
-    put(line.CruLib, q.value(CruLib).toString(), true);
-    put(line.TitLib, q.value(TitLib).toString(), true);
-    put(line.ArtLib, q.value(ArtLib).toString(), true);
-    line.Sol_Id = q.value(Sol_Id).toInt();
-    put(line.Empl, q.value(Empl).toString(), false);
-    line.QtéCnt = q.value(QtéCnt).toInt();
-    line.PrixUn = q.value(PrixUn).toDouble();
-    line.PrixUV = q.value(PrixUV).toDouble(); // no sale price reads as 0
-}
-
-} // namespace
 
 StockReportStatement stockReportStatement(const StockReportCriteria &c)
 {
@@ -251,7 +196,7 @@ StockReportStatement stockReportStatement(const StockReportCriteria &c)
                              "Solde.PrixUV, Art.ArtLib, Titre.TitLib, Solde.Sol_Id, Classement.ClaLib")
                   .arg(catLang, cntLang, racks ? kEmplOrRack : QStringLiteral("Solde.Empl"), quantity) +
               from + QStringLiteral(" WHERE ") + where + QStringLiteral(" AND Client.Cli_Id = ?") +
-              sortOrder(c.sortIndex);
+              stockReportOrder(c.sortIndex);
     out.sql.replace(QLatin1String("{CatLang}"), catLang);
     out.sql.replace(QLatin1String("{CntLang}"), cntLang);
     return out;

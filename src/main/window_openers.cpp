@@ -20,6 +20,7 @@
 #include "stock/exit_window.h"
 #include "stock/movement_edit_window.h"
 #include "stock/print_options_window.h"
+#include "stock/stock_list_window.h"
 #include "stock/volume_window.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
@@ -166,6 +167,8 @@ void installWindowOpeners()
     installWindow<QString>(QStringLiteral("FmirlB"));
     // The tasting sheet of the wine in the program-wide Deg record.
     install("Fmirl22");
+    // The stock list, in the report mode stock::EtatMode (stock/stock_list_window.h).
+    installWindow(QStringLiteral("Fmirl5"), modal<stock::Fmirl5>());
     // The report period; from the exit-type picker it opens the stock list.
     install("Fmirl8");
 
@@ -197,11 +200,10 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl5",  "Fmirl6",
-          "FmirlA",  "FInvt01", "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC",
-          "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",
-          "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1",
-          "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01",
+          "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32",
+          "FmirlF",  "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlCQ",
+          "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

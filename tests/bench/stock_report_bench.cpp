@@ -8,6 +8,7 @@
 
 #include "support/test_cellar.h"
 
+#include "bench_figures.h"
 #include "generated_wines.h"
 
 #include "core/globals.h"
@@ -31,14 +32,13 @@
 
 namespace {
 
+using bench::elapsedMs;
+using bench::median;
+using bench::rows;
+
 constexpr int kStockLines = 20000;
 constexpr int kMovements = 200000;
 constexpr int kRuns = 5; // each time is the median of this many runs
-
-void rows(const char *table, int count, const QVariantMap &exprs)
-{
-    cellar::insertRows(QString::fromUtf8(table), count, exprs);
-}
 
 void generateCellar()
 {
@@ -103,12 +103,6 @@ void generateCellar()
     db::TransCommit();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 sqlite3 *mainHandle()
 {
     const QVariant v = db::MainConn().driver()->handle();
@@ -149,11 +143,6 @@ int runRaw(sqlite3 *handle, const db::StockReportStatement &statement)
     }
     sqlite3_finalize(stmt);
     return rows;
-}
-
-double elapsedMs(const QElapsedTimer &t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 struct Totals

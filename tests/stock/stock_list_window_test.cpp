@@ -1,0 +1,316 @@
+// The stock list window as its user meets it: each report mode with its columns, rows and
+// totals, the orders of the Order menu, the column ticks, the report by criteria, and the
+// clicks and pop-up entries that open the windows around a row's wine.
+
+#include "exit_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "db/report_lines.h"
+#include "db/stock_report.h"
+#include "main/window_table.h"
+#include "reports/drink_filter.h"
+#include "reports/report_period.h"
+#include "stock/stock_list_model.h"
+#include "stock/stock_list_state.h"
+#include "stock/stock_list_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace exittest;
+
+namespace {
+
+double day(const char *yyyymmdd)
+{
+    return double(
+        QDate(1899, 12, 30).daysTo(QDate::fromString(QLatin1String(yyyymmdd), QStringLiteral("yyyyMMdd"))));
+}
+
+void ownerIs(qint32 owner)
+{
+    db::CloseAllTables();
+    core::SettingSave(QStringLiteral("Owner"), QString::number(owner));
+    db::OpenAllTables();
+}
+
+QString headers(const stock::Fmirl5 &w)
+{
+    QStringList out;
+    const QAbstractItemModel *m = w.lvwEtat->model();
+    for (int c = 0; c < m->columnCount(); ++c)
+        out << m->headerData(c, Qt::Horizontal).toString();
+    return out.join(u'|');
+}
+
+QString cell(const stock::Fmirl5 &w, int row, int column)
+{
+    return w.lvwEtat->model()->index(row, column).data().toString().trimmed();
+}
+
+QString column(const stock::Fmirl5 &w, int c)
+{
+    QStringList out;
+    for (int r = 0; r < w.lvwEtat->model()->rowCount(); ++r)
+        out << cell(w, r, c);
+    return out.join(u',');
+}
+
+// The point of a row's first cell in the list's viewport.
+QPoint rowPoint(const stock::Fmirl5 &w, int row)
+{
+    return w.lvwEtat->visualRect(w.lvwEtat->model()->index(row, 0)).center();
+}
+
+} // namespace
+
+class TestStockListWindow : public QObject
+{
+    Q_OBJECT
+
+    QStringList opened_;
+
+    void record(const char *name)
+    {
+        const QString n = QLatin1String(name);
+        mainwin::replaceWindow(n,
+                               [this, n] { opened_ << QStringLiteral("%1 %2").arg(n).arg(core::PickSol); });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::useLanguage(QStringLiteral("English"));
+        core::LoadSharedTexts();
+        mirltest::installModalWatcher();
+        opened_.clear();
+        for (const char *name : {"Fmirl2", "Fmirl9", "Fmirl41", "FmirlN"})
+            record(name);
+        mainwin::replaceWindow<qint32, bool>(QStringLiteral("Fmirl81"), [this](qint32 exit) {
+            opened_ << QStringLiteral("Fmirl81 %1").arg(exit);
+            return true;
+        });
+    }
+
+    void eachModeShowsItsColumnsRowsAndTotals_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint32>("owner");
+        QTest::addColumn<qint32>("exitType");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("status");
+        const QString keys = QStringLiteral("Countries|Regions|Colours|Appellations|Wines|Vint.|Containers|");
+        QTest::newRow("stock") << "0" << cellar::kMartin << 0
+                               << keys + "Classifications|Racks|Quantity|Purchase price|Unit price" << 3
+                               << "Total : Bottles: 12, Price: 250.00 €uro";
+        QTest::newRow("zero balances")
+            << "6" << cellar::kMartin << 0 << keys + "Classifications|Purchase price|Unit price" << 1 << "";
+        QTest::newRow("entries") << "1" << cellar::kDupont << 0
+                                 << keys + "Supplier|Purchase date|Quantity|Purchase price|Unit price" << 2
+                                 << "Total : Bottles: 14, Price: 600.00 €uro";
+        QTest::newRow("exits")
+            << "2" << cellar::kDupont << 0
+            << keys + "Purchase date|Quantity|Purchase price|Unit price|Exit type|Exit comment" << 2
+            << "Total : Bottles: 6, Price: 210.00 €uro";
+        QTest::newRow("exits of one type")
+            << "T" << cellar::kDupont << cellar::kGiven
+            << keys + "Purchase date|Quantity|Value|Sale value|Exit type|Exit comment" << 1
+            << "Total : Bottles: 2, Price: 70.00 €uro";
+    }
+
+    void eachModeShowsItsColumnsRowsAndTotals()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint32, owner);
+        QFETCH(qint32, exitType);
+        QFETCH(QString, columns);
+        QFETCH(int, rows);
+        QFETCH(QString, status);
+        ownerIs(owner);
+        stock::EtatMode = mode;
+        stock::EtatTSrId = exitType;
+        if (exitType) stock::EtatOption = QStringLiteral("9");
+        reports::PeriodFrom = day("20230101");
+        reports::PeriodTo = day("20241231");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QCOMPARE(headers(w), columns);
+        QCOMPARE(w.lvwEtat->model()->rowCount(), rows);
+        QCOMPARE(w.StatusBar1->currentMessage(), status);
+        QVERIFY(w.MImp->isEnabled());
+        // The order of the first opening is saved for the mode.
+        QCOMPARE(stock::EtatOrder, 10);
+        if (mode == u"0") QCOMPARE(core::SettingGet(QStringLiteral("Fmirl5Tri0"), {}), QStringLiteral("9"));
+    }
+
+    void ordersGroupSortAndTitle_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("firstColumns");
+        QTest::addColumn<QString>("firstColumn");
+        QTest::newRow("container first") << 0 << "Containers|Vint.|Colours|Appellations|Wines"
+                                         << "Bouteille,Bouteille,Magnum";
+        QTest::newRow("colour first") << 8 << "Colours|Appellations|Wines|Vint.|Containers"
+                                      << "Rouge,Rouge,Rouge";
+        QTest::newRow("vintage first") << 10 << "Vint.|Colours|Appellations|Wines|Containers"
+                                       << "2015,2018,2020";
+    }
+
+    void ordersGroupSortAndTitle()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, firstColumns);
+        QFETCH(QString, firstColumn);
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        w.MEtat[size_t(index)]->trigger();
+        QVERIFY(headers(w).startsWith(firstColumns));
+        QCOMPARE(column(w, 0), firstColumn);
+        QVERIFY(w.windowTitle().contains(QStringLiteral("Order %1").arg(index + 1)));
+        QCOMPARE(core::SettingGet(QStringLiteral("Fmirl5Tri0"), {}), QString::number(index));
+        // A click on a header sorts on its column, a second click reverses it.
+        const int quantity = headers(w).split(u'|').indexOf(QStringLiteral("Quantity"));
+        w.lvwEtat->header()->sectionClicked(quantity);
+        QCOMPARE(column(w, quantity), QStringLiteral("3,4,5"));
+        w.lvwEtat->header()->sectionClicked(quantity);
+        QCOMPARE(column(w, quantity), QStringLiteral("5,4,3"));
+    }
+
+    void columnTicksAreKeptAndWidthsSaved()
+    {
+        stock::EtatMode = QStringLiteral("0");
+        {
+            stock::Fmirl5 w;
+            showWindow(&w);
+            QVERIFY(w.MACla->isChecked());
+            w.MACla->trigger();
+            QVERIFY(!headers(w).contains(QStringLiteral("Classifications")));
+            QCOMPARE(core::SettingGet(QStringLiteral("Fmir5Cla"), {}), QStringLiteral("0"));
+            w.lvwEtat->header()->resizeSection(0, 300);
+            w.close();
+        }
+        const double country = core::SettingGet(QStringLiteral("LV111"), {}).toDouble();
+        stock::Fmirl5 again;
+        showWindow(&again);
+        QVERIFY(!again.MACla->isChecked());
+        QVERIFY(!headers(again).contains(QStringLiteral("Classifications")));
+        QVERIFY(country > 870);
+    }
+
+    void aCriteriaReportShowsOneLinePerGroup()
+    {
+        db::StockReportCriteria c;
+        c.owner = cellar::kMartin;
+        c.sortIndex = 8;
+        c.language = QStringLiteral("English");
+        db::EtatLines = QVector<db::EtatLine>(1);
+        db::EtatLines.append(db::StockReport(c));
+        db::EtatCount = qint32(db::EtatLines.size() - 1);
+        stock::EtatMode = QStringLiteral("5");
+        stock::EtatCrit[0] = core::SharedText(QStringLiteral("MMirl20064tit")).leftJustified(20);
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QCOMPARE(headers(w), QStringLiteral("Wines|Quantity|Value|Sale value"));
+        QCOMPARE(w.lvwEtat->model()->rowCount(), 2);
+        QCOMPARE(column(w, 0), QStringLiteral("Le\u00a0Solaia,Château\u00a0Palmer"));
+        QCOMPARE(column(w, 1), QStringLiteral("3,9"));
+        QCOMPARE(cell(w, 1, 2), QStringLiteral("250.00"));
+        QVERIFY(!w.MChoix->menuAction()->isVisible());
+    }
+
+    void clicksOpenTheRowsWindows_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint32>("owner");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("stock: the wine's card") << "0" << cellar::kMartin << "Fmirl41 1";
+        QTest::newRow("exits: the exit's edit") << "2" << cellar::kDupont << "Fmirl81 ";
+    }
+
+    void clicksOpenTheRowsWindows()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint32, owner);
+        QFETCH(QString, opened);
+        ownerIs(owner);
+        stock::EtatMode = mode;
+        reports::PeriodFrom = day("20230101");
+        reports::PeriodTo = day("20241231");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        // The first row: in the stock list ordered by container, Palmer 2015.
+        QTest::mouseClick(w.lvwEtat->viewport(), Qt::LeftButton, {}, rowPoint(w, 0));
+        QCOMPARE(opened_.size(), 1);
+        QVERIFY2(opened_.first().startsWith(opened), qPrintable(opened_.first()));
+        if (mode == u"2") {
+            const qint32 exit = w.model()->line(0)->MvtId;
+            QCOMPARE(opened_.first(), QStringLiteral("Fmirl81 %1").arg(exit));
+        }
+    }
+
+    void popupEntriesOpenTheirWindowOnceClosed_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("byDefault");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("exit of a line with bottles") << 0 << "MPSor"
+                                                     << "MPSor"
+                                                     << "Fmirl9 1";
+        QTest::newRow("entry") << 0 << "MPSor"
+                               << "MPEnt"
+                               << "Fmirl2 1";
+        QTest::newRow("label") << 2 << "MPSor"
+                               << "MPEti"
+                               << "FmirlN 3";
+    }
+
+    void popupEntriesOpenTheirWindowOnceClosed()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, byDefault);
+        QFETCH(QString, entry);
+        QFETCH(QString, opened);
+        stock::EtatMode = QStringLiteral("0");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QString shownDefault;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            shownDefault = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
+            QAction *chosen = menu->findChild<QAction *>(entry);
+            menu->close();
+            if (chosen) chosen->trigger();
+        });
+        QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, row));
+        QCOMPARE(shownDefault, byDefault);
+        // Not while the pop-up is open: the window opens a moment after.
+        QVERIFY(opened_.isEmpty());
+        QTRY_COMPARE(opened_, QStringList{opened});
+        QCOMPARE(core::PickSol, 0);
+    }
+};
+
+MIRL_TEST_CLASS(TestStockListWindow)
+#include "stock_list_window_test.moc"
