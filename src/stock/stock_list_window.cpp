@@ -23,6 +23,8 @@
 #include "reports/drink_filter.h"
 #include "reports/report_period.h"
 #include "reports/stock_report_query.h"
+#include "stock/stock_list_export.h"
+#include "stock/stock_list_export_command.h"
 #include "stock/stock_list_merge.h"
 #include "stock/stock_list_model.h"
 #include "stock/stock_list_movements.h"
@@ -262,6 +264,18 @@ void Fmirl5::buildControls()
             print.sortNo = PrintOrder;
             print.criteria = modeIn("345ABC");
             mainwin::openWindow<mainwin::None>(QStringLiteral("BteAvert"), print);
+            core::FormCode = QStringLiteral("5");
+        });
+    });
+    connect(MExp, &QAction::triggered, this, [this] {
+        core::Handle(kName, QStringLiteral("MExp_Click"), [this] {
+            ColumnSet set;
+            set.columns = model_->columns();
+            OutputTable table = outputTable(set, model_->context(), windowTitle());
+            // A column the user narrowed to nothing stays out of the workbook's cells.
+            for (int c = 0; c < table.columns.size(); ++c)
+                table.columns[c].hidden = lvwEtat->header()->sectionSize(c) == 0;
+            ExportStockList(this, table);
             core::FormCode = QStringLiteral("5");
         });
     });

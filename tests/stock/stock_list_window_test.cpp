@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStatusBar>
@@ -158,6 +159,26 @@ private Q_SLOTS:
         // The order of the first opening is saved for the mode.
         QCOMPARE(stock::EtatOrder, 10);
         if (mode == u"0") QCOMPARE(core::SettingGet(QStringLiteral("Fmirl5Tri0"), {}), QStringLiteral("9"));
+    }
+
+    // Export writes the list as shown: its columns' captions, then one record per row.
+    void exportWritesTheListShown()
+    {
+        ownerIs(cellar::kMartin);
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QVERIFY(w.MExp->isEnabled());
+        core::FmtExpCode = QStringLiteral("1");
+        const QString path = mirltest::programFolder() + QStringLiteral("stock.CSV");
+        mirltest::chooseFile(path);
+        w.MExp->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + w.lvwEtat->model()->rowCount());
+        QVERIFY2(lines.first().startsWith(QStringLiteral("\"Countries\"")), qPrintable(lines.first()));
     }
 
     void ordersGroupSortAndTitle_data()
