@@ -108,6 +108,10 @@ void Fmirl9::monthYearChange(QLineEdit *box, bool &guard, QLineEdit *next, const
 
 void Fmirl9::yearChange(QLineEdit *box, const QString &procName)
 {
+    // The years that the window writes itself (the stock line's, shown as the quantity box
+    // takes the focus) must not send the cursor on: the user's next key would land in the
+    // last peak-year box instead of the quantity.
+    if (Filling) return;
     core::Handle(FrmName, procName, [&] {
         const QString trimmed = box->text().trimmed();
         if (trimmed != box->text()) box->setText(trimmed);

@@ -608,20 +608,44 @@ private Q_SLOTS:
         QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
     }
 
-    // The quantity typed once the peak years sent the cursor on goes to the quantity box.
+    // The quantity typed once the peak years sent the cursor on goes to the quantity box,
+    // though the quantity box shows the stock line's peak years again (2025 to 2030).
+    void theQuantityTypedAfterThePeakYearsGoesToItsBox_data()
+    {
+        QTest::addColumn<QString>("peak");
+        QTest::newRow("both years new") << "20262031";
+        QTest::newRow("the last year as stored") << "20262030";
+    }
     void theQuantityTypedAfterThePeakYearsGoesToItsBox()
     {
+        QFETCH(QString, peak);
         stock::Fmirl9 w;
         readyToSave(w, QString());
         typeInto(&w, w.txtApoD, QString());
         // Each key goes where the cursor is when it is struck, as the user's keys do.
-        for (const char c : {'2', '0', '2', '6', '2', '0', '3', '1', '3'}) {
+        for (const QChar c : peak + QStringLiteral("3")) {
             backTo(&w);
-            QTest::keyClick(QApplication::focusWidget(), c);
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         }
         backTo(&w);
-        QCOMPARE(w.txtApoF->text().size(), 4);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtQte));
         QCOMPARE(w.txtQte->text(), QStringLiteral("3"));
+        QCOMPARE(w.txtApoD->text(), QStringLiteral("2025"));
+        QCOMPARE(w.txtApoF->text(), QStringLiteral("2030"));
+    }
+
+    // A click in the quantity box keeps the cursor there while the box shows the stock
+    // line's peak years again, though the years typed sent it on to Save.
+    void theQuantityBoxKeepsTheCursorWhenClicked()
+    {
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("1"));
+        typeInto(&w, w.txtApoD, QStringLiteral("2026"));
+        type(&w, QStringLiteral("2031"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.btnEnregistrer));
+        click(&w, w.txtQte);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w.txtQte));
+        QCOMPARE(w.txtApoF->text(), QStringLiteral("2030"));
     }
 
     // The date typed stays when the window is active again after a message.
