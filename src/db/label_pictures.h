@@ -17,6 +17,9 @@ inline TableState EtiquetViewState;
 // Before Add or Update: the picture file to store. After a read: the work file holding
 // the row's value, or empty when the row has none.
 inline QString PicPath;
+// The label picture in hand: its Eti_Id, or 0 when the label window is to look it up by
+// the wine's identity.
+inline qint32 CurEti = 0;
 
 void EtiquetOpen();
 // Closes the rows and the label browser's rows.

@@ -118,6 +118,7 @@ void resetDb()
     resetReportLines();
     WineComment.clear();
     PicPath.clear();
+    CurEti = 0;
     CruMetOwnerDue = false;
     CellWineText.clear();
     ReconnectDue = false;

@@ -18,9 +18,12 @@
 #include "stock/exit_edit_window.h"
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
+#include "stock/fixed_wine_card.h"
 #include "stock/movement_edit_window.h"
 #include "stock/print_options_window.h"
 #include "stock/stock_list_window.h"
+#include "stock/storage_text_window.h"
+#include "stock/unit_prices_window.h"
 #include "stock/volume_window.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
@@ -160,7 +163,11 @@ void installWindowOpeners()
         window.exec();
     });
     // The consultation card of the stock line in the program-wide Solde record (PickSol).
-    install("Fmirl41");
+    installWindow(QStringLiteral("Fmirl41"), modal<stock::Fmirl41>());
+    // The unit prices of the stock line core::CurSol.
+    installWindow(QStringLiteral("FmirlB1"), modal<stock::FmirlB1>());
+    // The storage place text of the stock line in the program-wide Solde record.
+    installWindow(QStringLiteral("FmirlW3"), modal<stock::FmirlW3>());
     // The label pictures of the wine of the program-wide Solde record.
     install("FmirlN");
     // The notes of the stock line core::CurSol, opened from the window named.

@@ -47,14 +47,14 @@ private Q_SLOTS:
 
     void theResetPutsTheInstalledOpenerBack()
     {
-        int cards = 0;
-        mainwin::replaceWindow(QStringLiteral("Fmirl41"), [&] { ++cards; });
-        QVERIFY(mainwin::showWindow(QStringLiteral("Fmirl41")));
-        QCOMPARE(cards, 1);
+        int labels = 0;
+        mainwin::replaceWindow(QStringLiteral("FmirlN"), [&] { ++labels; });
+        QVERIFY(mainwin::showWindow(QStringLiteral("FmirlN")));
+        QCOMPARE(labels, 1);
         mainwin::resetWindowOpeners();
-        QVERIFY(!mainwin::hasWindow(QStringLiteral("Fmirl41")));
-        QVERIFY(!mainwin::showWindow(QStringLiteral("Fmirl41")));
-        QCOMPARE(cards, 1);
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlN")));
+        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlN")));
+        QCOMPARE(labels, 1);
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
     }
 };
