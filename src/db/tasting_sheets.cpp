@@ -3,6 +3,7 @@
 #include "core/selection.h"
 #include "db/table_gateway.h"
 #include "db/table_upgrades.h"
+#include "db/writes_by_id.h"
 
 namespace db {
 
@@ -150,6 +151,50 @@ void DegUpdate(DegRow &rec)
 void DegDelete(DegRow &rec)
 {
     deg().removeById(rec.Deg_Id, true);
+}
+
+qint32 DegAddById(const DegRow &rec)
+{
+    gateway::setContext(kDeg);
+    checkWriteAllowed(kDeg);
+    QStringList names;
+    QVariantList values;
+    for (const Field<DegRow> &f : deg().desc().fields) {
+        if (f.form == Form::Id) continue;
+        names << f.column;
+        if (f.form == Form::RowStamp) {
+            SetMajStamp();
+            values << StampDate + StampTime;
+        } else {
+            values << f.get(rec);
+        }
+    }
+    // The column names come from the table description, the values are bound.
+    exec(
+        QStringLiteral("INSERT INTO Deg (%1) VALUES (%2)")
+            .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(u',')),
+        values);
+    const qint32 newId = scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
+    DegClose();
+    gateway::markChanged();
+    return newId;
+}
+
+void DegUpdateById(const DegRow &rec)
+{
+    checkWriteAllowed(kDeg);
+    updateById(deg().desc(), rec);
+    DegClose();
+}
+
+bool DegDeleteById(qint32 id)
+{
+    gateway::setContext(kDeg);
+    checkWriteAllowed(kDeg);
+    const bool deleted = exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id}) > 0;
+    DegClose();
+    gateway::markChanged();
+    return deleted;
 }
 
 void DegUpgrade()

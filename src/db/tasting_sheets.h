@@ -29,6 +29,15 @@ void DegUpdate(DegRow &rec);
 // Deletes the sheet of the record's Deg_Id, then opens the main connection again, which
 // closes every table.
 void DegDelete(DegRow &rec);
+// Writes by id for the tasting windows: they leave the shared rows' cursor and the main
+// connection as they are, and have the shared rows read afresh at their next use; each
+// sets DataDirty to "1" and refuses to write for a user who may not.
+// Adds the record's sheet and returns its id (the record's Deg_Id is not used).
+qint32 DegAddById(const DegRow &rec);
+// Rewrites the sheet of the record's Deg_Id, its owner and wine included.
+void DegUpdateById(const DegRow &rec);
+// Deletes the sheet of that id; false when there was none.
+bool DegDeleteById(qint32 id);
 // Gives an older sheets table the marks added since (Check65 to Check70).
 void DegUpgrade();
 

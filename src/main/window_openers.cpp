@@ -25,6 +25,9 @@
 #include "stock/storage_text_window.h"
 #include "stock/unit_prices_window.h"
 #include "stock/volume_window.h"
+#include "tasting/notes_editor_window.h"
+#include "tasting/tasting_sheet.h"
+#include "tasting/wine_tasting_window.h"
 #include "update/download_window.h"
 #include "update/update_window.h"
 #include "wines/currency_table_window.h"
@@ -172,8 +175,13 @@ void installWindowOpeners()
     install("FmirlN");
     // The notes of the stock line core::CurSol, opened from the window named.
     installWindow<QString>(QStringLiteral("FmirlB"));
-    // The tasting sheet of the wine in the program-wide Deg record.
-    install("Fmirl22");
+    // The tasting sheet of the wine of the exit's stock line (the program-wide Solde record)
+    // for the current owner.
+    installWindow(QStringLiteral("Fmirl22"), modal<tasting::Fmirl22>());
+    // The tasting notes editor.
+    installWindow(QStringLiteral("Fmirl21"), modal<tasting::Fmirl21>());
+    // The print of the tasting sheet a tasting window shows.
+    installWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"));
     // The stock list, in the report mode stock::EtatMode (stock/stock_list_window.h).
     installWindow(QStringLiteral("Fmirl5"), modal<stock::Fmirl5>());
     // The report period; from the exit-type picker it opens the stock list.
@@ -207,10 +215,10 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "Fmirl21", "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01",
-          "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32",
-          "FmirlF",  "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlCQ",
-          "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01", "Fmirl4",
+          "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",
+          "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX",
+          "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

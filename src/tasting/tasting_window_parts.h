@@ -1,0 +1,65 @@
+#pragma once
+// What the tasting windows share around their grid: the frame's values, the title line
+// and the selection area, their labels and buttons, and the window's caption.
+
+#include "frame/frame_spec.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace frame {
+class Frame;
+}
+
+namespace tasting {
+
+// The tasting windows' frame: 14250 x 10890 twips by default, their own picture, and the
+// help context the window leaves at its closing.
+frame::FrameSpec TastingFrameSpec(qint32 closingHelpContext);
+
+// A label in twips of the window's design, its text plain.
+QLabel *PlainLabel(QWidget *window, const char *name, int left, int top, int width, int height,
+                   Qt::Alignment align = Qt::AlignLeft);
+// A button in twips of the window's design.
+QPushButton *Button(QWidget *window, const char *name, int left, int top, int width = 2070);
+
+// The title line (lblTitre), the heading of the wine (lblSel) and the panel of the wine
+// (imgSel), with their texts.
+struct TitleArea
+{
+    QLabel *lblTitre = nullptr;
+    QLabel *lblSel = nullptr;
+    QLabel *imgSel = nullptr;
+};
+TitleArea BuildTitleArea(QWidget *window);
+
+// The caption: the program's title, the data file and the current owner.
+QString TastingCaption();
+
+// The wine's six places, in two rows under the title (country, region, appellation; wine,
+// colour, vintage): each a caption with its text and, beside it, the field that `field`
+// makes at the place given (left, top, width in twips). Gives the captions.
+std::array<QLabel *, 6> PlaceWine(QWidget *window, const std::array<const char *, 6> &captionNames,
+                                  const std::function<void(int place, int left, int top, int width)> &field);
+
+// The buttons both windows have.
+struct SheetButtons
+{
+    QPushButton *save = nullptr;
+    QPushButton *remove = nullptr;
+    QPushButton *print = nullptr;
+    QPushButton *reset = nullptr;
+    QPushButton *close = nullptr;
+};
+// Their texts, from the window's own section where they have one.
+void SetButtonTexts(const QString &window, const SheetButtons &buttons);
+// The tips of save, delete, print and close (when the options show tips).
+void SetButtonTips(frame::Frame *frame, const QString &window, const SheetButtons &buttons);
+
+} // namespace tasting

@@ -1,0 +1,261 @@
+#include "tasting/wine_tasting_window.h"
+
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/texts.h"
+#include "core/twips.h"
+#include "db/colours.h"
+#include "db/geography.h"
+#include "db/language_labels.h"
+#include "db/reference_records.h"
+#include "db/stock_records.h"
+#include "db/vintages.h"
+#include "db/wines.h"
+#include "frame/error_guard.h"
+#include "frame/frame.h"
+#include "frame/save_guard.h"
+#include "tasting/tasting_grid.h"
+#include "tasting/tasting_window_parts.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tasting {
+
+namespace {
+
+const QString kName = QStringLiteral("Fmirl22");
+
+QString res(const char *key)
+{
+    return core::ResString(QLatin1String(key));
+}
+
+// A value of the wine: a framed box in the colour of tips.
+QLabel *valueBox(QWidget *window, const char *name, int left, int top, int width)
+{
+    QLabel *l = PlainLabel(window, name, left, top, width, 330);
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    l->setBackgroundRole(QPalette::ToolTipBase);
+    l->setForegroundRole(QPalette::WindowText);
+    return l;
+}
+
+} // namespace
+
+Fmirl22::Fmirl22(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(kName);
+    frame = new frame::Frame(this, TastingFrameSpec(1001));
+    buildControls();
+    Form_Load();
+    QList<QWidget *> titles = {lblTTer, lblTCou, lblTApp, lblTCru, lblTMil};
+    titles += grid->titleLabels();
+    titles += {lblTPays, lblSel, lblFormName};
+    frame->setTitleLists(titles);
+    QList<QWidget *> forwarders = {lblTitre, lblSel,  imgSel,  lblTPays, lblTTer,
+                                   lblTApp,  lblTCru, lblTCou, lblTMil};
+    forwarders += grid->forwarders();
+    frame->forwardMouseFrom(forwarders);
+    QList<QLabel *> whole = {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil,
+                             lblPays,  lblTer,  lblApp,  lblCru,  lblCou,  lblMil};
+    whole += grid->wholeTexts();
+    frame->keepTextsWhole(whole);
+    frame->load();
+    setTips();
+    connect(btnEnregistrer, &QPushButton::clicked, this, [this] { btnEnregistrer_Click(); });
+    connect(btnSupprimer, &QPushButton::clicked, this, [this] { btnSupprimer_Click(); });
+    connect(btnEffacer, &QPushButton::clicked, this, [this] { btnEffacer_Click(); });
+    connect(btnInitialiser, &QPushButton::clicked, this, [this] {
+        core::Handle(kName, QStringLiteral("btnInitialiser_Click"), [this] { RelabelForWine(); });
+    });
+    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
+    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Fmirl22::~Fmirl22() = default;
+
+void Fmirl22::buildControls()
+{
+    resize(core::pxSize(14130, 10425));
+    const TitleArea title = BuildTitleArea(this);
+    lblTitre = title.lblTitre;
+    lblSel = title.lblSel;
+    imgSel = title.imgSel;
+    std::array<QLabel *, 6> values{};
+    const auto captions = PlaceWine(
+        this, {"lblTPays", "lblTTer", "lblTApp", "lblTCru", "lblTCou", "lblTMil"},
+        [&](int place, int left, int top, int width) {
+            static const char *const names[] = {"lblPays", "lblTer", "lblApp", "lblCru", "lblCou", "lblMil"};
+            values[std::size_t(place)] = valueBox(this, names[place], left, top, width);
+        });
+    lblTPays = captions[0];
+    lblTTer = captions[1];
+    lblTApp = captions[2];
+    lblTCru = captions[3];
+    lblTCou = captions[4];
+    lblTMil = captions[5];
+    lblPays = values[0];
+    lblTer = values[1];
+    lblApp = values[2];
+    lblCru = values[3];
+    lblCou = values[4];
+    lblMil = values[5];
+    grid = new TastingGrid(this, frame);
+    btnSupprimer = Button(this, "btnSupprimer", 1320, 9720, 2010);
+    btnInitialiser = Button(this, "btnInitialiser", 3450, 9720, 2010);
+    btnEffacer = Button(this, "btnEffacer", 5580, 9720, 2010);
+    btnImprimer = Button(this, "btnImprimer", 7710, 9720, 2010);
+    btnEnregistrer = Button(this, "btnEnregistrer", 9840, 9720, 2010);
+    btnFermer = Button(this, "btnFermer", 11970, 9720, 2010);
+    // Enter saves, Escape closes.
+    btnEnregistrer->setDefault(true);
+    lblFormName = PlainLabel(this, "lblFormName", 60, 10155, 1260, 240);
+    const QList<QWidget *> order = {btnSupprimer, btnInitialiser, btnEffacer,
+                                    btnImprimer,  btnEnregistrer, btnFermer};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void Fmirl22::setTexts()
+{
+    grid->setTexts();
+    SetButtonTexts(kName, buttons());
+    btnEffacer->setText(res("Fmirl220256btn"));
+}
+
+void Fmirl22::setTips()
+{
+    if (!core::InfoBullesOn) return;
+    SetButtonTips(frame, kName, buttons());
+    frame->setTip(btnEffacer, res("Fmirl222958tip"), res("Fmirl223472ttt"));
+    frame->setTip(btnInitialiser, res("Fmirl222178tip"), res("Fmirl223334ttt"));
+}
+
+SheetButtons Fmirl22::buttons() const
+{
+    return {btnEnregistrer, btnSupprimer, btnImprimer, btnInitialiser, btnFermer};
+}
+
+void Fmirl22::Form_Load()
+{
+    core::Handle(kName, QStringLiteral("Form_Load"), [this] {
+        core::FormCode = QStringLiteral("22");
+        core::ErrStep = QStringLiteral("Chargement de la form");
+        core::HelpCtx = 1404;
+        setTexts();
+        setWindowTitle(TastingCaption());
+        // The sheet belongs to the exit's stock line and the current owner, whatever the
+        // reference rows of the wine are now.
+        const db::SoldeRow &line = db::Solde;
+        key_ = {db::Client.Cli_Id, line.Pay_Id, line.Ter_Id, line.Cat_Id,
+                line.App_Id,       line.Cru_Id, line.Mil_Id};
+        grid->clearMarks();
+        btnSupprimer->setEnabled(true);
+        btnInitialiser->setEnabled(true);
+        RelabelForWine();
+    });
+}
+
+void Fmirl22::RelabelForWine()
+{
+    sheet_ = ReadSheet(key_);
+    if (sheet_.Deg_Id == 0) {
+        btnSupprimer->setEnabled(false);
+        btnInitialiser->setEnabled(false);
+    }
+    GridLook look = grid->look();
+    db::Pays = db::PaysRow{};
+    db::Pays.Pay_Id = key_.Pay_Id;
+    db::PaysFindId(db::Pays);
+    lblPays->setText(u' ' + db::Pays.PayLib.trimmed());
+    db::Terroir = db::TerroirRow{};
+    db::Terroir.Ter_Id = key_.Ter_Id;
+    db::TerroirFindId(db::Terroir);
+    lblTer->setText(u' ' + db::Terroir.TerLib.trimmed());
+    if (SparklingRegion(db::Terroir.TerLib.str())) ShowSparkling(look);
+    db::App = db::AppRow{};
+    db::App.App_Id = key_.App_Id;
+    db::AppFindId(db::App);
+    lblApp->setText(u' ' + db::App.AppLib.trimmed());
+    if (SparklingAppellation(db::App.AppLib.str(), db::Terroir.TerLib.str())) ShowSparkling(look);
+    db::Cru = db::CruRow{};
+    db::Cru.Cru_Id = key_.Cru_Id;
+    db::CruFindId(db::Cru);
+    lblCru->setText(u' ' + db::Cru.CruLib.trimmed());
+    if (db::Cru.Eff_Chk) ShowSparkling(look);
+    db::Categ = db::CategRow{};
+    db::Categ.Cat_Id = key_.Cat_Id;
+    db::CategFindId(db::Categ);
+    const QString colour = db::Categ.Cat_Id != 0 ? db::CatLibLang : QString();
+    lblCou->setText(u' ' + colour.trimmed());
+    ApplyColour(look, ClassOfColour(colour), db::Cru.Eff_Chk);
+    grid->setLook(look);
+    db::Mill = db::MillRow{};
+    db::Mill.Mil_Id = key_.Mil_Id;
+    db::MillFindId(db::Mill);
+    lblMil->setText(db::Mill.MilLib.trimmed() == QLatin1String(".") ? QString()
+                                                                    : u' ' + db::Mill.MilLib.trimmed());
+    db::Deg = sheet_;
+    grid->showMarks(MarksOf(sheet_));
+}
+
+void Fmirl22::btnEnregistrer_Click()
+{
+    const QString proc = QStringLiteral("btnEnregistrer_Click");
+    core::Handle(kName, proc, [this, &proc] {
+        SheetDraft draft;
+        draft.key = key_;
+        draft.marks = grid->marks();
+        draft.check65 = sheet_.Check[kUnshownItem - 1];
+        db::DegRow saved;
+        if (!core::HandleSave(kName, proc, [&] { saved = SaveSheet(draft); })) return;
+        sheet_ = saved;
+        db::Deg = saved;
+        btnSupprimer->setEnabled(true);
+        btnInitialiser->setEnabled(true);
+    });
+}
+
+void Fmirl22::btnSupprimer_Click()
+{
+    const QString proc = QStringLiteral("btnSupprimer_Click");
+    core::Handle(kName, proc, [this, &proc] {
+        const qint32 sheetId = sheet_.Deg_Id;
+        if (!core::HandleSave(kName, proc, [&] { DeleteSheet(sheetId); })) return;
+        // Only the wine stays: the next save adds a sheet.
+        sheet_ = db::DegRow{};
+        db::Deg = sheet_;
+        grid->clearMarks();
+        btnSupprimer->setEnabled(false);
+        btnInitialiser->setEnabled(false);
+    });
+}
+
+void Fmirl22::btnEffacer_Click()
+{
+    grid->clearMarks();
+}
+
+SheetModel Fmirl22::sheetModel() const
+{
+    SheetModel model;
+    model.formName = kName;
+    model.title = lblTitre->text();
+    model.selectionHeading = lblSel->text();
+    model.identityTitles = {lblTPays->text(), lblTTer->text(), lblTApp->text(),
+                            lblTCru->text(),  lblTCou->text(), lblTMil->text()};
+    model.identityValues = {lblPays->text().trimmed(), lblTer->text().trimmed(), lblApp->text().trimmed(),
+                            lblCru->text().trimmed(),  lblCou->text().trimmed(), lblMil->text().trimmed()};
+    model.colourKnown = !model.identityValues.at(4).isEmpty();
+    grid->fillModel(model);
+    return model;
+}
+
+void Fmirl22::btnImprimer_Click()
+{
+    core::Handle(kName, QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
+}
+
+} // namespace tasting
