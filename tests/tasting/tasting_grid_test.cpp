@@ -6,6 +6,8 @@
 
 #include "db/stock_records.h"
 #include "frame/frame.h"
+#include "main/window_table.h"
+#include "support/ui_driver.h"
 #include "tasting/notes_editor_window.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/wine_tasting_window.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 using namespace tastingtest;
@@ -97,6 +100,56 @@ private Q_SLOTS:
         QCOMPARE(menu->pos(), item->mapToGlobal(QPoint(10, 5)));
         menu->close();
         QCOMPARE(shownMarks(*w.grid), QList<int>{});
+    }
+
+    void printHandsOnTheSheetAsShown_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the notes editor") << "Fmirl21";
+        QTest::newRow("the exit's wine") << "Fmirl22";
+    }
+    void printHandsOnTheSheetAsShown()
+    {
+        QFETCH(QString, window);
+        addSheet({2, 5, 22});
+        std::optional<tasting::SheetModel> printed;
+        mainwin::replaceWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"),
+                                                    [&](const tasting::SheetModel &m) { printed = m; });
+        const auto print = [&](auto &w, QPushButton *button) {
+            press(&w, w.grid->label(13));
+            press(&w, button);
+            // Not there yet: the user is told so.
+            mainwin::replaceWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"));
+            mirltest::answerMessage(QStringLiteral("btnOK"));
+            press(&w, button);
+            backTo(&w);
+        };
+        if (window == QLatin1String("Fmirl21")) {
+            tasting::Fmirl21 w;
+            showWindow(&w);
+            pick(&w, w.cmbPays, QStringLiteral("France"));
+            pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+            pick(&w, w.cmbMil, QStringLiteral("2015"));
+            print(w, w.btnImprimer);
+        } else {
+            tasting::Fmirl22 w;
+            showWindow(&w);
+            print(w, w.btnImprimer);
+        }
+        QVERIFY(printed);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(printed->formName, window);
+        QCOMPARE(printed->identityValues,
+                 (QStringList{"France", "Bordeaux", "Margaux", "Palmer", "Rouge", "2015"}));
+        QList<int> marked;
+        for (const tasting::SheetItem &item : printed->items) {
+            if (item.marked) marked << item.number;
+        }
+        // The marks on screen, saved or not; item 05 is never printed.
+        QCOMPARE(marked, (QList<int>{2, 13, 22}));
+        QCOMPARE(printed->items.size(), 68);
+        QVERIFY(printed->colourKnown);
+        QVERIFY(!printed->sparkling);
     }
 };
 MIRL_TEST_CLASS(TestTastingGrid)
