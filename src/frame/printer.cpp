@@ -274,13 +274,17 @@ double Printer::ScaleHeight() const
     return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMm;
 }
 
+bool Printer::usable() const
+{
+    return !pdfFile_.isEmpty() || (!printer_->printerName().isEmpty() && printer_->isValid());
+}
+
 QPainter &Printer::painter()
 {
     if (painter_) return *painter_;
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
-    const bool noPrinter = pdfFile_.isEmpty() && (printer_->printerName().isEmpty() || !printer_->isValid());
-    if (noPrinter || !p->begin(printer_.get()))
+    if (!usable() || !p->begin(printer_.get()))
         throw core::Error(kPrinterError, QStringLiteral("Printer error"));
     // From here on the painter draws in twips.
     const double scale = printer_->resolution() / kTwipsPerInch;

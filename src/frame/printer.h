@@ -43,6 +43,9 @@ public:
     // Prints into this PDF file (an empty name goes back to the system printer).
     void setOutputFile(const QString &pdfPath);
     QString outputFile() const;
+    // True when a document can be started: a PDF file to print into, or a system printer
+    // that answers.
+    bool usable() const;
     // The names of the system's printers.
     static QStringList printerNames();
 

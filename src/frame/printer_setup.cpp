@@ -64,8 +64,10 @@ void LoadPrinterMargins()
 {
     const Printer &printer = Printer::current();
     const QString mode = stock::EtatMode;
-    PrnTop = storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QStringLiteral("630")));
-    PrnLeft = storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QStringLiteral("630")));
+    PrnTop =
+        storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
+    PrnLeft =
+        storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
     const float width = calibration(QStringLiteral("PrinterWidth"), printer.Width());
     PrnRight = PrnLeft + roundEven(width);
     PrnScale = width / 13300.0f;

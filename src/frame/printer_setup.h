@@ -51,6 +51,11 @@ inline qint32 PrnW1000 = 0;
 // becomes the program's printer. A cancelled dialog changes nothing.
 void ShowPrinterDialog(QWidget *window);
 
+// The margins every print takes while no calibration has stored its own, in twips; the
+// width and height of the printed area are then the page's.
+inline constexpr qint32 kDefaultPrinterTop = 630;
+inline constexpr qint32 kDefaultPrinterLeft = 630;
+
 // Works out the page geometry from the settings PrinterTop, PrinterLeft, PrinterWidth and
 // PrinterHeight (stored with the printer's page size when missing) and the report mode
 // of the stock list. A width or height that does not read as a number is an error.

@@ -12,6 +12,8 @@
 #include "main/translation_notice.h"
 #include "main/users_groups_window.h"
 #include "main/window_table.h"
+#include "options/calibration_window.h"
+#include "options/options_window.h"
 #include "stock/abbreviation_window.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"
@@ -213,12 +215,16 @@ void installWindowOpeners()
     installWindow(QStringLiteral("BteHotLin"), modal<BteHotLin>());
     installWindow(QStringLiteral("BteAprop"), modal<BteAprop>());
 
+    // The options of the whole program, and the printer calibration.
+    installWindow(QStringLiteral("FmirlE"), modal<options::FmirlE>());
+    installWindow(QStringLiteral("FmirlD"), modal<options::FmirlD>());
+
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01", "Fmirl4",
-          "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",  "Fmirl32", "FmirlF",
-          "FmirlS",  "FmirlCG", "FmirlD",  "FmirlE",  "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX",
-          "FmirlX1", "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA", "FInvt01", "Fmirl4",
+          "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3", "Fmirl32", "FmirlF",
+          "FmirlS",  "FmirlCG", "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX", "FmirlX1", "FmirlY",
+          "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 
