@@ -1,5 +1,9 @@
 #include "main/window_openers.h"
 
+#include "backup/backup_manager.h"
+#include "backup/backup_prompt.h"
+#include "backup/backup_window.h"
+#include "backup/restore_window.h"
 #include "db/reference_records.h"
 #include "main/about_box.h"
 #include "main/language_window.h"
@@ -219,12 +223,20 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlE"), modal<options::FmirlE>());
     installWindow(QStringLiteral("FmirlD"), modal<options::FmirlD>());
 
+    // The backup window and the backup prompt; they answer in db::DataDirty.
+    installWindow(QStringLiteral("FmirlC"), modal<backup::FmirlC>());
+    installWindow(QStringLiteral("FmirlCQ"), modal<backup::FmirlCQ>());
+    // The restore; after a restore the program starts anew on the restored files.
+    installWindow(QStringLiteral("FmirlCR"), modal<backup::FmirlCR>());
+    // The backup manager of the two backup folders.
+    installWindow(QStringLiteral("FmirlCG"), modal<backup::FmirlCG>());
+
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA", "FInvt01", "Fmirl4",
-          "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3", "Fmirl32", "FmirlF",
-          "FmirlS",  "FmirlCG", "FmirlC",  "FmirlCR", "Import",  "FmirlCQ", "FmirlX", "FmirlX1", "FmirlY",
-          "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01",
+          "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",
+          "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1",
+          "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+// The copies of the backups and restores: a database file copied byte for byte in blocks of
+// 512 bytes while a read transaction holds it still, into a hidden work file beside the
+// target, checked there, and only then given its name. A copy that fails its check is
+// removed and counts for nothing.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace backup {
+
+// What a copy must be once made.
+enum class CopyKind {
+    DataFile, // a sound data file of this program
+    Settings, // a sound settings database
+};
+
+// The size of a block of the copy.
+inline constexpr qint64 kBlockSize = 512;
+
+// 0 when the file exists and can be read; else the number of the failure: 53 no such file,
+// 76 no such folder, 70 no access, 75 anything else (a folder, a device ...).
+qint16 FileOpenError(const QString &path);
+// The standard text of a file error number ("Path not found" for 76 ...).
+QString runtimeErrorText(qint32 number);
+
+// The share of the copy done once `written` of `length` bytes are written, as a whole
+// percent rounded up.
+int copyProgress(qint64 written, qint64 length);
+
+// The backup file name of that moment in the folder: "SaveMirl", yyyymmddHHmmss and the
+// extension (".MBK" or ".PRM").
+QString backupFileName(const QString &folder, const QString &extension, const QDateTime &when);
+// The folder offered for the next backup after the last one (its path up to and including
+// its last "/"); the program folder when there was none.
+QString nextBackupFolder(const QString &lastBackup);
+
+// Copies `source` to `target` through a hidden work file in the target's folder; `progress`
+// runs after every block with the share done. With `holdSource` a read transaction keeps
+// writers off the source until the last block is written. The copy is then checked as a
+// database of its kind; only a sound copy takes the target's name (an existing target is
+// replaced in one step). Throws core::Error with the file error number, and leaves no work
+// file behind.
+void copyVerified(const QString &source, const QString &target, CopyKind kind, bool holdSource,
+                  const std::function<void(int)> &progress);
+
+// The same copy left under its work name, checked: the caller puts it in place itself
+// (placeWorkCopy). Returns the work file's path.
+QString copyToWorkFile(const QString &source, const QString &target, CopyKind kind, bool holdSource,
+                       const std::function<void(int)> &progress);
+// The hidden work file of a copy to `target`.
+QString workFileOf(const QString &target);
+// Gives the work file the target's name in one step; throws core::Error when it cannot.
+void placeWorkCopy(const QString &work, const QString &target);
+
+// Puts a checked work copy in the target's place in one step; the file that stood there is
+// kept beside it under its name followed by "." and the stamp of `when`. Returns the kept
+// file's path (empty when there was none). Throws core::Error when the copy cannot take
+// the target's place; the target is then as it was.
+QString swapInWorkCopy(const QString &work, const QString &target, const QDateTime &when);
+
+// Whether the file is a sound database of that kind: the SQLite header, every page sound,
+// the tables the kind holds.
+bool soundDatabase(const QString &path, CopyKind kind);
+
+} // namespace backup

@@ -1,0 +1,149 @@
+#include "backup/backup_prompt.h"
+
+#include "backup/backup_windows.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup_state.h"
+#include "core/texts.h"
+#include "core/twips.h"
+#include "db/connection.h"
+#include "frame/error_guard.h"
+#include "frame/frame.h"
+#include "frame/window_helpers.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace backup {
+
+namespace {
+
+const QString kName = QStringLiteral("FmirlCQ");
+
+QString text(const char *key)
+{
+    return windowText(kName, key);
+}
+
+} // namespace
+
+FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(kName);
+    core::FormCode = QStringLiteral("C");
+    core::HelpCtx = 1062;
+    setWindowTitle(backupCaption());
+    resize(core::pxSize(13260, 6030));
+    frame_ = new frame::Frame(this, backupFrameSpec(13260, 6030, 2.3763440860215055, 1001));
+
+    lblSession = placedText(this, "lblSession", 240, 150, 12720, 300);
+    lblDirMdb = placedText(this, "lblDirMdb", 240, 510, 12720, 300);
+    QFont bold = lblDirMdb->font();
+    bold.setBold(true);
+    lblDirMdb->setFont(bold);
+    lblSecurite = placedText(this, "lblSecurite", 240, 900, 12720, 300);
+    lblDesir = placedText(this, "lblDesir", 240, 1260, 12720, 300);
+    lblEnreg = placedText(this, "lblEnreg", 240, 1800, 12720, 300);
+    txtDirSave = placedBox(this, "txtDirSave", 240, 2160, 10860, 330);
+    btnParcDir = placedButton(this, "btnParcDir", 11220, 2130, 1740, 390);
+    imgChkRap = placedText(this, "imgChkRap", 240, 2760, 240, 240);
+    lblChkRap = placedText(this, "lblChkRap", 540, 2730, 12420, 300);
+    imgCheck = placedText(this, "imgCheck", 0, 0, 240, 240);
+    imgUCheck = placedText(this, "imgUCheck", 0, 0, 240, 240);
+    pgbCopy = copyBar(this, 240, 3300, 12720);
+    btnSave = placedButton(this, "btnSave", 3540, 3840, 3060, 495);
+    btnNoSave = placedButton(this, "btnNoSave", 6720, 3840, 3060, 495);
+    btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3840, 3060, 495);
+    btnSave->setDefault(true);
+    lblFormName = placedText(this, "lblFormName", 30, 5280, 2400, 240);
+
+    chkRap_ = new TickBox(frame_, imgChkRap, lblChkRap, imgCheck, imgUCheck);
+    chkRap_->onToggle = [this] {
+        core::RapSauvText = chkRap_->ticked() ? QStringLiteral("OUI") : QStringLiteral("NON");
+    };
+
+    lblSession->setText(text("0292lab"));
+    lblSecurite->setText(text("0294lab"));
+    lblDesir->setText(text("0296lab"));
+    lblEnreg->setText(text("0298lab"));
+    lblChkRap->setText(text("0300lab"));
+    btnParcDir->setText(text("0520btn"));
+    btnSave->setText(text("0008btn"));
+    btnNoSave->setText(text("0152btn"));
+    btnAnnuler->setText(text("0302btn"));
+    lblDirMdb->setText(db::DbPath.toUpper());
+    if (!db::DbName.trimmed().isEmpty()) {
+        txtDirSave->setText(
+            backupFileName(nextBackupFolder(core::SettingGet(QStringLiteral("Backup"), QString())),
+                           QStringLiteral(".MBK"), QDateTime::currentDateTime()));
+        txtDirSave->selectAll();
+        btnSave->setEnabled(true);
+    } else {
+        btnSave->setEnabled(false);
+    }
+    chkRap_->setTicked(core::RapSauvText == QLatin1String("OUI"));
+
+    connect(btnParcDir, &QPushButton::clicked, this, [this] {
+        core::Handle(kName, QStringLiteral("btnParcDir_Click"), [this] {
+            const QString target = backupInChosenFolder(
+                frame::BrowseForFolder(
+                    core::ResString(QStringLiteral("FmirlCQ2250lab"), QStringLiteral("Sauvegarde Données")),
+                    this),
+                QStringLiteral(".MBK"));
+            if (!target.isEmpty()) txtDirSave->setText(target);
+        });
+    });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSave_Click(); });
+    connect(btnNoSave, &QPushButton::clicked, this, [this] { answer("0"); });
+    connect(btnAnnuler, &QPushButton::clicked, this, [this] { answer("a"); });
+
+    frame_->setTitleLists({lblEnreg, lblSession, lblDirMdb, lblSecurite, lblDesir, lblChkRap, lblFormName});
+    frame_->forwardMouseFrom({lblFormName, lblDesir, lblDirMdb, lblEnreg, lblSecurite, lblSession, pgbCopy});
+    frame_->load();
+    setTips();
+}
+
+void FmirlCQ::setTips()
+{
+    if (!core::InfoBullesOn) return;
+    lblChkRap->setToolTip(text("0994tip"));
+    imgChkRap->setToolTip(text("0994tip"));
+    frame_->setTip(btnAnnuler, text("1002tip"), text("1414ttt"));
+    frame_->setTip(btnNoSave, text("1000tip"), text("3270ttt"));
+    frame_->setTip(btnSave, text("0998tip"), text("3272ttt"));
+    frame_->setTip(btnParcDir, text("0996tip"), text("3264ttt"));
+    frame_->setTip(txtDirSave, text("0992tip"), text("3268ttt"));
+}
+
+void FmirlCQ::keyPressEvent(QKeyEvent *event)
+{
+    if (!pressCancelOnEscape(event, btnAnnuler)) QDialog::keyPressEvent(event);
+}
+
+void FmirlCQ::answer(const char *dirty)
+{
+    core::RapSauvText = chkRap_->ticked() ? QStringLiteral("OUI") : QStringLiteral("NON");
+    db::DataDirty = QLatin1String(dirty);
+    accept();
+}
+
+void FmirlCQ::btnSave_Click()
+{
+    core::Handle(kName, QStringLiteral("btnSave_Click"), [this] {
+        core::MsgTitle.clear();
+        const QString target = txtDirSave->text().trimmed();
+        if (!clearBackupTarget(kName, target, text("1232mes"), text("0562mes"), false)) return;
+        const CopyVariant variant{kName, true, text("1232mes"), text("0562mes"), CopyKind::DataFile};
+        if (CopyFile(this, pgbCopy, variant, db::DbPath, target) != 0) return;
+        core::IgnoreErrors([&] { core::SettingSave(QStringLiteral("Backup"), target); });
+        core::BackupPath = target;
+        answer("0");
+    });
+}
+
+} // namespace backup

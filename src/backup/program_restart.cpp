@@ -1,0 +1,26 @@
+#include "backup/program_restart.h"
+
+#include "core/errors.h"
+#include "core/settings.h"
+#include "frame/error_guard.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace backup {
+
+void RestartProgram()
+{
+    // The new copy finds this one still running: the marker lets it wait for the lock.
+    core::IgnoreErrors([] { core::SettingSave(QStringLiteral("Update"), QStringLiteral("1")); });
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList arguments{QStringLiteral("/updaterestart"),
+                                QString::number(QCoreApplication::applicationPid())};
+    if (StartProgramHook)
+        StartProgramHook(program, arguments);
+    else
+        QProcess::startDetached(program, arguments);
+    core::EndProgram(0);
+}
+
+} // namespace backup

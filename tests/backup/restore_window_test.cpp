@@ -1,0 +1,201 @@
+// The restore window as its user meets it: a backup put back in place of the data file, of
+// the settings or of both, the replaced files kept and the program started anew; a backup
+// that is not a sound database of its kind refused before anything is touched.
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "backup/backup_copy.h"
+#include "backup/program_restart.h"
+#include "backup/restore_window.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup_state.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "main/window_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QTest>
+
+#include <functional>
+
+class TestRestoreWindow : public QObject
+{
+    Q_OBJECT
+
+    QStringList started_;
+
+    static void openWindow(const std::function<void(backup::FmirlCR &)> &drive)
+    {
+        mirltest::whenShown(QStringLiteral("FmirlCR"), [drive](QWidget *w) {
+            auto &window = *qobject_cast<backup::FmirlCR *>(w);
+            drive(window);
+            if (window.isVisible()) QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        QVERIFY(mainwin::showChosenWindow(QStringLiteral("FmirlCR")));
+    }
+
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // The files kept beside the file under its name and a stamp.
+    static QStringList keptBeside(const QString &file)
+    {
+        const QFileInfo info(file);
+        return info.dir().entryList({info.fileName() + QStringLiteral(".??????????????")}, QDir::Files);
+    }
+
+    static int countries() { return cellar::count(QStringLiteral("Pays")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        mirltest::clearShownWindows();
+        started_.clear();
+        backup::StartProgramHook = [this](const QString &, const QStringList &arguments) {
+            started_ = arguments;
+        };
+    }
+    void cleanup() { backup::StartProgramHook = nullptr; }
+
+    void restoresAndStartsAnew_data()
+    {
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("data file") << true << false;
+        QTest::newRow("settings") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void restoresAndStartsAnew()
+    {
+        QFETCH(bool, data);
+        QFETCH(bool, settings);
+        const int countriesThen = countries();
+        core::BackupPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
+        core::BackupSPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.PRM");
+        backup::copyVerified(db::DbPath, core::BackupPath, backup::CopyKind::DataFile, true, {});
+        backup::copyVerified(db::SystPath, core::BackupSPath, backup::CopyKind::Settings, true, {});
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Chili")}});
+        core::SettingSave(QStringLiteral("Marker"), QStringLiteral("after"));
+        const int endsBefore = mirltest::endProgramCount();
+
+        if (data) mirltest::answerMessage(QStringLiteral("btnYes"));
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        openWindow([&](backup::FmirlCR &w) {
+            QCOMPARE(w.txtBdd->text(), core::BackupPath);
+            QCOMPARE(w.txtSys->text(), core::BackupSPath);
+            if (!data) QTest::mouseClick(w.imgChkBdd, Qt::LeftButton);
+            if (!settings) QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(db::DataDirty, QStringLiteral("0"));
+        QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
+                                        QString::number(QCoreApplication::applicationPid())}));
+        QCOMPARE(mirltest::endProgramCount(), endsBefore + 1);
+        QCOMPARE(keptBeside(db::DbPath).size(), data ? 1 : 0);
+        QCOMPARE(keptBeside(db::SystPath).size(), settings ? 1 : 0);
+
+        // The new start finds the restored files and waits for this copy's lock.
+        db::OpenMda();
+        db::zzInitmirl();
+        QCOMPARE(countries(), data ? countriesThen : countriesThen + 1);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 settings ? QStringLiteral("none") : QStringLiteral("after"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), QStringLiteral("1"));
+    }
+
+    void unsoundBackupsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("truncated backup") << "truncated";
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("Windows-era data file") << "jet";
+        QTest::newRow("settings as data") << "settings";
+    }
+    void unsoundBackupsRefused()
+    {
+        QFETCH(QString, kind);
+        const QString backupFile = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
+        QByteArray content;
+        if (kind == QLatin1String("truncated")) {
+            content = mirltest::readFile(db::DbPath);
+            content.truncate(content.size() / 2);
+        } else if (kind == QLatin1String("text")) {
+            content = QByteArray(4096, 'z');
+        } else if (kind == QLatin1String("jet")) {
+            content = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4076, '\0');
+        } else {
+            content = mirltest::readFile(db::SystPath);
+        }
+        {
+            QFile f(backupFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QByteArray before = mirltest::readFile(db::DbPath);
+        openWindow([&](backup::FmirlCR &w) {
+            QTest::mouseClick(w.imgChkSys, Qt::LeftButton);
+            type(w.txtBdd, backupFile);
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+            QVERIFY(w.isVisible());
+        });
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlCR2244mes"))});
+        QCOMPARE(mirltest::readFile(db::DbPath), before);
+        QVERIFY(keptBeside(db::DbPath).isEmpty());
+        QVERIFY(started_.isEmpty());
+        QVERIFY(db::BaseOpen);
+    }
+
+    void rights_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("local user") << "ALL" << true;
+        QTest::newRow("administrator") << "ADM" << true;
+        QTest::newRow("writer") << "ECR" << false;
+        QTest::newRow("reader") << "LEC" << false;
+        QTest::newRow("rights unknown") << "XXX" << false;
+    }
+    void rights()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, open);
+        for (const char *name :
+             {"SaveMirl20230105100000", "SaveMirl20240312083000", "SaveMirl20231120231500"})
+            for (const char *ext : {".MBK", ".PRM"})
+                QFile::copy(ext == QByteArray(".MBK") ? db::DbPath : db::SystPath,
+                            core::AppDir + QLatin1String(name) + QLatin1String(ext));
+        db::UserRights = rights;
+        openWindow([&](backup::FmirlCR &w) {
+            // No backup named in the settings: the newest of the program folder.
+            QCOMPARE(w.txtBdd->text(), core::AppDir + QStringLiteral("SaveMirl20240312083000.MBK"));
+            QCOMPARE(w.txtSys->text(), core::AppDir + QStringLiteral("SaveMirl20240312083000.PRM"));
+            for (QWidget *c : {static_cast<QWidget *>(w.imgChkBdd), static_cast<QWidget *>(w.imgChkSys),
+                               static_cast<QWidget *>(w.txtBdd), static_cast<QWidget *>(w.txtSys),
+                               static_cast<QWidget *>(w.btnRestore)})
+                QCOMPARE(c->isEnabled(), open);
+            QTest::mouseClick(w.imgChkSys, Qt::LeftButton);
+            QCOMPARE(w.txtSys->isEnabled(), false);
+            QCOMPARE(w.btnRestore->isEnabled(), open);
+        });
+        QVERIFY(started_.isEmpty());
+    }
+};
+
+MIRL_TEST_CLASS(TestRestoreWindow)
+#include "restore_window_test.moc"

@@ -1,0 +1,155 @@
+// The backup prompt before the main window quits, makes a new data file or opens another
+// one: its ways out, the backup it makes, and what the main window does after each.
+
+#include "main_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "backup/backup_copy.h"
+#include "backup/backup_prompt.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup_state.h"
+#include "db/connection.h"
+#include "main/window_table.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace maintest;
+
+class TestBackupPrompt : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<mainwin::Fmirl1> w_;
+
+    static QStringList backups()
+    {
+        return QDir(core::AppDir).entryList({QStringLiteral("*.MBK")}, QDir::Files);
+    }
+
+    static int shown(const QString &name)
+    {
+        int n = 0;
+        for (const auto &s : mirltest::shownWindows())
+            n += s.name == name;
+        return n;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        w_ = mainWindowOn(Cellar::Stock);
+        mainwin::replaceWindow(QStringLiteral("FmirlCQ"), [] {
+            backup::FmirlCQ prompt(QApplication::activeWindow());
+            prompt.exec();
+        });
+        mirltest::clearShownWindows();
+    }
+    void cleanup() { w_.reset(); }
+
+    void waysOut_data()
+    {
+        QTest::addColumn<int>("entry"); // of the File menu: 1 new, 2 open, 5 quit
+        QTest::addColumn<QString>("reminder");
+        QTest::addColumn<QString>("way"); // the button clicked, or "close box"
+        QTest::addColumn<bool>("prompted");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QString>("dirty");
+        QTest::newRow("quit, saved") << 5 << "OUI"
+                                     << "btnSave" << true << true << "0";
+        QTest::newRow("quit, not saved") << 5 << "OUI"
+                                         << "btnNoSave" << true << true << "0";
+        QTest::newRow("quit, cancelled") << 5 << "OUI"
+                                         << "btnAnnuler" << true << false << "1";
+        QTest::newRow("quit, close box") << 5 << "OUI"
+                                         << "close box" << true << true << "Q";
+        QTest::newRow("quit, no reminder") << 5 << "NON"
+                                           << "" << false << true << "1";
+        QTest::newRow("new, saved") << 1 << "NON"
+                                    << "btnSave" << true << true << "0";
+        QTest::newRow("new, not saved") << 1 << "OUI"
+                                        << "btnNoSave" << true << true << "0";
+        QTest::newRow("new, cancelled") << 1 << "NON"
+                                        << "btnAnnuler" << true << false << "1";
+        QTest::newRow("new, close box") << 1 << "OUI"
+                                        << "close box" << true << true << "0";
+        QTest::newRow("open, saved") << 2 << "OUI"
+                                     << "btnSave" << true << true << "0";
+        QTest::newRow("open, not saved") << 2 << "NON"
+                                         << "btnNoSave" << true << true << "0";
+        QTest::newRow("open, cancelled") << 2 << "OUI"
+                                         << "btnAnnuler" << true << false << "1";
+        QTest::newRow("open, close box") << 2 << "NON"
+                                         << "close box" << true << true << "0";
+    }
+    void waysOut()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, reminder);
+        QFETCH(QString, way);
+        QFETCH(bool, prompted);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, dirty);
+        core::RapSauvText = reminder;
+        db::DataDirty = QStringLiteral("1");
+        QString proposed;
+        mirltest::whenShown(QStringLiteral("FmirlCQ"), [&](QWidget *w) {
+            auto &prompt = *qobject_cast<backup::FmirlCQ *>(w);
+            QCOMPARE(db::DataDirty, QStringLiteral("Q"));
+            QCOMPARE(prompt.lblDirMdb->text(), db::DbPath.toUpper());
+            proposed = prompt.txtDirSave->text();
+            if (way == QLatin1String("close box"))
+                prompt.close();
+            else
+                mirltest::clickButton(&prompt, way);
+        });
+        w_->runEntry(1, entry);
+        QCOMPARE(shown(QStringLiteral("FmirlCQ")), prompted ? 1 : 0);
+        QCOMPARE(db::DataDirty, dirty);
+        if (entry == 5)
+            QCOMPARE(w_->isVisible(), !goesOn);
+        else
+            QCOMPARE(shown(QStringLiteral("Dial1")), goesOn ? 1 : 0);
+        if (way == QLatin1String("btnSave")) {
+            QCOMPARE(backups(), QStringList{proposed.mid(core::AppDir.size())});
+            QVERIFY(backup::soundDatabase(proposed, backup::CopyKind::DataFile));
+            QCOMPARE(core::BackupPath, proposed);
+            QCOMPARE(core::SettingGet(QStringLiteral("Backup"), QString()), proposed);
+        } else {
+            QVERIFY(backups().isEmpty());
+            QCOMPARE(core::BackupPath, QString());
+        }
+        QCOMPARE(core::RapSauvText, reminder);
+    }
+
+    // The reminder box takes effect at once, whatever way the prompt is left.
+    void reminderFollowsItsBox()
+    {
+        core::RapSauvText = QStringLiteral("OUI");
+        db::DataDirty = QStringLiteral("1");
+        mirltest::whenShown(QStringLiteral("FmirlCQ"), [](QWidget *w) {
+            auto &prompt = *qobject_cast<backup::FmirlCQ *>(w);
+            QTest::mouseClick(prompt.lblChkRap, Qt::LeftButton);
+            QCOMPARE(core::RapSauvText, QStringLiteral("NON"));
+            QTest::keyClick(&prompt, Qt::Key_Escape);
+        });
+        w_->runEntry(1, 5);
+        QVERIFY(w_->isVisible());
+        QCOMPARE(core::RapSauvText, QStringLiteral("NON"));
+        QCOMPARE(db::DataDirty, QStringLiteral("1"));
+        // Asked no more on the next quit.
+        w_->runEntry(1, 5);
+        QCOMPARE(shown(QStringLiteral("FmirlCQ")), 1);
+        QVERIFY(!w_->isVisible());
+    }
+};
+
+MIRL_TEST_CLASS(TestBackupPrompt)
+#include "backup_prompt_test.moc"
