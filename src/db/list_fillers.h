@@ -50,9 +50,11 @@ PickList FillContCombo();
 PickList FillContId();
 
 // The current owner's stock.
-PickList FillContOfCliCruCat(); // containers of the wine and colour
-PickList FillCategOfCli();      // colours, narrowed by the country, region, appellation and wine chosen
-PickList FillCategOfCliCru();   // colours of the wine
+PickList FillContOfCliCruCat();    // containers of the wine and colour
+PickList FillContOfCliCruCatMil(); // containers of the wine, colour and vintage
+PickList FillCruOfCliApp();        // wines of the appellation: the owner's, then those never stocked
+PickList FillCategOfCli();         // colours, narrowed by the country, region, appellation and wine chosen
+PickList FillCategOfCliCru();      // colours of the wine
 PickList
 FillFournisseurOfSol();         // suppliers of the stock line's wine, vintage and container; selects the last
 PickList FillMillOfCruCli();    // vintages of the wine, newest first

@@ -35,6 +35,48 @@ PickList FillContOfCliCruCat()
     return runFiller(s);
 }
 
+PickList FillContOfCliCruCatMil()
+{
+    FillerSpec s = labelSpec(u"Cont", {}, u"LibCnt", ClearRule::Keep,
+                             {Client.Cli_Id, Cru.Cru_Id, Categ.Cat_Id, Mill.Mil_Id});
+    s.sql =
+        QStringLiteral("SELECT DISTINCT Cont.CntLib, {CntLang} AS LibCnt FROM Solde "
+                       "INNER JOIN Cont ON Cont.Cnt_Id = Solde.Cnt_Id "
+                       "INNER JOIN Cru ON Cru.Cru_Id = Solde.Cru_Id "
+                       "INNER JOIN Categ ON Categ.Cat_Id = Solde.Cat_Id "
+                       "INNER JOIN Mill ON Mill.Mil_Id = Solde.Mil_Id "
+                       "WHERE Solde.Cli_Id = ? AND Cru.Cru_Id = ? AND Categ.Cat_Id = ? AND Mill.Mil_Id = ? "
+                       "ORDER BY LibCnt, Cont.CntLib");
+    s.label.fallback = QStringLiteral("CntLib");
+    return runFiller(s);
+}
+
+PickList FillCruOfCliApp()
+{
+    // The owner's wines of the appellation, whatever their quantity, then those of the
+    // appellation that no stock line of any owner holds; a wine without its title or
+    // article row is not listed.
+    return runFiller(labelSpec(
+        u"Cru",
+        u"SELECT DISTINCT Cru.CruLib, Cru.Cru_Id, 0 AS Grp FROM Cru "
+        u"INNER JOIN Titre ON Titre.Tit_Id = Cru.Tit_Id INNER JOIN Art ON Art.Art_Id = Cru.Art_Id "
+        u"INNER JOIN App ON App.App_Id = Cru.App_Id "
+        u"INNER JOIN Solde ON Solde.Cru_Id = Cru.Cru_Id AND Solde.App_Id = App.App_Id "
+        u"INNER JOIN Client ON Client.Cli_Id = Solde.Cli_Id "
+        u"WHERE Client.Cli_Id = ? AND App.App_Id = ? "
+        u"UNION ALL "
+        u"SELECT DISTINCT Cru.CruLib, Cru.Cru_Id, 1 AS Grp FROM Cru "
+        u"INNER JOIN Titre ON Titre.Tit_Id = Cru.Tit_Id INNER JOIN Art ON Art.Art_Id = Cru.Art_Id "
+        u"INNER JOIN App ON App.App_Id = Cru.App_Id "
+        u"INNER JOIN Terroir ON Terroir.Ter_Id = Cru.Ter_Id AND Terroir.Ter_Id = App.Ter_Id "
+        u"INNER JOIN Pays ON Pays.Pay_Id = Terroir.Pay_Id AND Pays.Pay_Id = Cru.Pay_Id "
+        u"AND Pays.Pay_Id = App.Pay_Id "
+        u"WHERE App.App_Id = ? AND Terroir.Ter_Id = ? AND Pays.Pay_Id = ? "
+        u"AND NOT EXISTS (SELECT 1 FROM Solde WHERE Solde.Cru_Id = Cru.Cru_Id) "
+        u"ORDER BY Grp, CruLib",
+        u"CruLib", ClearRule::Keep, {Client.Cli_Id, App.App_Id, App.App_Id, Terroir.Ter_Id, Pays.Pay_Id}));
+}
+
 PickList FillCategOfCli()
 {
     // Each criterion narrows the list only when the ones before it are chosen.

@@ -31,6 +31,7 @@
 #include "stock/storage_text_window.h"
 #include "stock/unit_prices_window.h"
 #include "stock/volume_window.h"
+#include "stock/wine_card.h"
 #include "tasting/notes_editor_window.h"
 #include "tasting/tasting_sheet.h"
 #include "tasting/wine_tasting_window.h"
@@ -171,6 +172,8 @@ void installWindowOpeners()
         stock::BteAvert window(print, openingWindow());
         window.exec();
     });
+    // The wine card, on which the user chooses a stocked wine of the current owner.
+    installWindow(QStringLiteral("Fmirl4"), modal<stock::Fmirl4>());
     // The consultation card of the stock line in the program-wide Solde record (PickSol).
     installWindow(QStringLiteral("Fmirl41"), modal<stock::Fmirl41>());
     // The unit prices of the stock line core::CurSol.
@@ -232,11 +235,10 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlCG"), modal<backup::FmirlCG>());
 
     // The windows of the main window's menus.
-    for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",  "FInvt01",
-          "Fmirl4",  "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A", "Fmirl3",
-          "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1", "FmirlY",  "FmirlY1",
-          "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name : {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",
+                             "FInvt01", "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A",
+                             "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1",
+                             "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

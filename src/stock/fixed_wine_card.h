@@ -3,6 +3,8 @@
 // (PickSol): the wine's identity, classification and grapes, what is left of it, what it
 // cost and is worth, where it lies, its drinking window (editable) and its comment.
 
+#include "stock/wine_card_contents.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -19,10 +21,6 @@ namespace stock {
 
 class ControlEvents;
 class DrinkingWindowEdit;
-
-// An amount as the wine cards show it: two decimals when the owner's currency has them,
-// else a whole number; a zero amount shows as one blank.
-QString cardAmount(double amount, bool decimals);
 
 class Fmirl41 : public QDialog
 {
@@ -41,7 +39,7 @@ public:
     QLabel *lblAvt, *lblApo, *lblGarde;
     QLabel *ImgEti1, *lblEti;
     QListWidget *lstCep;
-    QComboBox *cmbFou;
+    QComboBox *cmbFou, *cmbRng, *cmbLC;
     QLineEdit *txtApr, *txtAvt, *txtApoD, *txtApoF, *txtGarde;
     QPushButton *btnAffRng, *btnDegustation, *btnHistorique, *btnLivredeMirl, *btnNotes, *btnFermer;
     frame::Frame *frame = nullptr;
@@ -49,18 +47,19 @@ public:
 private:
     void buildControls();
     void layOutControls();
-    void setTexts();
+    CardTexts texts() const;
     void Form_Load();
     void loadLine();
     void ShowFixedCardSolde();
     void ShowFixedCardCla();
     void ShowFixedCardCep();
     void ShowFixedCardEti();
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void openByName(const QString &name, const QString &procName);
+    void changeEvent(QEvent *event) override;
 
     ControlEvents *events_ = nullptr;
     DrinkingWindowEdit *drinking_ = nullptr;
+    WineCardContents *contents_ = nullptr;
+    qint32 lineId_ = 0;
 };
 
 } // namespace stock

@@ -1,9 +1,11 @@
-// The fixed wine card: what it shows of its stock line, and the drinking window edited on
-// it, stored in that line and shown again at the next opening.
+// The fixed wine card: what it shows of its stock line, the rack plan and tasting sheet
+// offered from it, and the drinking window edited on it, stored in that line and shown again
+// at the next opening.
 
 #include "exit_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
+#include "wine_card_driver.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -12,9 +14,11 @@
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
 #include "main/window_table.h"
+#include "stock/entry_state.h"
 #include "stock/exit_window.h"
 #include "stock/fixed_wine_card.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,16 +35,7 @@ class TestFixedWineCard : public QObject
 
     static std::unique_ptr<stock::Fmirl41> openCard(qint32 line)
     {
-        db::Solde.Sol_Id = line;
-        db::SoldeFindId(db::Solde);
-        core::PickSol = line;
-        auto card = std::make_unique<stock::Fmirl41>();
-        showWindow(card.get());
-        return card;
-    }
-    static QLineEdit *box(stock::Fmirl41 &card, const QString &name)
-    {
-        return card.findChild<QLineEdit *>(name);
+        return std::unique_ptr<stock::Fmirl41>(static_cast<stock::Fmirl41 *>(cardtest::openFixedCard(line)));
     }
 
 private Q_SLOTS:
@@ -72,126 +67,8 @@ private Q_SLOTS:
         QCOMPARE(core::FormCode, QStringLiteral("41"));
     }
 
-    void editsTheDrinkingWindow_data()
-    {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("answer"); // the button answering the question; none asked when empty
-        QTest::addColumn<QString>("rights");
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<QString>("shownAgain");
-        QTest::addColumn<int>("messages");
-        QTest::newRow("drink from") << "txtApr"
-                                    << "06/2031"
-                                    << "btnYes"
-                                    << "ALL"
-                                    << "Apres" << QVariant(203106) << "06/2031" << 1;
-        QTest::newRow("one-digit month") << "txtApr"
-                                         << "9/2031"
-                                         << "btnYes"
-                                         << "ALL"
-                                         << "Apres" << QVariant(203109) << "09/2031" << 1;
-        QTest::newRow("answered no") << "txtApr"
-                                     << "06/2031"
-                                     << "btnNo"
-                                     << "ALL"
-                                     << "Apres" << QVariant(202503) << "03/2025" << 1;
-        QTest::newRow("month 13") << "txtApr"
-                                  << "13/2030"
-                                  << ""
-                                  << "ALL"
-                                  << "Apres" << QVariant(202503) << "03/2025" << 1;
-        QTest::newRow("two-digit year") << "txtAvt"
-                                        << "12/30"
-                                        << ""
-                                        << "ALL"
-                                        << "Avant" << QVariant(203012) << "12/2030" << 1;
-        QTest::newRow("letters") << "txtAvt"
-                                 << "ab/cdef"
-                                 << ""
-                                 << "ALL"
-                                 << "Avant" << QVariant(203012) << "12/2030" << 1;
-        QTest::newRow("drink before") << "txtAvt"
-                                      << "11/2040"
-                                      << "btnYes"
-                                      << "ALL"
-                                      << "Avant" << QVariant(204011) << "11/2040" << 1;
-        QTest::newRow("emptied") << "txtAvt"
-                                 << ""
-                                 << ""
-                                 << "ALL"
-                                 << "Avant" << QVariant(203012) << "12/2030" << 0;
-        QTest::newRow("same month") << "txtAvt"
-                                    << "12/2030"
-                                    << ""
-                                    << "ALL"
-                                    << "Avant" << QVariant(203012) << "12/2030" << 0;
-        QTest::newRow("peak from") << "txtApoD"
-                                   << "2027"
-                                   << "btnYes"
-                                   << "ALL"
-                                   << "MntOri" << QVariant(2027.203) << "2027" << 1;
-        QTest::newRow("peak to") << "txtApoF"
-                                 << "2034"
-                                 << "btnYes"
-                                 << "ALL"
-                                 << "MntOri" << QVariant(2025.2034) << "2034" << 1;
-        QTest::newRow("keeping years") << "txtGarde"
-                                       << "12"
-                                       << "btnYes"
-                                       << "ALL"
-                                       << "QtéCnd" << QVariant(12) << "12" << 1;
-        QTest::newRow("keeping letters") << "txtGarde"
-                                         << "1x"
-                                         << ""
-                                         << "ALL"
-                                         << "QtéCnd" << QVariant(2035) << "2035" << 1;
-        QTest::newRow("read only") << "txtApr"
-                                   << "06/2031"
-                                   << ""
-                                   << "LEC"
-                                   << "Apres" << QVariant(202503) << "03/2025" << 0;
-        QTest::newRow("rights unknown") << "txtGarde"
-                                        << "12"
-                                        << ""
-                                        << "XXX"
-                                        << "QtéCnd" << QVariant(2035) << "2035" << 0;
-    }
-    void editsTheDrinkingWindow()
-    {
-        QFETCH(QString, field);
-        QFETCH(QString, typed);
-        QFETCH(QString, answer);
-        QFETCH(QString, rights);
-        QFETCH(QString, column);
-        QFETCH(QVariant, stored);
-        QFETCH(QString, shownAgain);
-        QFETCH(int, messages);
-        db::UserRights = rights;
-        {
-            auto card = openCard(cellar::kPalmer2015);
-            if (!answer.isEmpty()) mirltest::answerMessage(answer);
-            QLineEdit *edited = box(*card, field);
-            typeInto(card.get(), edited, typed);
-            if (typed.isEmpty()) press(card.get(), Qt::Key_Delete);
-            // Leaves the box, unless a fourth digit has moved on already.
-            if (card->focusWidget() == edited)
-                click(card.get(), field == QLatin1String("txtApr") ? card->txtAvt : card->txtApr);
-            backTo(card.get());
-            QCOMPARE(mirltest::shownMessages().size(), messages);
-            card->btnFermer->click();
-        }
-        db::UserRights = QStringLiteral("ALL");
-        const QVariant value = cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(column),
-                                    {cellar::kPalmer2015});
-        if (stored.typeId() == QMetaType::Double)
-            QCOMPARE(value.toDouble(), stored.toDouble());
-        else
-            QCOMPARE(value.toInt(), stored.toInt());
-        auto again = openCard(cellar::kPalmer2015);
-        QCOMPARE(box(*again, field)->text(), shownAgain);
-    }
+    void editsTheDrinkingWindow_data() { cardtest::drinkingWindowRows(); }
+    void editsTheDrinkingWindow() { cardtest::checkDrinkingWindowEdit(cardtest::openFixedCard); }
 
     void aFourthDigitMovesOnAndAFifthIsRefused()
     {
@@ -206,6 +83,75 @@ private Q_SLOTS:
         type(card.get(), QStringLiteral("7"));
         QCOMPARE(card->txtApoF->text(), QStringLiteral("2030"));
         QCOMPARE(card->focusWidget(), card->txtApoF);
+    }
+
+    void opensThePlanOfTheChosenRack_data()
+    {
+        QTest::addColumn<bool>("wineCard"); // the card reached through the lists, else the fixed one
+        QTest::addColumn<QString>("rack");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("plan");
+        QTest::newRow("plain grid") << false << "Cave" << QStringList{"A, 1", "A, 2"} << "FmirlZ1";
+        QTest::newRow("fixed model") << false << "Casier2" << QStringList{"C, 3"} << "FmirlZ11";
+        QTest::newRow("wine card, fixed model") << true << "Casier2" << QStringList{"C, 3"} << "FmirlZ11";
+    }
+    void opensThePlanOfTheChosenRack()
+    {
+        QFETCH(bool, wineCard);
+        QFETCH(QString, rack);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, plan);
+        const qint32 casier = cellar::addRack(QStringLiteral("Casier2"), cellar::kMartin, 3);
+        addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QStringLiteral("C")},
+                                       {QStringLiteral("Col"), QStringLiteral("3")},
+                                       {QStringLiteral("CasHar"), QStringLiteral("    ")},
+                                       {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
+                                       {QStringLiteral("Rng_Id"), casier}});
+        reopenTables();
+        QString opened;
+        QStringList given;
+        for (const char *window : {"FmirlZ1", "FmirlZ11"})
+            mainwin::replaceWindow(QLatin1String(window), [&, name = QString::fromLatin1(window)] {
+                opened = name;
+                given = stock::RngCells;
+            });
+        std::unique_ptr<QDialog> card(wineCard ? cardtest::openWineCard(cellar::kPalmer2015)
+                                               : cardtest::openFixedCard(cellar::kPalmer2015));
+        auto *racks = card->findChild<QComboBox *>(QStringLiteral("cmbRng"));
+        QCOMPARE(items(racks), (QStringList{"Casier2", "Cave"}));
+        pick(card.get(), racks, rack);
+        QCOMPARE(items(card->findChild<QComboBox *>(QStringLiteral("cmbLC"))), cells);
+        click(card.get(), card->findChild<QPushButton *>(QStringLiteral("btnAffRng")));
+        QCOMPARE(opened, plan);
+        QCOMPARE(given, cells);
+        // The card shows the line again afterwards, from its first rack.
+        QCOMPARE(racks->currentText(), QStringLiteral("Casier2"));
+    }
+
+    void offersTheTastingSheetOfTheWineOnly_data()
+    {
+        QTest::addColumn<qint32>("line");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a sheet of the wine and vintage") << cellar::kPalmer2015 << true;
+        QTest::newRow("another vintage") << cellar::kPalmer2018 << false;
+    }
+    void offersTheTastingSheetOfTheWineOnly()
+    {
+        QFETCH(qint32, line);
+        QFETCH(bool, offered);
+        addRow(QStringLiteral("Deg"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                       {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                       {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                       {QStringLiteral("Cat_Id"), cellar::kRed},
+                                       {QStringLiteral("App_Id"), cellar::kMargaux},
+                                       {QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                       {QStringLiteral("Mil_Id"), cellar::k2015}});
+        reopenTables();
+        for (const cardtest::CardOpener &open :
+             {cardtest::CardOpener(cardtest::openFixedCard), cardtest::CardOpener(cardtest::openWineCard)}) {
+            std::unique_ptr<QDialog> card(open(line));
+            QCOMPARE(card->findChild<QPushButton *>(QStringLiteral("btnDegustation"))->isEnabled(), offered);
+        }
     }
 
     void theExitWindowOpensTheCardOnItsLine()
