@@ -191,10 +191,10 @@ void Fmirl41::layOutControls()
         ++row;
     };
     auto *wine = new QHBoxLayout;
-    wine->addWidget(lblCru);
-    wine->addWidget(lblArt);
-    wine->addWidget(lblTit);
-    wine->addStretch();
+    // Each keeps room for its text whatever it held when the window was laid out.
+    wine->addWidget(lblCru, 3);
+    wine->addWidget(lblArt, 1);
+    wine->addWidget(lblTit, 2);
     auto *wineBox = new QWidget(this);
     wineBox->setLayout(wine);
     wine->setContentsMargins(0, 0, 0, 0);

@@ -160,9 +160,9 @@ void Fmirl4::layOutControls()
     };
     auto *wine = new QHBoxLayout;
     wine->setContentsMargins(0, 0, 0, 0);
-    wine->addWidget(lblArtCru);
-    wine->addWidget(lblTitCru);
-    wine->addStretch();
+    // Filled once a wine is chosen: each keeps room for its text whatever it held at load.
+    wine->addWidget(lblArtCru, 1);
+    wine->addWidget(lblTitCru, 3);
     auto *wineBox = new QWidget(this);
     wineBox->setLayout(wine);
     line(lblPays, cmbPays);
