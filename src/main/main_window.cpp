@@ -19,6 +19,7 @@
 #include "main/menu_commands.h"
 #include "main/menu_scroll_bar.h"
 #include "main/quit_sequence.h"
+#include "reports/drink_filter.h"
 #include "stock/entry_state.h"
 #include "stock/stock_list_state.h"
 #include "update/inet.h"
@@ -278,6 +279,8 @@ void Fmirl1::Form_Activate()
     MnuP0->applyFonts();
     if (core::AgrMnuOn && Resizer && frame::ResizeOn) Resizer->m_Form_Resize();
     core::MsgTitle.clear();
+    // A stock list opened from here lists every wine, whatever the wines to drink chose.
+    reports::EtatDrink = QStringLiteral("0");
     showBackground();
     if (core::AgrMnuOn != core::AgrMnuWanted) {
         FormZoom = 6;

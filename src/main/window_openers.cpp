@@ -18,6 +18,11 @@
 #include "main/window_table.h"
 #include "options/calibration_window.h"
 #include "options/options_window.h"
+#include "reports/criteria_window.h"
+#include "reports/date_range_window.h"
+#include "reports/drink_window.h"
+#include "reports/query_builder_window.h"
+#include "reports/recap_window.h"
 #include "stock/abbreviation_window.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"
@@ -193,8 +198,17 @@ void installWindowOpeners()
     installWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"));
     // The stock list, in the report mode stock::EtatMode (stock/stock_list_window.h).
     installWindow(QStringLiteral("Fmirl5"), modal<stock::Fmirl5>());
-    // The report period; from the exit-type picker it opens the stock list.
-    install("Fmirl8");
+    // The report period of a movement report in the mode stock::EtatMode: it opens the stock
+    // list ("1", "2", "T") or the criteria of a report by criteria.
+    installWindow(QStringLiteral("Fmirl8"), modal<reports::Fmirl8>());
+    // The criteria of a report by criteria in the mode stock::EtatMode ("3", "4", "5").
+    installWindow(QStringLiteral("Fmirl6"), modal<reports::Fmirl6>());
+    // The wines to drink: the stock list's drinking-window filter and prices.
+    installWindow(QStringLiteral("FmirlA"), modal<reports::FmirlA>());
+    // The recap of the stock list, from its recap tables (stock/stock_list_state.h).
+    installWindow(QStringLiteral("Fmirl50"), modal<reports::Fmirl50>());
+    // The query builder: the labels of one kind of record that meet conditions on another.
+    installWindow(QStringLiteral("Fmirl5A"), modal<reports::Fmirl5A>());
 
     // The windows that the start and the data files ask through the data layer's questions:
     // the login, the choice between a preloaded and an empty new data file, the reference
@@ -235,10 +249,10 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlCG"), modal<backup::FmirlCG>());
 
     // The windows of the main window's menus.
-    for (const char *name : {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "Fmirl6",  "FmirlA",
-                             "FInvt01", "FmirlW1", "Fmirl40", "FAMV06",  "Fmirl43", "FmirlNC", "Fmirl5A",
-                             "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1",
-                             "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name :
+         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "FInvt01", "FmirlW1", "Fmirl40", "FAMV06",
+          "Fmirl43", "FmirlNC", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1",
+          "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

@@ -1,9 +1,10 @@
 // The reports' program-wide values back to their values at start: no drinking-window
-// filter, no period.
+// filter, no period, no criteria.
 
 #include "core/program_state.h"
 #include "reports/drink_filter.h"
 #include "reports/report_period.h"
+#include "reports/report_selection.h"
 
 namespace reports {
 
@@ -13,6 +14,7 @@ void resetReports()
 {
     resetDrinkFilter();
     PeriodFrom = PeriodTo = 0;
+    resetReportSelection();
 }
 
 const core::ProgramStateReset registered(&resetReports);

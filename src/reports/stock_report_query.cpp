@@ -2,13 +2,21 @@
 
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/selection.h"
 #include "db/connection.h"
 #include "db/open_all_tables.h"
+#include "db/reference_records.h"
 #include "db/stock_records.h"
 #include "db/stock_report.h"
 #include "frame/error_guard.h"
+#include "reports/criteria_report.h"
 #include "reports/drink_filter.h"
+#include "reports/report_period.h"
+#include "reports/report_selection.h"
+
 #include "stock/stock_list_state.h"
+#include <QApplication>
+#include <cmath>
 
 namespace reports {
 
@@ -41,6 +49,51 @@ void rqEtat_Std(qint16 sortIndex)
         db::EtatLines = std::move(lines);
         db::EtatCount = 0;
     }
+}
+
+void rqEtat_Sp()
+{
+    if (!db::BaseOpen) db::OpenAllTables();
+    using Kind = CriteriaReportCriteria::Kind;
+    const QString &mode = stock::EtatMode;
+    CriteriaReportCriteria c;
+    if (mode == u"5" || mode == u"C")
+        c.kind = Kind::Stock;
+    else
+        c.kind = EtatMvtKind == 7 ? Kind::Entries : Kind::Exits;
+    c.owner = db::Client.Cli_Id;
+    c.allSeven = mode == u"A" || mode == u"B" || mode == u"C";
+    c.from = qint32(std::floor(PeriodFrom));
+    c.to = qint32(std::floor(PeriodTo));
+    c.order = EtatCritCodes;
+    c.levels = EtatLevels;
+    c.dateSort = EtatDateSort;
+    c.country = core::CurPay;
+    c.region = core::CurTer;
+    c.colour = core::CurCat;
+    if (core::CurApp != 0) c.appellation = db::App.AppLib.str();
+    if (core::CurCru != 0) c.wine = db::Cru.CruLib.str();
+    c.vintage = core::CurMil;
+    c.container = core::CurCnt;
+    c.classification = core::CurCla;
+    c.supplier = core::CurFou;
+    c.language = core::LangName;
+
+    QVector<db::EtatLine> lines(1);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    try {
+        appendCriteriaReport(c, lines);
+    } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
+        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Fmirl6"), QStringLiteral("rqEtat_Sp"),
+                              QStringLiteral("Rst"), QString(), QStringLiteral("Trt_Err_Bd1"), false,
+                              QStringLiteral("Chargement table"));
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    QApplication::restoreOverrideCursor();
+    db::EtatCount = qint32(lines.size() - 1);
+    // A report without lines leaves the last report's lines as they were.
+    if (db::EtatCount > 0) db::EtatLines = std::move(lines);
 }
 
 } // namespace reports

@@ -1,0 +1,178 @@
+// The period of a movement report: the dates proposed, each date checked once typed and by
+// Validate alike, and Validate opening the stock list or the criteria with the period.
+
+#include "exit_driver.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/stamp.h"
+#include "main/window_table.h"
+#include "reports/date_range_window.h"
+#include "reports/report_period.h"
+#include "stock/entry_checks.h"
+#include "stock/stock_list_state.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace exittest;
+
+namespace {
+
+QString fieldMessage()
+{
+    return core::ResString(QStringLiteral("Fmirl20270mes"));
+}
+
+QString validateMessage()
+{
+    return core::ResString(QStringLiteral("Fmirl80270mes"));
+}
+
+} // namespace
+
+class TestDateRange : public QObject
+{
+    Q_OBJECT
+
+    QStringList opened_;
+    double from_ = 0, to_ = 0;
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::installModalWatcher();
+        opened_.clear();
+        for (const char *name : {"Fmirl5", "Fmirl6"}) {
+            const QString n = QLatin1String(name);
+            mainwin::replaceWindow(n, [this, n] {
+                opened_ << n + u' ' + stock::EtatMode;
+                from_ = reports::PeriodFrom;
+                to_ = reports::PeriodTo;
+            });
+        }
+    }
+
+    void proposesTheFirstMovementAndToday_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("movements");
+        QTest::addColumn<QString>("from");
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        QTest::newRow("entries: the first entry") << "1" << true << "04/03/2022";
+        QTest::newRow("entries by criteria: the first entry") << "3" << true << "04/03/2022";
+        QTest::newRow("exits: the first exit") << "2" << true << "06/05/2023";
+        QTest::newRow("one exit type: the first exit") << "T" << true << "06/05/2023";
+        QTest::newRow("an owner without movements: today") << "1" << false << today;
+    }
+    void proposesTheFirstMovementAndToday()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, movements);
+        QFETCH(QString, from);
+        if (movements) {
+            addPalmerEntry(1, QStringLiteral("20230101"), 50);
+            addPalmerEntry(1, QStringLiteral("20220304"), 50);
+            addPalmerExit(1, QStringLiteral("20230506"), cellar::kDrunk, 50, 0);
+        }
+        stock::EtatMode = mode;
+        reports::Fmirl8 w;
+        showWindow(&w);
+        QCOMPARE(w.txtDtDu->text(), from);
+        QCOMPARE(w.txtDtAu->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    void datesCheckedAsTypedAndByValidate_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        for (const char *order : {"E", "U"}) {
+            const bool dayFirst = QLatin1String(order) == u"E";
+            const auto date = [dayFirst](int d, int m, int y) {
+                return dayFirst ? QStringLiteral("%1/%2/%3")
+                                      .arg(d, 2, 10, QLatin1Char('0'))
+                                      .arg(m, 2, 10, QLatin1Char('0'))
+                                      .arg(y)
+                                : QStringLiteral("%1/%2/%3")
+                                      .arg(m, 2, 10, QLatin1Char('0'))
+                                      .arg(d, 2, 10, QLatin1Char('0'))
+                                      .arg(y);
+            };
+            const auto row = [order](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", order, name);
+            };
+            row("31 September") << order << date(31, 9, 2021) << true;
+            row("29 February of a common year") << order << date(29, 2, 2019) << true;
+            row("29 February of a leap year") << order << date(29, 2, 2020) << false;
+            row("31 December 1799") << order << date(31, 12, 1799) << true;
+            row("1 January 1800") << order << date(1, 1, 1800) << false;
+            row("tomorrow") << order << date(tomorrow.day(), tomorrow.month(), tomorrow.year()) << true;
+        }
+    }
+    void datesCheckedAsTypedAndByValidate()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        core::DateOrder = order;
+        stock::EtatMode = QStringLiteral("1");
+        reports::Fmirl8 w;
+        showWindow(&w);
+        mirltest::clearShownWindows();
+        typeInto(&w, w.txtDtDu, typed);
+        // The box's own check runs at the tenth character.
+        QCOMPARE(mirltest::shownMessages(), refused ? QStringList{fieldMessage()} : QStringList{});
+        QCOMPARE(w.txtDtDu->text(), typed);
+        if (refused) QCOMPARE(w.txtDtDu->selectedText(), typed);
+        mirltest::clearShownWindows();
+        press(&w, Qt::Key_Return);
+        if (refused) {
+            QCOMPARE(mirltest::shownMessages(), QStringList{validateMessage()});
+            QVERIFY(opened_.isEmpty());
+            QVERIFY(w.txtDtDu->hasFocus());
+        } else {
+            QCOMPARE(mirltest::shownMessages(), QStringList{});
+            QCOMPARE(opened_, QStringList{"Fmirl5 1"});
+            const QDate first = stock::checkPurchaseDate(typed, order == u"E", QDate::currentDate()).date;
+            QCOMPARE(from_, db::toDayNumber(first));
+            QCOMPARE(to_, db::toDayNumber(QDate::currentDate()));
+        }
+    }
+
+    void anEleventhCharacterIsCut()
+    {
+        stock::EtatMode = QStringLiteral("2");
+        reports::Fmirl8 w;
+        showWindow(&w);
+        typeInto(&w, w.txtDtAu, QStringLiteral("01/02/20215"));
+        QCOMPARE(w.txtDtAu->text(), QStringLiteral("01/02/2021"));
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    void aReportByCriteriaGoesOnToTheCriteriaAndComesBack()
+    {
+        stock::EtatMode = QStringLiteral("4");
+        reports::Fmirl8 w;
+        showWindow(&w);
+        typeInto(&w, w.txtDtDu, QStringLiteral("01/01/2024"));
+        typeInto(&w, w.txtDtAu, QStringLiteral("31/01/2024"));
+        click(&w, w.btnValider);
+        QCOMPARE(opened_, QStringList{"Fmirl6 4"});
+        QCOMPARE(reports::PeriodFrom, db::toDayNumber(QDate(2024, 1, 1)));
+        QCOMPARE(reports::PeriodTo, db::toDayNumber(QDate(2024, 1, 31)));
+        // Still open with its dates, for another report.
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.txtDtDu->text(), QStringLiteral("01/01/2024"));
+        QCOMPARE(w.txtDtAu->text(), QStringLiteral("31/01/2024"));
+    }
+};
+MIRL_TEST_CLASS(TestDateRange)
+
+#include "date_range_test.moc"

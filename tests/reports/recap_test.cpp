@@ -1,0 +1,182 @@
+// The recap of the stock list as its user opens it from the list: the colours, vintages and
+// appellations with their bottles and amounts, the totals in the owner's currency, the
+// vintages either way round, and the landscape pages printed from it, read back from PDF.
+
+#include "exit_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/stock_records.h"
+#include "frame/printer.h"
+#include "main/window_table.h"
+#include "reports/recap_layout.h"
+#include "reports/recap_window.h"
+#include "stock/stock_list_state.h"
+#include "stock/stock_list_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+using namespace exittest;
+using frame::Printer;
+using Items = QList<Printer::Item>;
+
+namespace {
+
+const QString kAppellation = QStringLiteral("Premières Côtes de Bordeaux XY");
+
+QStringList lines(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+const Printer::Item *textItem(const Items &page, const QString &text)
+{
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Text && i.text == text) return &i;
+    }
+    return nullptr;
+}
+
+QString amount(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+} // namespace
+
+class TestRecap : public QObject
+{
+    Q_OBJECT
+
+    // Opens the stock list of the owner's stock, its recap from the list's menu, and lets
+    // `act` work on the recap.
+    void openRecap(const std::function<void(reports::Fmirl50 &)> &act)
+    {
+        mirltest::whenShown(QStringLiteral("Fmirl5"), [act](QWidget *list) {
+            mirltest::whenShown(QStringLiteral("Fmirl50"), [act](QWidget *recap) {
+                act(*qobject_cast<reports::Fmirl50 *>(recap));
+                recap->close();
+            });
+            list->findChild<QAction *>(QStringLiteral("MAVC"))->trigger();
+            list->close();
+        });
+        stock::EtatMode = QStringLiteral("0");
+        mainwin::showWindow(QStringLiteral("Fmirl5"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::installModalWatcher();
+        Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("recap.pdf"));
+        Printer::current().setPaperSize(9);
+        // Martin's red wines, a white one and a rosé without vintage of a long appellation.
+        const auto line = [](qint32 app, qint32 wine, qint32 colour, qint32 vintage, qint32 bottles,
+                             double price) {
+            addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                             {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                             {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                             {QStringLiteral("App_Id"), app},
+                                             {QStringLiteral("Cru_Id"), wine},
+                                             {QStringLiteral("Cat_Id"), colour},
+                                             {QStringLiteral("Mil_Id"), vintage},
+                                             {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                                             {QStringLiteral("QtéCnt"), bottles},
+                                             {QStringLiteral("PrixUn"), price},
+                                             {QStringLiteral("PrixUV"), price}});
+        };
+        line(cellar::kPauillac, cellar::kLatour, cellar::kWhite, cellar::k2018, 2, 20);
+        const qint32 app = addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), kAppellation},
+                                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+        const qint32 wine =
+            addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), QStringLiteral("Clos Test")},
+                                           {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                           {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                           {QStringLiteral("App_Id"), app}});
+        const qint32 none = addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), QStringLiteral(".")}});
+        line(app, wine, cellar::kRose, none, 1, 12.5);
+        reopenTables();
+    }
+
+    void showsTheRecapAndPrintsIt()
+    {
+        openRecap([](reports::Fmirl50 &w) {
+            const QString total = amount(5 * 50 + 2 * 20 + 12.5);
+            QVERIFY2(w.lblCpte->text().endsWith(QStringLiteral(": 15, ") +
+                                                core::SharedText(QStringLiteral("MMirl20290tit")) +
+                                                QStringLiteral(": ") + total + QStringLiteral(" €uro")),
+                     qPrintable(w.lblCpte->text()));
+            const auto row = [](const char *label, int width, int bottles, double first, double second = -1) {
+                stock::RecapRow r{QString::fromUtf8(label), bottles, first, second < 0 ? first : second};
+                return reports::recapLine(r, width);
+            };
+            QCOMPARE(lines(w.lstCou), (QStringList{row("Rouge", 12, 12, 250, 300), row("Blanc", 12, 2, 40),
+                                                   row("Rosé", 12, 1, 12.5)}));
+            // Newest first, the wine without vintage last with a blank label.
+            QCOMPARE(lines(w.lstMil), (QStringList{row("2020", 5, 3, 0), row("2018", 5, 6, 40),
+                                                   row("2015", 5, 5, 250, 300), row("", 5, 1, 12.5)}));
+            QVERIFY(w.lblTriA->isVisibleTo(&w));
+            QVERIFY(!w.lblTriD->isVisibleTo(&w));
+            QVERIFY(lines(w.lstApp).contains(row("Premières Côtes de Bord", 23, 1, 12.5)));
+            // An amount of nothing shows blank.
+            QVERIFY(lines(w.lstMil).first().endsWith(QStringLiteral("            ")));
+
+            click(&w, w.lblTTri);
+            QCOMPARE(lines(w.lstMil).first(), row("", 5, 1, 12.5));
+            QVERIFY(w.lblTriD->isVisibleTo(&w));
+
+            click(&w, w.btnImprimer);
+            QVERIFY(w.btnImprimer->isEnabled());
+        });
+
+        Printer &p = Printer::current();
+        QCOMPARE(p.Orientation(), qint16(2));
+        const QList<Items> pages = p.pages();
+        QCOMPARE(pages.size(), 1);
+        const Items &page = pages.first();
+        // The head: the owner at the top left, the page at the right, the band's titles.
+        QVERIFY(textItem(page, QStringLiteral("1")));
+        QVERIFY(textItem(page, core::ResString(QStringLiteral("Fmirl501582tit"))));
+        QVERIFY(textItem(page, core::ResString(QStringLiteral("Fmirl501586tit"))));
+        const reports::RecapPage layout = reports::PrepareRecapPage();
+        QCOMPARE(layout.x, (std::array<qint32, 12>{660, 2849, 4289, 5823, 6012, 7499, 8868, 10355, 10520,
+                                                   13825, 15288, 16705}));
+        // The rows in the window's order: labels from their column, figures ending at theirs.
+        const Printer::Item *rouge = textItem(page, QStringLiteral("Rouge       "));
+        QVERIFY(rouge);
+        QCOMPARE(rouge->rect.left(), 660.0);
+        const Printer::Item *twelve = textItem(page, QStringLiteral("12"));
+        QVERIFY(twelve);
+        QVERIFY(qAbs(twelve->rect.right() - 2849) <= 1);
+        QCOMPARE(twelve->rect.top(), rouge->rect.top());
+        const Printer::Item *blankVintage = textItem(page, QStringLiteral("     "));
+        QVERIFY(blankVintage);
+        QCOMPARE(blankVintage->rect.left(), 6012.0);
+        QCOMPARE(blankVintage->rect.top(), rouge->rect.top());
+        // The frame: the sides and the two group separators, from the band down.
+        QList<double> rules;
+        for (const Printer::Item &i : page) {
+            if (i.kind == Printer::Item::Line && i.rect.left() == i.rect.right()) rules << i.rect.left();
+        }
+        QCOMPARE(rules, (QList<double>{630, 5982, 10490, 16830}));
+    }
+};
+MIRL_TEST_CLASS(TestRecap)
+
+#include "recap_test.moc"
