@@ -22,11 +22,11 @@ QVector<Field<CmntRow>> wineKey()
             key("Cru_Id", &CmntRow::Cru_Id), key("Mil_Id", &CmntRow::Mil_Id)};
 }
 
-// The comment text travels in WineComment, not in the record.
+// The comment text travels in WineComment, not in the record; it reads back as it was
+// typed ("#" and apostrophes alike).
 void readText(CmntRow &)
 {
     WineComment = CmntState.Rs.value(kText).toString();
-    UnescapeApos(WineComment);
 }
 
 RecordTable<CmntRow> &cmnt()

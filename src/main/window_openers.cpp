@@ -24,13 +24,19 @@
 #include "reports/query_builder_window.h"
 #include "reports/recap_window.h"
 #include "stock/abbreviation_window.h"
+#include "stock/cellar_book_window.h"
 #include "stock/entry_window.h"
 #include "stock/entry_windows.h"
 #include "stock/exit_edit_window.h"
 #include "stock/exit_type_picker_window.h"
 #include "stock/exit_window.h"
 #include "stock/fixed_wine_card.h"
+#include "stock/history_delete_window.h"
+#include "stock/history_scope_window.h"
+#include "stock/history_window.h"
 #include "stock/movement_edit_window.h"
+#include "stock/notes_save.h"
+#include "stock/notes_window.h"
 #include "stock/print_options_window.h"
 #include "stock/stock_list_window.h"
 #include "stock/storage_text_window.h"
@@ -110,6 +116,14 @@ void installWindowOpeners()
     installWindow(QStringLiteral("Fmirl9"), modal<stock::Fmirl9>());
     // The correction of a past entry or exit.
     installWindow(QStringLiteral("Fmirl30"), modal<stock::Fmirl30>());
+    // The deletion of past entries and exits.
+    installWindow(QStringLiteral("Fmirl31"), modal<stock::Fmirl31>());
+    // The movement history of a wine, on the stock line core::PickSol (0: the user chooses
+    // the wine), and the choice of what its print covers (stock::PrintScope).
+    installWindow(QStringLiteral("Fmirl40"), modal<stock::Fmirl40>());
+    installWindow(QStringLiteral("FmirlR"), modal<stock::FmirlR>());
+    // The cellar-book sheet of the stock line core::CurSol.
+    installWindow(QStringLiteral("FmirlM"), modal<stock::FmirlM>());
     // The exit-type picker of the exit-type report.
     installWindow(QStringLiteral("FSelTSr"), modal<stock::FSelTSr>());
     // The entry's questions for a new reference value: its short label (under the title line
@@ -188,7 +202,11 @@ void installWindowOpeners()
     // The label pictures of the wine of the program-wide Solde record.
     install("FmirlN");
     // The notes of the stock line core::CurSol, opened from the window named.
-    installWindow<QString>(QStringLiteral("FmirlB"));
+    installWindow<QString>(QStringLiteral("FmirlB"), [](const QString &caller) {
+        stock::NotesCaller = caller;
+        stock::FmirlB window(openingWindow());
+        window.exec();
+    });
     // The tasting sheet of the wine of the exit's stock line (the program-wide Solde record)
     // for the current owner.
     installWindow(QStringLiteral("Fmirl22"), modal<tasting::Fmirl22>());
@@ -250,8 +268,8 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"Fmirl31", "FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "FInvt01", "FmirlW1", "Fmirl40", "FAMV06",
-          "Fmirl43", "FmirlNC", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX",  "FmirlX1",
+         {"FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "FInvt01", "FmirlW1", "FAMV06", "Fmirl43",
+          "FmirlNC", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX", "FmirlX1",
           "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }

@@ -20,34 +20,31 @@ bool matchesChoice(const db::MvtRow &m)
 
 } // namespace
 
-QString MovementItemText(const db::MvtRow &mvt, bool exit, bool dayFirst)
+QString MovementItemText(const QString &section, const db::MvtRow &mvt, bool exit, bool dayFirst)
 {
     const QDate day = db::dateFromDayNumber(mvt.Date);
     QString text = day.toString(dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
     text += mvt.QtéCnt < 10 ? QStringLiteral("  ") : QStringLiteral(" ");
     if (mvt.QtéCnt != 0) text += QString::number(mvt.QtéCnt);
-    QString word;
-    if (mvt.QtéCnt == 1)
-        word = core::ResString(exit ? QStringLiteral("Fmirl300526lst") : QStringLiteral("Fmirl300524lst"));
-    else
-        word = core::ResString(exit ? QStringLiteral("Fmirl300488lst") : QStringLiteral("Fmirl300486lst"));
+    const char *key = mvt.QtéCnt == 1 ? (exit ? "0526lst" : "0524lst") : (exit ? "0488lst" : "0486lst");
+    const QString word = core::ResString(section + QLatin1String(key));
     text += u' ' + word.toLower() + QString(30, u' ') + (exit ? u'S' : u'E');
     return text;
 }
 
-QList<MovementItem> MovementsOfChoice()
+QList<MovementItem> MovementsOfChoice(const QString &section)
 {
     QList<MovementItem> items;
     const bool dayFirst = core::DateOrder == QLatin1String("E");
     db::MvtRow m;
     db::EntreeFirst(m);
     while (db::EntreeState.Status == 0) {
-        if (matchesChoice(m)) items.append({MovementItemText(m, false, dayFirst), m.Mvt_Id});
+        if (matchesChoice(m)) items.append({MovementItemText(section, m, false, dayFirst), m.Mvt_Id});
         db::EntreeNext(m);
     }
     db::SortieFirst(m);
     while (db::SortieState.Status == 0) {
-        if (matchesChoice(m)) items.append({MovementItemText(m, true, dayFirst), m.Mvt_Id});
+        if (matchesChoice(m)) items.append({MovementItemText(section, m, true, dayFirst), m.Mvt_Id});
         db::SortieNext(m);
     }
     return items;

@@ -37,9 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace stock {
@@ -79,22 +77,14 @@ QString shared(const char *key)
 
 } // namespace
 
-Fmirl30::Fmirl30(QWidget *parent) : QDialog(parent)
+Fmirl30::Fmirl30(QWidget *parent) : MovementChoice(kName, parent)
 {
     setObjectName(kName);
     frame = new frame::Frame(this, movementEditSpec());
     buildControls();
     setTexts();
     layOutControls();
-    handlers_ = {{cmbPays, &Fmirl30::cmbPays_Click}, {cmbTer, &Fmirl30::cmbTer_Click},
-                 {cmbApp, &Fmirl30::cmbApp_Click},   {cmbCru, &Fmirl30::cmbCru_Click},
-                 {cmbCou, &Fmirl30::cmbCou_Click},   {cmbCnt, &Fmirl30::cmbCnt_Click},
-                 {cmbMil, &Fmirl30::cmbMil_Click},   {cmbMvt, &Fmirl30::cmbMvt_Click},
-                 {cmbCla, &Fmirl30::cmbCla_Click}};
-    for (auto it = handlers_.cbegin(); it != handlers_.cend(); ++it) {
-        QComboBox *list = it.key();
-        connect(list, &QComboBox::activated, this, [this, list] { (this->*handlers_.value(list))(); });
-    }
+    connect(cmbCla, &QComboBox::activated, this, [this] { cmbCla_Click(); });
     connect(txtDate, &QLineEdit::textChanged, this, [this] { txtDate_Change(); });
     connect(txtNPU, &QLineEdit::textChanged, this, [this] { txtDate_Change(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
@@ -118,26 +108,7 @@ void Fmirl30::buildControls()
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.8);
     lblTitre->setFont(big);
-    cmbPays = dropDown(this, "cmbPays");
-    cmbTer = dropDown(this, "cmbTer");
-    cmbApp = dropDown(this, "cmbApp");
-    cmbCru = dropDown(this, "cmbCru");
-    cmbCou = dropDown(this, "cmbCou");
-    cmbCnt = dropDown(this, "cmbCnt");
-    cmbMil = dropDown(this, "cmbMil");
-    cmbMvt = dropDown(this, "cmbMvt");
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    fixed.setPointSizeF(9.75);
-    fixed.setBold(true);
-    cmbMvt->setFont(fixed);
     cmbCla = dropDown(this, "cmbCla");
-    lstSCru = new QListWidget(this);
-    lstSCru->setObjectName(QStringLiteral("lstSCru"));
-    lstSMvt = new QListWidget(this);
-    lstSMvt->setObjectName(QStringLiteral("lstSMvt"));
-    lstSCru->hide();
-    lstSMvt->hide();
     lblPUA = plainLabel(this, "lblPUA");
     lblCla = plainLabel(this, "lblCla");
     txtDate = new QLineEdit(this);
@@ -150,14 +121,6 @@ void Fmirl30::buildControls()
     btnFermer = new QPushButton(this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     btnFermer->setAutoDefault(false);
-    lblPays = plainLabel(this, "lblPays");
-    lblTer = plainLabel(this, "lblTer");
-    lblApp = plainLabel(this, "lblApp");
-    lblCru = plainLabel(this, "lblCru");
-    lblCou = plainLabel(this, "lblCou");
-    lblCnt = plainLabel(this, "lblCnt");
-    lblMil = plainLabel(this, "lblMil");
-    lblMvt = plainLabel(this, "lblMvt");
     lblTPUA = plainLabel(this, "lblTPUA");
     lblTCla = plainLabel(this, "lblTCla");
     lblDate = plainLabel(this, "lblDate");
@@ -173,44 +136,17 @@ void Fmirl30::buildControls()
 void Fmirl30::layOutControls()
 {
     resize(core::pxSize(9615, 5880));
-    auto *grid = new QGridLayout;
-    const std::pair<QLabel *, QWidget *> rows[] = {
-        {lblPays, cmbPays}, {lblTer, cmbTer},  {lblApp, cmbApp}, {lblCru, cmbCru},  {lblCou, cmbCou},
-        {lblCnt, cmbCnt},   {lblMil, cmbMil},  {lblMvt, cmbMvt}, {lblTPUA, lblPUA}, {lblTCla, lblCla},
-        {lblDate, txtDate}, {lblPrix, txtNPU}, {lblNCla, cmbCla}};
-    int row = 0;
-    for (const auto &[label, field] : rows) {
-        grid->addWidget(label, row, 0, Qt::AlignRight);
-        grid->addWidget(field, row, 1);
-        ++row;
-    }
-    grid->setColumnStretch(1, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblFormName);
-    buttons->addStretch();
-    for (QPushButton *b : {btnValider, btnFermer}) {
-        b->setMinimumWidth(core::px(1800));
-        buttons->addWidget(b);
-    }
-    auto *all = new QVBoxLayout(this);
-    all->setContentsMargins(core::px(240), core::px(120), core::px(240), core::px(120));
-    all->addWidget(lblTitre);
-    all->addLayout(grid, 1);
-    all->addLayout(buttons);
+    layOutChoice(
+        lblTitre,
+        {{lblTPUA, lblPUA}, {lblTCla, lblCla}, {lblDate, txtDate}, {lblPrix, txtNPU}, {lblNCla, cmbCla}},
+        lblFormName, {btnValider, btnFermer});
 }
 
 void Fmirl30::setTexts()
 {
     const auto withColon = [](const QString &t) { return t + QStringLiteral(" :"); };
     lblTitre->setText(res("Fmirl300782tit"));
-    lblPays->setText(withColon(shared("MMirl21992tit")));
-    lblTer->setText(withColon(shared("MMirl20786tit")));
-    lblApp->setText(withColon(shared("MMirl20060tit")));
-    lblCru->setText(withColon(shared("MMirl20064tit")));
-    lblCou->setText(withColon(shared("MMirl20058tit")));
-    lblCnt->setText(withColon(shared("MMirl20068tit")));
-    lblMil->setText(withColon(shared("MMirl20070tit")));
-    lblMvt->setText(withColon(res("Fmirl300532lab")));
+    setChoiceTexts();
     lblTPUA->setText(withColon(res("Fmirl300076lab")));
     lblTCla->setText(withColon(shared("MMirl20788tit")));
     lblDate->setText(withColon(res("Fmirl302894lab")));
@@ -257,181 +193,19 @@ void Fmirl30::Form_Load()
     });
 }
 
-void Fmirl30::ResetMvtForm()
+void Fmirl30::resetOwnFields()
 {
-    clearLists({cmbPays, cmbTer, cmbCou, cmbApp, cmbCru, cmbCnt, cmbMil, cmbMvt, cmbCla});
-    lstSCru->clear();
-    lstSMvt->clear();
+    clearLists({cmbCla});
     lblPUA->clear();
     lblCla->clear();
     txtDate->clear();
     txtNPU->clear();
     btnValider->hide();
-    core::ClearCurrIds();
-    db_widgets::fillList(cmbPays, db::FillPays());
-    cmbPays->setCurrentIndex(-1);
 }
 
-void Fmirl30::clearLists(std::initializer_list<QComboBox *> lists)
+void Fmirl30::choiceChanged()
 {
-    for (QComboBox *list : lists) {
-        const QSignalBlocker block(list);
-        list->clear();
-    }
-}
-
-void Fmirl30::choose(QComboBox *list, int index)
-{
-    {
-        const QSignalBlocker block(list);
-        list->setCurrentIndex(index);
-    }
-    (this->*handlers_.value(list))();
-}
-
-void Fmirl30::moveOn(QComboBox *list)
-{
-    list->setCurrentIndex(-1);
-    list->setFocus();
-    if (list->count() == 1) choose(list, 0);
-}
-
-void Fmirl30::cmbPays_Click()
-{
-    if (cmbPays->currentIndex() < 0) return;
     btnValider->hide();
-    clearLists({cmbTer, cmbCou, cmbApp, cmbCru, cmbCnt, cmbMil, cmbMvt});
-    lstSCru->clear();
-    lstSMvt->clear();
-    db::Pays = db::PaysRow{};
-    db::Pays.PayLib = cmbPays->currentText();
-    db::PaysFindLib(db::Pays);
-    core::CurPay = db::Pays.Pay_Id;
-    core::CurTer = core::CurCat = core::CurApp = core::CurCru = 0;
-    db_widgets::fillList(cmbTer, db::FillTerroirOfPay());
-    moveOn(cmbTer);
-}
-
-void Fmirl30::cmbTer_Click()
-{
-    if (cmbTer->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbCou, cmbApp, cmbCru, cmbCnt, cmbMil, cmbMvt});
-    lstSCru->clear();
-    lstSMvt->clear();
-    db::Terroir = db::TerroirRow{};
-    db::Terroir.TerLib = cmbTer->currentText();
-    db::Terroir.Pay_Id = db::Pays.Pay_Id;
-    db::TerroirFindLibPay(db::Terroir);
-    core::CurTer = db::Terroir.Ter_Id;
-    core::CurCat = core::CurApp = core::CurCru = 0;
-    db_widgets::fillList(cmbApp, db::FillAppOfTer());
-    moveOn(cmbApp);
-}
-
-void Fmirl30::cmbApp_Click()
-{
-    if (cmbApp->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbCru, cmbCnt, cmbMil, cmbMvt});
-    lstSCru->clear();
-    lstSMvt->clear();
-    db::App = db::AppRow{};
-    db::App.AppLib = cmbApp->currentText();
-    db::App.Ter_Id = db::Terroir.Ter_Id;
-    db::AppFindLibTer(db::App);
-    // The wines of the appellation, each named with its title and article.
-    const qint32 app = db::App.App_Id;
-    db::CruRow wine;
-    db::CruFirst(wine);
-    while (db::CruState.Status == 0) {
-        if (wine.App_Id == app) {
-            db::Titre.Tit_Id = wine.Tit_Id;
-            db::TitreFindId(db::Titre);
-            db::Art.Art_Id = wine.Art_Id;
-            db::ArtFindId(db::Art);
-            const QString title = db::Titre.TitLib.trimmed();
-            const QString article = db::Art.ArtLib.trimmed();
-            QString item;
-            if (title != QLatin1String(".")) {
-                item = title + (article.isEmpty() ? QString() : u' ' + article) + u' ' + wine.CruLib.str();
-            } else if (!article.isEmpty()) {
-                item = article + u' ' + wine.CruLib.str();
-                item[0] = item.at(0).toUpper();
-            } else {
-                item = wine.CruLib.str();
-            }
-            cmbCru->addItem(item);
-            lstSCru->addItem(QStringLiteral("%1").arg(wine.Cru_Id, 8, 10, QLatin1Char('0')));
-        }
-        db::CruNext(wine);
-    }
-    moveOn(cmbCru);
-}
-
-void Fmirl30::cmbCru_Click()
-{
-    if (cmbCru->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbCou, cmbCnt, cmbMil, cmbMvt});
-    lstSMvt->clear();
-    db::Cru.Cru_Id = lstSCru->item(cmbCru->currentIndex())->text().toInt();
-    db_widgets::fillList(cmbCou, db::FillCategOfCliCru());
-    moveOn(cmbCou);
-}
-
-void Fmirl30::cmbCou_Click()
-{
-    if (cmbCou->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbMvt});
-    lstSMvt->clear();
-    db::CatLibLang = cmbCou->currentText();
-    db::CategFindLib(db::Categ);
-    core::CurCat = db::Categ.Cat_Id;
-    db_widgets::fillList(cmbCnt, db::FillContOfCliCruCat());
-    moveOn(cmbCnt);
-}
-
-void Fmirl30::cmbCnt_Click()
-{
-    if (cmbCnt->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbMvt});
-    lstSMvt->clear();
-    db::CntLibLang = cmbCnt->currentText();
-    db::ContFindLib(db::Cont);
-    db_widgets::fillList(cmbMil, db::FillMillOfCliCruCat());
-    moveOn(cmbMil);
-}
-
-void Fmirl30::cmbMil_Click()
-{
-    if (cmbMil->currentIndex() < 0) return;
-    btnValider->hide();
-    clearLists({cmbMvt});
-    lstSMvt->clear();
-    db::Mill = db::MillRow{};
-    db::Mill.MilLib = cmbMil->currentText();
-    db::MillFindLib(db::Mill);
-    FillMvtList();
-}
-
-void Fmirl30::FillMvtList()
-{
-    clearLists({cmbMvt});
-    lstSMvt->clear();
-    for (const MovementItem &m : MovementsOfChoice()) {
-        cmbMvt->addItem(m.text);
-        lstSMvt->addItem(QString::number(m.id));
-    }
-    cmbMvt->setCurrentIndex(-1);
-    if (cmbMvt->count() == 1) {
-        choose(cmbMvt, 0);
-        txtDate->setFocus();
-    } else {
-        cmbMvt->setFocus();
-    }
 }
 
 void Fmirl30::cmbMvt_Click()
@@ -515,14 +289,6 @@ bool Fmirl30::Ctrl_Date_Achat()
     }
     acceptedDate_ = check.date;
     return false;
-}
-
-bool Fmirl30::choiceComplete() const
-{
-    for (const QComboBox *list : {cmbPays, cmbTer, cmbCou, cmbApp, cmbCru, cmbCnt, cmbMil, cmbMvt}) {
-        if (list->currentIndex() < 0) return false;
-    }
-    return core::CurMvt != 0;
 }
 
 void Fmirl30::btnValider_Click()

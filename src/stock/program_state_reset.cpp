@@ -6,6 +6,8 @@
 #include "stock/entry_state.h"
 #include "stock/exit_save.h"
 #include "stock/exit_windows.h"
+#include "stock/history_queries.h"
+#include "stock/notes_save.h"
 #include "stock/previous_line.h"
 #include "stock/rekey_state.h"
 #include "stock/stock_list_state.h"
@@ -27,6 +29,8 @@ void resetStock()
     RackCount = 0;
     BalanceAfter = 0;
     WorkCode = 0;
+    PrintScope = 0;
+    NotesCaller.clear();
 }
 
 const core::ProgramStateReset registered(&resetStock);

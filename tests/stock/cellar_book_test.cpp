@@ -1,0 +1,142 @@
+// The cellar-book sheet: the line of the stock line with its heading, places, drinking
+// window and grapes, the movement list with its totals and balances, the printed sheet
+// (pages, continuation heading, notes, rack positions), and what neither touches.
+
+#include "exit_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "frame/printer.h"
+#include "stock/cellar_book_window.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace exittest;
+using frame::Printer;
+
+class TestCellarBook : public QObject
+{
+    Q_OBJECT
+
+    static QString text(const char *key) { return core::ResString(QLatin1String(key)); }
+    static QStringList row(const QTreeWidget *list, int at)
+    {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(at)->text(c);
+        return cells;
+    }
+    static QStringList printedTexts()
+    {
+        QStringList texts;
+        for (const QList<Printer::Item> &page : Printer::current().pages()) {
+            for (const Printer::Item &item : page) {
+                if (item.kind == Printer::Item::Text) texts << item.text;
+            }
+        }
+        return texts;
+    }
+    static QString pdfPath() { return mirltest::programFolder() + QStringLiteral("book.pdf"); }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        core::CurSol = cellar::kPalmer2015;
+        Printer::current().setOutputFile(pdfPath());
+        Printer::current().setPaperSize(9);
+        Printer::current().setOrientation(1);
+    }
+
+    void theSheetShowsItsLineAndMovements()
+    {
+        cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20240110"), 45.0});
+        cellar::addExit({cellar::kPalmer2015, 1, QStringLiteral("20240201"), 45.0, 0.0});
+        reopenTables();
+        stock::FmirlM w;
+        showWindow(&w);
+        QCOMPARE(core::FormCode, QStringLiteral("M"));
+        QCOMPARE(w.lblCru->text(), QStringLiteral("Château Palmer  2015"));
+        QCOMPARE(w.lblTer->text(), QStringLiteral("Bordeaux"));
+        QCOMPARE(w.lblPays->text(), QStringLiteral("France"));
+        QCOMPARE(w.lblCla->text(), QStringLiteral("Grand cru classé"));
+        QVERIFY(w.lblSolde->text().startsWith(text("FmirlM0074lab") + QStringLiteral(" : 5 ")));
+        QVERIFY(w.lblRng->text().endsWith(QStringLiteral(" : Cave")));
+        QCOMPARE(w.lblAco->text(), text("FmirlM0404lab") + QStringLiteral(" 03/2025  ") +
+                                       text("FmirlM0406lab") + QStringLiteral(" 12/2030  ") +
+                                       text("FmirlM0280lab") + QStringLiteral(" : 2025  2030  ") +
+                                       text("FmirlM2198lab") + QStringLiteral(" : 2035"));
+        QVERIFY(w.btnPlMir->isEnabled());
+
+        // Totals, a blank row, then the latest movement first, with the balance after it.
+        QCOMPARE(w.lvwMvt->topLevelItemCount(), 4);
+        const QStringList totals = row(w.lvwMvt, 0);
+        QCOMPARE(totals.at(0), text("FmirlM0482lab").toUpper());
+        QCOMPARE(totals.mid(1, 2), (QStringList{"6", "1"}));
+        QCOMPARE(totals.at(7), QStringLiteral("5"));
+        QCOMPARE(row(w.lvwMvt, 1).at(0), QStringLiteral(" "));
+        const QStringList exitRow = row(w.lvwMvt, 2);
+        QCOMPARE(exitRow.at(0), QStringLiteral("01/02/2024"));
+        QCOMPARE(exitRow.at(2), QStringLiteral("1"));
+        QCOMPARE(exitRow.at(5), QStringLiteral("45.00"));
+        QCOMPARE(exitRow.at(7), QStringLiteral("5"));
+        const QStringList entryRow = row(w.lvwMvt, 3);
+        QCOMPARE(entryRow.mid(0, 5), (QStringList{"10/01/2024", "6", " ", "45.00", "270.00"}));
+        QCOMPARE(entryRow.at(7), QStringLiteral("6"));
+    }
+
+    void theSheetPrints()
+    {
+        for (int i = 0; i < 70; ++i)
+            cellar::addEntry({cellar::kPalmer2015, 1,
+                              QStringLiteral("2023%1%2")
+                                  .arg(1 + i / 25, 2, 10, QLatin1Char('0'))
+                                  .arg(1 + i % 25, 2, 10, QLatin1Char('0')),
+                              40.0});
+        reopenTables();
+        stock::FmirlM w;
+        showWindow(&w);
+        typeInto(&w, w.txtNotes, QStringLiteral("A ouvrir en 2026"));
+        const int rows = w.lvwMvt->topLevelItemCount();
+        click(&w, w.btnImprimer);
+        const QList<QList<Printer::Item>> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const QStringList texts = printedTexts();
+        QVERIFY(texts.contains(text("FmirlM0402tit") + QStringLiteral(" 1")));
+        QVERIFY(texts.contains(text("FmirlM0402tit") + QStringLiteral(" 2")));
+        QVERIFY(texts.count(text("FmirlM0486tit")) >= 2);
+        QVERIFY(texts.contains(QStringLiteral("A ouvrir en 2026")));
+        QVERIFY(texts.contains(QStringLiteral("Cave")));
+        QVERIFY(texts.contains(QStringLiteral("A, 1     ")));
+        QVERIFY(texts.contains(QStringLiteral("A, 2     ")));
+        QCOMPARE(texts.count(text("FmirlM0478lab") + QStringLiteral(" 01/01/2023")), 1);
+        // The window's list is as it was.
+        QCOMPARE(w.lvwMvt->topLevelItemCount(), rows);
+        QCOMPARE(w.movements().size(), 70);
+    }
+
+    // An empty movement list still prints its table, closed under its header.
+    void anEmptyListPrintsAClosedTable()
+    {
+        core::CurSol = cellar::kLatour2015;
+        stock::FmirlM w;
+        showWindow(&w);
+        click(&w, w.btnImprimer);
+        QCOMPARE(Printer::current().pages().size(), 1);
+        QVERIFY(printedTexts().contains(text("FmirlM0484lab") + u' ' +
+                                        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+};
+MIRL_TEST_CLASS(TestCellarBook)
+
+#include "cellar_book_test.moc"
