@@ -7,10 +7,13 @@
 
 namespace db {
 
+// Rack names are shown and bound as stored: a "#" typed in a name stays a "#".
 PickList FillRngOfCli()
 {
-    return runFiller(labelSpec(u"Rng", u"SELECT Nom FROM Rng WHERE Cli_Id = ? ORDER BY Nom", u"Nom",
-                               ClearRule::Keep, {Client.Cli_Id}));
+    FillerSpec s = labelSpec(u"Rng", u"SELECT Nom FROM Rng WHERE Cli_Id = ? ORDER BY Nom", u"Nom",
+                             ClearRule::Keep, {Client.Cli_Id});
+    s.label.unescape = false;
+    return runFiller(s);
 }
 
 PickList FillRDtOfSolRng()
@@ -37,12 +40,14 @@ PickList FillRngId()
 
 PickList FillRngOfSol()
 {
-    return runFiller(
+    FillerSpec s =
         labelSpec(u"Rng",
                   u"SELECT DISTINCT Rng.Nom FROM Solde INNER JOIN RDt ON Solde.Sol_Id = RDt.Sol_Id "
                   u"INNER JOIN Rng ON Rng.Rng_Id = RDt.Rng_Id WHERE Solde.Sol_Id = ? "
                   u"ORDER BY Rng.Nom",
-                  u"Nom", ClearRule::Clear, {Solde.Sol_Id}));
+                  u"Nom", ClearRule::Clear, {Solde.Sol_Id});
+    s.label.unescape = false;
+    return runFiller(s);
 }
 
 } // namespace db

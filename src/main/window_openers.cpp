@@ -18,6 +18,8 @@
 #include "main/window_table.h"
 #include "options/calibration_window.h"
 #include "options/options_window.h"
+#include "racks/rack_choice_window.h"
+#include "racks/rack_wizard.h"
 #include "reports/criteria_window.h"
 #include "reports/date_range_window.h"
 #include "reports/drink_window.h"
@@ -173,7 +175,21 @@ void installWindowOpeners()
         window.exec();
     });
     // The rack wizard, started on the name in racks::RngLayout; true when it stored the rack.
-    installWindow<None, bool>(QStringLiteral("FmirlW"));
+    installWindow<None, bool>(QStringLiteral("FmirlW"),
+                              [] { return racks::RunRackWizard(racks::WizardStep::Name); });
+    // The wizard taken up at its cell editor or its preview, on the work file (the fixed
+    // models' windows when racks::RngLayout's model is one).
+    for (const char *name : {"FmirlX", "FmirlX1"})
+        installWindow(QLatin1String(name), [] { racks::RunRackWizard(racks::WizardStep::Cells); });
+    for (const char *name : {"FmirlY", "FmirlY1"})
+        installWindow(QLatin1String(name), [] { racks::RunRackWizard(racks::WizardStep::Preview); });
+    // The rack choices: the plan of an owner's rack, and the placing or freeing of the
+    // stock line core::CurSol's bottles in a rack.
+    installWindow(QStringLiteral("FmirlW1"), modal<racks::FmirlW1>());
+    installWindow(QStringLiteral("FmirlW2"), [] {
+        racks::FmirlW2 window(openingWindow());
+        if (!window.closedAtOnce()) window.exec();
+    });
     // The cell pickers of the bottle entry (a plain grid; the three fixed rack models) for
     // the rack named in the program-wide Rng record, whose layout is in the rack layout work
     // file. They place NbToPlace - NbPlaced bottles at most and leave the cells chosen in
@@ -267,10 +283,9 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlCG"), modal<backup::FmirlCG>());
 
     // The windows of the main window's menus.
-    for (const char *name :
-         {"FAMV01",  "FAMV02",  "FAMV04",  "FmirlH",  "FInvt01", "FmirlW1", "FAMV06", "Fmirl43",
-          "FmirlNC", "Fmirl3",  "Fmirl32", "FmirlF",  "FmirlS",  "Import",  "FmirlX", "FmirlX1",
-          "FmirlY",  "FmirlY1", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name : {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06",
+                             "Fmirl43", "FmirlNC", "Fmirl3", "Fmirl32", "FmirlF", "FmirlS", "Import",
+                             "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

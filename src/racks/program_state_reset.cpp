@@ -10,7 +10,12 @@ namespace {
 void resetRacks()
 {
     RngLayout = {};
+    RngRows.clear();
     RngResume = false;
+    RngEditCells = false;
+    RngWizCancelled = false;
+    RngCellFile.clear();
+    RngWallFile.clear();
 }
 
 const core::ProgramStateReset registered(&resetRacks);

@@ -1,16 +1,11 @@
 #pragma once
-// Reading the header of the rack layout work file (rngmnt.tmp): the signature "#&éç", the
-// header's length as a 32-bit number, then the header; a file of an older version holds
-// the header from its first byte.
+// Reading the header of the rack layout work file (rngmnt.tmp) left by an earlier run.
 
 #include "racks/rack_layout.h"
 
 #include <QString>
 
 namespace racks {
-
-// The header's length in the file: the name, nine 16-bit numbers and two characters.
-inline constexpr int kRngHeaderSize = 52;
 
 // Reads the header of the work file into `header`; false when the file cannot be opened
 // (then `header` is not changed). A file without the signature has its ninth number set

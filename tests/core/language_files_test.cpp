@@ -82,21 +82,23 @@ class TestLanguageFiles : public QObject
             "Mirl",         "OK",           "Version",
             "Magnum",       "Château",      "Domaine",
             "Rosé",         "Aqua Marine",  "Light Cyan",
-            "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan"};
+            "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan",
+            "Vodirad 1",    "Vodirad 2",    "Vodirad 3"};
         static const QMap<QString, QStringList> words = {
-            {"French", {"Standard",     "Maintenance",  "Index",    "Options",      "Downloads",
-                        "Notes",        "Confirmation", "Coupon",   "Coupons",      "Appellation",
-                        "Appellations", "Article",      "Articles", "Consultation", "Date",
-                        "Btl",          "1/2 Btl",      "eMail",    "Page",         "Portrait"}},
+            {"French", {"Standard",     "Maintenance",  "Index",   "Options",     "Downloads",    "Notes",
+                        "Confirmation", "Coupon",       "Coupons", "Appellation", "Appellations", "Article",
+                        "Articles",     "Consultation", "Date",    "Btl",         "1/2 Btl",      "eMail",
+                        "Page",         "Portrait",     "Format",  "Position"}},
             {"German",
              {"Administrator", "Appellation", "Name", "Name:", "Region", "Zoom", "System:", "Import/Export",
-              "<< Details", "Details >>"}},
+              "<< Details", "Details >>", "Format"}},
             {"Dutch", {"Downloads", "Help", "Percentage", "Postcode", "<< Details", "Details >>"}},
             {"Spanish", {"Error", "- Error", "Manual", "No", "eMail"}},
             {"Portuguese", {"Manual", "Zoom", "eMail"}},
             {"Italian", {"Backup", "File", "No", "Password", "Zoom", "eMail"}},
             {"Catalan",
-             {"Error", "- Error", "Manual", "Manuals", "No", "Notes", "Article", "Articles", "Regions"}},
+             {"Error", "- Error", "Manual", "Manuals", "No", "Notes", "Article", "Articles", "Regions",
+              "Format"}},
         };
         return everyLanguage + words.value(language);
     }

@@ -29,6 +29,7 @@ private Q_SLOTS:
 
     void aWindowNotBuiltOpensNothing()
     {
+        mainwin::replaceWindow<mainwin::None, bool>(QStringLiteral("FmirlW"));
         QVERIFY(mainwin::windowNames().contains(QStringLiteral("FmirlW")));
         QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlW")));
         QVERIFY(!mainwin::openWindow<bool>(QStringLiteral("FmirlW")).has_value());

@@ -1,0 +1,135 @@
+#include "racks/rack_window_parts.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "db/racks.h"
+#include "db/stock_records.h"
+#include "frame/message_box.h"
+#include "racks/rack_layout.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace racks {
+
+QString RackCaption()
+{
+    return core::AppTitle + QStringLiteral("    '") + db::DbName.toLower() + QStringLiteral("'   ") +
+           db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed();
+}
+
+QString RackText(const QString &section, const QString &key)
+{
+    return core::ResString(section + key);
+}
+
+QString RackWorkFile()
+{
+    db::RngTmpPath = db::rngTmpPath();
+    return db::RngTmpPath;
+}
+
+void TellUnreadableLayout()
+{
+    core::MsgTitle = RackText(QStringLiteral("FmirlY"), QStringLiteral("0562mes"));
+    core::ShowMsg(RackText(QStringLiteral("FmirlY"), QStringLiteral("1194mes")), core::msg::Information,
+                  RackText(QStringLiteral("FmirlY"), QStringLiteral("0562tit")));
+    QFile::remove(RackWorkFile());
+}
+
+void AskToAbandonRack(const QString &section)
+{
+    core::MsgTitle.clear();
+    if (RngResume) return;
+    core::MsgTitle = RackText(section, QStringLiteral("1232mes"));
+    if (core::ShowMsg(RackText(QStringLiteral("FmirlY"), QStringLiteral("2728mes")), core::msg::YesNo,
+                      core::AppTitle) == core::msg::IdYes)
+        QFile::remove(RackWorkFile());
+}
+
+namespace {
+
+QPixmap optionPicture(WizardOption::Kind kind, WizardOption::Pic pic)
+{
+    const bool on = pic == WizardOption::Pic::On || pic == WizardOption::Pic::OnGrey;
+    const bool grey = pic == WizardOption::Pic::OnGrey || pic == WizardOption::Pic::OffGrey;
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing, kind == WizardOption::Kind::Choice);
+    const QColor ink = grey ? QColor(160, 160, 160) : QColor(0, 0, 0);
+    g.setPen(ink);
+    g.setBrush(grey ? QColor(235, 235, 235) : Qt::white);
+    if (kind == WizardOption::Kind::Choice) {
+        g.drawEllipse(QRectF(1.5, 1.5, 12, 12));
+        if (on) {
+            g.setBrush(ink);
+            g.drawEllipse(QRectF(5, 5, 5, 5));
+        }
+    } else {
+        g.drawRect(1, 1, 13, 13);
+        if (on) {
+            QPen tick(ink, 2);
+            g.setPen(tick);
+            g.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+WizardOption::WizardOption(QWidget *parent, Kind kind, const char *name) : QObject(parent), kind_(kind)
+{
+    setObjectName(QLatin1String(name));
+    img = new QLabel(parent);
+    img->setObjectName(QStringLiteral("img") + QLatin1String(name));
+    img->setFixedSize(16, 16);
+    lbl = new QLabel(parent);
+    lbl->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
+    lbl->setTextFormat(Qt::PlainText);
+    img->installEventFilter(this);
+    lbl->installEventFilter(this);
+    set(Pic::Off);
+}
+
+void WizardOption::set(Pic p)
+{
+    pic_ = p;
+    img->setPixmap(optionPicture(kind_, p));
+}
+
+void WizardOption::setGrey(bool grey)
+{
+    set(on() ? (grey ? Pic::OnGrey : Pic::On) : (grey ? Pic::OffGrey : Pic::Off));
+}
+
+void WizardOption::setEnabled(bool enabled)
+{
+    img->setEnabled(enabled);
+    lbl->setEnabled(enabled);
+}
+
+void WizardOption::setVisible(bool visible)
+{
+    img->setVisible(visible);
+    lbl->setVisible(visible);
+}
+
+bool WizardOption::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QWidget *>(watched)->isEnabled() &&
+        static_cast<QMouseEvent *>(event)->button() != Qt::RightButton) {
+        Q_EMIT clicked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace racks

@@ -1,0 +1,57 @@
+#pragma once
+// What the rack windows share: their caption, their texts, the option pictures of the
+// wizard's first step, and the way a work file that cannot be used is told and removed.
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace racks {
+
+// The program's title, the data file's name and the current owner.
+QString RackCaption();
+// The text of the key in the section given ("FmirlY" and "2728mes").
+QString RackText(const QString &section, const QString &key);
+// The work file's path, set in RngTmpPath.
+QString RackWorkFile();
+// Tells that the rack's layout cannot be read (a damaged work file or a missing model
+// file) and deletes the wizard's work file.
+void TellUnreadableLayout();
+// Asks whether to give up the rack in hand (unless the wizard was taken up again) and
+// deletes the work file on yes.
+void AskToAbandonRack(const QString &section);
+
+// An option of the wizard's first step: a picture and its label, either of which the user
+// clicks; the picture shows its state.
+class WizardOption : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Kind { Check, Choice };
+    enum class Pic { On, Off, OnGrey, OffGrey };
+    WizardOption(QWidget *parent, Kind kind, const char *name);
+
+    QLabel *img, *lbl;
+    Pic pic() const { return pic_; }
+    void set(Pic p);
+    bool on() const { return pic_ == Pic::On || pic_ == Pic::OnGrey; }
+    bool grey() const { return pic_ == Pic::OnGrey || pic_ == Pic::OffGrey; }
+    // The plain picture of the same state, or the greyed one.
+    void setGrey(bool grey);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Kind kind_;
+    Pic pic_ = Pic::Off;
+};
+
+} // namespace racks

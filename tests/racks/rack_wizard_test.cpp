@@ -1,0 +1,499 @@
+// The rack wizard as a user meets it: the three steps of a plain rack and of the fixed
+// models, step 1's refusals, the rack stored and read back, a stored rack replaced, and the
+// work files it cannot use.
+
+#include "racks_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "racks/rack_layout_codec.h"
+#include "racks/rack_model_files.h"
+#include "racks/rack_models.h"
+#include "racks/rack_plan_layout.h"
+#include "racks/rack_plan_view.h"
+#include "racks/rack_window_parts.h"
+#include "racks/rack_wizard.h"
+#include "racks/rack_wizard_checks.h"
+#include "racks/rack_work_file.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace racks;
+using namespace rackstest;
+
+namespace {
+
+QString workFile()
+{
+    return db::rngTmpPath();
+}
+
+QByteArray workBytes()
+{
+    return mirltest::readFile(workFile());
+}
+
+void type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+// A click on the plan at the centre of a cell (row and column from 0), or off it by (dx, dy).
+void clickCell(RackPlanView *plan, int row, int col, Qt::MouseButton button, int dx = 0)
+{
+    const int y = PlanRowPitch(RngLayout) * (row + 1);
+    const int x = CellCentreX(col, RngRows[row].XOffset) + dx;
+    QTest::mouseClick(plan, button, {}, plan->toWidget(x, y));
+}
+
+QString text(const QString &key)
+{
+    return core::ResString(key);
+}
+
+} // namespace
+
+class TestRackWizard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { openCellar(); }
+
+    void aPlainRackGoesThroughTheThreeSteps()
+    {
+        QByteArray step1, step2;
+        QVector<RngLayoutRow> edited;
+        mirltest::whenShown(QStringLiteral("FmirlW"), [&](QWidget *shown) {
+            auto *w = static_cast<FmirlW *>(shown);
+            type(w->txtRng, QStringLiteral(" Cave #2"));
+            type(w->txtNbLig, QStringLiteral("4"));
+            type(w->txtNbCol, QStringLiteral("5"));
+            QTest::mouseClick(w->ChkLMi->lbl, Qt::LeftButton); // lower-case row letters
+            w->btnSuivant->click();
+            step1 = workBytes();
+        });
+        mirltest::whenShown(QStringLiteral("FmirlX"), [&](QWidget *shown) {
+            auto *w = static_cast<FmirlX *>(shown);
+            QCOMPARE(RngRows.size(), 4);
+            // Row 1 without any place; cell (0, 2) off, then on again by the right button;
+            // cell (2, 4) off; a left click on a black cell or the background does nothing.
+            for (int c = 0; c < 5; ++c)
+                clickCell(w->pcbRng, 1, c, Qt::LeftButton);
+            clickCell(w->pcbRng, 0, 2, Qt::LeftButton);
+            clickCell(w->pcbRng, 0, 2, Qt::RightButton);
+            clickCell(w->pcbRng, 2, 4, Qt::LeftButton);
+            clickCell(w->pcbRng, 2, 4, Qt::LeftButton);
+            QTest::mouseClick(w->pcbRng, Qt::LeftButton, {}, w->pcbRng->toWidget(150, 2));
+            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(CellCentreX(2, 0), 300 * 3));
+            QCOMPARE(w->lblAdr->text(), QStringLiteral("c, 3"));
+            edited = RngRows;
+            w->btnSuiv->click();
+            step2 = workBytes();
+        });
+        mirltest::whenShown(QStringLiteral("FmirlY"), [&](QWidget *shown) {
+            auto *w = static_cast<FmirlY *>(shown);
+            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(CellCentreX(0, 0) + 30, 300 * 3));
+            QCOMPARE(w->lblAdr->text(), QStringLiteral(" b, 1"));
+            w->btnTerminer->click();
+        });
+        QVERIFY(RunRackWizard(WizardStep::Name));
+
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral(" Cave #2");
+        h.Phase = 1;
+        h.LowerCaseRows = 1;
+        h.Model = 1;
+        h.RowNumbering = 2;
+        h.ColNumbering = 1;
+        h.Rows = 4;
+        h.Cols = 5;
+        QCOMPARE(step1, EncodeRngLayout(h, nullptr));
+        QVector<RngLayoutRow> rows = FreshRngRows(4, 5, kFreePlace);
+        for (int c = 0; c < 5; ++c)
+            rows[1].Cells[c].Colour = kNoPlace;
+        rows[0].Cells[2].EditMark = 0;
+        rows[2].Cells[4].Colour = kNoPlace;
+        for (int r = 0; r < 4; ++r)
+            rows[r].Label = QStringLiteral(" ") + QChar(u'a' + r);
+        QCOMPARE(edited, rows);
+        h.Phase = 2;
+        QCOMPARE(step2, EncodeRngLayout(h, &rows));
+
+        // Stored as the phase-3 layout, its shelf unlabelled and the rows below relettered;
+        // the work file gone.
+        QVERIFY(!QFile::exists(workFile()));
+        QCOMPARE(cellar::count(QStringLiteral("Rng"), QStringLiteral("Nom = 'Cave #2' AND Cli_Id = 1")), 1);
+        const QByteArray stored =
+            cellar::cell(QStringLiteral("SELECT Tab FROM Rng WHERE Nom = ?"), {QStringLiteral("Cave #2")})
+                .toByteArray();
+        h.Phase = 3;
+        rows[1].Label = QStringLiteral("  ");
+        rows[2].Label = QStringLiteral(" b");
+        rows[3].Label = QStringLiteral(" c");
+        QCOMPARE(stored, EncodeRngLayout(h, &rows));
+        QCOMPARE(DecodeRngLayout(stored)->rows, rows);
+        QVERIFY(!RngWizCancelled);
+    }
+
+    void refusesWrongEntries_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<QString>("refusal"); // empty: Next goes on
+        QTest::newRow("a name of blanks") << 1 << "   "
+                                          << "4"
+                                          << "6"
+                                          << "1340mes";
+        QTest::newRow("no row") << 1 << "A"
+                                << "0"
+                                << "6"
+                                << "1336mes";
+        QTest::newRow("rows beyond 16 bits") << 1 << "A"
+                                             << "100000"
+                                             << "6"
+                                             << "1336mes";
+        QTest::newRow("rows without a number") << 1 << "A"
+                                               << "abc"
+                                               << "6"
+                                               << "1336mes";
+        QTest::newRow("32 rows, 50 columns") << 1 << "A"
+                                             << "32"
+                                             << "50"
+                                             << "";
+        QTest::newRow("51 plain columns") << 1 << "A"
+                                          << "32"
+                                          << "51"
+                                          << "1338mes";
+        QTest::newRow("digits then letters") << 1 << "A"
+                                             << "5x"
+                                             << "3"
+                                             << "";
+        QTest::newRow("32 rows of Vodirad 1") << 2 << "A"
+                                              << "32"
+                                              << "10"
+                                              << "2780mes";
+        QTest::newRow("31 rows of Vodirad 1") << 2 << "A"
+                                              << "31"
+                                              << "91"
+                                              << "";
+        QTest::newRow("92 columns of Vodirad 1") << 2 << "A"
+                                                 << "31"
+                                                 << "92"
+                                                 << "0126mes";
+        QTest::newRow("78 columns of Vodirad 2") << 3 << "A"
+                                                 << "31"
+                                                 << "78"
+                                                 << "0128mes";
+        QTest::newRow("64 columns of Vodirad 3") << 4 << "A"
+                                                 << "31"
+                                                 << "64"
+                                                 << "2778mes";
+        QTest::newRow("no column") << 4 << "A"
+                                   << "31"
+                                   << "0"
+                                   << "1338mes";
+        QTest::newRow("the owner's rack") << 1 << "cave "
+                                          << "3"
+                                          << "3"
+                                          << "1210mes";
+        QTest::newRow("another owner's rack") << 1 << "Casier"
+                                              << "3"
+                                              << "3"
+                                              << "";
+    }
+    void refusesWrongEntries()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        QFETCH(QString, refusal);
+        if (model != 1) {
+            // Reopened on a fixed model, which counts as chosen even where it is not offered.
+            RngLayout.Name = QStringLiteral("Modèle");
+            RngLayout.Model = qint16(model);
+            RngLayout.Rows = 31;
+            RngLayout.Cols = 10;
+        }
+        FmirlW w;
+        show(&w);
+        type(w.txtRng, name);
+        type(w.txtNbLig, rows);
+        type(w.txtNbCol, cols);
+        w.btnSuivant->click();
+        if (refusal.isEmpty()) {
+            QVERIFY(mirltest::shownMessages().isEmpty());
+            QCOMPARE(w.next(), WizardStep::Cells);
+            QCOMPARE(DecodeRngHeader(workBytes())->Model, qint16(model));
+        } else {
+            QCOMPARE(mirltest::shownMessages(), QStringList{text(QStringLiteral("FmirlW") + refusal)});
+            QCOMPARE(w.next(), WizardStep::Left);
+            QVERIFY(!QFile::exists(workFile()));
+        }
+    }
+
+    void offersTheModelsTheScreenShows_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QVector<qint16>>("models");
+        QTest::newRow("1920") << 1920 << QVector<qint16>{2, 3, 4};
+        QTest::newRow("1700") << 1700 << QVector<qint16>{3, 4};
+        QTest::newRow("1600") << 1600 << QVector<qint16>{4};
+        QTest::newRow("1439") << 1439 << QVector<qint16>{};
+        QTest::newRow("1400") << 1400 << QVector<qint16>{};
+    }
+    void offersTheModelsTheScreenShows()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QVector<qint16>, models);
+        QCOMPARE(OfferedFixedModels(pixels * 15), models);
+    }
+
+    void aFixedModelStartsFromItsCellFile_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("Vodirad 1") << 2;
+        QTest::newRow("Vodirad 2") << 3;
+        QTest::newRow("Vodirad 3") << 4;
+    }
+    void aFixedModelStartsFromItsCellFile()
+    {
+        QFETCH(int, model);
+        const FixedModel *m = FixedModelOf(qint16(model));
+        const auto cells = ReadCellFile(core::AppDir + QLatin1String(m->cellFile));
+        int places = 0;
+        for (const ModelCell &c : *cells)
+            places += c.place ? 1 : 0;
+        RngLayout.Name = QStringLiteral("Mur");
+        RngLayout.Model = qint16(model);
+        RngLayout.Rows = 31;
+        RngLayout.Cols = qint16(m->cols);
+        RngLayout.Staggered = 1;
+        QString placesText;
+        mirltest::whenShown(QStringLiteral("FmirlW"),
+                            [](QWidget *shown) { static_cast<FmirlW *>(shown)->btnSuivant->click(); });
+        mirltest::whenShown(QStringLiteral("FmirlX1"), [&](QWidget *shown) {
+            auto *w = static_cast<FmirlX *>(shown);
+            for (const ModelCell &c : *cells)
+                QCOMPARE(RngRows[c.row].Cells[c.col].Colour, c.place ? kFreePlace : kModelNoPlace);
+            const ModelCell &first = cells->first();
+            const int y = 285 * (first.row + 1);
+            const int x = CellCentreX(first.col, RngRows[first.row].XOffset);
+            QCOMPARE(w->pcbRng->colourAt(x, y), QStringLiteral("FF00"));
+            // Switched off by the left button: one place less.
+            clickCell(w->pcbRng, first.row, first.col, Qt::LeftButton);
+            QCOMPARE(RngRows[first.row].Cells[first.col].Colour, kNoPlace);
+            w->btnSuiv->click();
+        });
+        mirltest::whenShown(QStringLiteral("FmirlY1"), [&](QWidget *shown) {
+            auto *w = static_cast<FmirlY *>(shown);
+            placesText = w->lblNbBtl->text();
+            // The walls are drawn (brown), the compartment shows under the pointer.
+            const Compartment &c = Compartments()[6];
+            const QRect r = CompartmentRect(c, qint16(model));
+            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(r.center().x(), r.center().y()));
+            QCOMPARE(w->lblNum->text(), QString::fromLatin1(c.code));
+            QVERIFY(w->lblNum->isVisible());
+            const QImage &plan = w->pcbRng->plan();
+            int brown = 0;
+            for (int y = 0; y < plan.height(); ++y)
+                for (int x = 0; x < plan.width(); ++x)
+                    brown += WindowsValue(plan.pixel(x, y)) == 0x004080 ? 1 : 0;
+            QVERIFY(brown > 1000);
+            w->btnTerminer->click();
+        });
+        QVERIFY(RunRackWizard(WizardStep::Name));
+        QCOMPARE(placesText, PlacesText(places - 1, text(QStringLiteral("FmirlZ20580lab")), core::LangName));
+        const auto stored = DecodeRngLayout(
+            cellar::cell(QStringLiteral("SELECT Tab FROM Rng WHERE Nom = 'Mur'")).toByteArray());
+        QVERIFY(stored);
+        QCOMPARE(stored->header.Model, qint16(model));
+        QCOMPARE(stored->header.Phase, qint16(3));
+        QCOMPARE(CountPlaces(stored->rows), places - 1);
+    }
+
+    void replacingARackThatHoldsBottlesAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("failingAdd");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("no") << "btnNo" << false << false;
+        QTest::newRow("yes") << "btnYes" << false << true;
+        QTest::newRow("yes, the add failing") << "btnYes" << true << false;
+    }
+    void replacingARackThatHoldsBottlesAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, failingAdd);
+        QFETCH(bool, replaced);
+        // Taken up from a work file left at step 3: the rack Cave, whose cells hold 3 bottles.
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("Cave");
+        h.Phase = 3;
+        h.Model = 1;
+        h.RowNumbering = 2;
+        h.ColNumbering = 1;
+        h.Rows = 2;
+        h.Cols = 3;
+        const QVector<RngLayoutRow> rows = FreshRngRows(2, 3, kFreePlace);
+        WriteRngLayoutFile(workFile(), h, &rows);
+        RngLayout = h;
+        RngResume = true;
+        if (failingAdd)
+            db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Rng BEGIN "
+                                    "SELECT RAISE(ABORT, 'refused'); END"));
+        mirltest::answerMessage(answer);
+        mirltest::whenShown(QStringLiteral("FmirlY"), [](QWidget *shown) {
+            auto *w = static_cast<FmirlY *>(shown);
+            w->btnTerminer->click();
+            // Still open unless stored: the resumed wizard leaves without a question.
+            if (w->isVisible()) w->btnAnnul->click();
+        });
+        QCOMPARE(RunRackWizard(WizardStep::Preview), replaced);
+        QCOMPARE(mirltest::shownMessages().first(), text(QStringLiteral("FmirlY1186mes")) + u'\n' +
+                                                        text(QStringLiteral("FmirlY1188mes")) + u'\n' +
+                                                        text(QStringLiteral("FmirlY1190mes")));
+        QCOMPARE(cellar::count(QStringLiteral("Rng"), QStringLiteral("Nom = 'Cave'")), 1);
+        QCOMPARE(cellar::count(QStringLiteral("Rng"), QStringLiteral("Rng_Id = 1")), replaced ? 0 : 1);
+        QCOMPARE(cellar::count(QStringLiteral("RDt"), QStringLiteral("Rng_Id = 1")), replaced ? 0 : 3);
+        QCOMPARE(cellar::count(QStringLiteral("RDt")), replaced ? cellar::kCells - 3 : cellar::kCells);
+        if (replaced)
+            QCOMPARE(cellar::cell(QStringLiteral("SELECT Tab FROM Rng WHERE Nom = 'Cave'")).toByteArray(),
+                     EncodeRngLayout(h, &rows));
+        // The work file stays for a later resume unless stored.
+        QCOMPARE(QFile::exists(workFile()), !replaced);
+        QVERIFY(!RngResume);
+        QVERIFY(!RngEditCells);
+    }
+
+    void aNewRackMayNotTakeAStoredName()
+    {
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("ARMOIRE");
+        h.Phase = 2;
+        h.Model = 1;
+        h.Rows = 1;
+        h.Cols = 1;
+        const QVector<RngLayoutRow> rows = FreshRngRows(1, 1, kFreePlace);
+        WriteRngLayoutFile(workFile(), h, &rows);
+        RngLayout = h;
+        mirltest::whenShown(QStringLiteral("FmirlY"), [](QWidget *shown) {
+            auto *w = static_cast<FmirlY *>(shown);
+            w->btnTerminer->click();
+            QVERIFY(w->isVisible());
+            mirltest::answerMessage(QStringLiteral("btnNo"));
+            w->btnAnnul->click();
+        });
+        QVERIFY(!RunRackWizard(WizardStep::Preview));
+        QCOMPARE(mirltest::shownMessages().first(), text(QStringLiteral("FmirlY1132mes")));
+        QCOMPARE(cellar::count(QStringLiteral("Rng")), 3);
+        // Left at phase 3 for a later resume.
+        QCOMPARE(DecodeRngHeader(workBytes())->Phase, qint16(3));
+        QVERIFY(RngWizCancelled);
+    }
+
+    void aWorkFileItCannotUseIsToldAndRemoved_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QByteArray>("bytes");
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("Cellier");
+        h.Model = 1;
+        h.Rows = 2;
+        h.Cols = 3;
+        h.Phase = 2;
+        const QVector<RngLayoutRow> rows = FreshRngRows(2, 3, kFreePlace);
+        const QByteArray good = EncodeRngLayout(h, &rows);
+        h.Phase = 1;
+        const QByteArray phase1 = EncodeRngLayout(h, &rows);
+        h.Phase = 2;
+        QTest::newRow("no file, cell editor") << int(WizardStep::Cells) << QByteArray();
+        QTest::newRow("short, cell editor") << int(WizardStep::Cells) << good.left(20);
+        QTest::newRow("33 rows, cell editor")
+            << int(WizardStep::Cells) << QByteArray(good).replace(52, 2, "\x21\x00");
+        QTest::newRow("no file, preview") << int(WizardStep::Preview) << QByteArray();
+        QTest::newRow("header only, preview") << int(WizardStep::Preview) << good.left(60);
+        QTest::newRow("phase 1, preview") << int(WizardStep::Preview) << phase1;
+        QTest::newRow("rows cut, preview") << int(WizardStep::Preview) << good.left(good.size() - 3);
+        QTest::newRow("untagged header, preview") << int(WizardStep::Preview) << EncodeUntaggedRngHeader(h);
+    }
+    void aWorkFileItCannotUseIsToldAndRemoved()
+    {
+        QFETCH(int, step);
+        QFETCH(QByteArray, bytes);
+        if (!bytes.isEmpty()) db::writeWorkFile(workFile(), bytes);
+        QVERIFY(!RunRackWizard(WizardStep(step)));
+        QCOMPARE(mirltest::shownMessages(), QStringList{text(QStringLiteral("FmirlY1194mes"))});
+        QVERIFY(!QFile::exists(workFile()));
+        QCOMPARE(mirltest::endProgramCount(), 0);
+    }
+
+    void aMissingCellFileIsTold()
+    {
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("Mur");
+        h.Phase = 1;
+        h.Model = 3;
+        h.Staggered = 1;
+        h.Rows = 31;
+        h.Cols = 77;
+        WriteRngLayoutFile(workFile(), h, nullptr);
+        RngLayout = h;
+        QFile::remove(core::AppDir + QStringLiteral("Vodirad11.txt"));
+        QVERIFY(!RunRackWizard(WizardStep::Cells));
+        QCOMPARE(mirltest::shownMessages(), QStringList{text(QStringLiteral("FmirlY1194mes"))});
+        QVERIFY(!QFile::exists(workFile()));
+    }
+
+    void stepsGoBackAndCancel()
+    {
+        // Back from the cell editor: a 60-byte phase-1 file, and step 1 opens on the header.
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("Cellier");
+        h.Phase = 1;
+        h.Model = 1;
+        h.RowNumbering = 2;
+        h.ColNumbering = 1;
+        h.Rows = 2;
+        h.Cols = 3;
+        WriteRngLayoutFile(workFile(), h, nullptr);
+        RngLayout = h;
+        QByteArray back;
+        mirltest::whenShown(QStringLiteral("FmirlX"), [&](QWidget *shown) {
+            static_cast<FmirlX *>(shown)->btnPrec->click();
+            back = workBytes();
+        });
+        mirltest::whenShown(QStringLiteral("FmirlW"), [](QWidget *shown) {
+            auto *w = static_cast<FmirlW *>(shown);
+            QCOMPARE(w->txtRng->text(), QStringLiteral("Cellier"));
+            QCOMPARE(w->txtNbCol->text(), QStringLiteral("3"));
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            w->btnAnnuler->click();
+        });
+        QVERIFY(!RunRackWizard(WizardStep::Cells));
+        QCOMPARE(back, EncodeRngLayout(h, nullptr));
+        // Cancel asked, and yes deleted the work file.
+        QCOMPARE(mirltest::shownMessages(), QStringList{text(QStringLiteral("FmirlW2728mes"))});
+        QVERIFY(!QFile::exists(workFile()));
+        QVERIFY(RngWizCancelled);
+    }
+};
+
+MIRL_TEST_CLASS(TestRackWizard)
+#include "rack_wizard_test.moc"
