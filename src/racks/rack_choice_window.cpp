@@ -30,14 +30,6 @@ namespace racks {
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 void fill(QComboBox *box, const db::PickList &list)
 {
     box->clear();
@@ -60,13 +52,12 @@ RackChoiceWindow::RackChoiceWindow(const QString &name, qint32 helpContext, QWid
     spec.Aspect = 2.5970149253731343;
     spec.DefaultPicture = QStringLiteral("Images/Veverore.jpg");
     frame_ = new frame::Frame(this, spec);
-    lblTitre = label(this, "lblTitre");
-    lblRng = label(this, "lblRng");
-    lblFormName = label(this, "lblFormName");
+    lblTitre = RackLabel(this, "lblTitre");
+    lblRng = RackLabel(this, "lblRng");
+    lblFormName = RackLabel(this, "lblFormName");
     cmbRng = new QComboBox(this);
     cmbRng->setObjectName(QStringLiteral("cmbRng"));
-    btnFermer = new QPushButton(this);
-    btnFermer->setObjectName(QStringLiteral("btnFermer"));
+    btnFermer = RackButton(this, "btnFermer");
     QFont bold = lblTitre->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 3);
@@ -78,7 +69,7 @@ RackChoiceWindow::RackChoiceWindow(const QString &name, qint32 helpContext, QWid
         frame_->setTip(cmbRng, RackText(name, QStringLiteral("3136tip")),
                        RackText(name, QStringLiteral("3138ttt")));
         frame_->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")),
-                       core::SharedText(QStringLiteral("MMirl20860ttt")));
+                       RackText(name, QStringLiteral("0860ttt")));
     }
     auto *choice = new QHBoxLayout;
     choice->addWidget(lblRng);

@@ -9,14 +9,63 @@
 #include "db/stock_records.h"
 #include "frame/message_box.h"
 #include "racks/rack_layout.h"
+#include "racks/rack_plan_view.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
 
 namespace racks {
+
+QLabel *RackLabel(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QPushButton *RackButton(QWidget *parent, const char *name)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+void StyleHeading(QLabel *heading)
+{
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setAlignment(Qt::AlignCenter);
+}
+
+void StyleAddress(QLabel *address)
+{
+    address->setMinimumWidth(60);
+    address->setStyleSheet(QStringLiteral("background: #FFFFC0"));
+}
+
+QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidget(plan);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setFrameShape(QFrame::NoFrame);
+    return scroll;
+}
+
+void FitToPlan(QWidget *window, const RackPlanView *plan, bool fixedModel)
+{
+    const QSize need = plan->sizeHint();
+    window->resize(qMax(need.width() + 40, fixedModel ? 1920 : 506),
+                   qMax(need.height() + 120, fixedModel ? 800 : 605));
+}
 
 QString RackCaption()
 {

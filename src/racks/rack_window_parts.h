@@ -6,9 +6,24 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace racks {
+
+class RackPlanView;
+
+// A label of plain text and a button, named for the tests and the frame.
+QLabel *RackLabel(QWidget *parent, const char *name);
+QPushButton *RackButton(QWidget *parent, const char *name);
+// The heading above a plan, and the address under the pointer below it.
+void StyleHeading(QLabel *heading);
+void StyleAddress(QLabel *address);
+// The plan in an area that scrolls on a screen narrower than the plan.
+QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan);
+// Sizes the window to show the whole plan, at least at its own least size.
+void FitToPlan(QWidget *window, const RackPlanView *plan, bool fixedModel);
 
 // The program's title, the data file's name and the current owner.
 QString RackCaption();

@@ -56,32 +56,17 @@ FmirlX::FmirlX(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     core::HelpCtx = 1132;
     frame_ =
         new frame::Frame(this, frame::FrameSpec::fixedWindow(fixed_ ? 28800 : 7590, fixed_ ? 12000 : 9075));
-    lblTitre = new QLabel(this);
-    lblTitre->setObjectName(QStringLiteral("lblTitre"));
-    lblPos = new QLabel(this);
-    lblPos->setObjectName(QStringLiteral("lblPos"));
-    lblAdr = new QLabel(this);
-    lblAdr->setObjectName(QStringLiteral("lblAdr"));
-    lblAdr->setMinimumWidth(60);
-    lblAdr->setStyleSheet(QStringLiteral("background: #FFFFC0"));
-    lblFormName = new QLabel(this);
-    lblFormName->setObjectName(QStringLiteral("lblFormName"));
+    lblTitre = RackLabel(this, "lblTitre");
+    lblPos = RackLabel(this, "lblPos");
+    lblAdr = RackLabel(this, "lblAdr");
+    lblFormName = RackLabel(this, "lblFormName");
     pcbRng = new RackPlanView;
-    scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setWidget(pcbRng);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setFrameShape(QFrame::NoFrame);
-    btnPrec = new QPushButton(this);
-    btnPrec->setObjectName(QStringLiteral("btnPrec"));
-    btnSuiv = new QPushButton(this);
-    btnSuiv->setObjectName(QStringLiteral("btnSuiv"));
-    btnAnnul = new QPushButton(this);
-    btnAnnul->setObjectName(QStringLiteral("btnAnnul"));
-    QFont bold = lblTitre->font();
-    bold.setBold(true);
-    lblTitre->setFont(bold);
-    lblTitre->setAlignment(Qt::AlignCenter);
+    scroll = PlanScroll(this, pcbRng);
+    btnPrec = RackButton(this, "btnPrec");
+    btnSuiv = RackButton(this, "btnSuiv");
+    btnAnnul = RackButton(this, "btnAnnul");
+    StyleHeading(lblTitre);
+    StyleAddress(lblAdr);
 
     setWindowTitle(RackCaption());
     lblPos->setText(text("1182lab") + QStringLiteral(" :"));
@@ -132,9 +117,7 @@ void FmirlX::load()
     if (RngLayout.FirstRowShifted == 1) RngRows[0].XOffset = RngLayout.Staggered == 1 ? 150 : 0;
     loaded_ = true;
     draw();
-    // The window shows the whole plan when the screen has room for it, and scrolls otherwise.
-    const QSize plan = pcbRng->sizeHint();
-    resize(qMax(plan.width() + 40, fixed_ ? 1920 : 506), qMax(plan.height() + 120, fixed_ ? 800 : 605));
+    FitToPlan(this, pcbRng, fixed_);
 }
 
 void FmirlX::draw()

@@ -39,14 +39,6 @@ QString text(const char *key)
     return RackText(kName, QLatin1String(key));
 }
 
-QLabel *label(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 QLineEdit *box(QWidget *parent, const char *name, int maxLength)
 {
     auto *e = new QLineEdit(parent);
@@ -87,18 +79,18 @@ FmirlW::FmirlW(QWidget *parent) : QDialog(parent)
     spec.Resizer = false;
     frame_ = new frame::Frame(this, spec);
 
-    lblTitre = label(this, "lblTitre");
-    lblrng = label(this, "lblrng");
-    lblFormat = label(this, "lblFormat");
-    lblLignes = label(this, "lblLignes");
-    lblNbLig = label(this, "lblNbLig");
-    lblNumerLig = label(this, "lblNumerLig");
-    lblColonnes = label(this, "lblColonnes");
-    lblNbCol = label(this, "lblNbCol");
-    lblNumerCol = label(this, "lblNumerCol");
-    lblResol = label(this, "lblResol");
-    lblResEcr = label(this, "lblResEcr");
-    lblFormName = label(this, "lblFormName");
+    lblTitre = RackLabel(this, "lblTitre");
+    lblrng = RackLabel(this, "lblrng");
+    lblFormat = RackLabel(this, "lblFormat");
+    lblLignes = RackLabel(this, "lblLignes");
+    lblNbLig = RackLabel(this, "lblNbLig");
+    lblNumerLig = RackLabel(this, "lblNumerLig");
+    lblColonnes = RackLabel(this, "lblColonnes");
+    lblNbCol = RackLabel(this, "lblNbCol");
+    lblNumerCol = RackLabel(this, "lblNumerCol");
+    lblResol = RackLabel(this, "lblResol");
+    lblResEcr = RackLabel(this, "lblResEcr");
+    lblFormName = RackLabel(this, "lblFormName");
     txtRng = box(this, "txtRng", 32);
     txtNbLig = box(this, "txtNbLig", 12);
     txtNbCol = box(this, "txtNbCol", 12);
@@ -117,10 +109,8 @@ FmirlW::FmirlW(QWidget *parent) : QDialog(parent)
     OptCNu = new WizardOption(this, K::Choice, "OptCNu");
     OptCAl = new WizardOption(this, K::Choice, "OptCAl");
     ChkCMi = new WizardOption(this, K::Check, "ChkCMi");
-    btnSuivant = new QPushButton(this);
-    btnSuivant->setObjectName(QStringLiteral("btnSuivant"));
-    btnAnnuler = new QPushButton(this);
-    btnAnnuler->setObjectName(QStringLiteral("btnAnnuler"));
+    btnSuivant = RackButton(this, "btnSuivant");
+    btnAnnuler = RackButton(this, "btnAnnuler");
     QFont bold = lblTitre->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 3);

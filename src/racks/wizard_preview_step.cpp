@@ -35,14 +35,6 @@ QString text(const char *key)
     return RackText(kSection, QLatin1String(key));
 }
 
-QLabel *label(QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 } // namespace
 
 FmirlY::FmirlY(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixedModel)
@@ -56,30 +48,19 @@ FmirlY::FmirlY(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     frame::FrameSpec spec = frame::FrameSpec::fixedWindow(fixed_ ? 28800 : 7590, fixed_ ? 12000 : 9075);
     spec.ClosingHelpContext = 1005;
     frame_ = new frame::Frame(this, spec);
-    lblTitre = label(this, "lblTitre");
-    lblPos = label(this, "lblPos");
-    lblAdr = label(this, "lblAdr");
-    lblAdr->setMinimumWidth(60);
-    lblAdr->setStyleSheet(QStringLiteral("background: #FFFFC0"));
-    lblNum = label(this, "lblNum");
-    lblNbBtl = label(this, "lblNbBtl");
-    lblFormName = label(this, "lblFormName");
+    lblTitre = RackLabel(this, "lblTitre");
+    lblPos = RackLabel(this, "lblPos");
+    lblAdr = RackLabel(this, "lblAdr");
+    lblNum = RackLabel(this, "lblNum");
+    lblNbBtl = RackLabel(this, "lblNbBtl");
+    lblFormName = RackLabel(this, "lblFormName");
     pcbRng = new RackPlanView;
-    scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setWidget(pcbRng);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setFrameShape(QFrame::NoFrame);
-    btnPrec = new QPushButton(this);
-    btnPrec->setObjectName(QStringLiteral("btnPrec"));
-    btnTerminer = new QPushButton(this);
-    btnTerminer->setObjectName(QStringLiteral("btnTerminer"));
-    btnAnnul = new QPushButton(this);
-    btnAnnul->setObjectName(QStringLiteral("btnAnnul"));
-    QFont bold = lblTitre->font();
-    bold.setBold(true);
-    lblTitre->setFont(bold);
-    lblTitre->setAlignment(Qt::AlignCenter);
+    scroll = PlanScroll(this, pcbRng);
+    btnPrec = RackButton(this, "btnPrec");
+    btnTerminer = RackButton(this, "btnTerminer");
+    btnAnnul = RackButton(this, "btnAnnul");
+    StyleHeading(lblTitre);
+    StyleAddress(lblAdr);
     QFont big = lblNum->font();
     big.setBold(true);
     big.setPointSizeF(27.75);
@@ -153,8 +134,7 @@ void FmirlY::load()
                      ColumnHeadings(RngLayout, RngRows, false));
     pcbRng->resize(pcbRng->sizeHint());
     loaded_ = true;
-    const QSize plan = pcbRng->sizeHint();
-    resize(qMax(plan.width() + 40, fixed_ ? 1920 : 506), qMax(plan.height() + 120, fixed_ ? 800 : 605));
+    FitToPlan(this, pcbRng, fixed_);
 }
 
 void FmirlY::pcbRng_MouseMove(int x, int y, const QString &colour)
