@@ -202,6 +202,12 @@ void installWindowOpeners()
     // NbTaken and leave them in RngCells; cancelled, they leave NbToTake at 9999.
     install("FmirlZ4");
     install("FmirlZ41");
+    // The plan of the rack in the program-wide Rng record (a plain grid; the fixed models),
+    // opened from the rack choice, the wine cards and the cellar-book sheet.
+    install("FmirlZ1");
+    install("FmirlZ11");
+    // The tasting sheet view of the wine of the program-wide Solde record.
+    install("Fmirl42");
     // The print window of the stock list, on what the list gives its print.
     installWindow<stock::StockListPrint>(QStringLiteral("BteAvert"), [](const stock::StockListPrint &print) {
         stock::BteAvert window(print, openingWindow());
