@@ -262,4 +262,13 @@ bool Fmirl50::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// The window has no background picture: the right button on its bare surface opens the
+// frame's zoom menu, as on the labels that hand their clicks on.
+void Fmirl50::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    frame->Im1_MouseDown(event->button(), event->modifiers(), core::twips(at.x()), core::twips(at.y()));
+    QDialog::mousePressEvent(event);
+}
+
 } // namespace reports

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/stock_records.h"
+#include "frame/frame.h"
 #include "frame/printer.h"
 #include "main/window_table.h"
 #include "reports/recap_layout.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -143,6 +145,14 @@ private Q_SLOTS:
 
             click(&w, w.btnImprimer);
             QVERIFY(w.btnImprimer->isEnabled());
+
+            // The right button on the bare window or on its title opens the zoom menu.
+            for (QWidget *on : {static_cast<QWidget *>(&w), static_cast<QWidget *>(w.lblTitre)}) {
+                QTest::mouseClick(on, Qt::RightButton, {}, QPoint(2, 2));
+                QTRY_VERIFY(w.frame->PopMnu2->isVisible());
+                QVERIFY(w.frame->mnuSR->menuAction()->isVisible());
+                w.frame->PopMnu2->close();
+            }
         });
 
         Printer &p = Printer::current();
