@@ -16,6 +16,7 @@
 #include "db/typed_query.h"
 #include "db/vintages.h"
 #include "db/wines.h"
+#include "stock/line_records.h"
 
 #include <QLocale>
 
@@ -50,20 +51,7 @@ QString BookHeading()
     db::Solde.Sol_Id = core::CurSol;
     db::SoldeFindId(db::Solde);
     const db::SoldeRow &line = db::Solde;
-    db::Cru.Cru_Id = line.Cru_Id;
-    db::CruFindId(db::Cru);
-    db::Mill.Mil_Id = line.Mil_Id;
-    db::MillFindId(db::Mill);
-    db::Cont.Cnt_Id = line.Cnt_Id;
-    db::ContFindId(db::Cont);
-    db::App.App_Id = line.App_Id;
-    db::AppFindId(db::App);
-    db::Categ.Cat_Id = line.Cat_Id;
-    db::CategFindId(db::Categ);
-    db::Titre.Tit_Id = db::Cru.Tit_Id;
-    db::TitreFindId(db::Titre);
-    db::Art.Art_Id = db::Cru.Art_Id;
-    db::ArtFindId(db::Art);
+    FindLineRecords(line);
     db::Pays.Pay_Id = line.Pay_Id;
     db::PaysFindId(db::Pays);
     db::Terroir.Ter_Id = line.Ter_Id;

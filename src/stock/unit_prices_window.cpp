@@ -23,6 +23,7 @@
 #include "frame/message_box.h"
 #include "stock/entry_state.h"
 #include "stock/exit_prices.h"
+#include "stock/line_records.h"
 #include "stock/window_parts.h"
 
 #include <QGridLayout>
@@ -164,20 +165,7 @@ void FmirlB1::loadLine()
     found_ =
         db::select(QStringLiteral("SELECT Sol_Id FROM Solde WHERE Sol_Id = ?"), {core::CurSol}).count() == 1;
     if (!found_) line = db::SoldeRow{};
-    db::Cru.Cru_Id = line.Cru_Id;
-    db::CruFindId(db::Cru);
-    db::Mill.Mil_Id = line.Mil_Id;
-    db::MillFindId(db::Mill);
-    db::Cont.Cnt_Id = line.Cnt_Id;
-    db::ContFindId(db::Cont);
-    db::App.App_Id = line.App_Id;
-    db::AppFindId(db::App);
-    db::Categ.Cat_Id = line.Cat_Id;
-    db::CategFindId(db::Categ);
-    db::Titre.Tit_Id = db::Cru.Tit_Id;
-    db::TitreFindId(db::Titre);
-    db::Art.Art_Id = db::Cru.Art_Id;
-    db::ArtFindId(db::Art);
+    FindLineRecords(line);
     core::CurCnt = line.Cnt_Id;
     core::CurMil = line.Mil_Id;
     QString heading;
