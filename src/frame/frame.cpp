@@ -314,6 +314,9 @@ void Frame::load()
         setNormalState(w);
         setWindowHeight(w, spec_.DefaultHeight);
         setWindowWidth(w, spec_.DefaultWidth);
+        // The buttons' captions take their font before the design is measured, so that the
+        // controls laid out make room for them.
+        SetFormFonts(w);
         // Texts longer than the design's (a translation) can make the laid-out controls need
         // more room than the default size: that room becomes the window's default size, or
         // every control would be placed a little narrower than its text.

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
@@ -40,6 +41,7 @@ void SetFormFonts(QWidget *window)
     const bool all =
         window->objectName() == QLatin1String("Fmirl1") || window->objectName() == QLatin1String("FMsg");
     const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    QList<QPushButton *> captions;
     for (QWidget *c : controls) {
         const QString name = c->objectName();
         if (c->isWindow() || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
@@ -49,9 +51,19 @@ void SetFormFonts(QWidget *window)
         if (name != QLatin1String("lblFormName")) {
             f.setPointSize(12);
             f.setBold(true);
-            if (auto *button = qobject_cast<QPushButton *>(c)) fitCaption(button, f);
+            if (auto *button = qobject_cast<QPushButton *>(c)) captions.append(button);
         }
         if (f != c->font()) c->setFont(f);
+    }
+    // A button still placed by a layout first takes the room its larger caption asks for, so
+    // that only a caption that lacks room whatever the layout does is made smaller.
+    for (QPushButton *button : std::as_const(captions)) {
+        if (QLayout *layout = button->parentWidget()->layout()) layout->activate();
+    }
+    for (QPushButton *button : std::as_const(captions)) {
+        QFont f = button->font();
+        fitCaption(button, f);
+        if (f != button->font()) button->setFont(f);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/error.h"
 #include "core/globals.h"
 #include "core/texts.h"
+#include "frame/frame.h"
 #include "frame/frame_flags.h"
 #include "frame/report_column.h"
 #include "frame/window_helpers.h"
@@ -17,10 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -104,6 +108,52 @@ private Q_SLOTS:
         QCOMPARE(formName->font().family() == frame::kButtonFontName, labelChanges);
         QCOMPARE(formName->font().bold(), false);
         QCOMPARE(formName->font().pointSize(), designed.pointSize());
+    }
+
+    // A long caption on a button placed at a fixed size is made smaller to show whole; the
+    // same caption on a button of a layout row with room to spare keeps the full size.
+    void captionsFitTheirRoom()
+    {
+        QDialog d;
+        d.setObjectName(QStringLiteral("Fmirl4"));
+        const QString caption = QStringLiteral("Fiche de dégustation");
+        auto *placed = new QPushButton(caption, &d);
+        placed->setObjectName(QStringLiteral("btnPlaced"));
+        placed->setGeometry(0, 0, 90, 25);
+        auto *row = new QHBoxLayout;
+        auto *laid = new QPushButton(caption, &d);
+        laid->setObjectName(QStringLiteral("btnLaid"));
+        row->addWidget(laid);
+        row->addStretch();
+        auto *all = new QVBoxLayout(&d);
+        all->addSpacing(40);
+        all->addLayout(row);
+        d.resize(600, 120);
+        frame::SetFormFonts(&d);
+        frame::SetFormFonts(&d);
+        QVERIFY(placed->font().pointSize() < 12);
+        QCOMPARE(laid->font().pointSize(), 12);
+        QVERIFY(laid->width() >= QFontMetrics(laid->font()).horizontalAdvance(caption));
+    }
+
+    // A framed window measures its design with the buttons' captions in their final font, so
+    // that a long caption keeps the size of the others.
+    void framedCaptionKeepsItsSize()
+    {
+        QDialog w;
+        w.setObjectName(QStringLiteral("Fmirl3"));
+        auto *frame = new frame::Frame(&w, frametest::wideSpec());
+        const QString caption = QStringLiteral("Fermer la fenêtre et revenir au menu");
+        auto *button = new QPushButton(caption, &w);
+        button->setObjectName(QStringLiteral("btnFermer"));
+        auto *row = new QHBoxLayout(&w);
+        row->addStretch();
+        row->addWidget(button);
+        frame->load();
+        frametest::showAndWait(&w);
+        QTRY_COMPARE(button->font().family(), frame::kButtonFontName);
+        QCOMPARE(button->font().pointSize(), 12);
+        QVERIFY(button->width() >= QFontMetrics(button->font()).horizontalAdvance(caption));
     }
 
     void activationSetsTheFonts()
