@@ -10,7 +10,9 @@
 #include "frame/message_box.h"
 #include "racks/rack_layout.h"
 #include "racks/rack_plan_view.h"
+#include "racks/rack_window_place.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -60,11 +62,26 @@ QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan)
     return scroll;
 }
 
-void FitToPlan(QWidget *window, const RackPlanView *plan, bool fixedModel)
+QSize PlanTwips(const RackPlanView *plan)
 {
-    const QSize need = plan->sizeHint();
-    window->resize(qMax(need.width() + 40, fixedModel ? 1920 : 506),
-                   qMax(need.height() + 120, fixedModel ? 800 : 605));
+    return plan->sizeHint() * kTwipsPerPixel;
+}
+
+void PlaceWizardStep(QDialog *step, const QString &section, bool fixedModel, const RackPlanView *plan)
+{
+    RackPlaceRules rules;
+    rules.keys = fixedModel ? section + u'1' : section;
+    if (fixedModel) {
+        rules.fixedModel = true;
+        rules.leastWidth = 28800;
+        rules.leastHeight = 12000;
+        // The cell editor keeps its designed width; the preview follows the screen.
+        rules.screenWide = section != u"FmirlX";
+        rules.model = RngLayout.Model;
+    } else {
+        rules.centreFirstOpening = true;
+    }
+    (new RackWindowPlace(step, rules))->load(PlanTwips(plan));
 }
 
 QString RackCaption()

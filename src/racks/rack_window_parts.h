@@ -3,8 +3,10 @@
 // wizard's first step, and the way a work file that cannot be used is told and removed.
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -22,8 +24,11 @@ void StyleHeading(QLabel *heading);
 void StyleAddress(QLabel *address);
 // The plan in an area that scrolls on a screen narrower than the plan.
 QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan);
-// Sizes the window to show the whole plan, at least at its own least size.
-void FitToPlan(QWidget *window, const RackPlanView *plan, bool fixedModel);
+// The plan's size in twips, headings and labels included.
+QSize PlanTwips(const RackPlanView *plan);
+// Places a step of the wizard where it was last and sizes it for its plan; its setting
+// keys start with the section ("FmirlX") and, for the fixed models, "1".
+void PlaceWizardStep(QDialog *step, const QString &section, bool fixedModel, const RackPlanView *plan);
 
 // The program's title, the data file's name and the current owner.
 QString RackCaption();

@@ -117,7 +117,7 @@ void FmirlX::load()
     if (RngLayout.FirstRowShifted == 1) RngRows[0].XOffset = RngLayout.Staggered == 1 ? 150 : 0;
     loaded_ = true;
     draw();
-    FitToPlan(this, pcbRng, fixed_);
+    PlaceWizardStep(this, kSection, fixed_, pcbRng);
 }
 
 void FmirlX::draw()

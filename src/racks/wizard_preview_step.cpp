@@ -134,7 +134,7 @@ void FmirlY::load()
                      ColumnHeadings(RngLayout, RngRows, false));
     pcbRng->resize(pcbRng->sizeHint());
     loaded_ = true;
-    FitToPlan(this, pcbRng, fixed_);
+    PlaceWizardStep(this, kSection, fixed_, pcbRng);
 }
 
 void FmirlY::pcbRng_MouseMove(int x, int y, const QString &colour)

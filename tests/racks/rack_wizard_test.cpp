@@ -9,6 +9,7 @@
 #include "support/ui_driver.h"
 
 #include "core/globals.h"
+#include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/large_values.h"
@@ -23,9 +24,11 @@
 #include "racks/rack_work_file.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace racks;
@@ -492,6 +495,90 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownMessages(), QStringList{text(QStringLiteral("FmirlW2728mes"))});
         QVERIFY(!QFile::exists(workFile()));
         QVERIFY(RngWizCancelled);
+    }
+
+    void stepsKeepTheirPlace_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("plain cell editor") << int(WizardStep::Cells) << 1 << QStringLiteral("FmirlX");
+        QTest::newRow("plain preview") << int(WizardStep::Preview) << 1 << QStringLiteral("FmirlY");
+        QTest::newRow("fixed cell editor") << int(WizardStep::Cells) << 4 << QStringLiteral("FmirlX1");
+        QTest::newRow("fixed preview, model kept in place")
+            << int(WizardStep::Preview) << 2 << QStringLiteral("FmirlY1");
+        QTest::newRow("fixed preview, centred model")
+            << int(WizardStep::Preview) << 3 << QStringLiteral("FmirlY1");
+    }
+    void stepsKeepTheirPlace()
+    {
+        QFETCH(int, step);
+        QFETCH(int, model);
+        QFETCH(QString, keys);
+        const bool fixed = model != 1;
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = QStringLiteral("Cellier");
+        h.Model = qint16(model);
+        h.RowNumbering = 2;
+        h.ColNumbering = 1;
+        h.Staggered = fixed ? 1 : 0;
+        h.Rows = fixed ? 31 : 12;
+        h.Cols = qint16(fixed ? FixedModelOf(h.Model)->cols : 30);
+        h.Phase = step == int(WizardStep::Cells) ? 1 : 2;
+        const QVector<RngLayoutRow> rows = FreshRngRows(h.Rows, h.Cols, kFreePlace);
+        const QString name = fixed ? keys : keys.left(6);
+        const int screen = QGuiApplication::primaryScreen()->geometry().width() * 15;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // The preview of the models 3 and 4 is centred on the screen whenever it is sized.
+        const bool centred = keys == u"FmirlY1" && model != 2;
+        const auto open = [&](const std::function<void(QWidget *)> &check) {
+            WriteRngLayoutFile(workFile(), h, h.Phase == 2 ? &rows : nullptr);
+            RngLayout = h;
+            mirltest::whenShown(name, [&](QWidget *w) {
+                check(w);
+                mirltest::answerMessage(QStringLiteral("btnNo"));
+                w->findChild<QPushButton *>(QStringLiteral("btnAnnul"))->click();
+            });
+            QVERIFY(!RunRackWizard(WizardStep(step)));
+        };
+        const auto key = [&](const char *word) {
+            return core::SettingGetDirect(keys + QLatin1String(word), QStringLiteral("-")).toInt();
+        };
+
+        // A first opening: the plain steps are centred, wide and high enough for the plan;
+        // the fixed ones are as wide as their rule and the screen allow. Moved, then left.
+        int shownWidth = 0;
+        open([&](QWidget *w) {
+            shownWidth = w->width() * 15;
+            const QSize plan = PlanTwips(w->findChild<RackPlanView *>());
+            if (fixed) {
+                QCOMPARE(w->width() * 15, qMin(screen, keys == u"FmirlX1" ? 28800 : screen - 120));
+                QVERIFY(w->height() * 15 + 450 >= 12000);
+            } else {
+                QCOMPARE(w->width() * 15, qMax(7590, plan.width() + 900));
+                QCOMPARE(w->height() * 15 + 450, qMax(9075, plan.height() + 1800));
+                // Centred at its least size, then widened and made higher for the plan.
+                QVERIFY(qAbs(w->x() * 15 - (area.width() * 15 - 7590) / 2) <= 15);
+                QVERIFY(qAbs(w->y() * 15 - (area.height() * 15 - 9075) / 2) <= 15);
+            }
+            w->move(150, 90);
+        });
+        QCOMPARE(key("Top"), 90 * 15);
+        QCOMPARE(key("Left"), 150 * 15);
+        QCOMPARE(key("W"), keys == u"FmirlX1" ? 28800 : shownWidth);
+        QVERIFY(key("H") >= (fixed ? 12000 : 9075));
+
+        // Opened again where it was left; a saved width does not carry over, nor a negative place.
+        core::SettingSave(keys + QStringLiteral("W"), QStringLiteral("30000"));
+        open([&](QWidget *w) {
+            if (centred)
+                QCOMPARE(w->x(), (area.width() - w->width()) / 2);
+            else
+                QCOMPARE(w->pos(), QPoint(150, 90));
+            QVERIFY(w->width() * 15 < 30000);
+        });
+        core::SettingSave(keys + QStringLiteral("Left"), QStringLiteral("-600"));
+        if (!centred) open([&](QWidget *w) { QCOMPARE(w->pos(), QPoint(0, 90)); });
     }
 };
 
