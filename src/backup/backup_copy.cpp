@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace backup {
 
@@ -179,10 +180,14 @@ bool soundDatabase(const QString &path, CopyKind kind)
     bool sound = false;
     try {
         {
-            // With the program's text comparison, which the check of the indexes needs.
+            // Every page of the copy read and its b-trees walked: what a copy made while
+            // writers wait can lose is pages, not the agreement of a sound source's indexes
+            // with its tables, which the full integrity check would compare row by row.
             QSqlDatabase db = db::openSqliteFile(kCheckConnection, path);
             QSqlQuery q(db);
-            sound = q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() &&
+            // The pages read through a mapping of the file rather than copied in one by one.
+            q.exec(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+            sound = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
                     q.value(0).toString() == QLatin1String("ok") && !q.next();
         }
         closeConnection(kCheckConnection);
@@ -234,15 +239,21 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
         if (out.fd < 0) throwErrno(work);
         created = true;
 
-        char block[kBlockSize];
+        // The blocks go through the system calls a run of them at a time; the progress
+        // still follows every block.
+        constexpr qint64 kRun = 128 * kBlockSize;
+        std::vector<char> run(kRun);
         qint64 written = 0;
         while (written < length) {
-            const qint64 want = qMin(kBlockSize, length - written);
-            const qint64 got = readFull(in.fd, block, want, source);
+            const qint64 want = qMin(kRun, length - written);
+            const qint64 got = readFull(in.fd, run.data(), want, source);
             if (got != want) throwFileError(fileerr::PathFileAccess, source);
-            writeAll(out.fd, block, got, work);
+            writeAll(out.fd, run.data(), got, work);
+            for (qint64 done = 0; progress && done < got;) {
+                done = qMin(done + kBlockSize, got);
+                progress(qBound(1, copyProgress(written + done, length), 100));
+            }
             written += got;
-            if (progress) progress(qBound(1, copyProgress(written, length), 100));
         }
         if (::fsync(out.fd) != 0) throwErrno(work);
         if (::close(out.fd) != 0) {

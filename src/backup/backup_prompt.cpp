@@ -13,6 +13,7 @@
 #include "frame/window_helpers.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,61 @@ QString text(const char *key)
     return windowText(kName, key);
 }
 
+// The prompt's message labels are never black over a picture, and are dark red over its own
+// picture and on the plain background chosen from its menu.
+class PromptFrame : public frame::Frame
+{
+public:
+    using frame::Frame::Frame;
+
+    // The message labels, the form-name label left out.
+    QList<QLabel *> messages;
+
+    // Over the program's own picture the labels start dark red, whatever colour was stored.
+    void loadWindow()
+    {
+        frame::Frame::load();
+        if (State.Background == spec().DefaultPicture &&
+            QDir(core::AppDir + QStringLiteral("Images")).exists() && !Im1->pixmap().isNull()) {
+            State.TitleColour = kDarkRed;
+            Couleur_Texte();
+        }
+    }
+
+    void Couleur_Texte() override
+    {
+        if (Im1 && !Im1->pixmap().isNull() && State.TitleColour == 0) State.TitleColour = kDarkRed;
+        frame::Frame::Couleur_Texte();
+    }
+
+    void bgdColour_Click(const QString &code) override
+    {
+        frame::Frame::bgdColour_Click(code);
+        if (code == QLatin1String("0")) paintMessages();
+    }
+
+    void bgdImage_Click() override
+    {
+        frame::Frame::bgdImage_Click();
+        if (State.Background != spec().DefaultPicture || Im1->pixmap().isNull()) return;
+        paintMessages();
+        State.TitleColour = 0;
+    }
+
+private:
+    static constexpr qint32 kDarkRed = 128;
+
+    void paintMessages()
+    {
+        const QColor red = fromColorRef(kDarkRed);
+        for (QLabel *label : std::as_const(messages)) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, red);
+            label->setPalette(p);
+        }
+    }
+};
+
 } // namespace
 
 FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
@@ -39,7 +95,8 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     core::HelpCtx = 1062;
     setWindowTitle(backupCaption());
     resize(core::pxSize(13260, 6030));
-    frame_ = new frame::Frame(this, backupFrameSpec(13260, 6030, 2.3763440860215055, 1001));
+    auto *promptFrame = new PromptFrame(this, backupFrameSpec(13260, 6030, 2.3763440860215055, 1001));
+    frame_ = promptFrame;
 
     lblSession = placedText(this, "lblSession", 240, 150, 12720, 300);
     lblDirMdb = placedText(this, "lblDirMdb", 240, 510, 12720, 300);
@@ -60,6 +117,7 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     btnNoSave = placedButton(this, "btnNoSave", 6720, 3840, 3060, 495);
     btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3840, 3060, 495);
     btnSave->setDefault(true);
+    imgKDV = makerLogoImage(this, 3840);
     lblFormName = placedText(this, "lblFormName", 30, 5280, 2400, 240);
 
     chkRap_ = new TickBox(frame_, imgChkRap, lblChkRap, imgCheck, imgUCheck);
@@ -103,8 +161,10 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     connect(btnAnnuler, &QPushButton::clicked, this, [this] { answer("a"); });
 
     frame_->setTitleLists({lblEnreg, lblSession, lblDirMdb, lblSecurite, lblDesir, lblChkRap, lblFormName});
-    frame_->forwardMouseFrom({lblFormName, lblDesir, lblDirMdb, lblEnreg, lblSecurite, lblSession, pgbCopy});
-    frame_->load();
+    frame_->forwardMouseFrom(
+        {lblFormName, lblDesir, lblDirMdb, lblEnreg, lblSecurite, lblSession, imgKDV, pgbCopy});
+    promptFrame->messages = {lblEnreg, lblSession, lblDirMdb, lblSecurite, lblDesir, lblChkRap};
+    promptFrame->loadWindow();
     setTips();
 }
 

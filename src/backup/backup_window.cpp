@@ -61,6 +61,7 @@ FmirlC::FmirlC(QWidget *parent) : QDialog(parent)
     btnSave = placedButton(this, "btnSave", 6720, 3600, 3000, 495);
     btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3600, 3000, 495);
     btnSave->setDefault(true);
+    imgKDV = makerLogoImage(this, 3600);
     lblFormName = placedText(this, "lblFormName", 30, 4440, 2400, 240);
 
     chkBdd_ = new TickBox(frame_, imgChkBdd, lblChkBdd, imgCheck, imgUCheck);
@@ -106,7 +107,7 @@ FmirlC::FmirlC(QWidget *parent) : QDialog(parent)
     });
 
     frame_->setTitleLists({lblChkBdd, lblChkSys, lblChkRap, lblFormName});
-    frame_->forwardMouseFrom({lblFormName, lblTitre});
+    frame_->forwardMouseFrom({lblFormName, lblTitre, imgKDV});
     frame_->load();
     setTips();
 }

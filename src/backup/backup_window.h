@@ -40,6 +40,7 @@ public:
     QPushButton *btnAnnuler = nullptr;
     QLabel *imgCheck = nullptr;
     QLabel *imgUCheck = nullptr;
+    QLabel *imgKDV = nullptr;
     QLabel *lblFormName = nullptr;
 
 protected:

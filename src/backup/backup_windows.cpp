@@ -12,6 +12,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "main/info_box_parts.h"
 #include "wines/box_pictures.h"
 
 #include <QApplication>
@@ -235,6 +236,14 @@ QLabel *placedText(QWidget *parent, const char *name, int left, int top, int wid
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(core::pxRect(left, top, width, height));
     return label;
+}
+
+QLabel *makerLogoImage(QWidget *parent, int top)
+{
+    QLabel *logo = placedText(parent, "imgKDV", 240, top, 1035, 500);
+    logo->setScaledContents(true);
+    logo->setPixmap(mainwin::makerLogo());
+    return logo;
 }
 
 QLabel *headingText(QWidget *parent, int width)

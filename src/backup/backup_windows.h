@@ -98,6 +98,8 @@ QLabel *headingText(QWidget *parent, int width);
 QPushButton *placedButton(QWidget *parent, const char *name, int left, int top, int width, int height);
 QLineEdit *placedBox(QWidget *parent, const char *name, int left, int top, int width, int height);
 QProgressBar *copyBar(QWidget *parent, int left, int top, int width);
+// The maker's logo at the left of the buttons' row.
+QLabel *makerLogoImage(QWidget *parent, int top);
 
 // A part of the backup and restore windows: its tick box, its path and its browse button,
 // one row under the other.

@@ -74,6 +74,7 @@ FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
     btnRestore = placedButton(this, "btnRestore", 6720, 3300, 3000, 495);
     btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3300, 3000, 495);
     btnRestore->setDefault(true);
+    imgKDV = makerLogoImage(this, 3300);
     lblFormName = placedText(this, "lblFormName", 30, 5070, 2400, 240);
 
     chkBdd_ = new TickBox(frame_, imgChkBdd, lblChkBdd, imgCheck, imgUCheck);
@@ -119,7 +120,7 @@ FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
     connect(btnAnnuler, &QPushButton::clicked, this, [this] { reject(); });
 
     frame_->setTitleLists({lblChkBdd, lblChkSys, lblFormName});
-    frame_->forwardMouseFrom({lblFormName, lblTitre});
+    frame_->forwardMouseFrom({lblFormName, lblTitre, imgKDV});
     frame_->load();
     setTips();
 }
