@@ -2,6 +2,7 @@
 
 #include "core/callbacks.h"
 #include "core/globals.h"
+#include "core/text_decoding.h"
 
 #include <QFile>
 #include <QHash>
@@ -21,6 +22,8 @@ const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+} // namespace
+
 QString decodeText(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -34,6 +37,8 @@ QString decodeText(const QByteArray &bytes)
     }
     return text;
 }
+
+namespace {
 
 QString stripQuotes(QString v)
 {

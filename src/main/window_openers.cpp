@@ -3,6 +3,7 @@
 #include "backup/backup_manager.h"
 #include "backup/backup_prompt.h"
 #include "backup/backup_window.h"
+#include "backup/import_window.h"
 #include "backup/restore_window.h"
 #include "db/reference_records.h"
 #include "main/about_box.h"
@@ -287,11 +288,13 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlCR"), modal<backup::FmirlCR>());
     // The backup manager of the two backup folders.
     installWindow(QStringLiteral("FmirlCG"), modal<backup::FmirlCG>());
+    // The CSV import of the developer's menu.
+    installWindow(QStringLiteral("Import"), modal<backup::Import>());
 
     // The windows of the main window's menus.
-    for (const char *name : {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06",
-                             "Fmirl43", "FmirlNC", "Fmirl3", "Fmirl32", "FmirlF", "FmirlS", "Import",
-                             "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name :
+         {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06", "Fmirl43", "FmirlNC",
+          "Fmirl3", "Fmirl32", "FmirlF", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

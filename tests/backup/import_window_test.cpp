@@ -1,0 +1,280 @@
+// The import window as its user meets it: a CSV file chosen, its columns mapped onto the
+// targets, the owner and the currency chosen, a blank value answered or the line abandoned;
+// then the wines, stock lines, movements and comments written, and the lines not taken in
+// the report file as read.
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "backup/import_window.h"
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "main/window_table.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+class TestImportWindow : public QObject
+{
+    Q_OBJECT
+
+    QString csv_;
+
+    static void click(QListWidget *list, const QString &startingWith)
+    {
+        QListWidgetItem *found = nullptr;
+        for (int i = 0; i < list->count() && !found; ++i)
+            if (list->item(i)->text().startsWith(startingWith)) found = list->item(i);
+        QVERIFY2(found, qPrintable(startingWith));
+        list->scrollToItem(found);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found).center());
+    }
+
+    // Maps the target (its two digits) onto the file's column.
+    static void map(backup::Import &w, const QString &target, const QString &column)
+    {
+        click(w.lstNom, target + u' ');
+        click(w.lstData, column);
+        QTest::mouseClick(w.btnIn, Qt::LeftButton);
+    }
+
+    // The choice window picks the entry typed, then validates.
+    static void choose(const QString &window, const QString &typed)
+    {
+        mirltest::whenShown(window, [typed](QWidget *w) {
+            auto *combo = w->findChild<QComboBox *>();
+            combo->setFocus();
+            QTest::keyClicks(combo, typed);
+            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnVal")), Qt::LeftButton);
+        });
+    }
+
+    void openImport(const std::function<void(backup::Import &)> &drive)
+    {
+        mirltest::whenShown(QStringLiteral("Import"), [drive](QWidget *w) {
+            auto &window = *qobject_cast<backup::Import *>(w);
+            drive(window);
+            QTest::mouseClick(window.btnFermer, Qt::LeftButton);
+        });
+        QVERIFY(mainwin::showChosenWindow(QStringLiteral("Import")));
+    }
+
+    void writeCsv(const QByteArray &bytes)
+    {
+        QFile f(csv_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static int count(const QString &sql, const QVariantList &params = {})
+    {
+        return db::scalar(sql, params).toInt();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        core::LoadSharedTexts();
+        cellar::use();
+        // The tables opened as the program's start opens them, the owner Martin's among them.
+        db::CloseAllTables();
+        core::CurCli = cellar::kMartin;
+        db::OpenAllTables();
+        mirltest::clearShownWindows();
+        core::DevMode = true;
+        csv_ = core::AppDir + QStringLiteral("cave.csv");
+    }
+
+    void importsAFile()
+    {
+        // A refused write at the stock line's step: the line leaves none of its rows.
+        db::exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Solde WHEN NEW.Empl LIKE 'refuse%' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        writeCsv(
+            "Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock;Prix;Commentaire;"
+            "Place\r\n"
+            "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;3;\"50,00\";;Cave\r\n"
+            "\"France\";\"Bordeaux\";\"Pauillac\";\"Nouveau, et Fils\";\"CLOS DU MARQUIS\";\"Blanc\";"
+            "\"Bouteille\";\"2019\";\"6\";\"12,5\";\"Fruité; vif\";\"A1\"\n"
+            "\r\n"
+            "France;Bordeaux;Pauillac;x;Clos du Marquis;Blanc;Bouteille;2019;4;13,5;Second;A2\r\n"
+            "France;Bordeaux\r\n"
+            ";Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2018;1;1;;\r\n"
+            "France;Bordeaux;Margaux;x;Refuse;Rouge;Bouteille;2021;5;1;Never;refused\r\n"
+            "France;Toscane;Chianti;x;Nouveau;Rouge;Bouteille;2022;1;1;;\r\n");
+        const int entries = count(QStringLiteral("SELECT count(*) FROM Entree"));
+        QString read, done;
+        openImport([&](backup::Import &w) {
+            QVERIFY(!w.btnValider->isEnabled());
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            QCOMPARE(w.lstData->count(), 13);
+            QVERIFY(w.btnValider->isEnabled());
+            map(w, QStringLiteral("01"), QStringLiteral("Pays"));
+            map(w, QStringLiteral("02"), QStringLiteral("Region"));
+            map(w, QStringLiteral("03"), QStringLiteral("Appellation"));
+            map(w, QStringLiteral("04"), QStringLiteral("Fournisseur"));
+            map(w, QStringLiteral("05"), QStringLiteral("Vin"));
+            map(w, QStringLiteral("06"), QStringLiteral("Couleur"));
+            map(w, QStringLiteral("07"), QStringLiteral("Contenant"));
+            map(w, QStringLiteral("08"), QStringLiteral("Millesime"));
+            map(w, QStringLiteral("09"), QStringLiteral("Place"));
+            map(w, QStringLiteral("14"), QStringLiteral("Stock"));
+            map(w, QStringLiteral("11"), QStringLiteral("Prix"));
+            map(w, QStringLiteral("18"), QStringLiteral("Commentaire"));
+            QCOMPARE(w.lstRes->count(), 12);
+            QCOMPARE(w.lstNom->count(), 6);
+            // Two owners: the owner is asked, then the currency; the blank country is abandoned.
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            mirltest::whenShown(QStringLiteral("LibErr"), [](QWidget *q) {
+                QVERIFY(q->findChild<QLabel *>(QStringLiteral("lblEnr"))->text().startsWith(u';'));
+                mirltest::clickButton(q, QStringLiteral("btnAbd"));
+            });
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            read = w.lblNbL->text();
+            done = w.lblNbT->text();
+            QVERIFY(!w.btnValider->isEnabled());
+        });
+        QCOMPARE(read, QStringLiteral("7"));
+        QCOMPARE(done, QStringLiteral("4"));
+        for (const auto &s : mirltest::shownWindows())
+            QVERIFY2(!s.duringTransaction, qPrintable(s.name));
+
+        // Known wine: its stock line takes the bottles.
+        QCOMPARE(count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}),
+                 8);
+        // A new wine with its title and article, a new supplier with a comma, one stock line
+        // for two lines, the second comment replacing the first.
+        const int marquis = count(QStringLiteral("SELECT Cru_Id FROM Cru WHERE CruLib = 'Marquis'"));
+        QVERIFY(marquis > 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT TitLib FROM Titre t JOIN Cru c ON c.Tit_Id = t.Tit_Id "
+                                           "WHERE c.Cru_Id = ?"),
+                            {marquis})
+                     .toString()
+                     .trimmed(),
+                 QStringLiteral("Clos"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT ArtLib FROM Art a JOIN Cru c ON c.Art_Id = a.Art_Id "
+                                           "WHERE c.Cru_Id = ?"),
+                            {marquis})
+                     .toString()
+                     .trimmed(),
+                 QStringLiteral("du"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Fournisseur WHERE FouNom = 'Nouveau, et Fils'")),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Solde WHERE Cru_Id = ?"), {marquis}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Cru_Id = ?"), {marquis}), 10);
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT MntOri FROM Solde WHERE Cru_Id = ?"), {marquis}).toDouble(),
+            13.5);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Empl FROM Solde WHERE Cru_Id = ?"), {marquis})
+                     .toString()
+                     .trimmed(),
+                 QStringLiteral("A1 A2"));
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT group_concat(ComLib) FROM Cmnt WHERE Cru_Id = ?"), {marquis})
+                .toString(),
+            QStringLiteral("Second"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Entree")), entries + 4);
+        // The refused line: no wine, vintage, entry or comment of it.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Refus%'")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Mill WHERE MilLib = '2021'")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cmnt WHERE ComLib = 'Never'")), 0);
+        // A region of another country is added under the line's country.
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Terroir WHERE TerLib = 'Toscane'")), 2);
+
+        QCOMPARE(
+            QString::fromUtf8(mirltest::readFile(core::AppDir + QStringLiteral("Import.txt"))),
+            QStringLiteral("Lignes non importées\r\n"
+                           "France;Bordeaux\r\n"
+                           ";Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2018;1;1;;\r\n"
+                           "France;Bordeaux;Margaux;x;Refuse;Rouge;Bouteille;2021;5;1;Never;refused\r\n"));
+        QVERIFY(mirltest::shownMessages().last().endsWith(QLatin1String(" 3")));
+    }
+
+    void closingAChoiceCancelsTheRun_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::newRow("owner") << "ChoixCli";
+        QTest::newRow("currency") << "ChoixDev";
+    }
+
+    void closingAChoiceCancelsTheRun()
+    {
+        QFETCH(QString, closed);
+        writeCsv("Pays;Vin\r\nFrance;Nouveau\r\n");
+        const int wines = count(QStringLiteral("SELECT count(*) FROM Cru"));
+        openImport([&](backup::Import &w) {
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            map(w, QStringLiteral("05"), QStringLiteral("Vin"));
+            if (closed == QLatin1String("ChoixDev"))
+                choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            // The other is closed as the user closes it, without a choice.
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        });
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru")), wines);
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
+    }
+
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QByteArray() << "fichier vide";
+        QTest::newRow("header only") << QByteArray("\r\n  \r\nPays;Vin\r\n\r\n") << "pas d'enreg détail";
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        writeCsv(file);
+        openImport([&](backup::Import &w) {
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            QVERIFY(!w.btnValider->isEnabled());
+            QCOMPARE(w.lstData->count(), 0);
+            QCOMPARE(w.lstNom->count(), 18);
+        });
+        QCOMPARE(mirltest::shownMessages().value(0), message);
+    }
+
+    void mappingGoesBackInPlace()
+    {
+        writeCsv("Pays;Vin\r\nFrance;Nouveau\r\n");
+        openImport([&](backup::Import &w) {
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            // No column chosen: the target stays free.
+            click(w.lstNom, QStringLiteral("03 "));
+            click(w.lstData, w.lstData->item(0)->text());
+            QTest::mouseClick(w.btnIn, Qt::LeftButton);
+            QCOMPARE(w.lstNom->count(), 18);
+            map(w, QStringLiteral("03"), QStringLiteral("Vin"));
+            map(w, QStringLiteral("05"), QStringLiteral("Vin"));
+            QCOMPARE(w.lstRes->item(0)->text().left(3), QStringLiteral("03 "));
+            click(w.lstRes, QStringLiteral("03 "));
+            QTest::mouseClick(w.btnOut, Qt::LeftButton);
+            QCOMPARE(w.lstNom->item(2)->text().left(3), QStringLiteral("03 "));
+            QCOMPARE(w.lstRes->count(), 1);
+        });
+    }
+};
+
+MIRL_TEST_CLASS(TestImportWindow)
+#include "import_window_test.moc"

@@ -1,0 +1,117 @@
+// Times the CSV import of 10,000 generated lines (reading, field pass and the writing of
+// each line's references, entry and stock line in one transaction) beside bare prepared
+// inserts of the same entries and stock lines in one transaction. The import should stay
+// within five times the bare inserts.
+// Run: build/tests/bench/mirl-bench-import
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+
+#include "bench_figures.h"
+
+#include "backup/csv_import.h"
+#include "core/globals.h"
+#include "db/connection.h"
+#include "db/transaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kLines = 10000;
+
+QByteArray generatedFile()
+{
+    QByteArray csv = "Pays;Region;Appellation;Vin;Couleur;Contenant;Millesime;Stock;Prix\r\n";
+    for (int i = 0; i < kLines; ++i)
+        csv += QStringLiteral(
+                   "Pays %1;Region %2;Appellation %3;Domaine du Vin %4;Rouge;Bouteille;%5;%6;%7,50\r\n")
+                   .arg(i % 7)
+                   .arg(i % 31)
+                   .arg(i % 97)
+                   .arg(i % 1000)
+                   .arg(1990 + i % 30)
+                   .arg(1 + i % 12)
+                   .arg(i % 80)
+                   .toUtf8();
+    return csv;
+}
+
+double importOnce(const QByteArray &csv)
+{
+    QElapsedTimer t;
+    t.start();
+    const backup::CsvContent content = backup::ReadCsv(csv);
+    backup::ImportSetup setup;
+    // The file's columns, in order, feed these targets.
+    qint16 column = 0;
+    for (const int target : {1, 2, 3, 5, 6, 7, 8, 14, 11})
+        setup.TargetColumn[target] = ++column;
+    setup.currencyCode = QStringLiteral("EUR");
+    setup.owner = cellar::kMartin;
+    QList<backup::ImportDraft> drafts;
+    drafts.reserve(content.lines.size());
+    for (const backup::CsvLine &line : content.lines) {
+        backup::ImportDraft d;
+        for (qint16 c = 1; c <= line.fields.size(); ++c)
+            backup::ImportFieldValue(d, line.fields.at(c - 1), c, setup, {});
+        drafts.append(d);
+    }
+    backup::WriteImportLines(
+        drafts, setup, [](const QString &key) { return key; }, nullptr, nullptr);
+    return bench::elapsedMs(t);
+}
+
+double bareOnce()
+{
+    QElapsedTimer t;
+    t.start();
+    db::Transaction run;
+    QSqlQuery entry(db::MainConn()), line(db::MainConn());
+    entry.prepare(
+        QStringLiteral("INSERT INTO Entree (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+                       "QtéCnt, MntOri) VALUES (1, 1, 1, 1, 1, 1, 1, 1, ?, ?)"));
+    line.prepare(
+        QStringLiteral("INSERT INTO Solde (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+                       "QtéCnt, MntOri) VALUES (1, 1, 1, 1, 1, 1, ?, 1, ?, ?)"));
+    for (int i = 0; i < kLines; ++i) {
+        entry.addBindValue(1 + i % 12);
+        entry.addBindValue(i % 80 + 0.5);
+        entry.exec();
+        line.addBindValue(1000 + i);
+        line.addBindValue(1 + i % 12);
+        line.addBindValue(i % 80 + 0.5);
+        line.exec();
+    }
+    run.commit();
+    return bench::elapsedMs(t);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirltest::prepareProcessEnvironment();
+    QApplication app(argc, argv);
+    const QByteArray csv = generatedFile();
+    constexpr int kRuns = 3;
+    std::vector<double> imported, bare;
+    for (int run = 0; run < kRuns; ++run) {
+        mirltest::freshProgramFolder();
+        cellar::emptyDataTables();
+        bare.push_back(bareOnce());
+        mirltest::freshProgramFolder();
+        cellar::emptyDataTables();
+        imported.push_back(importOnce(csv));
+    }
+    const double b = bench::median(bare);
+    const double i = bench::median(imported);
+    std::printf("%d lines: bare inserts %.1f ms, import %.1f ms: ratio %.2f (target: within 5)\n", kLines, b,
+                i, i / b);
+    return 0;
+}
