@@ -47,6 +47,9 @@
 #include "stock/volume_window.h"
 #include "stock/wine_card.h"
 #include "tasting/notes_editor_window.h"
+#include "tasting/sheet_print.h"
+#include "tasting/sheet_view_window.h"
+#include "tasting/tasting_consultation_window.h"
 #include "tasting/tasting_sheet.h"
 #include "tasting/wine_tasting_window.h"
 #include "update/download_window.h"
@@ -207,8 +210,9 @@ void installWindowOpeners()
     // opened from the rack choice, the wine cards and the cellar-book sheet.
     install("FmirlZ1");
     install("FmirlZ11");
-    // The tasting sheet view of the wine of the program-wide Solde record.
-    install("Fmirl42");
+    // The tasting sheet view, read-only, of the sheet its opener leaves in the program-wide
+    // Deg record.
+    installWindow(QStringLiteral("Fmirl42"), modal<tasting::Fmirl42>());
     // The print window of the stock list, on what the list gives its print.
     installWindow<stock::StockListPrint>(QStringLiteral("BteAvert"), [](const stock::StockListPrint &print) {
         stock::BteAvert window(print, openingWindow());
@@ -236,7 +240,11 @@ void installWindowOpeners()
     // The tasting notes editor.
     installWindow(QStringLiteral("Fmirl21"), modal<tasting::Fmirl21>());
     // The print of the tasting sheet a tasting window shows.
-    installWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"));
+    installWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"), [](const tasting::SheetModel &sheet) {
+        tasting::PrintSheetNow(sheet);
+    });
+    // The tasting consultation: the current owner's stored sheet of a wine, read-only.
+    installWindow(QStringLiteral("Fmirl43"), modal<tasting::Fmirl43>());
     // The stock list, in the report mode stock::EtatMode (stock/stock_list_window.h).
     installWindow(QStringLiteral("Fmirl5"), modal<stock::Fmirl5>());
     // The report period of a movement report in the mode stock::EtatMode: it opens the stock
@@ -293,8 +301,8 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06", "Fmirl43", "FmirlNC",
-          "Fmirl3", "Fmirl32", "FmirlF", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06", "FmirlNC", "Fmirl3",
+          "Fmirl32", "FmirlF", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

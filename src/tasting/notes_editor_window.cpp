@@ -20,6 +20,7 @@
 #include "frame/save_guard.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/tasting_window_parts.h"
+#include "tasting/wine_choice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,14 +38,6 @@ QString res(const char *key)
     return core::ResString(QLatin1String(key));
 }
 
-QComboBox *list(QWidget *window, const char *name, int left, int top, int width)
-{
-    auto *c = new QComboBox(window);
-    c->setObjectName(QLatin1String(name));
-    c->setGeometry(core::pxRect(left, top, width, 330));
-    return c;
-}
-
 } // namespace
 
 Fmirl21::Fmirl21(QWidget *parent) : QDialog(parent)
@@ -53,17 +46,8 @@ Fmirl21::Fmirl21(QWidget *parent) : QDialog(parent)
     frame = new frame::Frame(this, TastingFrameSpec(1405));
     buildControls();
     Form_Load();
-    QList<QWidget *> titles = {lblTer, lblCou, lblApp, lblCru, lblMil};
-    titles += grid->titleLabels();
-    titles += {lblPays, lblSel, lblFormName};
-    frame->setTitleLists(titles);
-    QList<QWidget *> forwarders = {lblTitre, lblSel, imgSel, lblPays, lblTer, lblApp, lblCru, lblCou, lblMil};
-    forwarders += grid->forwarders();
-    frame->forwardMouseFrom(forwarders);
-    QList<QLabel *> whole = {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil};
-    whole += grid->wholeTexts();
-    frame->keepTextsWhole(whole);
-    frame->load();
+    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, {}, *grid,
+              lblFormName);
     setTips();
     connect(cmbPays, &QComboBox::activated, this, [this] { cmbPays_Click(); });
     connect(cmbTer, &QComboBox::activated, this, [this] { cmbTer_Click(); });
@@ -90,32 +74,22 @@ void Fmirl21::buildControls()
     lblTitre = title.lblTitre;
     lblSel = title.lblSel;
     imgSel = title.imgSel;
-    std::array<QComboBox *, 6> lists{};
-    const auto captions = PlaceWine(
-        this, {"lblPays", "lblTer", "lblApp", "lblCru", "lblCou", "lblMil"},
-        [&](int place, int left, int top, int width) {
-            static const char *const names[] = {"cmbPays", "cmbTer", "cmbApp", "cmbCru", "cmbCou", "cmbMil"};
-            lists[std::size_t(place)] = list(this, names[place], left, top, width);
-        });
+    WineLists wine;
+    const auto captions = PlaceWineLists(this, wine, "List1", "List2");
     lblPays = captions[0];
     lblTer = captions[1];
     lblApp = captions[2];
     lblCru = captions[3];
     lblCou = captions[4];
     lblMil = captions[5];
-    cmbPays = lists[0];
-    cmbTer = lists[1];
-    cmbApp = lists[2];
-    cmbCru = lists[3];
-    cmbCou = lists[4];
-    cmbMil = lists[5];
-    // Read by the wine step only, never shown.
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
-    List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->hide();
+    cmbPays = wine.cmbPays;
+    cmbTer = wine.cmbTer;
+    cmbApp = wine.cmbApp;
+    cmbCru = wine.cmbCru;
+    cmbCou = wine.cmbCou;
+    cmbMil = wine.cmbMil;
+    List1 = wine.wineIds;
+    List2 = wine.wineMarks;
     grid = new TastingGrid(this, frame);
     btnEnregistrer = Button(this, "btnEnregistrer", 3300, 9720);
     btnSupprimer = Button(this, "btnSupprimer", 5460, 9720);
@@ -207,13 +181,17 @@ void Fmirl21::hideWineRows()
 
 // ---- the choice of the wine --------------------------------------------------------------
 
+WineLists Fmirl21::lists() const
+{
+    return {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil, List1, List2};
+}
+
 void Fmirl21::chooseAlone(QComboBox *next)
 {
-    if (next->count() != 1) {
+    if (!ChooseAlone(next)) {
         next->setFocus();
         return;
     }
-    next->setCurrentIndex(0);
     if (next == cmbTer)
         cmbTer_Click();
     else if (next == cmbApp)
@@ -229,16 +207,7 @@ void Fmirl21::chooseAlone(QComboBox *next)
 void Fmirl21::cmbPays_Click()
 {
     if (cmbPays->currentIndex() < 0) return;
-    for (QComboBox *c : {cmbTer, cmbCou, cmbApp, cmbCru, cmbMil})
-        c->clear();
-    db::Pays.PayLib = cmbPays->currentText();
-    db::PaysFindLib(db::Pays);
-    db_widgets::fillList(cmbTer, db::FillTerroirOfPay());
-    cmbTer->setCurrentIndex(-1);
-    core::CurPay = db::Pays.Pay_Id;
-    core::CurTer = core::CurCat = core::CurApp = core::CurTit = core::CurCru = core::CurMil = 0;
-    db::Terroir = db::TerroirRow{};
-    db::Deg.DegMaj = QString();
+    CountryChosen(lists());
     ClearMarks();
     hideWineRows();
     btnInitialiser->setEnabled(true);
@@ -248,45 +217,23 @@ void Fmirl21::cmbPays_Click()
 void Fmirl21::cmbTer_Click()
 {
     if (cmbTer->currentIndex() < 0) return;
-    for (QComboBox *c : {cmbCou, cmbApp, cmbCru, cmbMil})
-        c->clear();
-    db::Terroir.TerLib = cmbTer->currentText();
-    db::Terroir.Pay_Id = db::Pays.Pay_Id;
-    db::TerroirFindLibPay(db::Terroir);
-    db_widgets::fillList(cmbApp, db::FillAppOfTer());
-    cmbApp->setCurrentIndex(-1);
-    core::CurTer = db::Terroir.Ter_Id;
-    core::CurCat = core::CurApp = core::CurTit = core::CurCru = core::CurMil = 0;
+    RegionChosen(lists());
     ClearMarks();
     hideWineRows();
-    db::App = db::AppRow{};
     if (SparklingRegion(db::Terroir.TerLib.str())) {
         GridLook look = grid->look();
         ShowSparkling(look);
         grid->setLook(look);
     }
-    db::Deg.DegMaj = QString();
     chooseAlone(cmbApp);
 }
 
 void Fmirl21::cmbApp_Click()
 {
     if (cmbApp->currentIndex() < 0) return;
-    core::CurTit = core::CurCru = core::CurCat = core::CurMil = 0;
-    for (QComboBox *c : {cmbCou, cmbCru, cmbMil})
-        c->clear();
-    List1->clear();
-    List2->clear();
     ClearMarks();
     hideWineRows();
-    db::App.AppLib = cmbApp->currentText().trimmed();
-    db::App.Ter_Id = db::Terroir.Ter_Id;
-    db::AppFindLibTer(db::App);
-    // The wines in stock, else those with a tasting sheet.
-    db_widgets::fillLists(cmbCru, List1, List2, db::FillCruStockedOfApp());
-    if (cmbCru->count() == 0) db_widgets::fillLists(cmbCru, List1, List2, db::FillCruTastedOfApp());
-    cmbCru->setCurrentIndex(-1);
-    core::CurApp = db::App.App_Id;
+    AppellationChosen(lists());
     if (SparklingAppellation(db::App.AppLib.str(), db::Terroir.TerLib.str())) {
         GridLook look = grid->look();
         ShowSparkling(look);
@@ -300,41 +247,25 @@ void Fmirl21::cmbCru_Click()
 {
     const int at = cmbCru->currentIndex();
     if (at < 0) return;
-    cmbCou->clear();
-    cmbMil->clear();
-    db::Cru.Cru_Id = List1->item(at) ? List1->item(at)->text().toInt() : 0;
-    db::CruFindId(db::Cru);
-    core::CurCru = db::Cru.Cru_Id;
-    core::CurCat = core::CurMil = 0;
+    const bool sparkling = WineChosen(lists(), at);
     ClearMarks();
-    if (List2->item(at) && List2->item(at)->text() != QLatin1String("0")) {
+    if (sparkling) {
         GridLook look = grid->look();
         SparklingWording(look);
         grid->setLook(look);
     }
     hideWineRows();
-    db_widgets::fillList(cmbCou, db::FillCategOfCli());
-    cmbCou->setCurrentIndex(-1);
     chooseAlone(cmbCou);
 }
 
 void Fmirl21::cmbCou_Click()
 {
     if (cmbCou->currentText().trimmed().isEmpty()) return;
-    db::CatLibLang = cmbCou->currentText();
-    db::CategFindLib(db::Categ);
-    core::CurCat = db::Categ.Cat_Id;
-    // The class goes by the colour row's label; a text that names no colour has none.
-    const QString label = db::Categ.Cat_Id != 0 ? db::CatLibLang : QString();
-    cmbMil->clear();
+    const QString label = ColourChosen(lists());
     ClearMarks();
     GridLook look = grid->look();
     ApplyColour(look, ClassOfColour(label), db::Cru.Eff_Chk);
     grid->setLook(look);
-    db_widgets::fillList(cmbMil, db::FillMillOfCruCli());
-    cmbMil->setCurrentIndex(-1);
-    db::Deg.DegMaj = QString();
-    db::Mill = db::MillRow{};
     core::ErrStep = QStringLiteral("Millésime");
     chooseAlone(cmbMil);
 }
@@ -342,11 +273,7 @@ void Fmirl21::cmbCou_Click()
 void Fmirl21::cmbMil_Click()
 {
     if (cmbMil->currentIndex() < 0) return;
-    db::Mill.MilLib = cmbMil->currentText();
-    db::MillFindLib(db::Mill);
-    core::CurMil = db::Mill.Mil_Id;
-    db::Deg = ReadSheet({db::Client.Cli_Id, core::CurPay, core::CurTer, core::CurCat, core::CurApp,
-                         core::CurCru, core::CurMil});
+    db::Deg = VintageChosen(lists());
     ClearMarks();
     ShowMarks();
 }
@@ -415,22 +342,8 @@ void Fmirl21::btnSupprimer_Click()
 
 SheetModel Fmirl21::sheetModel() const
 {
-    SheetModel model;
-    model.formName = kName;
-    model.title = lblTitre->text();
-    model.selectionHeading = lblSel->text();
-    model.identityTitles = {lblPays->text(), lblTer->text(), lblApp->text(),
-                            lblCru->text(),  lblCou->text(), lblMil->text()};
-    // A list without a text gives a blank value.
-    const auto value = [](const QComboBox *c, const QString &label) {
-        return c->currentText().trimmed().isEmpty() ? QString() : label.trimmed();
-    };
-    model.identityValues = {value(cmbPays, db::Pays.PayLib.str()), value(cmbTer, db::Terroir.TerLib.str()),
-                            value(cmbApp, db::App.AppLib.str()),   value(cmbCru, db::Cru.CruLib.str()),
-                            value(cmbCou, db::CatLibLang),         value(cmbMil, db::Mill.MilLib.str())};
-    model.colourKnown = !model.identityValues.at(4).isEmpty();
-    grid->fillModel(model);
-    return model;
+    return ListedSheet(kName, lblTitre, lblSel, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, lists(),
+                       *grid);
 }
 
 void Fmirl21::btnImprimer_Click()

@@ -6,6 +6,7 @@
 
 #include "tasting/tasting_sheet.h"
 #include "tasting/tasting_window_parts.h"
+#include "tasting/wine_choice.h"
 
 #include <QDialog>
 
@@ -80,6 +81,7 @@ private:
     void setTips();
     SheetButtons buttons() const;
     void Form_Load();
+    WineLists lists() const;
     // A list of one entry chooses it (its step runs); any other takes the focus.
     void chooseAlone(QComboBox *list);
     void hideWineRows();

@@ -31,33 +31,36 @@ constexpr int kRowTops[] = {3390, 3765, 4605, 4965, 5355, 5730, 6585,
 
 const QColor kFrameBlue(0x1f, 0x4e, 0x9a);
 const QColor kMarkGreen(0x1e, 0x9e, 0x3c);
+const QColor kDimFrame(0x9a, 0x9a, 0x9a);
+const QColor kDimMark(0xb4, 0xb4, 0xb4);
 
-// The two looks of an option item: a round button, with a green dot when chosen.
-QPixmap optionIcon(bool chosen)
+// The looks of an option item: a round button, with a dot when chosen; greyed on a sheet
+// shown read-only.
+QPixmap optionIcon(bool chosen, bool dimmed)
 {
     QPixmap p(13, 13);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(kFrameBlue, 1.2));
+    g.setPen(QPen(dimmed ? kDimFrame : kFrameBlue, 1.2));
     g.setBrush(Qt::white);
     g.drawEllipse(QRectF(0.8, 0.8, 11.4, 11.4));
     if (chosen) {
         g.setPen(Qt::NoPen);
-        g.setBrush(kMarkGreen);
+        g.setBrush(dimmed ? kDimMark : kMarkGreen);
         g.drawEllipse(QRectF(3.5, 3.5, 6, 6));
     }
     return p;
 }
 
-// The two looks of a check item: a framed box, with a green tick when ticked.
-QPixmap checkIcon(bool ticked)
+// The looks of a check item: a framed box, with a tick when ticked.
+QPixmap checkIcon(bool ticked, bool dimmed)
 {
     QPixmap p(16, 16);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(kFrameBlue, 1));
+    g.setPen(QPen(dimmed ? kDimFrame : kFrameBlue, 1));
     g.setBrush(Qt::white);
     g.drawRect(QRectF(1.5, 1.5, 13, 13));
     if (ticked) {
@@ -65,17 +68,19 @@ QPixmap checkIcon(bool ticked)
         tick.moveTo(4, 8.5);
         tick.lineTo(7, 11.5);
         tick.lineTo(12.5, 4);
-        g.setPen(QPen(kMarkGreen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        g.setPen(QPen(dimmed ? kDimMark : kMarkGreen, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         g.setBrush(Qt::NoBrush);
         g.drawPath(tick);
     }
     return p;
 }
 
-const QPixmap &icon(ItemKind kind, bool on)
+const QPixmap &icon(ItemKind kind, bool on, bool dimmed)
 {
-    static const QPixmap icons[] = {optionIcon(false), optionIcon(true), checkIcon(false), checkIcon(true)};
-    return icons[(kind == ItemKind::Check ? 2 : 0) + (on ? 1 : 0)];
+    static const QPixmap icons[] = {
+        optionIcon(false, false), optionIcon(true, false), checkIcon(false, false), checkIcon(true, false),
+        optionIcon(false, true),  optionIcon(true, true),  checkIcon(false, true),  checkIcon(true, true)};
+    return icons[(dimmed ? 4 : 0) + (kind == ItemKind::Check ? 2 : 0) + (on ? 1 : 0)];
 }
 
 QString text(const char *key)
@@ -157,6 +162,8 @@ void TastingGrid::buildItems()
         label->setTextFormat(Qt::PlainText);
         label->setFont(itemFont);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A disabled item's text shows greyed, whatever colour the titles take.
+        label->setStyleSheet(QStringLiteral("QLabel:disabled { color: #8c8c8c; }"));
         label->setGeometry(
             core::pxRect(kTextLeft + step, check ? top + 15 : top - 22, kTextWidth, kTextHeight));
         // Item 05 is in no window: its group offers four choices.
@@ -235,7 +242,7 @@ QList<QLabel *> TastingGrid::wholeTexts() const
 
 void TastingGrid::paint(int n)
 {
-    if (QLabel *p = picture(n)) p->setPixmap(icon(Item(n).kind, marks_[n]));
+    if (QLabel *p = picture(n)) p->setPixmap(icon(Item(n).kind, marks_[n], dimmed_[std::size_t(n - 1)]));
 }
 
 void TastingGrid::showMarks(const TastingMarks &marks)
@@ -250,6 +257,30 @@ void TastingGrid::clearMarks()
     ClearMarks(marks_);
     for (int n = 1; n <= kItems; ++n)
         paint(n);
+}
+
+void TastingGrid::clearSheet()
+{
+    for (int n = 1; n <= kItems; ++n) {
+        if (Item(n).kind == ItemKind::None) continue;
+        if (n != kHiddenItem) marks_[n] = false;
+        dimmed_[std::size_t(n - 1)] = false;
+        paint(n);
+        picture(n)->setEnabled(false);
+        label(n)->setEnabled(false);
+    }
+}
+
+void TastingGrid::showStored(const TastingMarks &marks)
+{
+    for (int n = 1; n <= kItems; ++n) {
+        if (Item(n).kind == ItemKind::None) continue;
+        marks_[n] = marks[n];
+        dimmed_[std::size_t(n - 1)] = !marks[n];
+        paint(n);
+        picture(n)->setEnabled(marks[n]);
+        label(n)->setEnabled(marks[n]);
+    }
 }
 
 void TastingGrid::setRowShown(QLabel *rowHeading, int first, bool shown)
@@ -284,7 +315,8 @@ bool TastingGrid::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
     auto *control = qobject_cast<QLabel *>(watched);
-    if (!control) return false;
+    // A disabled item takes no press.
+    if (!control || !control->isEnabled()) return false;
     int item = 0;
     for (int n = 1; n <= kItems && item == 0; ++n) {
         if (control == picture(n) || control == label(n)) item = n;
@@ -293,6 +325,8 @@ bool TastingGrid::eventFilter(QObject *watched, QEvent *event)
     // A double click on the grid is no double click on the background.
     if (type == QEvent::MouseButtonDblClick) return true;
     const auto *m = static_cast<QMouseEvent *>(event);
+    // Read-only, the options take no press at all.
+    if (readOnly_ && item != 0 && Item(item).kind == ItemKind::Option) return true;
     if (m->button() == Qt::RightButton) {
         // The background menu opens where the pointer is, in the window's coordinates.
         const QPoint at = control->mapTo(window_, m->position().toPoint());
@@ -302,10 +336,20 @@ bool TastingGrid::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (item == 0) {
-        // The problems heading: no problem chosen, and nothing else changes.
+        // The problems heading: no problem chosen, in the plain look, and nothing else
+        // changes.
         ClearProblems(marks_);
-        for (int n = 56; n <= 60; ++n)
+        for (int n = 56; n <= 60; ++n) {
+            dimmed_[std::size_t(n - 1)] = false;
             paint(n);
+        }
+        return true;
+    }
+    if (readOnly_) {
+        // Only a ticked check item takes a press: it stays ticked.
+        marks_[item] = true;
+        dimmed_[std::size_t(item - 1)] = false;
+        paint(item);
         return true;
     }
     const GridItem &it = Item(item);

@@ -72,6 +72,18 @@ public:
     // Every shown item not chosen or not ticked; item 05 keeps its mark.
     void clearMarks();
 
+    // ---- a stored sheet shown read-only ----
+    // Presses no longer choose or untick: an option takes none, a check item's left or
+    // middle press ticks it, the problems heading still un-chooses the problems.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // The sheet before a wine is shown: every item but 05 unmarked in its plain look, and
+    // every item's picture and text disabled.
+    void clearSheet();
+    // The stored marks: a marked item plain and enabled, any other greyed and disabled.
+    void showStored(const TastingMarks &marks);
+    // An item painted in its greyed look.
+    bool dimmed(int n) const { return dimmed_.at(std::size_t(n - 1)); }
+
     const GridLook &look() const { return look_; }
     // The wording of the nuance and tannin rows, and the three rows the wine shows or hides.
     void setLook(const GridLook &look);
@@ -100,7 +112,9 @@ private:
     std::array<QLabel *, kItems> pictures_{};
     std::array<QLabel *, kItems> labels_{};
     TastingMarks marks_;
+    std::array<bool, kItems> dimmed_{};
     GridLook look_;
+    bool readOnly_ = false;
 };
 
 // Prints the sheet, when the print is there ("PrintDegSheet" in the window table); says

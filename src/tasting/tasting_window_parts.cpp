@@ -3,9 +3,16 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "core/twips.h"
+#include "db/colours.h"
 #include "db/connection.h"
+#include "db/geography.h"
+#include "db/language_labels.h"
+#include "db/reference_records.h"
 #include "db/stock_records.h"
+#include "db/vintages.h"
+#include "db/wines.h"
 #include "frame/frame.h"
+#include "tasting/tasting_grid.h"
 
 #include <QFont>
 #include <QLabel>
@@ -98,6 +105,99 @@ std::array<QLabel *, 6> PlaceWine(QWidget *window, const std::array<const char *
         field(i, p.fieldLeft, p.top - 30, p.fieldWidth);
     }
     return captions;
+}
+
+WineBoxes PlaceWineBoxes(QWidget *window)
+{
+    WineBoxes boxes;
+    boxes.captions = PlaceWine(window, {"lblTPays", "lblTTer", "lblTApp", "lblTCru", "lblTCou", "lblTMil"},
+                               [&](int place, int left, int top, int width) {
+                                   static const char *const names[] = {"lblPays", "lblTer", "lblApp",
+                                                                       "lblCru",  "lblCou", "lblMil"};
+                                   QLabel *l = PlainLabel(window, names[place], left, top, width, 330);
+                                   l->setFrameShape(QFrame::Box);
+                                   l->setAutoFillBackground(true);
+                                   l->setBackgroundRole(QPalette::ToolTipBase);
+                                   l->setForegroundRole(QPalette::WindowText);
+                                   boxes.values[std::size_t(place)] = l;
+                               });
+    return boxes;
+}
+
+void LoadFrame(frame::Frame *frame, const TitleArea &title, const std::array<QLabel *, 6> &captions,
+               const QList<QLabel *> &values, const TastingGrid &grid, QLabel *formName)
+{
+    QList<QWidget *> titles(captions.begin(), captions.end());
+    titles += grid.titleLabels();
+    titles += {title.lblSel, formName};
+    frame->setTitleLists(titles);
+    QList<QWidget *> forwarders = {title.lblTitre, title.lblSel, title.imgSel};
+    forwarders += QList<QWidget *>(captions.begin(), captions.end());
+    forwarders += grid.forwarders();
+    frame->forwardMouseFrom(forwarders);
+    QList<QLabel *> whole(captions.begin(), captions.end());
+    whole += values;
+    whole += grid.wholeTexts();
+    frame->keepTextsWhole(whole);
+    frame->load();
+}
+
+GridLook ShowWine(const SheetKey &key, GridLook look, const std::array<QLabel *, 6> &values)
+{
+    const auto show = [&values](int place, const QString &label) {
+        values[std::size_t(place)]->setText(u' ' + label.trimmed());
+    };
+    db::Pays = db::PaysRow{};
+    db::Pays.Pay_Id = key.Pay_Id;
+    db::PaysFindId(db::Pays);
+    show(0, db::Pays.PayLib.str());
+    db::Terroir = db::TerroirRow{};
+    db::Terroir.Ter_Id = key.Ter_Id;
+    db::TerroirFindId(db::Terroir);
+    show(1, db::Terroir.TerLib.str());
+    if (SparklingRegion(db::Terroir.TerLib.str())) ShowSparkling(look);
+    db::App = db::AppRow{};
+    db::App.App_Id = key.App_Id;
+    db::AppFindId(db::App);
+    show(2, db::App.AppLib.str());
+    if (SparklingAppellation(db::App.AppLib.str(), db::Terroir.TerLib.str())) ShowSparkling(look);
+    db::Cru = db::CruRow{};
+    db::Cru.Cru_Id = key.Cru_Id;
+    db::CruFindId(db::Cru);
+    show(3, db::Cru.CruLib.str());
+    if (db::Cru.Eff_Chk) ShowSparkling(look);
+    db::Categ = db::CategRow{};
+    db::Categ.Cat_Id = key.Cat_Id;
+    db::CategFindId(db::Categ);
+    const QString colour = db::Categ.Cat_Id != 0 ? db::CatLibLang : QString();
+    show(4, colour);
+    ApplyColour(look, ClassOfColour(colour), db::Cru.Eff_Chk);
+    db::Mill = db::MillRow{};
+    db::Mill.Mil_Id = key.Mil_Id;
+    db::MillFindId(db::Mill);
+    // A wine without vintage shows none.
+    if (db::Mill.MilLib.trimmed() == QLatin1String("."))
+        values[5]->clear();
+    else
+        show(5, db::Mill.MilLib.str());
+    return look;
+}
+
+SheetModel LabelledSheet(const QString &window, const QLabel *title, const QLabel *selection,
+                         const std::array<QLabel *, 6> &captions, const std::array<QLabel *, 6> &values,
+                         const TastingGrid &grid)
+{
+    SheetModel model;
+    model.formName = window;
+    model.title = title->text();
+    model.selectionHeading = selection->text();
+    for (int i = 0; i < 6; ++i) {
+        model.identityTitles << captions[std::size_t(i)]->text();
+        model.identityValues << values[std::size_t(i)]->text().trimmed();
+    }
+    model.colourKnown = !model.identityValues.at(4).isEmpty();
+    grid.fillModel(model);
+    return model;
 }
 
 void SetButtonTexts(const QString &window, const SheetButtons &buttons)

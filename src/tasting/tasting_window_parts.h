@@ -3,7 +3,10 @@
 // and the selection area, their labels and buttons, and the window's caption.
 
 #include "frame/frame_spec.h"
+#include "tasting/tasting_grid_model.h"
+#include "tasting/tasting_sheet.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -47,6 +50,34 @@ QString TastingCaption();
 // makes at the place given (left, top, width in twips). Gives the captions.
 std::array<QLabel *, 6> PlaceWine(QWidget *window, const std::array<const char *, 6> &captionNames,
                                   const std::function<void(int place, int left, int top, int width)> &field);
+
+// The wine's captions (lblTPays ...) and its values in framed boxes in the colour of tips
+// (lblPays ...), country, region, appellation, wine, colour, vintage.
+struct WineBoxes
+{
+    std::array<QLabel *, 6> captions{};
+    std::array<QLabel *, 6> values{};
+};
+WineBoxes PlaceWineBoxes(QWidget *window);
+
+// The wine of the key (its country, region, appellation, wine, colour and vintage read into
+// the program-wide records) in the six value boxes, each a space and the label, the vintage
+// blank when the wine has none; gives the grid's wording for that wine.
+GridLook ShowWine(const SheetKey &key, GridLook look, const std::array<QLabel *, 6> &values);
+
+class TastingGrid;
+// Hands the window to its frame and runs the frame's load: the labels that take the title
+// colour (the wine's captions, the grid's, the selection heading, the form name), those
+// that hand presses to the background, and the texts kept whole (the captions, the values
+// shown in labels, the grid's).
+void LoadFrame(frame::Frame *frame, const TitleArea &title, const std::array<QLabel *, 6> &captions,
+               const QList<QLabel *> &values, const TastingGrid &grid, QLabel *formName);
+
+// The sheet as printed, of a window that shows the wine in value boxes beside their
+// captions.
+SheetModel LabelledSheet(const QString &window, const QLabel *title, const QLabel *selection,
+                         const std::array<QLabel *, 6> &captions, const std::array<QLabel *, 6> &values,
+                         const TastingGrid &grid);
 
 // The buttons both windows have.
 struct SheetButtons

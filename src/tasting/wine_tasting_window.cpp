@@ -31,17 +31,6 @@ QString res(const char *key)
     return core::ResString(QLatin1String(key));
 }
 
-// A value of the wine: a framed box in the colour of tips.
-QLabel *valueBox(QWidget *window, const char *name, int left, int top, int width)
-{
-    QLabel *l = PlainLabel(window, name, left, top, width, 330);
-    l->setFrameShape(QFrame::Box);
-    l->setAutoFillBackground(true);
-    l->setBackgroundRole(QPalette::ToolTipBase);
-    l->setForegroundRole(QPalette::WindowText);
-    return l;
-}
-
 } // namespace
 
 Fmirl22::Fmirl22(QWidget *parent) : QDialog(parent)
@@ -50,19 +39,8 @@ Fmirl22::Fmirl22(QWidget *parent) : QDialog(parent)
     frame = new frame::Frame(this, TastingFrameSpec(1001));
     buildControls();
     Form_Load();
-    QList<QWidget *> titles = {lblTTer, lblTCou, lblTApp, lblTCru, lblTMil};
-    titles += grid->titleLabels();
-    titles += {lblTPays, lblSel, lblFormName};
-    frame->setTitleLists(titles);
-    QList<QWidget *> forwarders = {lblTitre, lblSel,  imgSel,  lblTPays, lblTTer,
-                                   lblTApp,  lblTCru, lblTCou, lblTMil};
-    forwarders += grid->forwarders();
-    frame->forwardMouseFrom(forwarders);
-    QList<QLabel *> whole = {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil,
-                             lblPays,  lblTer,  lblApp,  lblCru,  lblCou,  lblMil};
-    whole += grid->wholeTexts();
-    frame->keepTextsWhole(whole);
-    frame->load();
+    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
+              {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid, lblFormName);
     setTips();
     connect(btnEnregistrer, &QPushButton::clicked, this, [this] { btnEnregistrer_Click(); });
     connect(btnSupprimer, &QPushButton::clicked, this, [this] { btnSupprimer_Click(); });
@@ -83,13 +61,9 @@ void Fmirl22::buildControls()
     lblTitre = title.lblTitre;
     lblSel = title.lblSel;
     imgSel = title.imgSel;
-    std::array<QLabel *, 6> values{};
-    const auto captions = PlaceWine(
-        this, {"lblTPays", "lblTTer", "lblTApp", "lblTCru", "lblTCou", "lblTMil"},
-        [&](int place, int left, int top, int width) {
-            static const char *const names[] = {"lblPays", "lblTer", "lblApp", "lblCru", "lblCou", "lblMil"};
-            values[std::size_t(place)] = valueBox(this, names[place], left, top, width);
-        });
+    const WineBoxes wine = PlaceWineBoxes(this);
+    const auto &captions = wine.captions;
+    const auto &values = wine.values;
     lblTPays = captions[0];
     lblTTer = captions[1];
     lblTApp = captions[2];
@@ -165,38 +139,7 @@ void Fmirl22::RelabelForWine()
         btnSupprimer->setEnabled(false);
         btnInitialiser->setEnabled(false);
     }
-    GridLook look = grid->look();
-    db::Pays = db::PaysRow{};
-    db::Pays.Pay_Id = key_.Pay_Id;
-    db::PaysFindId(db::Pays);
-    lblPays->setText(u' ' + db::Pays.PayLib.trimmed());
-    db::Terroir = db::TerroirRow{};
-    db::Terroir.Ter_Id = key_.Ter_Id;
-    db::TerroirFindId(db::Terroir);
-    lblTer->setText(u' ' + db::Terroir.TerLib.trimmed());
-    if (SparklingRegion(db::Terroir.TerLib.str())) ShowSparkling(look);
-    db::App = db::AppRow{};
-    db::App.App_Id = key_.App_Id;
-    db::AppFindId(db::App);
-    lblApp->setText(u' ' + db::App.AppLib.trimmed());
-    if (SparklingAppellation(db::App.AppLib.str(), db::Terroir.TerLib.str())) ShowSparkling(look);
-    db::Cru = db::CruRow{};
-    db::Cru.Cru_Id = key_.Cru_Id;
-    db::CruFindId(db::Cru);
-    lblCru->setText(u' ' + db::Cru.CruLib.trimmed());
-    if (db::Cru.Eff_Chk) ShowSparkling(look);
-    db::Categ = db::CategRow{};
-    db::Categ.Cat_Id = key_.Cat_Id;
-    db::CategFindId(db::Categ);
-    const QString colour = db::Categ.Cat_Id != 0 ? db::CatLibLang : QString();
-    lblCou->setText(u' ' + colour.trimmed());
-    ApplyColour(look, ClassOfColour(colour), db::Cru.Eff_Chk);
-    grid->setLook(look);
-    db::Mill = db::MillRow{};
-    db::Mill.Mil_Id = key_.Mil_Id;
-    db::MillFindId(db::Mill);
-    lblMil->setText(db::Mill.MilLib.trimmed() == QLatin1String(".") ? QString()
-                                                                    : u' ' + db::Mill.MilLib.trimmed());
+    grid->setLook(ShowWine(key_, grid->look(), {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}));
     db::Deg = sheet_;
     grid->showMarks(MarksOf(sheet_));
 }
@@ -240,17 +183,8 @@ void Fmirl22::btnEffacer_Click()
 
 SheetModel Fmirl22::sheetModel() const
 {
-    SheetModel model;
-    model.formName = kName;
-    model.title = lblTitre->text();
-    model.selectionHeading = lblSel->text();
-    model.identityTitles = {lblTPays->text(), lblTTer->text(), lblTApp->text(),
-                            lblTCru->text(),  lblTCou->text(), lblTMil->text()};
-    model.identityValues = {lblPays->text().trimmed(), lblTer->text().trimmed(), lblApp->text().trimmed(),
-                            lblCru->text().trimmed(),  lblCou->text().trimmed(), lblMil->text().trimmed()};
-    model.colourKnown = !model.identityValues.at(4).isEmpty();
-    grid->fillModel(model);
-    return model;
+    return LabelledSheet(kName, lblTitre, lblSel, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
+                         {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid);
 }
 
 void Fmirl22::btnImprimer_Click()

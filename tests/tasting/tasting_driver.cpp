@@ -3,7 +3,11 @@
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
+#include "frame/printer.h"
+#include "tasting/sheet_print.h"
 #include "tasting/tasting_grid.h"
+
+#include <algorithm>
 
 #include <QTest>
 
@@ -60,18 +64,34 @@ void useLine(qint32 line)
     db::SoldeFindId(db::Solde);
 }
 
-qint32 addSheet(const QList<int> &marks)
+qint32 addSheet(const QList<int> &marks, qint32 owner)
 {
     const db::SoldeRow &s = db::Solde;
-    QVariantMap values = {{QStringLiteral("Cli_Id"), s.Cli_Id}, {QStringLiteral("Pay_Id"), s.Pay_Id},
-                          {QStringLiteral("Ter_Id"), s.Ter_Id}, {QStringLiteral("Cat_Id"), s.Cat_Id},
-                          {QStringLiteral("App_Id"), s.App_Id}, {QStringLiteral("Cru_Id"), s.Cru_Id},
+    QVariantMap values = {{QStringLiteral("Cli_Id"), owner != 0 ? owner : s.Cli_Id},
+                          {QStringLiteral("Pay_Id"), s.Pay_Id},
+                          {QStringLiteral("Ter_Id"), s.Ter_Id},
+                          {QStringLiteral("Cat_Id"), s.Cat_Id},
+                          {QStringLiteral("App_Id"), s.App_Id},
+                          {QStringLiteral("Cru_Id"), s.Cru_Id},
                           {QStringLiteral("Mil_Id"), s.Mil_Id}};
     for (int n = 1; n <= 70; ++n)
         values.insert(QStringLiteral("Check%1").arg(n, 2, 10, QLatin1Char('0')), marks.contains(n) ? 1 : 0);
     const qint32 id = addRow(QStringLiteral("Deg"), values);
     cellar::reopenTables();
     return id;
+}
+
+QStringList sheetTable()
+{
+    QStringList out;
+    const db::QueryRows rows = db::select(QStringLiteral("SELECT * FROM Deg ORDER BY Deg_Id"), {});
+    for (const QVector<QVariant> &row : rows.rows) {
+        QStringList values;
+        for (const QVariant &v : row)
+            values << v.toString();
+        out << values.join(u'|');
+    }
+    return out;
 }
 
 QList<int> marksOf(qint32 sheetId)
@@ -106,6 +126,54 @@ QList<int> shownMarks(const tasting::TastingGrid &grid)
         if (grid.marks()[n]) out << n;
     }
     return out;
+}
+
+bool PrintedMark::on() const
+{
+    return mark == tasting::kChosenMark || mark == tasting::kTickedMark;
+}
+
+QList<int> PrintedSheet::chosen(bool nuance, bool tannin, bool type) const
+{
+    QList<int> order = {1, 2, 3, 4};
+    const auto add = [&order](int first, int last) {
+        for (int n = first; n <= last; ++n)
+            order << n;
+    };
+    if (nuance) add(6, 10);
+    add(11, 50);
+    if (tannin) add(51, 55);
+    if (type) add(66, 70);
+    add(56, 64);
+    QList<int> out;
+    for (int i = 0; i < marks.size() && i < order.size(); ++i) {
+        if (marks.at(i).on()) out << order.at(i);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+PrintedSheet printedSheet()
+{
+    PrintedSheet sheet;
+    const auto pages = frame::Printer::current().pages();
+    sheet.pages = int(pages.size());
+    if (pages.isEmpty()) return sheet;
+    const QList<QChar> glyphs = {tasting::kChosenMark, tasting::kUnchosenMark, tasting::kTickedMark,
+                                 tasting::kUntickedMark};
+    const auto &items = pages.first();
+    for (int i = 0; i < items.size(); ++i) {
+        const QString &t = items.at(i).text;
+        if (items.at(i).kind != frame::Printer::Item::Text) continue;
+        sheet.texts << t;
+        if (t.size() == 1 && glyphs.contains(t.at(0))) {
+            PrintedMark m{t.at(0), {}};
+            if (i + 1 < items.size() && items.at(i + 1).text.startsWith(u' '))
+                m.caption = items.at(i + 1).text;
+            sheet.marks << m;
+        }
+    }
+    return sheet;
 }
 
 void press(QWidget *w, QWidget *control, int button)

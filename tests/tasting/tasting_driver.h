@@ -43,14 +43,36 @@ struct Wine
 void addWine(const Wine &wine);
 // The stock line of that id in the program-wide stock-line record.
 void useLine(qint32 line);
-// A tasting sheet of the stock line in the program-wide stock-line record, with these marks.
-qint32 addSheet(const QList<int> &marks);
+// A tasting sheet of the stock line in the program-wide stock-line record, with these marks,
+// for the line's owner or the owner given.
+qint32 addSheet(const QList<int> &marks, qint32 owner = 0);
+// Every row of table Deg, as text.
+QStringList sheetTable();
 // The marks (1 to 70) of the sheet of that id, from the table.
 QList<int> marksOf(qint32 sheetId);
 // The sheets of the stock line's wine for its owner, by id.
 QList<qint32> sheetsOf(const db::SoldeRow &line);
 // The items the grid shows marked.
 QList<int> shownMarks(const tasting::TastingGrid &grid);
+
+// The sheet last printed, as the page holds it: its texts in order, and each mark with the
+// text printed after it.
+struct PrintedMark
+{
+    QChar mark;
+    QString caption;
+    bool on() const;
+};
+struct PrintedSheet
+{
+    int pages = 0;
+    QStringList texts;
+    QList<PrintedMark> marks;
+    // The marks that tell a chosen or ticked item, by the item they stand for, the grid's
+    // items taken in the order the sheet prints them (the rows the wine words as given).
+    QList<int> chosen(bool nuance, bool tannin, bool type) const;
+};
+PrintedSheet printedSheet();
 
 // Presses a control with the mouse button (1 left, 2 right, 4 middle), as a click does.
 void press(QWidget *w, QWidget *control, int button = 1);

@@ -1,0 +1,207 @@
+// The printed tasting sheet, from each of the four tasting windows: one landscape page with
+// the window's name and the date, the wine's titles and values once each, and every item's
+// mark telling chosen from not chosen, for the owner and wine shown only; the fixed lines of
+// a wine without colour; and a printer that cannot print.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+#include "tasting_driver.h"
+
+#include "core/texts.h"
+#include "db/stock_records.h"
+#include "frame/printer.h"
+#include "tasting/notes_editor_window.h"
+#include "tasting/sheet_print.h"
+#include "tasting/sheet_view_window.h"
+#include "tasting/tasting_consultation_window.h"
+#include "tasting/tasting_grid.h"
+#include "tasting/wine_tasting_window.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tastingtest;
+
+namespace {
+
+QString pdfPath()
+{
+    return mirltest::programFolder() + QStringLiteral("sheet.pdf");
+}
+
+// The page size the PDF file gives its page, in points.
+QSizeF pageOfPdf()
+{
+    QFile f(pdfPath());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto m = box.match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QString shared(const char *key)
+{
+    return core::SharedText(QLatin1String(key));
+}
+
+// Opens the window on Palmer 2015 as its user reaches it and presses Print.
+void printFrom(const QString &window)
+{
+    if (window == QLatin1String("Fmirl21") || window == QLatin1String("Fmirl43")) {
+        std::unique_ptr<QDialog> w;
+        QPushButton *print = nullptr;
+        QComboBox *country = nullptr, *appellation = nullptr, *vintage = nullptr;
+        if (window == QLatin1String("Fmirl21")) {
+            auto *editor = new tasting::Fmirl21;
+            w.reset(editor);
+            print = editor->btnImprimer;
+            country = editor->cmbPays;
+            appellation = editor->cmbApp;
+            vintage = editor->cmbMil;
+        } else {
+            auto *consultation = new tasting::Fmirl43;
+            w.reset(consultation);
+            print = consultation->btnImprimer;
+            country = consultation->cmbPays;
+            appellation = consultation->cmbApp;
+            vintage = consultation->cmbMil;
+        }
+        showWindow(w.get());
+        pick(w.get(), country, QStringLiteral("France"));
+        pick(w.get(), appellation, QStringLiteral("Margaux"));
+        pick(w.get(), vintage, QStringLiteral("2015"));
+        press(w.get(), print);
+        backTo(w.get());
+        return;
+    }
+    useLine(cellar::kPalmer2015);
+    if (window == QLatin1String("Fmirl22")) {
+        tasting::Fmirl22 w;
+        showWindow(&w);
+        press(&w, w.btnImprimer);
+        backTo(&w);
+        return;
+    }
+    // The sheet handed over as the sheet view's openers do.
+    const tasting::SheetKey key{db::Solde.Cli_Id, db::Solde.Pay_Id, db::Solde.Ter_Id, db::Solde.Cat_Id,
+                                db::Solde.App_Id, db::Solde.Cru_Id, db::Solde.Mil_Id};
+    db::Deg = tasting::ReadSheet(key);
+    tasting::Fmirl42 w;
+    showWindow(&w);
+    press(&w, w.btnImprimer);
+    backTo(&w);
+}
+
+} // namespace
+
+class TestSheetPrint : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        frame::Printer::current().setOutputFile(pdfPath());
+        useLine(cellar::kPalmer2015);
+        addSheet({2, 8, 23, 45, 55, 63, 5, 65});
+        addSheet({3, 9, 24, 46, 62}, cellar::kDupont);
+        useLine(cellar::kPalmer2018);
+        addSheet({4, 10, 25});
+    }
+
+    void printsOnePageFromEachWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the notes editor") << "Fmirl21";
+        QTest::newRow("the exit's wine") << "Fmirl22";
+        QTest::newRow("the sheet view") << "Fmirl42";
+        QTest::newRow("the consultation") << "Fmirl43";
+    }
+    void printsOnePageFromEachWindow()
+    {
+        QFETCH(QString, window);
+        printFrom(window);
+        const PrintedSheet printed = printedSheet();
+        QCOMPARE(printed.pages, 1);
+        const QSizeF page = pageOfPdf();
+        QVERIFY2(page.width() > page.height(), "a landscape page");
+        QCOMPARE(frame::Printer::current().Orientation(), qint16(1));
+        QCOMPARE(printed.texts.first(),
+                 window + u' ' + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        // Each title once, each value once.
+        const QStringList titles = {
+            shared("MMirl21992tit"), shared("MMirl20786tit"),
+            shared("MMirl20060tit"), core::ResString(QStringLiteral("Fmirl2D1602lab")),
+            shared("MMirl20058tit"), shared("MMirl20070tit")};
+        for (const QString &title : titles)
+            QCOMPARE(printed.texts.count(title + QStringLiteral(": ")), 1);
+        for (const char *value : {"France   ", "Bordeaux   ", "Margaux   ", "Palmer   ", "Rouge   ", "2015"})
+            QCOMPARE(printed.texts.count(QString::fromUtf8(value)), 1);
+        // Martin's marks of Palmer 2015 and no other; items 05 and 65 never.
+        QCOMPARE(printed.chosen(true, true, false), (QList<int>{2, 8, 23, 45, 55, 63}));
+        QCOMPARE(printed.marks.size(), 4 + 5 + 40 + 5 + 9);
+        QCOMPARE(printed.marks.at(0).caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1806lab")));
+        QVERIFY(QFile(pdfPath()).size() > 0);
+    }
+
+    void aWineWithoutColourPrintsTheFixedLines()
+    {
+        tasting::Fmirl43 w;
+        showWindow(&w);
+        // Nothing chosen yet.
+        press(&w, w.btnImprimer);
+        backTo(&w);
+        const PrintedSheet printed = printedSheet();
+        QCOMPARE(printed.pages, 1);
+        // The wine's six titles, no value.
+        QVERIFY(printed.texts.contains(shared("MMirl20070tit") + QStringLiteral(": ")));
+        QVERIFY(!printed.texts.contains(QStringLiteral("France   ")));
+        // The nuances of three colours, the tannins of three and the type: every mark empty.
+        QCOMPARE(printed.marks.size(), 4 + 15 + 40 + 20 + 9);
+        for (const PrintedMark &m : printed.marks)
+            QVERIFY(!m.on());
+        const QString red = core::ResString(QStringLiteral("Fmirl2D1276lab"));
+        QVERIFY(printed.texts.contains(red + QStringLiteral(" :  ")));
+        QVERIFY(printed.texts.contains(u'(' + red + u')'));
+        QVERIFY(printed.texts.contains(u'(' + core::ResString(QStringLiteral("Fmirl2D1954lab")) + u')'));
+        QCOMPARE(printed.marks.at(4).caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1834lab")));
+        QCOMPARE(printed.marks.last().caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1930lab")));
+    }
+
+    void aPrinterThatCannotPrintIsTold_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("no printer") << "";
+        QTest::newRow("a file that cannot be written") << "missing/folder/sheet.pdf";
+    }
+    void aPrinterThatCannotPrintIsTold()
+    {
+        QFETCH(QString, output);
+        if (output.isEmpty() && !frame::Printer::printerNames().isEmpty()) QSKIP("a system printer prints");
+        frame::Printer::current().setOutputFile(output.isEmpty() ? output
+                                                                 : mirltest::programFolder() + output);
+        useLine(cellar::kPalmer2015);
+        tasting::Fmirl22 w;
+        showWindow(&w);
+        mirltest::clearShownWindows();
+        press(&w, w.btnImprimer);
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl2D1312mes"))});
+        QCOMPARE(printedSheet().pages, 0);
+        if (!output.isEmpty()) QVERIFY(!QFile::exists(mirltest::programFolder() + output));
+        // The window stays usable: with a printer, the sheet prints.
+        frame::Printer::current().setOutputFile(pdfPath());
+        press(&w, w.btnImprimer);
+        backTo(&w);
+        QCOMPARE(printedSheet().pages, 1);
+    }
+};
+MIRL_TEST_CLASS(TestSheetPrint)
+
+#include "sheet_print_test.moc"
