@@ -41,6 +41,7 @@
 #include "stock/notes_save.h"
 #include "stock/notes_window.h"
 #include "stock/print_options_window.h"
+#include "stock/rekey_window.h"
 #include "stock/stock_list_window.h"
 #include "stock/storage_text_window.h"
 #include "stock/unit_prices_window.h"
@@ -224,6 +225,8 @@ void installWindowOpeners()
     installWindow(QStringLiteral("Fmirl41"), modal<stock::Fmirl41>());
     // The unit prices of the stock line core::CurSol.
     installWindow(QStringLiteral("FmirlB1"), modal<stock::FmirlB1>());
+    // The re-keying window, from the maintenance menu or on a stock line of the stock list.
+    installWindow(QStringLiteral("FmirlF"), modal<stock::FmirlF>());
     // The storage place text of the stock line in the program-wide Solde record.
     installWindow(QStringLiteral("FmirlW3"), modal<stock::FmirlW3>());
     // The label pictures of the wine of the program-wide Solde record.
@@ -302,7 +305,7 @@ void installWindowOpeners()
     // The windows of the main window's menus.
     for (const char *name :
          {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06", "FmirlNC", "Fmirl3",
-          "Fmirl32", "FmirlF", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+          "Fmirl32", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

@@ -22,6 +22,10 @@ void resetStock()
     resetStockListState();
     resetPreviousLine();
     NewPay = NewCat = NewApp = NewCru = NewMil = NewCnt = NewFou = NewCla = NewTer = NewTit = 0;
+    RekeyMode = 0;
+    OptionIndex = -1;
+    RngNomG.clear();
+    RngNomD.clear();
     SaveSection.clear();
     ExitSection.clear();
     NbToTake = 0;

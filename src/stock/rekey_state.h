@@ -1,6 +1,9 @@
 #pragma once
-// Target identities chosen in the re-keying window, 0 meaning none.
+// Target identities chosen in the re-keying window, 0 meaning none; the attribute the
+// window is set to and the one the stock list hands over with core::PickSol; the two racks
+// of a storage move.
 
+#include <QString>
 #include <QtGlobal>
 
 namespace stock {
@@ -15,5 +18,11 @@ inline qint32 NewFou = 0;
 inline qint32 NewCla = 0;
 inline qint32 NewTer = 0;
 inline qint32 NewTit = 0;
+
+inline qint16 RekeyMode = 0;
+inline qint16 OptionIndex = -1;
+// The racks shown left and right by the two-rack windows.
+inline QString RngNomG;
+inline QString RngNomD;
 
 } // namespace stock

@@ -24,6 +24,7 @@
 #include "frame/printer_setup.h"
 #include "main/window_table.h"
 #include "reports/report_period.h"
+#include "stock/rekey_state.h"
 #include "stock/stock_list_model.h"
 #include "stock/stock_list_state.h"
 
@@ -354,6 +355,14 @@ void Fmirl5::popupAction(QAction *entry)
             popupHasInput_ = true;
         } else if (entry->parent() == MPCh) {
             ReadRowWine();
+            // The re-keying window opens on this line, set to the attribute chosen.
+            const QAction *const attributes[] = {MPChPays, MPChTer, MPChApp, MPChCru, MPChCnt,
+                                                 MPChCat,  MPChTit, MPChMil, MPChPU,  MPChPUV,
+                                                 MPChFou,  MPChCla, MPChRng};
+            for (qint16 i = 0; i < qint16(std::size(attributes)); ++i) {
+                if (attributes[i] == entry) OptionIndex = i;
+            }
+            core::PickSol = core::CurSol;
             popupWindow_ = QStringLiteral("FmirlF");
         }
     });
@@ -373,6 +382,7 @@ void Fmirl5::openPopupWindow()
             mainwin::showWindow(name);
     });
     core::PickSol = 0;
+    OptionIndex = -1;
     core::FormCode = QStringLiteral("5");
     pointerOn_ = true;
 }
