@@ -22,6 +22,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <csv.h>
 
@@ -677,6 +678,17 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
                                                    const std::function<bool()> &cancelled)
 {
     QList<RefusedLine> refused;
+    // The movements and stock lines are read and written as the owner's: the import's owner
+    // while it runs, the current one again afterwards.
+    const qint32 current = core::CurCli;
+    const auto ownerTables = [](qint32 owner) {
+        core::CurCli = owner;
+        db::EntreeClose();
+        db::SortieClose();
+        db::SoldeClose();
+    };
+    auto restore = qScopeGuard([&] { ownerTables(current); });
+    ownerTables(setup.owner);
     db::Transaction run;
     // The supplier type of the suppliers that the import adds.
     const QString typeName = text(QStringLiteral("Import0776lab"));

@@ -206,6 +206,33 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().last().endsWith(QLatin1String(" 3")));
     }
 
+    void importsForAnotherOwner()
+    {
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                 "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
+        openImport([&](backup::Import &w) {
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            const QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14"};
+            for (int i = 0; i < targets.size(); ++i)
+                map(w, targets.at(i), w.lstData->item(i + 1)->text());
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        });
+        // The bottles are Anne Dupont's; Jean Martin stays the current owner, his line unchanged.
+        QCOMPARE(
+            count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Cli_Id = ? AND Cru_Id = ? AND Mil_Id = ?"),
+                  {cellar::kDupont, cellar::kPalmer, cellar::k2015}),
+            7);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Entree WHERE Cli_Id = ? AND QtéCnt = 7"),
+                       {cellar::kDupont}),
+                 1);
+        QCOMPARE(count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}),
+                 5);
+        QCOMPARE(core::CurCli, cellar::kMartin);
+    }
+
     void closingAChoiceCancelsTheRun_data()
     {
         QTest::addColumn<QString>("closed");

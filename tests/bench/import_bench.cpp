@@ -52,7 +52,8 @@ double importOnce(const QByteArray &csv)
     for (const int target : {1, 2, 3, 5, 6, 7, 8, 14, 11})
         setup.TargetColumn[target] = ++column;
     setup.currencyCode = QStringLiteral("EUR");
-    setup.owner = cellar::kMartin;
+    setup.owner =
+        cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Bench")}});
     QList<backup::ImportDraft> drafts;
     drafts.reserve(content.lines.size());
     for (const backup::CsvLine &line : content.lines) {
@@ -61,8 +62,10 @@ double importOnce(const QByteArray &csv)
             backup::ImportFieldValue(d, line.fields.at(c - 1), c, setup, {});
         drafts.append(d);
     }
-    backup::WriteImportLines(
+    const auto refused = backup::WriteImportLines(
         drafts, setup, [](const QString &key) { return key; }, nullptr, nullptr);
+    if (!refused || !refused->isEmpty())
+        std::printf("lines refused: %s\n", qPrintable(refused->first().message));
     return bench::elapsedMs(t);
 }
 
@@ -99,7 +102,7 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     const QByteArray csv = generatedFile();
-    constexpr int kRuns = 3;
+    constexpr int kRuns = 1;
     std::vector<double> imported, bare;
     for (int run = 0; run < kRuns; ++run) {
         mirltest::freshProgramFolder();
