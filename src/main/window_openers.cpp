@@ -19,8 +19,10 @@
 #include "main/window_table.h"
 #include "options/calibration_window.h"
 #include "options/options_window.h"
+#include "racks/entry_positions_window.h"
 #include "racks/rack_choice_window.h"
 #include "racks/rack_wizard.h"
+#include "racks/store_bottles_window.h"
 #include "reports/criteria_window.h"
 #include "reports/date_range_window.h"
 #include "reports/drink_window.h"
@@ -103,6 +105,19 @@ template <class Window> auto standalone()
     return [] {
         Window window;
         window.exec();
+    };
+}
+
+// Opens a rack cell window on the rack in hand; one that could not load its rack has told
+// the user and closes as a cancel.
+template <class Window> auto rackCells()
+{
+    return [] {
+        Window window(openingWindow());
+        if (window.loaded())
+            window.exec();
+        else
+            window.reject();
     };
 }
 
@@ -199,8 +214,13 @@ void installWindowOpeners()
     // the rack named in the program-wide Rng record, whose layout is in the rack layout work
     // file. They place NbToPlace - NbPlaced bottles at most and leave the cells chosen in
     // RngCells, or NbToPlace at 9999 when cancelled.
-    install("FmirlZ0");
-    install("FmirlZ01");
+    installWindow(QStringLiteral("FmirlZ0"), rackCells<racks::FmirlZ0>());
+    installWindow(QStringLiteral("FmirlZ01"), rackCells<racks::FmirlZ01>());
+    // The store-bottles windows (a plain grid; the fixed models) of the rack choice: cells of
+    // the rack in the program-wide Rng record for the bottles of the stock line in Solde that
+    // have none (racks::NbToStore), written at Validate.
+    installWindow(QStringLiteral("FmirlZ3"), rackCells<racks::FmirlZ3>());
+    installWindow(QStringLiteral("FmirlZ31"), rackCells<racks::FmirlZ31>());
     // The take-out pickers of the exit (a plain grid; the fixed models) for the rack named in
     // the program-wide Rng record: they offer the cells in RngCells, let the user take
     // NbToTake - NbTaken of them at most (fewer while RackCount is above 1), count them in

@@ -52,6 +52,16 @@ void StyleAddress(QLabel *address)
     address->setStyleSheet(QStringLiteral("background: #FFFFC0"));
 }
 
+void StyleCompartment(QLabel *code)
+{
+    QFont big = code->font();
+    big.setBold(true);
+    big.setPointSizeF(27.75);
+    code->setFont(big);
+    code->setFixedSize(53, 53);
+    code->setAlignment(Qt::AlignCenter);
+}
+
 QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan)
 {
     auto *scroll = new QScrollArea(parent);
@@ -84,10 +94,10 @@ void PlaceWizardStep(QDialog *step, const QString &section, bool fixedModel, con
     (new RackWindowPlace(step, rules))->load(PlanTwips(plan));
 }
 
-QString RackCaption()
+QString RackCaption(const QString &first)
 {
-    return core::AppTitle + QStringLiteral("    '") + db::DbName.toLower() + QStringLiteral("'   ") +
-           db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed();
+    return (first.isEmpty() ? core::AppTitle : first) + QStringLiteral("    '") + db::DbName.toLower() +
+           QStringLiteral("'   ") + db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed();
 }
 
 QString RackText(const QString &section, const QString &key)

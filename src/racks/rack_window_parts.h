@@ -22,6 +22,8 @@ QPushButton *RackButton(QWidget *parent, const char *name);
 // The heading above a plan, and the address under the pointer below it.
 void StyleHeading(QLabel *heading);
 void StyleAddress(QLabel *address);
+// The large code of the compartment under the pointer, beside a fixed model's heading.
+void StyleCompartment(QLabel *code);
 // The plan in an area that scrolls on a screen narrower than the plan.
 QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan);
 // The plan's size in twips, headings and labels included.
@@ -30,8 +32,9 @@ QSize PlanTwips(const RackPlanView *plan);
 // keys start with the section ("FmirlX") and, for the fixed models, "1".
 void PlaceWizardStep(QDialog *step, const QString &section, bool fixedModel, const RackPlanView *plan);
 
-// The program's title, the data file's name and the current owner.
-QString RackCaption();
+// The window's first caption part (the program's title), the data file's name and the
+// current owner.
+QString RackCaption(const QString &first = {});
 // The text of the key in the section given ("FmirlY" and "2728mes").
 QString RackText(const QString &section, const QString &key);
 // The work file's path, set in RngTmpPath.

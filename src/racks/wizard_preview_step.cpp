@@ -61,12 +61,7 @@ FmirlY::FmirlY(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     btnAnnul = RackButton(this, "btnAnnul");
     StyleHeading(lblTitre);
     StyleAddress(lblAdr);
-    QFont big = lblNum->font();
-    big.setBold(true);
-    big.setPointSizeF(27.75);
-    lblNum->setFont(big);
-    lblNum->setFixedSize(53, 53);
-    lblNum->setAlignment(Qt::AlignCenter);
+    StyleCompartment(lblNum);
     lblNum->setText(QStringLiteral("27"));
     lblNum->hide();
     lblNbBtl->setVisible(fixed_);

@@ -79,11 +79,13 @@ class TestLanguageFiles : public QObject
     static QStringList sameAsEnglish(const QString &language)
     {
         static const QStringList everyLanguage = {
-            "Mirl",         "OK",           "Version",
-            "Magnum",       "Château",      "Domaine",
-            "Rosé",         "Aqua Marine",  "Light Cyan",
+            "Mirl", "OK", "Version", "Magnum", "Château", "Domaine", "Rosé", "Aqua Marine", "Light Cyan",
             "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan",
-            "Vodirad 1",    "Vodirad 2",    "Vodirad 3"};
+            "Vodirad 1", "Vodirad 2", "Vodirad 3",
+            // The colour words of every language that the rack plans recognise in a wine's
+            // colour, the same in every file.
+            "Rouge", "Blanc", "Red", "White", "Rot", "Weiß", "Rood", "Witte", "Tinto", "Blanco", "Rosado",
+            "Rosso", "Bianco", "Rosato", "Branco", "Negre", "Rosat"};
         static const QMap<QString, QStringList> words = {
             {"French", {"Standard",     "Maintenance",  "Index",   "Options",     "Downloads",    "Notes",
                         "Confirmation", "Coupon",       "Coupons", "Appellation", "Appellations", "Article",

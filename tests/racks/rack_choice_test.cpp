@@ -37,15 +37,6 @@ QStringList items(const QComboBox *box)
     return out;
 }
 
-// Chooses the entry as a user does: the list opened, the name clicked.
-void choose(QComboBox *box, const QString &name)
-{
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    const QModelIndex at = view->model()->index(box->findText(name), 0);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
-}
-
 QStringList g_opened;
 
 // The rack windows, each recording its name and the exported model; a placing window
@@ -94,13 +85,13 @@ private Q_SLOTS:
         // The names as stored, none chosen.
         QCOMPARE(items(w.cmbRng), (QStringList{"Armoire", "Cave #1"}));
         QCOMPARE(w.cmbRng->currentIndex(), -1);
-        choose(w.cmbRng, QStringLiteral("Cave #1"));
-        choose(w.cmbRng, QStringLiteral("Armoire"));
+        chooseItem(w.cmbRng, QStringLiteral("Cave #1"));
+        chooseItem(w.cmbRng, QStringLiteral("Armoire"));
         QCOMPARE(g_opened, (QStringList{"FmirlZ1:1", "FmirlZ11:4"}));
         // A rack whose layout cannot be read: a message, nothing opens.
         db::exec(QStringLiteral("UPDATE Rng SET Tab = x'00' WHERE Rng_Id = 1"));
         cellar::reopenTables();
-        choose(w.cmbRng, QStringLiteral("Cave #1"));
+        chooseItem(w.cmbRng, QStringLiteral("Cave #1"));
         QCOMPARE(g_opened.size(), 2);
         QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlW10602mes"))});
         // The close button deletes the work file.
@@ -149,7 +140,7 @@ private Q_SLOTS:
         FmirlW2 w;
         show(&w);
         QCOMPARE(items(w.cmbRng), listed);
-        if (g_opened.isEmpty()) choose(w.cmbRng, rack);
+        if (g_opened.isEmpty()) chooseItem(w.cmbRng, rack);
         QCOMPARE(g_opened, QStringList{opened});
         QCOMPARE(place(line), stored);
     }

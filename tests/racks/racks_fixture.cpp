@@ -10,8 +10,12 @@
 #include "db/connection.h"
 #include "db/open_all_tables.h"
 #include "racks/rack_layout.h"
+#include "racks/rack_plan_layout.h"
+#include "racks/rack_plan_view.h"
 #include "racks/rack_work_file.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QTest>
 
 namespace rackstest {
@@ -35,6 +39,32 @@ void show(QWidget *w)
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCoreApplication::processEvents();
+}
+
+void chooseItem(QComboBox *box, const QString &text)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    const QModelIndex at = view->model()->index(box->findText(text), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+}
+
+QPoint cellPoint(const racks::RackPlanView *plan, int row, int cell)
+{
+    using namespace racks;
+    return plan->toWidget(CellCentreX(cell, RngRows[row].XOffset), PlanRowPitch(RngLayout) * (row + 1));
+}
+
+QString cellColour(const racks::RackPlanView *plan, int row, int cell)
+{
+    const QPoint at = plan->toPlan(cellPoint(plan, row, cell));
+    return plan->colourAt(at.x(), at.y());
+}
+
+void pickCell(racks::RackPlanView *plan, int row, int cell, Qt::MouseButton button)
+{
+    QTest::mouseMove(plan, cellPoint(plan, row, cell));
+    QTest::mouseClick(plan, button, {}, cellPoint(plan, row, cell));
 }
 
 } // namespace rackstest

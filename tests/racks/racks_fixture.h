@@ -1,12 +1,29 @@
 #pragma once
 // The test cellar opened for the rack windows, as Martin Jean, the current owner.
 
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QComboBox;
 class QWidget;
+
+namespace racks {
+class RackPlanView;
+}
 
 namespace rackstest {
 
 void openCellar();
 // Shows a window built outside a modal loop and lets its first events run.
 void show(QWidget *w);
+// Chooses an entry of a list as a user does: the list opened, the entry clicked.
+void chooseItem(QComboBox *box, const QString &text);
+
+// The centre of a cell of the plan shown (row and cell index from 0, RngRows' offsets), in
+// the plan widget's pixels; its colour text; a click on it after the pointer moved there.
+QPoint cellPoint(const racks::RackPlanView *plan, int row, int cell);
+QString cellColour(const racks::RackPlanView *plan, int row, int cell);
+void pickCell(racks::RackPlanView *plan, int row, int cell, Qt::MouseButton button = Qt::LeftButton);
 
 } // namespace rackstest

@@ -1,0 +1,150 @@
+#include "racks/entry_positions_window.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/text_helpers.h"
+#include "core/texts.h"
+#include "db/language_labels.h"
+#include "db/stock_records.h"
+#include "racks/rack_occupancy.h"
+#include "racks/rack_plan_view.h"
+#include "stock/entry_state.h"
+#include "stock/position_file.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace racks {
+
+namespace {
+
+RackCellWindowKind entryKind(bool fixed)
+{
+    RackCellWindowKind k;
+    k.name = fixed ? QStringLiteral("FmirlZ01") : QStringLiteral("FmirlZ0");
+    k.section = QStringLiteral("FmirlZ");
+    k.nameText = k.name == u"FmirlZ0" ? k.section : k.name;
+    k.captionKey = QStringLiteral("FmirlZ0057tit");
+    k.formCode = fixed ? QStringLiteral("Z01") : QStringLiteral("Z");
+    k.errStep = QStringLiteral("Entrée Rangements");
+    k.helpAtLoad = 1015;
+    k.helpAtClose = 1015;
+    k.fixedModel = fixed;
+    k.closesRackView = false;
+    k.planFontSize = fixed ? 9 : 0;
+    if (fixed) {
+        k.place.keys = k.section + QStringLiteral("01");
+        k.place.fixedModel = true;
+        k.place.leastWidth = 28800;
+        k.place.leastHeight = 15105;
+    } else {
+        k.place.keys = k.section;
+        k.place.leastHeight = 9075;
+        k.place.roomOverPlan = 3000;
+    }
+    return k;
+}
+
+// The word of one bottle: Italian and Catalan plurals made singular.
+QString singular(const QString &word)
+{
+    if (core::LangName == u"Italian") {
+        if (word.endsWith(u'i', Qt::CaseInsensitive)) return word.left(word.size() - 1) + u'o';
+        if (word.endsWith(u'e', Qt::CaseInsensitive)) return word.left(word.size() - 1) + u'a';
+    } else if (core::LangName == u"Catalan" && word.endsWith(QStringLiteral("es"), Qt::CaseInsensitive)) {
+        return word.left(word.size() - 2) + u'a';
+    }
+    return word;
+}
+
+} // namespace
+
+QString BottlesLeftText(qint32 left, const QString &container, const QString &closing)
+{
+    const QString word = left >= 2 ? core::MakePlural(container) : singular(container);
+    return QString::number(left) + u' ' + word + u' ' + closing;
+}
+
+FmirlZ0::FmirlZ0(bool fixedModel, QWidget *parent) : RackCellWindow(entryKind(fixedModel), parent)
+{
+    core::MsgTitle.clear();
+    lstBtlRng = new QListWidget(this);
+    lstBtlRng->setObjectName(fixedModel ? QStringLiteral("lstAdr") : QStringLiteral("lstBtlRng"));
+    lstBtlRng->hide();
+    connect(btnValider, &QPushButton::clicked, this, &FmirlZ0::btnValider_Click);
+    connect(btnAnnuler, &QPushButton::clicked, this, &FmirlZ0::reject);
+    loadRack();
+    if (!loaded()) return;
+    // The cells this entry took in earlier openings are not free any more.
+    for (const stock::RngPosRecord &taken : stock::EntreesFile().readAll()) {
+        int r = 0, c = 0;
+        if (taken.Nom.str().trimmed() == db::Rng.Nom.str().trimmed() &&
+            CellOfAddress(taken.LigCol.str(), &r, &c) && RngRows[r].Cells[c].Colour == kFreePlace)
+            RngRows[r].Cells[c].Colour = kPickedCell;
+    }
+    draw();
+    NbLeft = stock::NbToPlace - stock::NbPlaced;
+    showCount();
+    btnValider->setEnabled(stock::NbRng > 1);
+}
+
+void FmirlZ0::showCount()
+{
+    lblNbBtl->setText(BottlesLeftText(NbLeft, db::CntLibLang.trimmed(), text("1196lab")));
+}
+
+void FmirlZ0::cellPressed(Qt::MouseButton button, const QString &colour)
+{
+    if (button == Qt::LeftButton) {
+        if (NbLeft <= 0) {
+            tell("1198mes", true);
+        } else if (colour == u"FF00") {
+            lstBtlRng->addItem(lblAdr->text());
+            RngRows[PointedRow].Cells[PointedCell].Colour = kPickedCell;
+            --NbLeft;
+            if (NbLeft == 0 || stock::NbRng > 1) btnValider->setEnabled(true);
+            draw();
+        }
+    } else if (button == Qt::RightButton) {
+        if (NbLeft == stock::NbToPlace) {
+            tell("1200mes");
+        } else {
+            const QList<QListWidgetItem *> found = lstBtlRng->findItems(lblAdr->text(), Qt::MatchExactly);
+            RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
+            if (!found.isEmpty() && cell.Colour == kPickedCell) {
+                delete lstBtlRng->takeItem(lstBtlRng->row(found.first()));
+                cell.Colour = kFreePlace;
+                ++NbLeft;
+                if (stock::NbRng == 1) btnValider->setEnabled(false);
+                draw();
+            }
+        }
+    } else {
+        return;
+    }
+    if (NbLeft == 0) {
+        btnValider->setEnabled(true);
+        lblNbBtl->clear();
+    } else {
+        showCount();
+    }
+}
+
+void FmirlZ0::btnValider_Click()
+{
+    stock::RngCells.clear();
+    for (int i = 0; i < lstBtlRng->count(); ++i)
+        stock::RngCells.append(lstBtlRng->item(i)->text());
+    accept();
+}
+
+void FmirlZ0::reject()
+{
+    // Cancelled, or closed by the title bar: the opener takes nothing from this opening.
+    stock::NbToPlace = 9999;
+    QDialog::reject();
+}
+
+} // namespace racks

@@ -1,0 +1,138 @@
+#include "racks/store_bottles_window.h"
+
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/texts.h"
+#include "db/containers.h"
+#include "db/language_labels.h"
+#include "db/large_values.h"
+#include "db/rack_view.h"
+#include "db/stock_records.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
+#include "racks/entry_positions_window.h"
+#include "racks/rack_choice_window.h"
+#include "racks/rack_occupancy.h"
+#include "racks/rack_store_save.h"
+#include "racks/rack_window_parts.h"
+#include "stock/entry_state.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace racks {
+
+namespace {
+
+RackCellWindowKind storeKind(bool fixed)
+{
+    RackCellWindowKind k;
+    k.name = fixed ? QStringLiteral("FmirlZ31") : QStringLiteral("FmirlZ3");
+    k.section = QStringLiteral("FmirlZ3");
+    k.nameText = k.name;
+    k.formCode = fixed ? QStringLiteral("Z31") : QStringLiteral("Z3");
+    k.errStep = QStringLiteral("Suppression Rangements");
+    k.helpAtLoad = 1015;
+    k.helpAtClose = 1013;
+    k.fixedModel = fixed;
+    k.closesRackView = true;
+    k.planFontSize = 9;
+    if (fixed) {
+        k.place.keys = k.section + u'1';
+        k.place.fixedModel = true;
+        k.place.leastWidth = 28800;
+        k.place.leastHeight = 16200;
+    } else {
+        k.place.keys = k.section;
+        k.place.leastHeight = 10320;
+        k.place.roomOverPlan = 3600;
+        k.place.centreFirstOpening = true;
+        k.place.keepSavedHeight = false;
+    }
+    return k;
+}
+
+} // namespace
+
+FmirlZ3::FmirlZ3(bool fixedModel, QWidget *parent) : RackCellWindow(storeKind(fixedModel), parent)
+{
+    lstCru = new QListWidget(this);
+    lstCru->setObjectName(fixedModel ? QStringLiteral("lstLC") : QStringLiteral("lstCru"));
+    lstCru->hide();
+    connect(btnValider, &QPushButton::clicked, this, &FmirlZ3::btnValider_Click);
+    connect(btnAnnuler, &QPushButton::clicked, this, &FmirlZ3::reject);
+    layout_ = db::readWorkFile(RackWorkFile());
+    loadRack();
+    if (!loaded()) return;
+    NbLeft = NbToStore;
+    db::ContRow container;
+    container.Cnt_Id = db::Solde.Cnt_Id;
+    core::Handle(objectName(), QStringLiteral("Form_Load"), [&] { db::ContFindId(container); });
+    showCount();
+    btnValider->setEnabled(false);
+}
+
+void FmirlZ3::showCount()
+{
+    if (NbLeft == 0)
+        lblNbBtl->clear();
+    else
+        lblNbBtl->setText(BottlesLeftText(NbLeft, db::CntLibLang.trimmed(), text("1196lab")));
+}
+
+void FmirlZ3::cellPressed(Qt::MouseButton button, const QString &colour)
+{
+    Q_UNUSED(colour)
+    RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
+    if (button == Qt::LeftButton) {
+        if (NbLeft < 1) {
+            tell("1198mes", true);
+        } else if (cell.Colour == kFreePlace) {
+            lstCru->addItem(lblAdr->text());
+            cell.Colour = kPickedCell;
+            --NbLeft;
+            draw();
+        }
+    } else if (button == Qt::RightButton) {
+        if (NbLeft == NbToStore) {
+            tell("1200mes");
+        } else {
+            const QList<QListWidgetItem *> found = lstCru->findItems(lblAdr->text(), Qt::MatchExactly);
+            if (!found.isEmpty() && cell.Colour == kPickedCell) {
+                delete lstCru->takeItem(lstCru->row(found.first()));
+                cell.Colour = kFreePlace;
+                ++NbLeft;
+                draw();
+            }
+        }
+    }
+    btnValider->setEnabled(true);
+    showCount();
+}
+
+void FmirlZ3::btnValider_Click()
+{
+    StoreCellsDraft draft;
+    draft.rack = db::Rng.Rng_Id;
+    draft.layout = layout_;
+    draft.line = db::Solde.Sol_Id;
+    for (int i = 0; i < lstCru->count(); ++i)
+        draft.cells.append(lstCru->item(i)->text());
+    QString taken;
+    if (!core::Handle(objectName(), QStringLiteral("btnValider_Click"),
+                      [&] { taken = SaveStoredCells(draft); }))
+        return;
+    if (!taken.isEmpty()) {
+        // Stored meanwhile by another user: nothing was written, the user picks again.
+        tell("1144mes");
+        return;
+    }
+    db::RngViewClose();
+    db::RngOfSolClose();
+    NbToStore = NbLeft;
+    stock::EtatRefresh = true;
+    accept();
+}
+
+} // namespace racks

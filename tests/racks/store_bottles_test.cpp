@@ -1,0 +1,168 @@
+// The store-bottles windows as a user meets them from the rack choice: the bottles of a
+// stock line without cells given cells of a rack, in part and then in full, the storage
+// place set once every bottle has one, and a cell taken meanwhile that leaves nothing
+// written.
+
+#include "racks_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "db/stock_records.h"
+#include "main/window_table.h"
+#include "racks/rack_choice_window.h"
+#include "racks/rack_layout_codec.h"
+#include "racks/rack_plan_layout.h"
+#include "racks/rack_plan_view.h"
+#include "racks/rack_work_file.h"
+#include "racks/store_bottles_window.h"
+#include "stock/entry_state.h"
+#include "stock/stock_list_state.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace racks;
+using namespace rackstest;
+
+namespace {
+
+// Cave (4 rows of 6 cells) or Armoire (model 4) given a layout with every place free.
+void layRack(qint32 rack, qint16 model)
+{
+    RngLayoutHeader h = EmptyRngLayoutHeader();
+    h.Name = rack == cellar::kCave ? QStringLiteral("Cave") : QStringLiteral("Armoire");
+    h.Phase = 3;
+    h.Model = model;
+    h.RowNumbering = 2;
+    h.ColNumbering = 1;
+    h.Staggered = IsFixedModel(model) ? 1 : 0;
+    h.Rows = IsFixedModel(model) ? 31 : 4;
+    h.Cols = qint16(IsFixedModel(model) ? 63 : 6);
+    QVector<RngLayoutRow> rows = FreshRngRows(h.Rows, h.Cols, kFreePlace);
+    BuildRowLabels(h, rows);
+    db::exec(QStringLiteral("UPDATE Rng SET Tab = ? WHERE Rng_Id = ?"), {EncodeRngLayout(h, &rows), rack});
+}
+
+QStringList cellsOf(qint32 line)
+{
+    const QString cells =
+        cellar::cell(QStringLiteral("SELECT group_concat(cell, '/') FROM (SELECT Lig || ', ' || Col AS cell "
+                                    "FROM RDt WHERE Sol_Id = ? ORDER BY RDt_Id)"),
+                     {line})
+            .toString();
+    return cells.split(u'/', Qt::SkipEmptyParts);
+}
+
+QString place(qint32 line)
+{
+    return cellar::cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = ?"), {line})
+        .toString()
+        .trimmed();
+}
+
+// The rack choice of the stock line, the rack chosen, the store window driven by `picks`.
+void storeIn(const QString &rack, const QString &window, const std::function<void(FmirlZ3 *)> &picks)
+{
+    mirltest::whenShown(window, [&](QWidget *shown) { picks(static_cast<FmirlZ3 *>(shown)); });
+    FmirlW2 w;
+    show(&w);
+    chooseItem(w.cmbRng, rack);
+    w.btnFermer->click();
+}
+
+} // namespace
+
+class TestStoreBottles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        openCellar();
+        // Palmer 2018: 4 bottles, one in A, 3 of Cave.
+        core::CurSol = cellar::kPalmer2018;
+        stock::EtatMode = QStringLiteral("0");
+    }
+
+    void bottlesAreStoredInPartThenInFull_data()
+    {
+        QTest::addColumn<qint16>("model");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("plain grid") << qint16(1) << "FmirlZ3";
+        QTest::newRow("fixed model") << qint16(4) << "FmirlZ31";
+    }
+    void bottlesAreStoredInPartThenInFull()
+    {
+        QFETCH(qint16, model);
+        QFETCH(QString, window);
+        layRack(cellar::kArmoire, model);
+        cellar::reopenTables();
+        storeIn(QStringLiteral("Armoire"), window, [](FmirlZ3 *w) {
+            QCOMPARE(w->NbLeft, 3);
+            QVERIFY(!w->btnValider->isEnabled());
+            pickCell(w->pcbRng, 1, 0); // B, 1 holds Solaia: not picked
+            pickCell(w->pcbRng, 0, 0);
+            pickCell(w->pcbRng, 1, 1);
+            pickCell(w->pcbRng, 2, 0);
+            pickCell(w->pcbRng, 2, 0, Qt::RightButton);
+            QCOMPARE(w->NbLeft, 1);
+            QVERIFY(w->lblNbBtl->text().startsWith(QStringLiteral("1 ")));
+            w->btnValider->click();
+        });
+        QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "A, 1", "B, 2"}));
+        QCOMPARE(NbToStore, 1);
+        QVERIFY(place(cellar::kPalmer2018) != u"Armoire");
+        QVERIFY(stock::EtatRefresh);
+        QVERIFY(!QFile::exists(db::rngTmpPath()));
+
+        storeIn(QStringLiteral("Armoire"), window, [](FmirlZ3 *w) {
+            QCOMPARE(cellColour(w->pcbRng, 1, 1), QStringLiteral("FF"));
+            pickCell(w->pcbRng, 2, 2);
+            QVERIFY(w->lblNbBtl->text().isEmpty());
+            pickCell(w->pcbRng, 2, 4); // every bottle has its cell
+            QCOMPARE(mirltest::shownMessages().size(), 1);
+            w->btnValider->click();
+        });
+        QCOMPARE(cellsOf(cellar::kPalmer2018).size(), 4);
+        QCOMPARE(NbToStore, 0);
+        QCOMPARE(place(cellar::kPalmer2018), QStringLiteral("Armoire"));
+    }
+
+    void aCellTakenMeanwhileLeavesNothingWritten()
+    {
+        layRack(cellar::kCave, 1);
+        cellar::reopenTables();
+        storeIn(QStringLiteral("Cave"), QStringLiteral("FmirlZ3"), [](FmirlZ3 *w) {
+            pickCell(w->pcbRng, 1, 0);
+            pickCell(w->pcbRng, 1, 1);
+            // Another copy of the program stores a bottle in B, 2.
+            cellar::addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QStringLiteral("B")},
+                                                   {QStringLiteral("Col"), QStringLiteral("2")},
+                                                   {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
+                                                   {QStringLiteral("Rng_Id"), cellar::kCave}});
+            w->btnValider->click();
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{core::ResString(QStringLiteral("FmirlZ31144mes"))});
+            QVERIFY(w->isVisible());
+            QCOMPARE(cellsOf(cellar::kPalmer2018), QStringList{"A, 3"});
+            pickCell(w->pcbRng, 1, 1, Qt::RightButton);
+            pickCell(w->pcbRng, 1, 2);
+            w->btnValider->click();
+        });
+        QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "B, 1", "B, 3"}));
+        QCOMPARE(NbToStore, 1);
+    }
+};
+
+MIRL_TEST_CLASS(TestStoreBottles)
+#include "store_bottles_test.moc"
