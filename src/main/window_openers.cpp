@@ -26,6 +26,7 @@
 #include "reports/criteria_window.h"
 #include "reports/date_range_window.h"
 #include "reports/drink_window.h"
+#include "reports/inventory_window.h"
 #include "reports/query_builder_window.h"
 #include "reports/recap_window.h"
 #include "stock/abbreviation_window.h"
@@ -308,6 +309,9 @@ void installWindowOpeners()
     installWindow(QStringLiteral("BteHotLin"), modal<BteHotLin>());
     installWindow(QStringLiteral("BteAprop"), modal<BteAprop>());
 
+    // The inventory: its layouts, columns and filters, printed or exported.
+    installWindow(QStringLiteral("FInvt01"), modal<reports::FInvt01>());
+
     // The options of the whole program, and the printer calibration.
     installWindow(QStringLiteral("FmirlE"), modal<options::FmirlE>());
     installWindow(QStringLiteral("FmirlD"), modal<options::FmirlD>());
@@ -323,9 +327,8 @@ void installWindowOpeners()
     installWindow(QStringLiteral("Import"), modal<backup::Import>());
 
     // The windows of the main window's menus.
-    for (const char *name :
-         {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "FInvt01", "Fmirl40", "FAMV06", "FmirlNC", "Fmirl3",
-          "Fmirl32", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name : {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "Fmirl40", "FAMV06", "FmirlNC", "Fmirl3",
+                             "Fmirl32", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

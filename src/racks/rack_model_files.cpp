@@ -62,7 +62,7 @@ qint32 ReadNumberField(QStringView field)
     return RoundHalfEven(qBound(-2147483648.0, LeadingNumber(field), 2147483647.0));
 }
 
-std::optional<QVector<ModelCell>> ReadCellFile(const QString &path)
+std::optional<QVector<ModelCell>> ReadCellFile(const QString &path, CellFileStop stop)
 {
     const auto lines = readLines(path);
     if (!lines) return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<QVector<ModelCell>> ReadCellFile(const QString &path)
     for (const Line &line : *lines) {
         if (line.last || line.text.isEmpty()) break;
         const QStringList fields = line.text.split(u';');
-        if (fields.size() > 4) break;
+        if (fields.size() > 4 || (stop == CellFileStop::NotFour && fields.size() != 4)) break;
         ModelCell cell;
         cell.row = ReadNumberField(fields.value(0));
         cell.col = ReadNumberField(fields.value(1));

@@ -42,9 +42,17 @@ qint32 ReadNumberField(QStringView field);
 // A number rounded to the nearest whole number, halves to even.
 qint32 RoundHalfEven(double value);
 
-// The cells of a cell file, up to an empty line or a line of more than four fields;
-// nothing when the file cannot be read.
-std::optional<QVector<ModelCell>> ReadCellFile(const QString &path);
+// Where a reader of a cell file stops besides an empty line: the rack wizard at a line of
+// more than four fields, the inventory at any line that is not of four fields.
+enum class CellFileStop {
+    MoreThanFour,
+    NotFour,
+};
+
+// The cells of a cell file, up to an empty line or the line `stop` names; nothing when the
+// file cannot be read.
+std::optional<QVector<ModelCell>> ReadCellFile(const QString &path,
+                                               CellFileStop stop = CellFileStop::MoreThanFour);
 // The walls of a wall file, up to a line that is not of four fields; nothing when the file
 // cannot be read.
 std::optional<QVector<ModelWall>> ReadWallFile(const QString &path);

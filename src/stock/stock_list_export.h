@@ -30,6 +30,14 @@ struct OutputColumn
     QString xmlCell;
     // A column the user has narrowed to nothing: the workbook leaves its cells empty.
     bool hidden = false;
+    // The workbook's alignment of the column; by default the last two columns are right-aligned.
+    enum class Align {
+        Default,
+        Left,
+        Right,
+        Centre,
+    };
+    Align align = Align::Default;
 };
 
 struct OutputTable
@@ -39,6 +47,10 @@ struct OutputTable
     QList<OutputColumn> columns;
     // One field per column in each row.
     QList<QStringList> rows;
+    // The workbook's sheet name (empty: the writer's default), and whether its columns take
+    // the width of their longest text.
+    QString sheetName;
+    bool fitWidths = false;
 };
 
 // The list's columns over the report lines 1 to db::EtatCount, each field as an export

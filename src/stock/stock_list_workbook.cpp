@@ -8,6 +8,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+
 namespace stock {
 
 namespace {
@@ -23,15 +25,24 @@ constexpr lxw_color_t kCaptionGround = 0xFFF2CC;
         QStringLiteral("Path/File access error: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(error))));
 }
 
-lxw_format *captionFormat(lxw_workbook *book, bool right)
+lxw_format *captionFormat(lxw_workbook *book, uint8_t align)
 {
     lxw_format *f = workbook_add_format(book);
     format_set_bold(f);
     format_set_border(f, LXW_BORDER_MEDIUM);
     format_set_pattern(f, LXW_PATTERN_SOLID);
     format_set_bg_color(f, kCaptionGround);
-    if (right) format_set_align(f, LXW_ALIGN_RIGHT);
+    if (align != LXW_ALIGN_NONE) format_set_align(f, align);
     return f;
+}
+
+// A sheet name the workbook accepts: at most 31 characters, none of []:*?/\.
+QByteArray sheetName(const QString &name)
+{
+    QString n = name.trimmed().left(31);
+    for (QChar &c : n)
+        if (QStringLiteral("[]:*?/\\").contains(c)) c = u'_';
+    return n.toUtf8();
 }
 
 } // namespace
@@ -56,17 +67,46 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
     options.tmpdir = tmpdir.isEmpty() ? nullptr : tmpdir.data();
     lxw_workbook *book = workbook_new_opt(file.constData(), &options);
     if (!book) fail(path, LXW_ERROR_CREATING_XLSX_FILE);
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format *caption = captionFormat(book, false);
-    lxw_format *captionRight = captionFormat(book, true);
-    lxw_format *right = workbook_add_format(book);
-    format_set_align(right, LXW_ALIGN_RIGHT);
+    const QByteArray name = sheetName(table.sheetName);
+    lxw_worksheet *sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
+    if (!sheet) sheet = workbook_add_worksheet(book, nullptr);
     const auto n = lxw_col_t(table.columns.size());
-    const auto alignedRight = [n](lxw_col_t c) { return c + 2 >= n; };
+    const auto alignOf = [&](lxw_col_t c) -> uint8_t {
+        switch (table.columns.at(c).align) {
+        case OutputColumn::Align::Left:
+            return LXW_ALIGN_NONE;
+        case OutputColumn::Align::Right:
+            return LXW_ALIGN_RIGHT;
+        case OutputColumn::Align::Centre:
+            return LXW_ALIGN_CENTER;
+        case OutputColumn::Align::Default:
+            break;
+        }
+        return c + 2 >= n ? LXW_ALIGN_RIGHT : LXW_ALIGN_NONE;
+    };
+    QList<lxw_format *> captions, cells;
+    for (lxw_col_t c = 0; c < n; ++c) {
+        captions << captionFormat(book, alignOf(c));
+        lxw_format *f = nullptr;
+        if (alignOf(c) != LXW_ALIGN_NONE) {
+            f = workbook_add_format(book);
+            format_set_align(f, alignOf(c));
+        }
+        cells << f;
+    }
+    if (table.fitWidths) {
+        // Each column as wide as its longest text, the bold caption a little wider.
+        for (lxw_col_t c = 0; c < n; ++c) {
+            double widest = table.columns.at(c).caption.size() * 1.1;
+            for (const QStringList &row : table.rows)
+                if (qsizetype(c) < row.size()) widest = std::max(widest, double(row.at(c).size()));
+            worksheet_set_column(sheet, c, c, widest + 2, nullptr);
+        }
+    }
     for (lxw_col_t c = 0; c < n; ++c) {
         const OutputColumn &col = table.columns.at(c);
         const QByteArray text = col.hidden ? QByteArray() : col.caption.toUtf8();
-        lxw_format *f = alignedRight(c) ? captionRight : caption;
+        lxw_format *f = captions.at(c);
         if (text.isEmpty())
             worksheet_write_blank(sheet, 0, c, f);
         else
@@ -77,7 +117,7 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
         for (lxw_col_t c = 0; c < n; ++c) {
             if (table.columns.at(c).hidden || qsizetype(c) >= row.size() || row.at(c).isEmpty()) continue;
             const QByteArray text = row.at(c).toUtf8();
-            worksheet_write_string(sheet, r, c, text.constData(), alignedRight(c) ? right : nullptr);
+            worksheet_write_string(sheet, r, c, text.constData(), cells.at(c));
         }
         ++r;
     }

@@ -1,0 +1,367 @@
+// The inventory as its user meets it: the layout, lines and columns chosen by clicks, the
+// list loaded at Print with its rows and folded quantities, the options kept for the next
+// opening, the printed pages read back (headings, descriptions, page breaks, rack blocks
+// and compartment labels, a damaged rack layout), a print cancelled, and the workbook
+// unzipped.
+
+#include "exit_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "frame/printer.h"
+#include "main/window_table.h"
+#include "racks/rack_layout_codec.h"
+#include "reports/inventory_window.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <zip.h>
+
+#include <functional>
+
+using namespace exittest;
+using frame::Printer;
+using reports::FInvt01;
+using Items = QList<Printer::Item>;
+
+namespace {
+
+using Act = std::function<void(FInvt01 &)>;
+
+// Opens the inventory, lets `act` work on it, then closes it.
+void openInventory(const Act &act)
+{
+    mirltest::whenShown(QStringLiteral("FInvt01"), [act](QWidget *w) {
+        auto &inv = *qobject_cast<FInvt01 *>(w);
+        showWindow(&inv);
+        act(inv);
+        if (inv.isVisible()) click(&inv, inv.btnFermer);
+    });
+    mainwin::showWindow(QStringLiteral("FInvt01"));
+}
+
+// The list's rows, cells parted by "|", non-breaking spaces shown as blanks.
+QStringList rows(const FInvt01 &w)
+{
+    const QAbstractItemModel *m = w.lvwMan->model();
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString().replace(QChar(0xA0), u' ');
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+QStringList texts(const Items &page)
+{
+    QStringList out;
+    for (const Printer::Item &i : page)
+        if (i.kind == Printer::Item::Text) out << i.text;
+    return out;
+}
+
+QString pdf()
+{
+    return mirltest::programFolder() + QStringLiteral("inventory.pdf");
+}
+
+QByteArray unzipped(const QString &path, const char *entry)
+{
+    int error = 0;
+    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!z) return {};
+    QByteArray bytes;
+    if (zip_file_t *f = zip_fopen(z, entry, 0)) {
+        char buffer[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return bytes;
+}
+
+// A rack of a fixed model whose 31 rows are lettered from A.
+qint32 addModelRack(const QString &name)
+{
+    racks::RngLayoutHeader h;
+    h.Name = name;
+    h.Phase = 3;
+    h.Model = 2;
+    h.Rows = 31;
+    h.Cols = 91;
+    QVector<racks::RngLayoutRow> rows = racks::FreshRngRows(31, 91, racks::kFreePlace);
+    for (int r = 0; r < rows.size(); ++r)
+        rows[r].Label = u' ' + QChar(u'A' + r);
+    return addRow(QStringLiteral("Rng"), {{QStringLiteral("Nom"), name},
+                                          {QStringLiteral("Tab"), racks::EncodeRngLayout(h, &rows)},
+                                          {QStringLiteral("Cli_Id"), cellar::kMartin}});
+}
+
+void addCell(const char *row, const char *col, qint32 line, qint32 rack)
+{
+    addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QString::fromUtf8(row)},
+                                   {QStringLiteral("Col"), QString::fromUtf8(col)},
+                                   {QStringLiteral("Sol_Id"), line},
+                                   {QStringLiteral("Rng_Id"), rack}});
+}
+
+} // namespace
+
+class TestInventoryWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::installModalWatcher();
+        Printer::current().setOutputFile(pdf());
+        Printer::current().setPaperSize(9);
+        core::FmtExpCode = QStringLiteral("4");
+    }
+
+    void listsTheChosenLines_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("expected");
+        const QString p15 = QStringLiteral("France|Bordeaux|Margaux|Château Palmer|Rouge|2015|Bouteille");
+        const QString p18 = QStringLiteral("France|Bordeaux|Margaux|Château Palmer|Rouge|2018|Bouteille");
+        const QString sol = QStringLiteral("Italie|Toscane|Chianti|Le Solaia|Rouge|2020|Magnum");
+        QTest::newRow("by country, one line per wine with its bottles")
+            << QStringList{"lblChkQte"} << QStringList{p15 + "|2", p18 + "|1", sol + "|1"};
+        // The place comes first in the key; bottles of equal keys go where the sort puts them.
+        QTest::newRow("by country, one line per bottle with the rack")
+            << QStringList{"lblOptDvD", "lblChkRng"}
+            << QStringList{sol + "|Armoire  B, 01", p15 + "|Cave  A, 02", p15 + "|Cave  A, 01",
+                           p18 + "|Cave  A, 03"};
+        QTest::newRow("by colour") << QStringList{"lblOptCou"}
+                                   << QStringList{
+                                          "Rouge|Chianti|Le Solaia|2020|Magnum|Italie|Toscane|1",
+                                          "Rouge|Margaux|Château Palmer|2015|Bouteille|France|Bordeaux|2",
+                                          "Rouge|Margaux|Château Palmer|2018|Bouteille|France|Bordeaux|1"};
+        QTest::newRow("by rack, the cell first, one line per bottle")
+            << QStringList{"lblOptRng", "lblOptDvD"}
+            << QStringList{"Armoire  B, 01|" + sol, "Cave  A, 01|" + p15, "Cave  A, 02|" + p15,
+                           "Cave  A, 03|" + p18};
+        QTest::newRow("by rack, the wine first, one line per wine")
+            << QStringList{"lblOptRng", "lblOptEx2"}
+            << QStringList{p15 + "|2|Cave", p18 + "|1|Cave", sol + "|1|Armoire"};
+        QTest::newRow("by country, purchase and sale prices")
+            << QStringList{"lblChkPUA", "lblChkPUV"}
+            << QStringList{p15 + "|" + QLocale::system().toString(50.0, 'f', 2) + "|" +
+                               QLocale::system().toString(60.0, 'f', 2),
+                           p18 + "||", sol + "||"};
+    }
+    void listsTheChosenLines()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, expected);
+        QStringList got;
+        openInventory([&](FInvt01 &w) {
+            for (const QString &name : clicks)
+                click(&w, w.findChild<QLabel *>(name));
+            click(&w, w.btnImprimer);
+            got = rows(w);
+        });
+        QCOMPARE(got, expected);
+        QVERIFY(QFile::exists(pdf()));
+    }
+
+    void narrowsToTheCountryChosen()
+    {
+        QStringList got;
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.btnSelect);
+            QVERIFY(!w.imgChkSPa->isVisibleTo(&w));
+            QCOMPARE(items(w.cmbPays), (QStringList{"France", "Italie"}));
+            // Print asks for a country first.
+            click(&w, w.btnImprimer);
+            QVERIFY(w.lvwMan->model()->rowCount() == 0);
+            pick(&w, w.cmbPays, QStringLiteral("Italie"));
+            QCOMPARE(items(w.cmbTer), (QStringList{"Toscane"}));
+            click(&w, w.btnImprimer);
+            got = rows(w);
+        });
+        QCOMPARE(got, (QStringList{"Italie|Toscane|Chianti|Le Solaia|Rouge|2020|Magnum"}));
+    }
+
+    void keepsTheOptionsForTheNextOpening()
+    {
+        openInventory([](FInvt01 &w) {
+            click(&w, w.lblOptCou);
+            click(&w, w.lblOptDvD);
+            click(&w, w.lblChkPUA);
+            click(&w, w.lblChkObs);
+        });
+        QCOMPARE(core::SettingGet(QStringLiteral("InvCla"), {}), QStringLiteral("1"));
+        QCOMPARE(core::SettingGet(QStringLiteral("InvDet"), {}), QStringLiteral("1"));
+        QCOMPARE(core::SettingGet(QStringLiteral("InvPxU"), {}), QStringLiteral("1"));
+        QCOMPARE(core::SettingGet(QStringLiteral("InvQtO"), {}), QStringLiteral("0"));
+        openInventory([](FInvt01 &w) {
+            using S = frame::PicState;
+            QCOMPARE(w.imgOptCou->state(), S::Chosen);
+            QCOMPARE(w.imgOptPay->state(), S::NotChosen);
+            QCOMPARE(w.imgOptDvD->state(), S::Chosen);
+            QCOMPARE(w.imgChkPUA->state(), S::Checked);
+            QCOMPARE(w.imgChkObs->state(), S::Checked);
+            QCOMPARE(w.imgChkQte->state(), S::Unchecked);
+            // By colour the region's box stands for the page break per colour.
+            QVERIFY(w.imgChkSTe->isVisibleTo(&w));
+            QVERIFY(!w.imgChkSPa->isVisibleTo(&w));
+        });
+    }
+
+    void printsByCountryWithItsPageBreaks()
+    {
+        openInventory([](FInvt01 &w) {
+            click(&w, w.lblOptDvD);
+            // The country's page break is ticked at the first opening.
+            QCOMPARE(w.imgChkSPa->state(), frame::PicState::Checked);
+            click(&w, w.btnImprimer);
+        });
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        const QStringList first = texts(pages[0]);
+        // Two bottles of the 2015 and one of the 2018: the second bottle repeats nothing.
+        QCOMPARE(first.count(QStringLiteral("Château Palmer")), 2);
+        QCOMPARE(first.count(QStringLiteral("2015")), 1);
+        QVERIFY(first.contains(QStringLiteral("1")));
+        QVERIFY(first.filter(QStringLiteral("Jean")).size() == 1);
+        const QStringList second = texts(pages[1]);
+        QVERIFY(second.contains(QStringLiteral("Le Solaia")));
+        QVERIFY(second.contains(QStringLiteral("2")));
+        QVERIFY(!second.contains(QStringLiteral("Château Palmer")));
+    }
+
+    void printsRacksInBlocksOrOnPagesOfTheirOwn_data()
+    {
+        QTest::addColumn<bool>("ownPages");
+        QTest::newRow("blocks on one page") << false;
+        QTest::newRow("a page per rack") << true;
+    }
+    void printsRacksInBlocksOrOnPagesOfTheirOwn()
+    {
+        QFETCH(bool, ownPages);
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.lblOptRng);
+            click(&w, w.lblOptDvD);
+            QVERIFY(w.imgChkSRa->isVisibleTo(&w));
+            if (ownPages) click(&w, w.lblChkSRa);
+            click(&w, w.btnImprimer);
+        });
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), ownPages ? 2 : 1);
+        QStringList all;
+        for (const Items &page : pages)
+            all += texts(page);
+        const QString heading = QStringLiteral("        ") +
+                                core::SharedText(QStringLiteral("MMirl21388tit")) + QStringLiteral(": ");
+        QCOMPARE(all.count(heading + QStringLiteral("Armoire")), 1);
+        QCOMPARE(all.count(heading + QStringLiteral("Cave")), 1);
+        QVERIFY(all.contains(QStringLiteral("A, 02")));
+        QVERIFY(texts(pages.last()).contains(heading + QStringLiteral("Cave")));
+    }
+
+    void printsCompartmentLabelsAndRunsOnPastADamagedLayout()
+    {
+        QFile labels(mirltest::programFolder() + QStringLiteral("Vodirad01.txt"));
+        QVERIFY(labels.open(QIODevice::WriteOnly));
+        labels.write("0;2;V;21\r\n1;2;V;22\r\n\r\n");
+        labels.close();
+        const qint32 wall = addModelRack(QStringLiteral("Mur"));
+        addCell("A", "3", cellar::kPalmer2018, wall);
+        // A row the layout does not bear: no label.
+        addCell("ZZ", "3", cellar::kPalmer2018, wall);
+        const qint32 broken = addRow(QStringLiteral("Rng"), {{QStringLiteral("Nom"), QStringLiteral("Cassé")},
+                                                             {QStringLiteral("Tab"), QByteArray("#&")},
+                                                             {QStringLiteral("Cli_Id"), cellar::kMartin}});
+        addCell("C", "4", cellar::kSolaia2020, broken);
+        reopenTables();
+        QStringList listed;
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.lblOptRng);
+            click(&w, w.lblOptEx2);
+            click(&w, w.lblOptDvD);
+            click(&w, w.btnImprimer);
+            listed = rows(w);
+        });
+        const QString p18 = QStringLiteral("France|Bordeaux|Margaux|Château Palmer|Rouge|2018|Bouteille|");
+        QVERIFY2(listed.contains(p18 + QStringLiteral("Mur 21 A, 03")), qPrintable(listed.join(u'\n')));
+        QVERIFY(listed.contains(p18 + QStringLiteral("Mur")));
+        QVERIFY(listed.contains(QStringLiteral("Italie|Toscane|Chianti|Le Solaia|Rouge|2020|Magnum|Cassé")));
+        QVERIFY(mirltest::shownMessages().join(u' ').contains(QStringLiteral("Cassé")));
+        QCOMPARE(mirltest::endProgramCount(), 0);
+        QStringList all;
+        for (const Items &page : Printer::current().pages())
+            all += texts(page);
+        QVERIFY(all.contains(QStringLiteral("21  A, 03")));
+        QVERIFY(all.contains(QStringLiteral("ZZ, 03")));
+        QVERIFY(all.contains(QStringLiteral("C, 04")));
+    }
+
+    void cancelStopsALongPrintAndLeavesNoFile()
+    {
+        cellar::insertRows(QStringLiteral("RDt"), 3000,
+                           {{QStringLiteral("Lig"), QStringLiteral("'R' || (i / 90)")},
+                            {QStringLiteral("Col"), QStringLiteral("i % 90")},
+                            {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
+                            {QStringLiteral("Rng_Id"), cellar::kCave}});
+        reopenTables();
+        bool closed = false;
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.lblOptDvD);
+            QTimer::singleShot(50, &w, [&w] { w.btnAnnuler->click(); });
+            QTest::mouseClick(w.btnImprimer, Qt::LeftButton);
+            closed = !w.isVisible();
+        });
+        QVERIFY(closed);
+        QVERIFY(!QFile::exists(pdf()));
+        QCOMPARE(mirltest::endProgramCount(), 0);
+    }
+
+    void exportsTheRackChosenToAWorkbook()
+    {
+        openInventory([](FInvt01 &w) {
+            click(&w, w.lblOptRng);
+            click(&w, w.btnSelect);
+            pick(&w, w.cmbTer, QStringLiteral("Cave"));
+            QVERIFY(w.btnExport->isVisibleTo(&w));
+            click(&w, w.btnExport);
+        });
+        const QList<QUrl> urls = mirltest::openedUrls();
+        QCOMPARE(urls.size(), 1);
+        const QString book = urls.first().toLocalFile();
+        QVERIFY(book.startsWith(mirltest::programFolder() + QStringLiteral("temp/")));
+        QVERIFY(unzipped(book, "xl/workbook.xml").contains("name=\"Cave\""));
+        const QString sheet = QString::fromUtf8(unzipped(book, "xl/worksheets/sheet1.xml"));
+        // The rack's lines only, one line per wine; the headings then the rows, trimmed.
+        QVERIFY(sheet.contains(QStringLiteral(">Château") + QChar(0xA0) + QStringLiteral("Palmer<")));
+        QVERIFY(!sheet.contains(QStringLiteral("Solaia")));
+        QVERIFY(sheet.contains(QStringLiteral(">Cave  A, 01<")));
+        QVERIFY(
+            sheet.contains(QStringLiteral(">") + core::SharedText(QStringLiteral("MMirl21992tit")) + u'<'));
+        QVERIFY(sheet.contains(QStringLiteral("<cols>")));
+        const QByteArray styles = unzipped(book, "xl/styles.xml");
+        QVERIFY(styles.contains("horizontal=\"right\""));
+        QVERIFY(styles.contains("horizontal=\"center\""));
+    }
+};
+MIRL_TEST_CLASS(TestInventoryWindow)
+
+#include "inventory_window_test.moc"
