@@ -19,6 +19,11 @@
 #include "main/window_table.h"
 #include "options/calibration_window.h"
 #include "options/options_window.h"
+#include "pairing/dish_types_window.h"
+#include "pairing/dishes_window.h"
+#include "pairing/pairing_window.h"
+#include "pairing/recipe_editor_window.h"
+#include "pairing/recipe_viewer.h"
 #include "racks/entry_positions_window.h"
 #include "racks/rack_choice_window.h"
 #include "racks/rack_wizard.h"
@@ -326,9 +331,20 @@ void installWindowOpeners()
     // The CSV import of the developer's menu.
     installWindow(QStringLiteral("Import"), modal<backup::Import>());
 
+    // The dish types and the dishes; the dishes window opens the recipe editor.
+    installWindow(QStringLiteral("FAMV01"), modal<pairing::FAMV01>());
+    installWindow(QStringLiteral("FAMV02"), modal<pairing::FAMV02>());
+    // The pairing editor and the pairing consultation.
+    installWindow(QStringLiteral("FAMV04"), modal<pairing::FAMV04>());
+    installWindow(QStringLiteral("FAMV06"), modal<pairing::FAMV06>());
+    // The recipe of the dish in db::Met, written into the recipe work file by the opener:
+    // shown (core::FormCode "32": with the deletion of the recipe) and edited.
+    installWindow(QStringLiteral("FAMV05"), modal<pairing::FAMV05>());
+    installWindow(QStringLiteral("FAMV07"), modal<pairing::FAMV07>());
+
     // The windows of the main window's menus.
-    for (const char *name : {"FAMV01", "FAMV02", "FAMV04", "FmirlH", "Fmirl40", "FAMV06", "FmirlNC", "Fmirl3",
-                             "Fmirl32", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name : {"FmirlH", "Fmirl40", "FmirlNC", "Fmirl3", "Fmirl32", "FmirlS", "FDwldA1",
+                             "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

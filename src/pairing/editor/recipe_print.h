@@ -1,0 +1,15 @@
+#pragma once
+// The print of a recipe on the program's printer: the text laid out at the width between
+// margins of 1440 twips, every page headed by a blank line and the dish label, and numbered
+// "- n -" at its top right.
+
+#include <QString>
+
+class QTextDocument;
+
+namespace pairing {
+
+// Prints the document; the description of the failure, empty when it printed.
+QString printRecipe(const QTextDocument &doc, const QString &dishLabel);
+
+} // namespace pairing
