@@ -43,6 +43,7 @@ PickList FillTerroirId();
 PickList FillTitreId();
 PickList FillTypFouId();
 PickList FillTypMetId();
+PickList FillTypSorId(); // exit types in the interface language, by id
 // Colours and containers in the interface language, by id.
 PickList FillCategCombo();
 PickList FillCategId();
@@ -64,6 +65,7 @@ PickList FillMillOfCliCruCat(); // vintages of the wine and colour, oldest first
 PickList FillRngOfCli();    // the owner's racks
 PickList FillRDtOfSolRng(); // cells ("row, column") of the stock line in the rack
 PickList FillRngId();       // every rack, with its id
+PickList FillRngOfCliId();  // the owner's racks, with their ids
 PickList FillRngOfSol();    // racks that hold the stock line
 
 // Wines of the appellation, for the tasting windows: label (title, article, name), the

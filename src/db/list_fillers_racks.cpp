@@ -16,6 +16,14 @@ PickList FillRngOfCli()
     return runFiller(s);
 }
 
+PickList FillRngOfCliId()
+{
+    FillerSpec s = idSpec(u"Rng", u"SELECT Nom, Rng_Id FROM Rng WHERE Cli_Id = ? ORDER BY Nom", u"Nom",
+                          u"Rng_Id", ClearRule::Clear, {Client.Cli_Id});
+    s.label.unescape = false;
+    return runFiller(s);
+}
+
 PickList FillRDtOfSolRng()
 {
     FillerSpec s =

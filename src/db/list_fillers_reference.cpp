@@ -115,7 +115,9 @@ PickList FillTypMet()
     return labels(u"TypMet", u"SELECT TMtLib FROM TypMet ORDER BY TMtLib", u"TMtLib", Keep);
 }
 
-PickList FillTypSor()
+namespace {
+
+FillerSpec typSorSpec()
 {
     FillerSpec s = labelSpec(u"TypSor", u"SELECT * FROM TypSor ORDER BY TSr_Id", {}, Keep);
     // The label of the interface language; the base label when that one is blank, and
@@ -129,6 +131,22 @@ PickList FillTypSor()
         }
         return textOf(rows, r, QStringLiteral("TSrLib"));
     };
+    return s;
+}
+
+} // namespace
+
+PickList FillTypSor()
+{
+    return runFiller(typSorSpec());
+}
+
+PickList FillTypSorId()
+{
+    FillerSpec s = typSorSpec();
+    s.idColumn = QStringLiteral("TSr_Id");
+    s.idForm = IdForm::Signed;
+    s.clear = Clear;
     return runFiller(s);
 }
 

@@ -1,39 +1,38 @@
-// The values of a reference table that nothing uses, for the purge of the reference lists.
-// A value is listed when its reference test, run with its id, finds no row.
+// The values of a reference table that nothing uses, for the purge of the reference lists:
+// a value is listed when the usage rule of its kind (reference_usage.h) finds no row.
 
 #include "db/list_filler.h"
 #include "db/list_fillers.h"
+#include "db/reference_usage.h"
 
 namespace db {
 
 namespace {
 
-// Stock lines with bottles that name the value in `column`.
-QString stockTest(QStringView column)
+// The rows of the kind's table that nothing uses, in `order`: the query of a filler.
+QString freeRows(RefKind kind, const QString &columns, const QString &order)
 {
-    return QStringLiteral("SELECT Solde.Sol_Id FROM Solde WHERE Solde.%1 = ? AND Solde.QtéCnt > 0")
-        .arg(column);
+    const RefTable t = refTableOf(kind);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE NOT EXISTS (%3) ORDER BY %4")
+        .arg(columns, t.table, usingRowsSql(kind, t.table + u'.' + t.idColumn), order);
 }
 
-PickList unused(QStringView word, QStringView sql, QStringView label, QStringView id, ClearRule clear,
-                const QString &test)
+PickList unused(RefKind kind, QStringView word, QStringView label, ClearRule clear)
 {
-    FillerSpec s = idSpec(word, sql, label, id, clear);
-    s.referenceTest = test;
-    return runFiller(s);
+    const RefTable t = refTableOf(kind);
+    return runFiller(
+        idSpec(word, freeRows(kind, QStringLiteral("*"), label.toString()), label, t.idColumn, clear));
 }
 
-PickList unusedInStock(QStringView word, QStringView sql, QStringView label, QStringView id, ClearRule clear)
+PickList unusedLanguageLabel(RefKind kind, QStringView word, QStringView alias, QStringView base)
 {
-    return unused(word, sql, label, id, clear, stockTest(id));
-}
-
-PickList unusedLanguageLabel(QStringView word, QStringView sql, QStringView alias, QStringView base,
-                             QStringView id)
-{
-    FillerSpec s = languageSpec(word, sql, alias, base, id);
-    s.referenceTest = stockTest(id);
-    return runFiller(s);
+    const RefTable t = refTableOf(kind);
+    const QString lang =
+        kind == RefKind::Container ? QStringLiteral("{CntLang}") : QStringLiteral("{CatLang}");
+    const QString columns =
+        QStringLiteral("%1.%2, %1.%3, %4 AS %5").arg(t.table, t.idColumn, base, lang, alias);
+    return runFiller(
+        languageSpec(word, freeRows(kind, columns, t.table + u'.' + t.idColumn), alias, base, t.idColumn));
 }
 
 constexpr ClearRule Keep = ClearRule::Keep;
@@ -43,74 +42,61 @@ constexpr ClearRule Clear = ClearRule::Clear;
 
 PickList FillAppUnused()
 {
-    return unusedInStock(u"App", u"SELECT AppLib, App_Id FROM App ORDER BY AppLib", u"AppLib", u"App_Id",
-                         Clear);
+    return unused(RefKind::Appellation, u"App", u"AppLib", Clear);
 }
 
 PickList FillArtUnused()
 {
-    return unused(u"Article", u"SELECT * FROM Art ORDER BY ArtLib", u"ArtLib", u"Art_Id", Keep,
-                  QStringLiteral("SELECT Cru.Cru_Id FROM Cru WHERE Cru.Art_Id = ?"));
+    return unused(RefKind::Article, u"Article", u"ArtLib", Keep);
 }
 
 PickList FillCepageUnused()
 {
-    return unused(u"Cepage", u"SELECT * FROM Cepage ORDER BY CepLib", u"CepLib", u"Cep_Id", Clear,
-                  QStringLiteral("SELECT CruCep.CCr_Id FROM CruCep WHERE Cep_Id = ?"));
+    return unused(RefKind::Grape, u"Cepage", u"CepLib", Clear);
 }
 
 PickList FillContUnused()
 {
-    return unusedLanguageLabel(
-        u"Cont", u"SELECT Cont.Cnt_Id, Cont.CntLib, {CntLang} AS LibCnt FROM Cont ORDER BY Cnt_Id", u"LibCnt",
-        u"CntLib", u"Cnt_Id");
+    return unusedLanguageLabel(RefKind::Container, u"Cont", u"LibCnt", u"CntLib");
 }
 
 PickList FillCategUnused()
 {
-    return unusedLanguageLabel(
-        u"Categ", u"SELECT Categ.Cat_Id, Categ.CatLib, {CatLang} AS LibCat FROM Categ ORDER BY Categ.Cat_Id",
-        u"LibCat", u"CatLib", u"Cat_Id");
+    return unusedLanguageLabel(RefKind::Colour, u"Categ", u"LibCat", u"CatLib");
 }
 
 PickList FillCruUnused()
 {
-    return unusedInStock(u"Cru", u"SELECT CruLib, Cru_Id FROM Cru ORDER BY CruLib", u"CruLib", u"Cru_Id",
-                         Clear);
+    return unused(RefKind::Wine, u"Cru", u"CruLib", Clear);
 }
 
 PickList FillFournisseurUnused()
 {
-    return unused(u"Fournisseur", u"SELECT FouNom, Fou_Id FROM Fournisseur ORDER BY FouNom", u"FouNom",
-                  u"Fou_Id", Keep,
-                  QStringLiteral("SELECT Entree.MvE_Id FROM Entree WHERE Entree.Fou_Id = ? "
-                                 "AND Entree.QtéCnt > 0"));
+    return unused(RefKind::Supplier, u"Fournisseur", u"FouNom", Keep);
 }
 
 PickList FillMillUnused()
 {
-    FillerSpec s = idSpec(u"Mill", u"SELECT * FROM Mill ORDER BY MilLib", u"MilLib", u"Mil_Id", Keep);
+    const RefTable t = refTableOf(RefKind::Vintage);
+    FillerSpec s = idSpec(u"Mill", freeRows(RefKind::Vintage, QStringLiteral("*"), QStringLiteral("MilLib")),
+                          u"MilLib", t.idColumn, Keep);
     s.label = storedLabel(u"MilLib");
-    s.referenceTest = stockTest(u"Mil_Id");
     return runFiller(s);
 }
 
 PickList FillPaysUnused()
 {
-    return unusedInStock(u"Pays", u"SELECT PayLib, Pay_Id FROM Pays ORDER BY PayLib", u"PayLib", u"Pay_Id",
-                         Clear);
+    return unused(RefKind::Country, u"Pays", u"PayLib", Clear);
 }
 
 PickList FillTerroirUnused()
 {
-    return unusedInStock(u"Terroir", u"SELECT TerLib, Ter_Id FROM Terroir ORDER BY TerLib", u"TerLib",
-                         u"Ter_Id", Clear);
+    return unused(RefKind::Region, u"Terroir", u"TerLib", Clear);
 }
 
 PickList FillTitreUnused()
 {
-    return unused(u"Titre", u"SELECT * FROM Titre ORDER BY TitLib", u"TitLib", u"Tit_Id", Keep,
-                  QStringLiteral("SELECT Cru.Cru_Id FROM Cru WHERE Cru.Tit_Id = ?"));
+    return unused(RefKind::Title, u"Titre", u"TitLib", Keep);
 }
 
 } // namespace db

@@ -68,6 +68,8 @@
 #include "wines/owner_window.h"
 #include "wines/purchase_detail_window.h"
 #include "wines/reference_currency_window.h"
+#include "wines/reference_editor_window.h"
+#include "wines/reference_purge_window.h"
 #include "wines/supplier_creation_window.h"
 #include "wines/supplier_modification_window.h"
 #include "wines/supplier_purchases_window.h"
@@ -185,6 +187,10 @@ void installWindowOpeners()
     // the detail of the purchase in the program-wide Entree record.
     installWindow(QStringLiteral("FmirlO"), modal<wines::FmirlO>());
     installWindow(QStringLiteral("FmirlO1"), modal<wines::FmirlO1>());
+    // The reference lists editor, in the mode wines::RefEditMode.
+    installWindow(QStringLiteral("Fmirl3"), modal<wines::Fmirl3>());
+    // The deletion of reference entries that nothing uses.
+    installWindow(QStringLiteral("Fmirl32"), modal<wines::Fmirl32>());
 
     // The supplier window, started on the name given in its name box; it gives back its
     // name box's content however it closes, and whether it saved a supplier (the
@@ -343,8 +349,8 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FAMV07"), modal<pairing::FAMV07>());
 
     // The windows of the main window's menus.
-    for (const char *name : {"FmirlH", "Fmirl40", "FmirlNC", "Fmirl3", "Fmirl32", "FmirlS", "FDwldA1",
-                             "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name :
+         {"FmirlH", "Fmirl40", "FmirlNC", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

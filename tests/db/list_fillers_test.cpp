@@ -240,6 +240,8 @@ private Q_SLOTS:
             signedIds({1, 2, 4, 3}));
         row("FillTypFouId", db::FillTypFouId, "TypFou", false, {"Caviste", "Divers"}, signedIds({2, 1}));
         row("FillTypMetId", db::FillTypMetId, "TypMet", false, {"Poissons", "Viandes"}, signedIds({2, 1}));
+        row("FillTypSorId", db::FillTypSorId, "TypSor", true, {"Bu", "Offert", "Vendu"},
+            signedIds({1, 2, 3}));
         // The French label; an empty item when it is blank.
         row("FillCategCombo", db::FillCategCombo, "Categ", false, {"Vin rouge", "Vin blanc", "", "Vin jaune"},
             signedIds({1, 2, 3, 4}));
@@ -264,6 +266,7 @@ private Q_SLOTS:
         row("FillRngOfCli", db::FillRngOfCli, "Rng", false, {"Armoire", "Cave"});
         row("FillRDtOfSolRng", db::FillRDtOfSolRng, "RDt", false, {"A, 1", "A, 2"});
         row("FillRngId", db::FillRngId, "Rng", true, {"Armoire", "Casier", "Cave"}, signedIds({2, 3, 1}));
+        row("FillRngOfCliId", db::FillRngOfCliId, "Rng", true, {"Armoire", "Cave"}, signedIds({2, 1}));
         row("FillRngOfSol", db::FillRngOfSol, "Rng", true, {"Armoire", "Cave"});
 
         // Wines of the appellation Margaux: title, article and name; plain ids; sparkling marks.
