@@ -350,7 +350,7 @@ void installWindowOpeners()
 
     // The windows of the main window's menus.
     for (const char *name :
-         {"FmirlH", "Fmirl40", "FmirlNC", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+         {"FmirlH", "FmirlNC", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

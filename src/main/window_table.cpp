@@ -37,6 +37,10 @@ const Entry *findWindow(const QString &name)
 
 void putWindow(const QString &name, Entry entry, bool installed)
 {
+    // A name installed twice would leave whichever came last: a window built and still listed
+    // as not built would say it is not available.
+    if (installed && table().installed.contains(name))
+        throw std::logic_error("window " + name.toStdString() + " installed twice");
     if (installed) table().installed.insert(name, entry);
     table().current.insert(name, std::move(entry));
 }

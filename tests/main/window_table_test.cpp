@@ -38,6 +38,15 @@ private Q_SLOTS:
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
     }
 
+    // A window built is never listed again as not built: the second installation of a name is
+    // refused, and the windows of the menus that are built open.
+    void aNameIsInstalledOnce()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, mainwin::installWindow(QStringLiteral("Fmirl2")));
+        QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
+        QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl40")));
+    }
+
     void otherTypesAreRefused()
     {
         QVERIFY_THROWS_EXCEPTION(std::logic_error, mainwin::openWindow<bool>(QStringLiteral("Fmirl41")));
