@@ -317,16 +317,19 @@ private:
 
     // ---- by country and by colour -------------------------------------------------------
 
-    // Whether a page break ticked falls between two lines: by country, a change at the level
-    // ticked or any level above it.
+    // Whether the page break ticked falls between two lines. Each box compares its own texts
+    // (by country, the region too; by wine, not the wine), which is what the printed
+    // inventory has always done.
     bool breakBetween(const InvLine &a, const InvLine &b) const
     {
-        if (j_.shape != InvShape::Country || j_.pageBreak < 0) return false;
-        const QString ka[] = {a.PayLib.trimmed(), a.TerLib.trimmed(), a.AppLib.trimmed(), a.CruLib.trimmed(),
-                              a.CatLib.trimmed()};
-        const QString kb[] = {b.PayLib.trimmed(), b.TerLib.trimmed(), b.AppLib.trimmed(), b.CruLib.trimmed(),
-                              b.CatLib.trimmed()};
-        for (int i = 0; i <= j_.pageBreak && i < 5; ++i)
+        if (j_.shape != InvShape::Country || j_.pageBreak < 0 || j_.pageBreak > 4) return false;
+        // The texts compared, in the order country, region, colour, appellation, wine.
+        static constexpr int kCompared[] = {2, 3, 4, 4, 5};
+        const QString ka[] = {a.PayLib.trimmed(), a.TerLib.trimmed(), a.CatLib.trimmed(), a.AppLib.trimmed(),
+                              a.CruLib.trimmed()};
+        const QString kb[] = {b.PayLib.trimmed(), b.TerLib.trimmed(), b.CatLib.trimmed(), b.AppLib.trimmed(),
+                              b.CruLib.trimmed()};
+        for (int i = 0; i < kCompared[j_.pageBreak]; ++i)
             if (ka[i] != kb[i]) return true;
         return false;
     }

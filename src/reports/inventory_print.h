@@ -2,9 +2,9 @@
 // The printed inventory: landscape pages, each with a heading line (the owner, the rack
 // chosen, the page number), a grey band of column titles, then one printed line per
 // inventory line. A wine's description is printed once for the lines that follow it and
-// again at the top of each page. By country the page breaks ticked start a new page where
-// a level changes; by rack each rack opens with its heading and forms a ruled block, or
-// starts a page of its own.
+// again at the top of each page. By country the page break ticked starts a new page where
+// one of the texts its box compares changes; by rack each rack opens with its heading and forms a ruled
+// block, or starts a page of its own.
 
 #include "reports/inventory_lines.h"
 #include "reports/inventory_print_plan.h"
@@ -28,7 +28,8 @@ struct InvPrintJob
     bool detail = false;
     // By rack: the cell column first (export order "1").
     bool cellFirst = true;
-    // By country: the deepest page break ticked, 0 country to 4 colour; -1 none.
+    // By country: the page break that applies (the first ticked from colour up), 0 country to
+    // 4 colour; -1 none.
     int pageBreak = -1;
     // By rack: each rack on pages of its own.
     bool rackPages = false;
