@@ -98,8 +98,9 @@ void Recordset::open(const QString &sql, const QVariantList &params, const QStri
     filter_.clear();
     filterColumns_.clear();
     filterActive_ = false;
-    // The query is checked, and its columns learnt, without reading a row of it.
-    ensureColumns();
+    // Rows held are read at once, and a query that fails, fails here. Other queries read
+    // nothing, not even their columns, until a verb needs them: a start opens every table.
+    if (held()) ensureColumns();
     open_ = true;
     generation_ = g_generation;
     toFirst();

@@ -6,15 +6,25 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
+#include <future>
+
 namespace frame {
 
 namespace {
+
+// The font check running beside the start, until it is settled.
+std::future<bool> &fontCheck()
+{
+    static std::future<bool> check;
+    return check;
+}
 
 // A caption (a translation, most often) wider than its button's room takes a smaller size of
 // the font rather than lose its ends.
@@ -35,9 +45,29 @@ void fitCaption(const QPushButton *button, QFont &f)
 
 } // namespace
 
+void StartFormFontCheck()
+{
+    SettleFormFontCheck();
+    // The font database answers from any thread.
+    fontCheck() = std::async(std::launch::async, [] {
+        return QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium"));
+    });
+}
+
+void SettleFormFontCheck()
+{
+    if (fontCheck().valid()) core::SkipFormFonts = fontCheck().get();
+}
+
+bool FormFontsSkipped()
+{
+    SettleFormFontCheck();
+    return core::SkipFormFonts;
+}
+
 void SetFormFonts(QWidget *window)
 {
-    if (core::SkipFormFonts || !window) return;
+    if (FormFontsSkipped() || !window) return;
     const bool all =
         window->objectName() == QLatin1String("Fmirl1") || window->objectName() == QLatin1String("FMsg");
     const QList<QWidget *> controls = window->findChildren<QWidget *>();

@@ -16,6 +16,13 @@ namespace frame {
 inline const QString kButtonFontName = QStringLiteral("MS Sans Serif");
 inline constexpr int kSmallestCaptionSize = 8;
 void SetFormFonts(QWidget *window);
+// Whether the system has the font that turns the form fonts off (core::SkipFormFonts). Reading
+// the system's fonts is the longest step of a start: StartFormFontCheck reads them on a thread
+// of their own while the start opens the data file, and SettleFormFontCheck waits for the
+// answer and sets core::SkipFormFonts; SetFormFonts and FormFontsSkipped settle it first.
+void StartFormFontCheck();
+void SettleFormFontCheck();
+bool FormFontsSkipped();
 
 // The folder the user chose, or empty text when cancelled.
 QString BrowseForFolder(const QString &title, QWidget *owner);

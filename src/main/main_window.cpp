@@ -155,7 +155,7 @@ void Fmirl1::buildControls()
         connect(b, &QPushButton::clicked, this, [this, i] { MCde_Click(i); });
         MCde.at(std::size_t(i)) = b;
     }
-    if (!core::SkipFormFonts) {
+    if (!frame::FormFontsSkipped()) {
         // The font every activation gives them.
         QFont f(frame::kButtonFontName);
         f.setPointSize(12);

@@ -12,6 +12,7 @@
 #include "frame/message_box.h"
 #include "frame/monitors.h"
 #include "frame/table_walks.h"
+#include "frame/window_helpers.h"
 #include "main/data_file_commands.h"
 #include "main/login_window.h"
 #include "main/main_window.h"
@@ -23,8 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
 
@@ -177,7 +178,9 @@ int StartProcedure(bool withSplash)
     LangDownloadCount = 0;
     // A current system: the version number decides only which tool-tip styles exist.
     WinVer = 1000;
-    SkipFormFonts = QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium"));
+    frame::StartFormFontCheck();
+    // Whichever way the start ends, no thread of it outlives it.
+    const auto settleFonts = qScopeGuard([] { frame::SettleFormFontCheck(); });
     AppDir = defaultAppDir();
     MakerFolder = false;
     if (!LayOutInstalledFiles()) {
