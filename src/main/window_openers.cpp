@@ -26,6 +26,8 @@
 #include "pairing/recipe_viewer.h"
 #include "racks/entry_positions_window.h"
 #include "racks/rack_choice_window.h"
+#include "racks/rack_move_window.h"
+#include "racks/rack_plan_window.h"
 #include "racks/rack_wizard.h"
 #include "racks/store_bottles_window.h"
 #include "reports/criteria_window.h"
@@ -241,8 +243,12 @@ void installWindowOpeners()
     install("FmirlZ41");
     // The plan of the rack in the program-wide Rng record (a plain grid; the fixed models),
     // opened from the rack choice, the wine cards and the cellar-book sheet.
-    install("FmirlZ1");
-    install("FmirlZ11");
+    installWindow(QStringLiteral("FmirlZ1"), rackCells<racks::FmirlZ1>());
+    installWindow(QStringLiteral("FmirlZ11"), rackCells<racks::FmirlZ11>());
+    // The move windows of the re-keying window (two plain grids; a fixed model and a plain
+    // grid) on the racks named in stock::RngNomG and RngNomD.
+    installWindow(QStringLiteral("FmirlZ2"), rackCells<racks::FmirlZ2>());
+    installWindow(QStringLiteral("FmirlZ21"), rackCells<racks::FmirlZ21>());
     // The tasting sheet view, read-only, of the sheet its opener leaves in the program-wide
     // Deg record.
     installWindow(QStringLiteral("Fmirl42"), modal<tasting::Fmirl42>());

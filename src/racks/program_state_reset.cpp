@@ -2,6 +2,7 @@
 
 #include "core/program_state.h"
 #include "racks/rack_layout.h"
+#include "racks/rack_moves.h"
 
 namespace racks {
 
@@ -16,6 +17,7 @@ void resetRacks()
     RngWizCancelled = false;
     RngCellFile.clear();
     RngWallFile.clear();
+    RngMoves.clear();
 }
 
 const core::ProgramStateReset registered(&resetRacks);

@@ -160,7 +160,8 @@ void RackCellWindow::tell(const char *key, bool beep)
 void RackCellWindow::loadRack()
 {
     QSize plan;
-    const RackLoad load = LoadRackInHand(RackWorkFile(), db::Rng, kind_.fixedModel, kind_.section, &plan);
+    const RackLoad load =
+        LoadRackInHand(RackWorkFile(), db::Rng, kind_.fixedModel && !kind_.plainWords, kind_.section, &plan);
     std::optional<QVector<ModelWall>> walls;
     if (load == RackLoad::Loaded && kind_.fixedModel) {
         const FixedModel *model = FixedModelOf(RngLayout.Model);

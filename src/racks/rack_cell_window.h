@@ -27,17 +27,18 @@ class RackPlanView;
 // What sets one rack cell window apart from the others.
 struct RackCellWindowKind
 {
-    QString name;        // the window's name ("FmirlZ0")
-    QString section;     // its text section, the start of its setting keys ("FmirlZ")
-    QString nameText;    // what the form-name label shows under the pointer
-    QString captionKey;  // the first caption part, or empty for the fixed "Ranger"
-    QString formCode;    // FormCode, or empty to leave it
-    QString errStep;     // ErrStep
-    qint32 helpAtLoad;   // HelpCtx at load
-    qint32 helpAtClose;  // HelpCtx at closing
-    bool fixedModel;     // a fixed-model rack: its walls, compartments and colour words
-    bool closesRackView; // the rack view is closed with the window
-    qint16 planFontSize; // 0 keeps the window's font
+    QString name;            // the window's name ("FmirlZ0")
+    QString section;         // its text section, the start of its setting keys ("FmirlZ")
+    QString nameText;        // what the form-name label shows under the pointer
+    QString captionKey;      // the first caption part, or empty for the fixed "Ranger"
+    QString formCode;        // FormCode, or empty to leave it
+    QString errStep;         // ErrStep
+    qint32 helpAtLoad;       // HelpCtx at load
+    qint32 helpAtClose;      // HelpCtx at closing
+    bool fixedModel;         // a fixed-model rack: its walls, compartments and colour words
+    bool plainWords = false; // a fixed-model rack coloured by the colour words of the plain grids
+    bool closesRackView;     // the rack view is closed with the window
+    qint16 planFontSize;     // 0 keeps the window's font
     RackPlaceRules place;
 };
 

@@ -11,8 +11,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
-#include "main/window_table.h"
-#include "racks/rack_layout.h"
+#include "racks/rack_move_window.h"
 #include "stock/entry_state.h"
 #include "stock/rekey_state.h"
 #include "stock/stock_list_state.h"
@@ -1000,18 +999,11 @@ void FmirlF::cmbNRng_Click()
     core::MsgTitle.clear();
     const QString source = cmbRng->currentText();
     const QString target = cmbNRng->currentText();
-    const bool fixedSource = racks::IsFixedModel(RekeyRackModel(core::CurCli, source));
-    const bool fixedTarget = racks::IsFixedModel(RekeyRackModel(core::CurCli, target));
-    if (fixedSource && fixedTarget) {
+    if (!racks::ShowMoveWindow(source, target)) {
+        // Two fixed-model racks cannot be shown together.
         core::MsgTitle = res("0534tit");
         core::ShowMsg(res("2782mes") + QStringLiteral("\r\n") + res("2784mes"), core::msg::Information);
-        return;
     }
-    // The window that shows a fixed model draws it on the left.
-    RngNomG = fixedTarget ? target : source;
-    RngNomD = fixedTarget ? source : target;
-    mainwin::showChosenWindow(fixedSource || fixedTarget ? QStringLiteral("FmirlZ21")
-                                                         : QStringLiteral("FmirlZ2"));
 }
 
 // ------------------------------------------------------------------ validation

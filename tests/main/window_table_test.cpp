@@ -33,6 +33,7 @@ private Q_SLOTS:
         QVERIFY(mainwin::windowNames().contains(QStringLiteral("FmirlW")));
         QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlW")));
         QVERIFY(!mainwin::openWindow<bool>(QStringLiteral("FmirlW")).has_value());
+        mainwin::replaceWindow(QStringLiteral("FmirlZ1"));
         QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlZ1")));
         // A built one is there to open.
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));

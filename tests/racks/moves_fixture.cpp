@@ -1,0 +1,116 @@
+#include "moves_fixture.h"
+
+#include "support/test_cellar.h"
+#include "support/ui_driver.h"
+
+#include "db/connection.h"
+#include "racks/rack_layout_codec.h"
+#include "racks/rack_plan_layout.h"
+#include "racks/rack_work_file.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace racks;
+
+namespace rackstest {
+
+void layRack(qint32 rack, qint16 model, qint16 cols)
+{
+    RngLayoutHeader h = EmptyRngLayoutHeader();
+    h.Name = rack == cellar::kCave ? QStringLiteral("Cave") : QStringLiteral("Armoire");
+    h.Phase = 3;
+    h.Model = model;
+    h.RowNumbering = 2;
+    h.ColNumbering = 1;
+    h.Staggered = IsFixedModel(model) ? 1 : 0;
+    h.Rows = IsFixedModel(model) ? 31 : 4;
+    h.Cols = IsFixedModel(model) ? 63 : cols;
+    QVector<RngLayoutRow> rows = FreshRngRows(h.Rows, h.Cols, kFreePlace);
+    BuildRowLabels(h, rows);
+    db::exec(QStringLiteral("UPDATE Rng SET Tab = ? WHERE Rng_Id = ?"), {EncodeRngLayout(h, &rows), rack});
+    cellar::reopenTables();
+}
+
+QStringList cellRows()
+{
+    const QString rows =
+        cellar::cell(QStringLiteral("SELECT group_concat(r, '/') FROM (SELECT Rng_Id || ' ' || "
+                                    "Sol_Id || ' ' || Lig || ', ' || Col AS r FROM RDt "
+                                    "ORDER BY Rng_Id, Sol_Id, Lig, Col)"))
+            .toString();
+    return rows.split(u'/', Qt::SkipEmptyParts);
+}
+
+void storeMeanwhile(qint32 rack, const QString &lig, const QString &col, qint32 line)
+{
+    cellar::addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), lig},
+                                           {QStringLiteral("Col"), col},
+                                           {QStringLiteral("Sol_Id"), line},
+                                           {QStringLiteral("Rng_Id"), rack}});
+}
+
+QList<DraggedCell> &recordedDrags()
+{
+    static QList<DraggedCell> drags;
+    return drags;
+}
+
+void recordDrags()
+{
+    recordedDrags().clear();
+    RunCellDrag = [](QDrag *drag) {
+        DraggedCell c;
+        if (CellOfMimeData(drag->mimeData(), &c)) recordedDrags() << c;
+        QVERIFY(!drag->pixmap().isNull());
+        drag->deleteLater();
+    };
+}
+
+void stopRecordingDrags()
+{
+    RunCellDrag = nullptr;
+}
+
+void shownThen(const QString &name, const std::function<bool()> &open,
+               const std::function<void(QWidget *)> &drive)
+{
+    bool shown = false;
+    mirltest::whenShown(name, [&](QWidget *w) {
+        shown = true;
+        QCoreApplication::processEvents();
+        drive(w);
+        if (auto *close = w->findChild<QPushButton *>(QStringLiteral("btnFermer"))) close->click();
+    });
+    QVERIFY(open());
+    QVERIFY(shown);
+}
+
+void pressAt(QWidget *plan, const QPoint &point)
+{
+    QTest::mouseMove(plan, point);
+    QTest::mousePress(plan, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(plan, Qt::LeftButton, {}, point);
+}
+
+bool dropAt(QWidget *plan, const DraggedCell &from, const QPoint &point)
+{
+    std::unique_ptr<QMimeData> data(CellMimeData(from));
+    // The plan that takes the enter becomes the drag's target, to which the moves and the
+    // drop go.
+    QDragEnterEvent enter(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plan, &enter);
+    QDragMoveEvent over(point, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plan, &over);
+    QDropEvent drop(QPointF(point), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(plan, &drop);
+    return over.isAccepted();
+}
+
+} // namespace rackstest

@@ -1,0 +1,48 @@
+#pragma once
+// What the tests of the windows that move bottles share: racks laid out free, the cell rows
+// of the data file, a bottle stored by another copy of the program, and drags driven by
+// hand (QDrag::exec would wait for a real pointer).
+
+#include "racks/rack_plan_window.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace rackstest {
+
+// Cave or Armoire given a layout with every place free: a plain grid of 4 rows of `cols`
+// cells, or the fixed model `model` (31 rows of 63 cells).
+void layRack(qint32 rack, qint16 model, qint16 cols = 6);
+// Every cell row of the data file, "rack line Lig, Col", in that order.
+QStringList cellRows();
+// Another copy of the program stores a bottle of that stock line in that cell.
+void storeMeanwhile(qint32 rack, const QString &lig, const QString &col, qint32 line);
+
+// From now on the drags the windows start are recorded instead of run.
+void recordDrags();
+void stopRecordingDrags();
+QList<racks::DraggedCell> &recordedDrags();
+
+// Runs `drive` in the window of that name once `open` has shown it, then closes it with its
+// close button; `open` and the window must both have happened.
+void shownThen(const QString &name, const std::function<bool()> &open,
+               const std::function<void(QWidget *)> &drive);
+template <class Window>
+void inWindow(const QString &name, const std::function<bool()> &open,
+              const std::function<void(Window *)> &drive)
+{
+    shownThen(name, open, [&](QWidget *w) { drive(static_cast<Window *>(w)); });
+}
+
+// A left press and release at that point, the pointer moved there first.
+void pressAt(QWidget *plan, const QPoint &point);
+// The pointer of a drag of that cell entering a plan at that point, then released there;
+// whether the plan took the drag over that point.
+bool dropAt(QWidget *plan, const racks::DraggedCell &from, const QPoint &point);
+
+} // namespace rackstest

@@ -1,0 +1,152 @@
+// The rack move windows as a user meets them from the re-keying window: a bottle dragged
+// from one rack to a free cell of the other moves its cell row and its stock line's storage
+// place, a cell taken meanwhile by another copy of the program is refused in the data file,
+// and on a screen too narrow for both plans the marked bottles of the first one are freed.
+
+#include "moves_fixture.h"
+#include "racks_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/texts.h"
+#include "db/connection.h"
+#include "racks/rack_layout_codec.h"
+#include "racks/rack_move_window.h"
+#include "racks/rack_moves.h"
+#include "racks/rack_plan_layout.h"
+#include "racks/rack_plan_view.h"
+#include "racks/rack_plan_window.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+using namespace racks;
+using namespace rackstest;
+
+namespace {
+
+QString place(qint32 line)
+{
+    return cellar::cell(QStringLiteral("SELECT Empl FROM Solde WHERE Sol_Id = ?"), {line})
+        .toString()
+        .trimmed();
+}
+
+// The centre of a cell of a plan drawn at the row pitch of a plain grid (the right rack's),
+// its row's offset `offset`.
+QPoint at(const RackPlanView *plan, int row, int cell, int offset = 0)
+{
+    return plan->toWidget(CellCentreX(cell, offset), 300 * (row + 1));
+}
+
+// The move window of Cave to Armoire, `drive` run in it.
+void openMoves(const QString &window, const std::function<void(FmirlZ2 *)> &drive)
+{
+    inWindow<FmirlZ2>(
+        window, [] { return ShowMoveWindow(QStringLiteral("Cave"), QStringLiteral("Armoire")); }, drive);
+}
+
+} // namespace
+
+class TestRackMoveWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        openCellar();
+        recordDrags();
+    }
+    void cleanup() { stopRecordingDrags(); }
+
+    void aBottleMovesToTheOtherRack_data()
+    {
+        QTest::addColumn<qint16>("model");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("two plain grids") << qint16(1) << "FmirlZ2";
+        QTest::newRow("a fixed model") << qint16(4) << "FmirlZ21";
+    }
+    void aBottleMovesToTheOtherRack()
+    {
+        QFETCH(qint16, model);
+        QFETCH(QString, window);
+        layRack(cellar::kCave, model);
+        layRack(cellar::kArmoire, 1);
+        openMoves(window, [&](FmirlZ2 *w) {
+            QVERIFY(w->lblNbBtlG->text().startsWith(QStringLiteral("3 / ")));
+            QVERIFY(w->lblNbBtlD->text().startsWith(QStringLiteral("1 / ")));
+            pressAt(w->pcbG, at(w->pcbG, 0, 0, RngRows[0].XOffset));
+            QCOMPARE(w->lblAdrG->text(), QStringLiteral("A, 1"));
+            QCOMPARE(recordedDrags().size(), 1);
+            QVERIFY(dropAt(w->pcbD, recordedDrags()[0], at(w->pcbD, 2, 1)));
+            QCOMPARE(mirltest::shownMessages(), QStringList());
+            QVERIFY(w->lblNbBtlG->text().startsWith(QStringLiteral("2 / ")));
+            QVERIFY(w->lblNbBtlD->text().startsWith(QStringLiteral("2 / ")));
+            const QPoint moved = w->pcbD->toPlan(at(w->pcbD, 2, 1));
+            QCOMPARE(w->pcbD->colourAt(moved.x(), moved.y()), QStringLiteral("FF"));
+        });
+        QCOMPARE(cellRows(),
+                 (QStringList{"1 1 A, 2", "1 2 A, 3", "2 1 C, 2", "2 3 B, 1", "3 5 A, 1", "3 5 A, 2"}));
+        QCOMPARE(place(cellar::kPalmer2015), QStringLiteral("Armoire"));
+        const RngMove move{"Cave", "A", "1", "Armoire", "C", "2", cellar::kPalmer2015};
+        QCOMPARE(RngMoves, QVector<RngMove>{move});
+    }
+
+    void aCellTakenMeanwhileIsRefused()
+    {
+        layRack(cellar::kCave, 1);
+        layRack(cellar::kArmoire, 1);
+        openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
+            pressAt(w->pcbG, at(w->pcbG, 0, 0));
+            // Another copy of the program stores a bottle in C, 2 of Armoire.
+            storeMeanwhile(cellar::kArmoire, QStringLiteral("C"), QStringLiteral("2"), cellar::kPalmer2018);
+            dropAt(w->pcbD, recordedDrags().value(0), at(w->pcbD, 2, 1));
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{core::ResString(QStringLiteral("FmirlZ21204mes"))});
+            QVERIFY(w->lblNbBtlD->text().startsWith(QStringLiteral("2 / ")));
+        });
+        QCOMPARE(cellRows(), (QStringList{"1 1 A, 1", "1 1 A, 2", "1 2 A, 3", "2 2 C, 2", "2 3 B, 1",
+                                          "3 5 A, 1", "3 5 A, 2"}));
+        QCOMPARE(place(cellar::kPalmer2015), QStringLiteral("Cave"));
+        QVERIFY(RngMoves.isEmpty());
+    }
+
+    void aNarrowScreenFreesTheMarkedCells_data()
+    {
+        QTest::addColumn<bool>("freedMeanwhile");
+        QTest::newRow("every cell freed") << false;
+        QTest::newRow("a cell freed meanwhile") << true;
+    }
+    void aNarrowScreenFreesTheMarkedCells()
+    {
+        QFETCH(bool, freedMeanwhile);
+        layRack(cellar::kCave, 1);
+        layRack(cellar::kArmoire, 1, 60);
+        openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
+            QVERIFY(w->SinglePlanMode);
+            QCOMPARE(mirltest::shownMessages().size(), 1);
+            QVERIFY(!w->pcbD->isVisible());
+            for (int cell : {0, 2, 1})
+                pressAt(w->pcbG, at(w->pcbG, 0, cell));
+            QTest::mouseClick(w->pcbG, Qt::RightButton, {}, at(w->pcbG, 0, 1));
+            QVERIFY(recordedDrags().isEmpty());
+            QCOMPARE(w->pcbG->colourAt(CellCentreX(0, 0), 300), QStringLiteral("FFFFFF"));
+            if (freedMeanwhile) db::exec(QStringLiteral("DELETE FROM RDt WHERE Lig = 'A' AND Col = '3'"));
+            w->btnValider->click();
+            QCOMPARE(w->isVisible(), freedMeanwhile);
+        });
+        const QStringList left =
+            freedMeanwhile ? QStringList{"1 1 A, 1", "1 1 A, 2"} : QStringList{"1 1 A, 2"};
+        QCOMPARE(cellRows(), left + QStringList({"2 3 B, 1", "3 5 A, 1", "3 5 A, 2"}));
+    }
+};
+
+MIRL_TEST_CLASS(TestRackMoveWindow)
+#include "rack_move_window_test.moc"

@@ -1,0 +1,176 @@
+// The rack plan windows as a user meets them from the cellar-book sheet: a bottle dragged to
+// a free cell moves its cell row and the wine's marks with it, drops where a bottle cannot
+// go change nothing, a read-only user only looks, and a cell taken by another copy of the
+// program after the plan was drawn is refused in the data file.
+
+#include "moves_fixture.h"
+#include "racks_fixture.h"
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "db/racks.h"
+#include "main/window_table.h"
+#include "racks/rack_moves.h"
+#include "racks/rack_plan_view.h"
+#include "stock/entry_state.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace racks;
+using namespace rackstest;
+
+namespace {
+
+// What no move may change: the stock lines and the racks.
+QString linesAndRacks()
+{
+    return cellar::cell(
+               QStringLiteral("SELECT group_concat(x, '/') FROM (SELECT Sol_Id || Empl || SolMaj || "
+                              "QtéCnt AS x FROM Solde UNION ALL SELECT Rng_Id || Nom || RngMaj FROM Rng)"))
+        .toString();
+}
+
+// The plan of Cave opened as the cellar-book sheet opens it on Palmer 2015, `drive` run in it.
+void openPlan(const QString &window, const std::function<void(FmirlZ1 *)> &drive)
+{
+    db::Rng.Nom = QStringLiteral("Cave");
+    db::RngTmpPath = db::rngTmpPath();
+    db::RngFindNom(db::Rng, true);
+    stock::RngCells = QStringList{"A, 1", "A, 2"};
+    core::FormCode = QStringLiteral("M");
+    inWindow<FmirlZ1>(
+        window, [&] { return mainwin::showWindow(window); }, drive);
+}
+
+void pressOn(FmirlZ1 *w, int row, int cell)
+{
+    pressAt(w->pcbRng, cellPoint(w->pcbRng, row, cell));
+}
+
+} // namespace
+
+class TestRackPlanWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        openCellar();
+        recordDrags();
+    }
+    void cleanup() { stopRecordingDrags(); }
+
+    void aBottleDraggedToAFreeCellMoves_data()
+    {
+        QTest::addColumn<qint16>("model");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("plain grid") << qint16(1) << "FmirlZ1";
+        QTest::newRow("fixed model") << qint16(4) << "FmirlZ11";
+    }
+    void aBottleDraggedToAFreeCellMoves()
+    {
+        QFETCH(qint16, model);
+        QFETCH(QString, window);
+        layRack(cellar::kCave, model);
+        const QString before = linesAndRacks();
+        openPlan(window, [&](FmirlZ1 *w) {
+            QCOMPARE(cellColour(w->pcbRng, 0, 0), QStringLiteral("FF0000")); // this wine
+            QCOMPARE(cellColour(w->pcbRng, 0, 2), QStringLiteral("FF"));     // Palmer 2018
+            QVERIFY(w->lblNbBtl->text().startsWith(QStringLiteral("3 / ")));
+            pressOn(w, 0, 0);
+            QCOMPARE(recordedDrags().size(), 1);
+            QCOMPARE(recordedDrags()[0].row, 0);
+            QCOMPARE(recordedDrags()[0].cell, 0);
+            QVERIFY(dropAt(w->pcbRng, recordedDrags()[0], cellPoint(w->pcbRng, 1, 2)));
+            QCOMPARE(mirltest::shownMessages(), QStringList());
+            QCOMPARE(cellColour(w->pcbRng, 0, 0), QStringLiteral("FF00"));
+            QCOMPARE(cellColour(w->pcbRng, 1, 2), QStringLiteral("FF0000"));
+            QVERIFY(w->lblNbBtl->text().startsWith(QStringLiteral("3 / ")));
+        });
+        QCOMPARE(cellRows(),
+                 (QStringList{"1 1 A, 2", "1 1 B, 3", "1 2 A, 3", "2 3 B, 1", "3 5 A, 1", "3 5 A, 2"}));
+        QCOMPARE(linesAndRacks(), before);
+        QCOMPARE(stock::RngCells, (QStringList{"A, 2", "B, 3"}));
+        const RngMove move{"Cave", "A", "1", "Cave", "B", "3", cellar::kPalmer2015};
+        QCOMPARE(RngMoves, QVector<RngMove>{move});
+        QVERIFY(!QFile::exists(db::rngTmpPath()));
+    }
+
+    void dropsWhereNoBottleCanGoChangeNothing_data()
+    {
+        QTest::addColumn<QPoint>("from"); // row, cell
+        QTest::addColumn<QPoint>("to");   // row, cell; -1 for a point left of the cells
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("onto another bottle") << QPoint(0, 0) << QPoint(0, 2) << false << "";
+        QTest::newRow("outside the cells") << QPoint(0, 0) << QPoint(-1, -1) << false << "";
+        QTest::newRow("from a free cell") << QPoint(2, 0) << QPoint(2, 1) << true << "FmirlZ11202mes";
+    }
+    void dropsWhereNoBottleCanGoChangeNothing()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        layRack(cellar::kCave, 1);
+        const QStringList before = cellRows();
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            pressOn(w, from.x(), from.y());
+            QCOMPARE(recordedDrags().size(), 1);
+            const QPoint at =
+                to.x() < 0 ? w->pcbRng->toWidget(60, 600) : cellPoint(w->pcbRng, to.x(), to.y());
+            QCOMPARE(dropAt(w->pcbRng, recordedDrags()[0], at), accepted);
+            QCOMPARE(mirltest::shownMessages(),
+                     message.isEmpty() ? QStringList() : QStringList{core::ResString(message)});
+        });
+        QCOMPARE(cellRows(), before);
+        QVERIFY(RngMoves.isEmpty());
+        QCOMPARE(stock::RngCells, (QStringList{"A, 1", "A, 2"}));
+    }
+
+    void aReadOnlyUserSeesTheWinesButCannotDrag()
+    {
+        layRack(cellar::kCave, 1);
+        db::UserRights = QStringLiteral("LEC");
+        const QStringList before = cellRows();
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            QTest::mouseMove(w->pcbRng, cellPoint(w->pcbRng, 0, 2));
+            QCOMPARE(w->lblAdr->text(), QStringLiteral("A, 3"));
+            QVERIFY(w->pcbRng->toolTip().contains(QStringLiteral("Palmer")));
+            pressOn(w, 0, 0);
+            QVERIFY(recordedDrags().isEmpty());
+            dropAt(w->pcbRng, DraggedCell{0, 0, 0}, cellPoint(w->pcbRng, 1, 2));
+        });
+        QCOMPARE(cellRows(), before);
+    }
+
+    void aCellTakenMeanwhileIsRefused()
+    {
+        layRack(cellar::kCave, 1);
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            pressOn(w, 0, 0);
+            storeMeanwhile(cellar::kCave, QStringLiteral("B"), QStringLiteral("3"), cellar::kPalmer2018);
+            dropAt(w->pcbRng, recordedDrags().value(0), cellPoint(w->pcbRng, 1, 2));
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{core::ResString(QStringLiteral("FmirlZ11204mes"))});
+            QCOMPARE(cellColour(w->pcbRng, 1, 2), QStringLiteral("FF"));
+            QCOMPARE(cellColour(w->pcbRng, 0, 0), QStringLiteral("FF0000"));
+        });
+        QCOMPARE(cellRows(), (QStringList{"1 1 A, 1", "1 1 A, 2", "1 2 A, 3", "1 2 B, 3", "2 3 B, 1",
+                                          "3 5 A, 1", "3 5 A, 2"}));
+        QVERIFY(RngMoves.isEmpty());
+    }
+};
+
+MIRL_TEST_CLASS(TestRackPlanWindow)
+#include "rack_plan_window_test.moc"
