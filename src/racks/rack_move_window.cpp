@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -166,7 +167,8 @@ FmirlZ2::FmirlZ2(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fix
     top->addWidget(lblNum);
     QBoxLayout *plans = fixedModel ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
     plans->addLayout(sideBox(scrollG_, lblPosG, lblAdrG, lblNbBtlG), 1);
-    plans->addLayout(sideBox(scrollD_, lblPosD, lblAdrD, lblNbBtlD), 1);
+    // Under a fixed model the plain grid takes only the height it needs.
+    plans->addLayout(sideBox(scrollD_, lblPosD, lblAdrD, lblNbBtlD), fixedModel ? 0 : 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(lblFormName);
     bottom->addWidget(frmLegende, 1);
@@ -279,6 +281,9 @@ void FmirlZ2::drawSide(int side)
     panel(side)->showPlan(drawn, r, RackWindowPlanSize(drawn, r), style,
                           ColumnHeadings(header(side), r, false));
     panel(side)->resize(panel(side)->sizeHint());
+    if (fixed_ && side == 1)
+        scrollD_->setMaximumHeight(pcbD->sizeHint().height() + 2 * scrollD_->frameWidth() +
+                                   scrollD_->horizontalScrollBar()->sizeHint().height());
     const QString places = PlacesText(CountPlaces(r), text("0580lab"), core::LangName);
     const int bottles = side == 0 ? left_.bottles : right_.bottles;
     (side == 0 ? lblNbBtlG : lblNbBtlD)->setText(QString::number(bottles) + places.mid(1));
@@ -521,7 +526,7 @@ void FmirlZ2::btnValider_Click()
 void FmirlZ2::queryUnload()
 {
     core::MsgTitle.clear();
-    RngMoves = ReduceMoves(RngMoves);
+    OfferMoveCoupons(kSection);
     core::IgnoreErrors([] { QFile::remove(RackWorkFile()); });
     core::IgnoreErrors([] { db::RngViewClose(); });
 }

@@ -178,6 +178,16 @@ bool PlanCellAt(const RackPlanView *plan, const RngLayoutHeader &header, const Q
     return true;
 }
 
+void OfferMoveCoupons(const QString &section)
+{
+    RngMoves = ReduceMoves(RngMoves);
+    if (RngMoves.isEmpty() || !core::CouponOn) return;
+    core::MsgTitle = RackText(section, QStringLiteral("1232mes"));
+    core::ShowMsg(RackText(section, QStringLiteral("1524mes")) + QStringLiteral("\r\n") +
+                      RackText(section, QStringLiteral("1526mes")),
+                  core::msg::YesNo, core::AppTitle);
+}
+
 // ------------------------------------------------------------------ FmirlZ1
 
 FmirlZ1::FmirlZ1(bool fixedModel, QWidget *parent) : RackCellWindow(planKind(fixedModel), parent)
@@ -361,7 +371,7 @@ void FmirlZ1::afterMove(int row, int cell, const QString &lig, const QString &co
 void FmirlZ1::queryUnload()
 {
     core::MsgTitle.clear();
-    RngMoves = ReduceMoves(RngMoves);
+    OfferMoveCoupons(kind().section);
     stock::RngCells.clear();
     for (int i = 0; i < lstLC->count(); ++i)
         stock::RngCells.append(lstLC->item(i)->text());

@@ -53,6 +53,11 @@ const QStringList &HoverColours(bool withMarked);
 bool PlanCellAt(const RackPlanView *plan, const RngLayoutHeader &header, const QVector<RngLayoutRow> &rows,
                 const QPoint &widgetPoint, const QStringList &colours, int *row, int *cell, QString *colour);
 
+// At the closing of a window that moved bottles: RngMoves reduced to the net moves and,
+// when some remain and the Coupon option is on, the user asked (texts of `section`) whether
+// to print a coupon for each.
+void OfferMoveCoupons(const QString &section);
+
 // ------------------------------------------------------------------ the plan window
 
 class FmirlZ1 : public RackCellWindow

@@ -138,6 +138,33 @@ private Q_SLOTS:
         QCOMPARE(stock::RngCells, (QStringList{"A, 1", "A, 2"}));
     }
 
+    void theCouponQuestionComesForNetMovesOnly_data()
+    {
+        QTest::addColumn<QPoint>("second"); // where the bottle goes from B, 3 (row, cell)
+        QTest::addColumn<bool>("coupons");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("moved on") << QPoint(2, 1) << true << true;
+        QTest::newRow("moved back") << QPoint(0, 0) << true << false;
+        QTest::newRow("moved on, coupons off") << QPoint(2, 1) << false << false;
+    }
+    void theCouponQuestionComesForNetMovesOnly()
+    {
+        QFETCH(QPoint, second);
+        QFETCH(bool, coupons);
+        QFETCH(bool, asked);
+        layRack(cellar::kCave, 1);
+        core::CouponOn = coupons;
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            pressOn(w, 0, 0);
+            dropAt(w->pcbRng, recordedDrags().value(0), cellPoint(w->pcbRng, 1, 2));
+            pressOn(w, 1, 2);
+            dropAt(w->pcbRng, recordedDrags().value(1), cellPoint(w->pcbRng, second.x(), second.y()));
+        });
+        const QString question = core::ResString(QStringLiteral("FmirlZ11524mes"));
+        QCOMPARE(mirltest::shownMessages().join(u'|').contains(question), asked);
+        QCOMPARE(RngMoves.size(), asked || !coupons ? 1 : 0);
+    }
+
     void aReadOnlyUserSeesTheWinesButCannotDrag()
     {
         layRack(cellar::kCave, 1);
