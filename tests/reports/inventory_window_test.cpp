@@ -120,6 +120,30 @@ void addCell(const char *row, const char *col, qint32 line, qint32 rack)
                                    {QStringLiteral("Rng_Id"), rack}});
 }
 
+// A wine of Martin's, one bottle of it in cell D of the cave's column given.
+void addBottleInCave(qint32 region, qint32 appellation, qint32 wine, qint32 colour, const char *col)
+{
+    const qint32 line = addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                                         {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                                         {QStringLiteral("Ter_Id"), region},
+                                                         {QStringLiteral("App_Id"), appellation},
+                                                         {QStringLiteral("Cru_Id"), wine},
+                                                         {QStringLiteral("Cat_Id"), colour},
+                                                         {QStringLiteral("Mil_Id"), cellar::k2018},
+                                                         {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                                                         {QStringLiteral("QtéCnt"), 1}});
+    addCell("D", col, line, cellar::kCave);
+}
+
+qint32 addWine(const QString &name, qint32 region, qint32 appellation)
+{
+    return addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), name},
+                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                          {QStringLiteral("Ter_Id"), region},
+                                          {QStringLiteral("App_Id"), appellation},
+                                          {QStringLiteral("Tit_Id"), cellar::kChateau}});
+}
+
 } // namespace
 
 class TestInventoryWindow : public QObject
@@ -247,6 +271,65 @@ private Q_SLOTS:
         QVERIFY(second.contains(QStringLiteral("Le Solaia")));
         QVERIFY(second.contains(QStringLiteral("2")));
         QVERIFY(!second.contains(QStringLiteral("Château Palmer")));
+    }
+
+    // France holds two regions in the racks: Bordeaux with its wines in the order Palmer and
+    // Rauzan (Margaux, red), Latour (Pauillac, red) and Pontet (Pauillac, white), then
+    // Bourgogne with Rugiens; Italie follows with Solaia. The box ticked last says which of
+    // the texts starts a new page when it changes.
+    void printsByCountryWithThePageBreakTicked_data()
+    {
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("country: the country and the region")
+            << QStringList{} << QStringList{"Palmer Rauzan Latour Pontet", "Rugiens", "Solaia"};
+        QTest::newRow("region: the colour too")
+            << QStringList{"lblChkSTe"} << QStringList{"Palmer Rauzan Latour", "Pontet", "Rugiens", "Solaia"};
+        QTest::newRow("appellation: the appellation too")
+            << QStringList{"lblChkSTe", "lblChkSAp"}
+            << QStringList{"Palmer Rauzan", "Latour", "Pontet", "Rugiens", "Solaia"};
+        QTest::newRow("wine: the appellation, not the wine")
+            << QStringList{"lblChkSTe", "lblChkSAp", "lblChkSCr"}
+            << QStringList{"Palmer Rauzan", "Latour", "Pontet", "Rugiens", "Solaia"};
+        QTest::newRow("colour: the wine too")
+            << QStringList{"lblChkSTe", "lblChkSAp", "lblChkSCr", "lblChkSCo"}
+            << QStringList{"Palmer", "Rauzan", "Latour", "Pontet", "Rugiens", "Solaia"};
+    }
+    void printsByCountryWithThePageBreakTicked()
+    {
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, pages);
+        using namespace cellar;
+        addBottleInCave(kBordeaux, kMargaux, addWine(QStringLiteral("Rauzan"), kBordeaux, kMargaux), kRed,
+                        "1");
+        addBottleInCave(kBordeaux, kPauillac, kLatour, kRed, "2");
+        addBottleInCave(kBordeaux, kPauillac, addWine(QStringLiteral("Pontet"), kBordeaux, kPauillac), kWhite,
+                        "3");
+        const qint32 bourgogne =
+            addRow(QStringLiteral("Terroir"), {{QStringLiteral("TerLib"), QStringLiteral("Bourgogne")},
+                                               {QStringLiteral("Pay_Id"), kFrance}});
+        const qint32 pommard =
+            addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), QStringLiteral("Pommard")},
+                                           {QStringLiteral("Pay_Id"), kFrance},
+                                           {QStringLiteral("Ter_Id"), bourgogne}});
+        addBottleInCave(bourgogne, pommard, addWine(QStringLiteral("Rugiens"), bourgogne, pommard), kRed,
+                        "4");
+        reopenTables();
+        openInventory([&](FInvt01 &w) {
+            for (const QString &name : ticks)
+                click(&w, w.findChild<QLabel *>(name));
+            click(&w, w.btnImprimer);
+        });
+        const QStringList wines{"Palmer", "Rauzan", "Latour", "Pontet", "Rugiens", "Solaia"};
+        QStringList printed;
+        for (const Items &page : Printer::current().pages()) {
+            const QString all = texts(page).join(u'|');
+            QStringList onPage;
+            for (const QString &wine : wines)
+                if (all.contains(wine)) onPage << wine;
+            printed << onPage.join(u' ');
+        }
+        QCOMPARE(printed, pages);
     }
 
     void printsRacksInBlocksOrOnPagesOfTheirOwn_data()
