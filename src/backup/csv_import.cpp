@@ -14,6 +14,7 @@
 #include "db/stamp.h"
 #include "db/stock_lines.h"
 #include "db/suppliers.h"
+#include "db/table_state.h"
 #include "db/titles.h"
 #include "db/transaction.h"
 #include "db/vintages.h"
@@ -22,11 +23,15 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <csv.h>
 
 #include <cmath>
+#include <optional>
 
 namespace backup {
 
@@ -412,225 +417,449 @@ struct StepFailed
     QString message;
 };
 
+// A statement prepared once for the run, its values bound by position at each run.
+class Statement
+{
+public:
+    explicit Statement(const QString &sql) : q_(db::MainConn()), sql_(sql)
+    {
+        q_.setForwardOnly(true);
+        if (!q_.prepare(sql)) throw db::DbError::fromSql(q_.lastError(), sql);
+    }
+
+    QSqlQuery &run(const QVariantList &values)
+    {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            q_.bindValue(int(i), values.at(i));
+        if (!q_.exec()) throw db::DbError::fromSql(q_.lastError(), sql_);
+        return q_;
+    }
+
+private:
+    QSqlQuery q_;
+    QString sql_;
+};
+
+// An insert that writes every column of its table as the record layer's Add does: the
+// values given (in their stored forms), the row stamp, and for every other column what a
+// blank record stores (blanks of the column's width, or 0; nothing where a column may be
+// empty).
+class Insert
+{
+public:
+    explicit Insert(const QString &table)
+    {
+        const db::QueryRows info = db::select(QStringLiteral("PRAGMA table_info(%1)").arg(quotedName(table)));
+        QStringList names, marks;
+        for (int r = 0; r < info.count(); ++r) {
+            if (info.value(r, QStringLiteral("pk")).toInt() != 0) continue;
+            const QString name = info.value(r, QStringLiteral("name")).toString();
+            const QString type = info.value(r, QStringLiteral("type")).toString().toUpper();
+            QVariant blank;
+            if (name.endsWith(QLatin1String("Maj"))) {
+                stampAt_ = int(defaults_.size());
+            } else if (info.value(r, QStringLiteral("notnull")).toInt() != 0) {
+                const qsizetype open = type.indexOf(u'(');
+                if (type.startsWith(QLatin1String("VARCHAR")) && open > 0)
+                    blank = QString(type.mid(open + 1).chopped(1).toInt(), u' ');
+                else if (type == QLatin1String("TEXT"))
+                    blank = QStringLiteral(" ");
+                else
+                    blank = 0;
+            }
+            at_.insert(name.toLower(), int(defaults_.size()));
+            defaults_.append(blank);
+            names.append(quotedName(name));
+            marks.append(QStringLiteral("?"));
+        }
+        statement_.emplace(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(quotedName(table), names.join(u','), marks.join(u',')));
+    }
+
+    // Adds the row; returns its id.
+    qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
+    {
+        QVariantList row = defaults_;
+        for (const auto &[column, value] : values) {
+            const int at = at_.value(column.toLower(), -1);
+            if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
+            row[at] = value;
+        }
+        if (stampAt_ >= 0) row[stampAt_] = stamp;
+        const qint32 id = statement_->run(row).lastInsertId().toInt();
+        db::DataDirty = QStringLiteral("1");
+        return id;
+    }
+
+private:
+    static QString quotedName(const QString &name) { return u'"' + name + u'"'; }
+
+    std::optional<Statement> statement_;
+    QVariantList defaults_;
+    QHash<QString, int> at_;
+    int stampAt_ = -1;
+};
+
+// A label column as a finder compares it: its apostrophes stored as "#".
+QString escaped(QString label)
+{
+    db::EscapeApos(label);
+    return label;
+}
+
+QString storedLabel(const QString &label, int width)
+{
+    return db::storedText(escaped(label), width);
+}
+
+// A reference table of the run: found by its label (within its parent) through its index,
+// the values found or added kept for the following lines.
+struct Reference
+{
+    struct Found
+    {
+        qint32 id = 0;
+        QString label; // as stored, apostrophes given back
+    };
+
+    Reference(const QString &table, const QString &idColumn, const QString &labelColumn,
+              const QString &parentColumn = {})
+        : add(table), scoped(!parentColumn.isEmpty())
+    {
+        QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = ? COLLATE LABEL")
+                          .arg(idColumn, labelColumn, table);
+        if (!parentColumn.isEmpty()) sql += QStringLiteral(" AND %1 = ?").arg(parentColumn);
+        find.emplace(sql + QStringLiteral(" LIMIT 1"));
+    }
+
+    std::optional<Statement> find;
+    Insert add;
+    // Searched within a parent.
+    bool scoped;
+    QHash<QString, Found> known;
+};
+
+// The statements of a run, and the references its lines found or added.
+struct RunStatements
+{
+    Reference art{QStringLiteral("Art"), QStringLiteral("Art_Id"), QStringLiteral("ArtLib")};
+    Reference titre{QStringLiteral("Titre"), QStringLiteral("Tit_Id"), QStringLiteral("TitLib")};
+    Reference fournisseur{QStringLiteral("Fournisseur"), QStringLiteral("Fou_Id"), QStringLiteral("FouNom")};
+    Reference mill{QStringLiteral("Mill"), QStringLiteral("Mil_Id"), QStringLiteral("MilLib")};
+    Reference classement{QStringLiteral("Classement"), QStringLiteral("Cla_Id"), QStringLiteral("ClaLib")};
+    Reference pays{QStringLiteral("Pays"), QStringLiteral("Pay_Id"), QStringLiteral("PayLib")};
+    Reference terroir{QStringLiteral("Terroir"), QStringLiteral("Ter_Id"), QStringLiteral("TerLib"),
+                      QStringLiteral("Pay_Id")};
+    Reference app{QStringLiteral("App"), QStringLiteral("App_Id"), QStringLiteral("AppLib"),
+                  QStringLiteral("Ter_Id")};
+    Reference cru{QStringLiteral("Cru"), QStringLiteral("Cru_Id"), QStringLiteral("CruLib"),
+                  QStringLiteral("App_Id")};
+    // Colours and bottle sizes are found by the label of the interface language, through
+    // their record families; the ids found are kept all the same.
+    QHash<QString, qint32> colours, sizes;
+    Insert claVin{QStringLiteral("ClaVin")};
+    Insert entree{QStringLiteral("Entree")};
+    Insert sortie{QStringLiteral("Sortie")};
+    Insert soldeAdd{QStringLiteral("Solde")};
+    Statement soldeFind{QStringLiteral(
+        "SELECT Sol_Id, QtéCnt, Empl FROM Solde WHERE Cli_Id = ? AND Pay_Id = ? AND Ter_Id = ? AND Cat_Id = "
+        "? "
+        "AND App_Id = ? AND Cru_Id = ? AND Mil_Id = ? AND Cnt_Id = ? ORDER BY Sol_Id LIMIT 1")};
+    Statement soldeUpdate{QStringLiteral(
+        "UPDATE Solde SET DevOri = ?, MntOri = ?, PrixUE = ?, PrixUn = ?, QtéCnt = ?, Avant = 0, Apres = 0, "
+        "Empl = ?, SolMaj = ? WHERE Sol_Id = ?")};
+
+    // What the line in hand added to the kept values, forgotten again when it is refused.
+    QList<std::pair<QHash<QString, Reference::Found> *, QString>> addedByLine;
+    QList<std::pair<QHash<QString, qint32> *, QString>> addedByLineFamily;
+
+    void lineRefused()
+    {
+        for (const auto &[known, key] : std::as_const(addedByLine))
+            known->remove(key);
+        for (const auto &[known, key] : std::as_const(addedByLineFamily))
+            known->remove(key);
+        lineWritten();
+    }
+    void lineWritten()
+    {
+        addedByLine.clear();
+        addedByLineFamily.clear();
+    }
+};
+
+// The tables the run writes without their record families: their cached rows are read
+// afresh after the run.
+void closeWrittenTables()
+{
+    for (void (*close)() :
+         {&db::ArtClose, &db::TitreClose, &db::FournisseurClose, &db::MillClose, &db::ClassementClose,
+          &db::PaysClose, &db::TerroirClose, &db::AppClose, &db::CruClose, &db::ClaVinClose, &db::EntreeClose,
+          &db::SortieClose, &db::SoldeClose})
+        close();
+}
+
 class LineWriter
 {
 public:
-    LineWriter(ImportDraft &d, const ImportSetup &s, const ImportText &t) : d_(d), s_(s), text_(t) {}
+    LineWriter(ImportDraft &d, const ImportSetup &s, const ImportText &t, RunStatements &run)
+        : d_(d), s_(s), text_(t), run_(run)
+    {}
 
     void write()
     {
         core::CurPay = core::CurTer = core::CurCla = core::CurCat = core::CurApp = core::CurCru =
             core::CurMil = core::CurTit = core::CurCnt = core::CurArt = core::CurFou = 0;
+        db::SetMajStamp();
+        stamp_ = db::StampDate + db::StampTime;
         // 1 article, 2 title, 3 supplier.
-        reference(d_.art, d_.art.ArtLib.str(), &db::ArtFindLib, &db::ArtAdd, db::ArtState, "2034", "2036",
-                  core::CurArt, true, [](db::ArtRow &) {});
-        reference(d_.titre, d_.titre.TitLib.str(), &db::TitreFindLib, &db::TitreAdd, db::TitreState, "2038",
-                  "2040", core::CurTit, true, [](db::TitreRow &) {});
+        reference(run_.art, escaped(d_.art.ArtLib.str()), 0, d_.art.ArtLib.str(), "2034", "2036",
+                  core::CurArt, true, [this] {
+                      return run_.art.add.run(
+                          {{QStringLiteral("ArtLib"), storedLabel(d_.art.ArtLib.str(), 16)}}, stamp_);
+                  });
+        reference(run_.titre, escaped(d_.titre.TitLib.str()), 0, d_.titre.TitLib.str(), "2038", "2040",
+                  core::CurTit, true, [this] {
+                      return run_.titre.add.run(
+                          {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.str(), 32)}}, stamp_);
+                  });
         if (d_.fournisseur.FouNom.isBlank()) d_.fournisseur.FouNom = text_(QStringLiteral("Import1282lab"));
-        reference(d_.fournisseur, d_.fournisseur.FouNom.str(), &db::FournisseurFindNom, &db::FournisseurAdd,
-                  db::FournisseurState, "2042", "2044", core::CurFou, false, [this](db::FournisseurRow &r) {
-                      const db::Fixed<32> name = r.FouNom;
-                      r = db::FournisseurRow{};
-                      r.FouNom = name;
-                      r.TFo_Id = s_.supplierType;
+        reference(run_.fournisseur, escaped(d_.fournisseur.FouNom.str()), 0, d_.fournisseur.FouNom.str(),
+                  "2042", "2044", core::CurFou, false, [this] {
+                      return run_.fournisseur.add.run(
+                          {{QStringLiteral("FouNom"), storedLabel(d_.fournisseur.FouNom.str(), 32)},
+                           {QStringLiteral("TFo_Id"), s_.supplierType}},
+                          stamp_);
                   });
         // 4 colour, 5 bottle size: by the label of the interface language.
-        db::CatLibLang = d_.categ.str();
-        db::CategRow categ;
-        reference(categ, d_.categ.str(), &db::CategFindLib, &db::CategAdd, db::CategState, "2046", "2048",
-                  core::CurCat, false, [this](db::CategRow &) {
-                      db::CatLibLang = d_.categ.str();
-                      db::CatLabLang = d_.categ.str().left(8);
-                  });
+        familyReference(run_.colours, d_.categ.str(), "2046", "2048", core::CurCat, [this] {
+            return byLanguageLabel(d_.categ.str(), db::CatLibLang, db::CatLabLang, &db::CategFindLib,
+                                   &db::CategAdd, db::CategState, &db::CategRow::Cat_Id);
+        });
         if (d_.cont.isBlank()) d_.cont = text_(QStringLiteral("Import0580lab"));
-        db::CntLibLang = d_.cont.str();
-        db::ContRow cont;
-        reference(cont, d_.cont.str(), &db::ContFindLib, &db::ContAdd, db::ContState, "2050", "2052",
-                  core::CurCnt, false, [this](db::ContRow &) {
-                      db::CntLibLang = d_.cont.str();
-                      db::CntLabLang = d_.cont.str().left(8);
-                  });
+        familyReference(run_.sizes, d_.cont.str(), "2050", "2052", core::CurCnt, [this] {
+            return byLanguageLabel(d_.cont.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib,
+                                   &db::ContAdd, db::ContState, &db::ContRow::Cnt_Id);
+        });
         // 6 vintage, 7 classification, 8 country, 9 region, 10 appellation.
-        reference(d_.mill, d_.mill.MilLib.str(), &db::MillFindLib, &db::MillAdd, db::MillState, "2054",
-                  "2056", core::CurMil, false, [](db::MillRow &) {});
-        reference(d_.classement, d_.classement.ClaLib.str(), &db::ClassementFindLib, &db::ClassementAdd,
-                  db::ClassementState, "2058", "2060", core::CurCla, false,
-                  [](db::ClassementRow &r) { r.ClaLab = r.ClaLib.str().left(8); });
-        reference(d_.pays, d_.pays.PayLib.str(), &db::PaysFindLib, &db::PaysAdd, db::PaysState, "2062",
-                  "2064", core::CurPay, false, [](db::PaysRow &r) { r.PayLab = r.PayLib.str().left(8); });
-        d_.terroir.Pay_Id = core::CurPay;
-        reference(d_.terroir, d_.terroir.TerLib.str(), &db::TerroirFindLibPay, &db::TerroirAdd,
-                  db::TerroirState, "2066", "2068", core::CurTer, false, [](db::TerroirRow &r) {
-                      r.TerLab = r.TerLib.str().left(8);
-                      r.Pay_Id = core::CurPay;
+        reference(run_.mill, d_.mill.MilLib.str(), 0, d_.mill.MilLib.str(), "2054", "2056", core::CurMil,
+                  false, [this] {
+                      return run_.mill.add.run(
+                          {{QStringLiteral("MilLib"), db::storedText(d_.mill.MilLib.str(), 4)}}, stamp_);
                   });
-        d_.app.Ter_Id = core::CurTer;
-        reference(d_.app, d_.app.AppLib.str(), &db::AppFindLibTer, &db::AppAdd, db::AppState, "2070", "2072",
-                  core::CurApp, false, [](db::AppRow &r) {
-                      r.AppLab = r.AppLib.str().left(8);
-                      r.Pay_Id = core::CurPay;
-                      r.Ter_Id = core::CurTer;
+        reference(run_.classement, escaped(d_.classement.ClaLib.str()), 0, d_.classement.ClaLib.str(), "2058",
+                  "2060", core::CurCla, false, [this] {
+                      const QString label = d_.classement.ClaLib.str();
+                      return run_.classement.add.run(
+                          {{QStringLiteral("ClaLib"), storedLabel(label, 32)},
+                           {QStringLiteral("ClaLab"), db::storedText(label.left(8), 8)}},
+                          stamp_);
                   });
+        reference(run_.pays, escaped(d_.pays.PayLib.str()), 0, d_.pays.PayLib.str(), "2062", "2064",
+                  core::CurPay, false, [this] {
+                      const QString label = d_.pays.PayLib.str();
+                      return run_.pays.add.run({{QStringLiteral("PayLib"), storedLabel(label, 32)},
+                                                {QStringLiteral("PayLab"), db::storedText(label.left(8), 8)}},
+                                               stamp_);
+                  });
+        const QString region =
+            reference(run_.terroir, escaped(d_.terroir.TerLib.str()), core::CurPay, d_.terroir.TerLib.str(),
+                      "2066", "2068", core::CurTer, false,
+                      [this] {
+                          const QString label = d_.terroir.TerLib.str();
+                          return run_.terroir.add.run(
+                              {{QStringLiteral("TerLib"), storedLabel(label, 32)},
+                               {QStringLiteral("TerLab"), db::storedText(label.left(8), 8)},
+                               {QStringLiteral("Pay_Id"), core::CurPay}},
+                              stamp_);
+                      })
+                .label;
+        const QString appellation =
+            reference(run_.app, escaped(d_.app.AppLib.str()), core::CurTer, d_.app.AppLib.str(), "2070",
+                      "2072", core::CurApp, false,
+                      [this] {
+                          const QString label = d_.app.AppLib.str();
+                          // A country 0 is stored as country 1.
+                          return run_.app.add.run(
+                              {{QStringLiteral("AppLib"), storedLabel(label, 32)},
+                               {QStringLiteral("AppLAb"), db::storedText(label.left(8), 8)},
+                               {QStringLiteral("Pay_Id"), core::CurPay == 0 ? 1 : core::CurPay},
+                               {QStringLiteral("Ter_Id"), core::CurTer}},
+                              stamp_);
+                      })
+                .label;
         // 11 wine, within its appellation, with its title and article.
-        const bool sparkling = d_.terroir.TerLib.trimmed().toLower() == QLatin1String("champagne") ||
-                               d_.app.AppLib.trimmed().toLower() == QLatin1String("champagne");
-        d_.cru.App_Id = core::CurApp;
-        const bool created =
-            reference(d_.cru, d_.cru.CruLib.str(), &db::CruFindLibApp, &db::CruAdd, db::CruState, "2074",
-                      "2076", core::CurCru, false, [sparkling](db::CruRow &r) {
-                          r.CruLab = r.CruLib.str().left(8);
-                          r.Pay_Id = core::CurPay;
-                          r.Ter_Id = core::CurTer;
-                          r.App_Id = core::CurApp;
-                          r.Tit_Id = core::CurTit;
-                          r.Art_Id = core::CurArt;
-                          r.CruCom.clear();
-                          r.Eff_Chk = sparkling;
-                      });
-        // 12 the classification of a wine this line created.
-        if (created) {
-            db::ClaVinRow link;
-            setLink(link);
-            db::ClaVinFindKey(link);
-            if (db::ClaVinState.Status != 0) {
-                setLink(link);
-                db::ClaVinAdd(link);
-                if (db::ClaVinState.Status != 0) failWithWine("2078");
-            }
-        }
-        const QDate today = QDate::currentDate();
-        // 13 the entry, 14 the exit.
-        if (d_.solde.QtéCnt > 0) {
-            movement(d_.entree, today);
-            d_.entree.Fou_Id = core::CurFou;
-            d_.entree.QtéCnt = d_.solde.QtéCnt;
-            db::EntreeAdd(d_.entree);
-            if (db::EntreeState.Status != 0) failWithWine("2080");
-        }
-        if (d_.sortie.QtéCnt > 0) {
-            movement(d_.sortie, today);
-            db::SortieAdd(d_.sortie);
-            if (db::SortieState.Status != 0) failWithWine("2082");
-        }
-        stockLine();
+        const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
+                               appellation.trimmed().toLower() == QLatin1String("champagne");
+        bool created = false;
+        d_.cru.CruLib = reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp,
+                                  d_.cru.CruLib.str(), "2074", "2076", core::CurCru, false,
+                                  [this, sparkling, &created] {
+                                      created = true;
+                                      const QString label = d_.cru.CruLib.str();
+                                      return run_.cru.add.run(
+                                          {{QStringLiteral("CruLib"), storedLabel(label, 32)},
+                                           {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
+                                           {QStringLiteral("Pay_Id"), core::CurPay},
+                                           {QStringLiteral("Ter_Id"), core::CurTer},
+                                           {QStringLiteral("App_Id"), core::CurApp},
+                                           {QStringLiteral("Tit_Id"), core::CurTit},
+                                           {QStringLiteral("Art_Id"), core::CurArt},
+                                           {QStringLiteral("Eff_Chk"), sparkling}},
+                                          stamp_);
+                                  })
+                            .label;
+        // 12 the classification of a wine this line created: a new wine has none yet.
+        if (created)
+            run_.claVin.run({{QStringLiteral("Pay_Id"), core::CurPay},
+                             {QStringLiteral("Ter_Id"), core::CurTer},
+                             {QStringLiteral("Cat_Id"), core::CurCat},
+                             {QStringLiteral("App_Id"), core::CurApp},
+                             {QStringLiteral("Cru_Id"), core::CurCru},
+                             {QStringLiteral("Mil_Id"), core::CurMil},
+                             {QStringLiteral("Cla_Id"), core::CurCla}},
+                            stamp_);
+        // 13 the entry, 14 the exit; an imported movement has no exit type and no sale price,
+        // an entry no amount beside its prices.
+        if (d_.solde.QtéCnt > 0)
+            movement(run_.entree, d_.entree,
+                     {{QStringLiteral("Fou_Id"), core::CurFou}, {QStringLiteral("QtéCnt"), d_.solde.QtéCnt}});
+        if (d_.sortie.QtéCnt > 0)
+            movement(
+                run_.sortie, d_.sortie,
+                {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt}, {QStringLiteral("MntOri"), d_.sortie.MntOri}});
+        // 15 the stock line: a new wine has none yet.
+        stockLine(!created);
         comment();
     }
 
 private:
-    // Finds the value by its label, adds it when missing; the id goes to `current`. True
-    // when it was added.
-    template <class Row, class Fill>
-    bool reference(Row &row, const QString &label, void (*find)(Row &), void (*add)(Row &),
-                   db::TableState &state, const char *addFailed, const char *noId, qint32 &current,
-                   bool spaced, Fill &&fill)
+    using Values = QList<std::pair<QString, QVariant>>;
+
+    // The owner, the six ids of the wine and the bottle size.
+    Values stockKey() const
     {
-        const QString kept = label;
-        find(row);
-        bool added = false;
-        if (state.Status != 0) {
-            setLabel(row, kept);
-            fill(row);
-            add(row);
-            if (state.Status != 0)
-                fail(reason(addFailed) + (spaced ? QStringLiteral(" '") : QStringLiteral("'")) +
-                     kept.trimmed() + u'\'');
-            added = true;
+        return {{QStringLiteral("Cli_Id"), s_.owner},     {QStringLiteral("Pay_Id"), core::CurPay},
+                {QStringLiteral("Ter_Id"), core::CurTer}, {QStringLiteral("Cat_Id"), core::CurCat},
+                {QStringLiteral("App_Id"), core::CurApp}, {QStringLiteral("Cru_Id"), core::CurCru},
+                {QStringLiteral("Mil_Id"), core::CurMil}, {QStringLiteral("Cnt_Id"), core::CurCnt}};
+    }
+
+    // A movement of the line's wine, dated today, with its prices and their currency.
+    void movement(Insert &table, const db::MvtRow &m, const Values &own)
+    {
+        const QDate today = QDate::currentDate();
+        table.run(stockKey() + own +
+                      Values{{QStringLiteral("PrixUn"), m.PrixUn},
+                             {QStringLiteral("PrixUE"), m.PrixUE},
+                             {QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3)},
+                             {QStringLiteral("Date"), db::toDayNumber(today)},
+                             {QStringLiteral("Dat1"), today.toString(QStringLiteral("yyyyMMdd"))},
+                             {QStringLiteral("Dat2"), today.toString(QStringLiteral("yyyyMM"))}},
+                  stamp_);
+    }
+
+    // Finds the value by its label (as the finder compares it) within its parent, adds it
+    // when missing; the id goes to `current`. Returns what was found or added.
+    template <class Add>
+    Reference::Found reference(Reference &ref, const QString &key, qint32 parent, const QString &label,
+                               const char *addFailed, const char *noId, qint32 &current, bool spaced,
+                               Add &&add)
+    {
+        const QString kept = QString::number(parent) + QChar(0x1f) + key;
+        auto known = ref.known.constFind(kept);
+        Reference::Found found;
+        if (known != ref.known.constEnd()) {
+            found = *known;
+        } else {
+            QSqlQuery &q = ref.find->run(ref.scoped ? QVariantList{key, parent} : QVariantList{key});
+            if (q.next()) {
+                found.id = q.value(0).toInt();
+                found.label = q.value(1).toString();
+                db::UnescapeApos(found.label);
+            }
+            q.finish();
+            if (found.id == 0) {
+                found.id = add();
+                if (found.id == 0)
+                    fail(reason(addFailed) + (spaced ? QStringLiteral(" '") : QStringLiteral("'")) +
+                         label.trimmed() + u'\'');
+                found.label = label.trimmed();
+            }
+            ref.known.insert(kept, found);
+            run_.addedByLine.append({&ref.known, kept});
         }
-        const qint32 id = idOf(row);
+        if (found.id == 0) fail(reason(noId));
+        current = found.id;
+        return found;
+    }
+
+    // A colour or bottle size found by the label of the interface language, or added with it;
+    // nothing when the add failed.
+    template <class Row>
+    static std::optional<qint32> byLanguageLabel(const QString &label, QString &libLang, QString &labLang,
+                                                 void (*find)(Row &), void (*add)(Row &),
+                                                 db::TableState &state, qint32 Row::*id)
+    {
+        libLang = label;
+        Row row;
+        find(row);
+        if (state.Status != 0) {
+            libLang = label;
+            labLang = label.left(8);
+            add(row);
+            if (state.Status != 0) return std::nullopt;
+        }
+        return row.*id;
+    }
+
+    // The same through a record family: `findOrAdd` gives the id, or nothing when the add
+    // failed.
+    template <class FindOrAdd>
+    void familyReference(QHash<QString, qint32> &known, const QString &label, const char *addFailed,
+                         const char *noId, qint32 &current, FindOrAdd &&findOrAdd)
+    {
+        auto it = known.constFind(label);
+        qint32 id = 0;
+        if (it != known.constEnd()) {
+            id = *it;
+        } else {
+            const std::optional<qint32> found = findOrAdd();
+            if (!found) fail(reason(addFailed) + u'\'' + label.trimmed() + u'\'');
+            id = *found;
+            known.insert(label, id);
+            run_.addedByLineFamily.append({&known, label});
+        }
         if (id == 0) fail(reason(noId));
         current = id;
-        return added;
     }
 
-    static void setLabel(db::ArtRow &r, const QString &l) { r.ArtLib = l; }
-    static void setLabel(db::TitreRow &r, const QString &l) { r.TitLib = l; }
-    static void setLabel(db::FournisseurRow &r, const QString &l) { r.FouNom = l; }
-    static void setLabel(db::CategRow &, const QString &) {}
-    static void setLabel(db::ContRow &, const QString &) {}
-    static void setLabel(db::MillRow &r, const QString &l) { r.MilLib = l; }
-    static void setLabel(db::ClassementRow &r, const QString &l) { r.ClaLib = l; }
-    static void setLabel(db::PaysRow &r, const QString &l) { r.PayLib = l; }
-    static void setLabel(db::TerroirRow &r, const QString &l) { r.TerLib = l; }
-    static void setLabel(db::AppRow &r, const QString &l) { r.AppLib = l; }
-    static void setLabel(db::CruRow &r, const QString &l) { r.CruLib = l; }
-    static qint32 idOf(const db::ArtRow &r) { return r.Art_Id; }
-    static qint32 idOf(const db::TitreRow &r) { return r.Tit_Id; }
-    static qint32 idOf(const db::FournisseurRow &r) { return r.Fou_Id; }
-    static qint32 idOf(const db::CategRow &r) { return r.Cat_Id; }
-    static qint32 idOf(const db::ContRow &r) { return r.Cnt_Id; }
-    static qint32 idOf(const db::MillRow &r) { return r.Mil_Id; }
-    static qint32 idOf(const db::ClassementRow &r) { return r.Cla_Id; }
-    static qint32 idOf(const db::PaysRow &r) { return r.Pay_Id; }
-    static qint32 idOf(const db::TerroirRow &r) { return r.Ter_Id; }
-    static qint32 idOf(const db::AppRow &r) { return r.App_Id; }
-    static qint32 idOf(const db::CruRow &r) { return r.Cru_Id; }
-
-    void setLink(db::ClaVinRow &l) const
+    void stockLine(bool mayExist)
     {
-        l = db::ClaVinRow{};
-        l.Pay_Id = core::CurPay;
-        l.Ter_Id = core::CurTer;
-        l.Cat_Id = core::CurCat;
-        l.App_Id = core::CurApp;
-        l.Cru_Id = core::CurCru;
-        l.Mil_Id = core::CurMil;
-        l.Cla_Id = core::CurCla;
-    }
-
-    template <class Row> void setWineKey(Row &r) const
-    {
-        r.Cli_Id = s_.owner;
-        r.Pay_Id = core::CurPay;
-        r.Ter_Id = core::CurTer;
-        r.Cat_Id = core::CurCat;
-        r.App_Id = core::CurApp;
-        r.Cru_Id = core::CurCru;
-        r.Mil_Id = core::CurMil;
-        r.Cnt_Id = core::CurCnt;
-    }
-
-    void movement(db::MvtRow &m, const QDate &today) const
-    {
-        setWineKey(m);
-        m.Cnd_Id = 0;
-        m.QtéCnd = 0;
-        // An imported movement has no exit type and no sale price.
-        m.TSr_Id = 0;
-        m.PrixUV = 0;
-        m.Date = db::toDayNumber(today);
-        m.Dat1 = today.toString(QStringLiteral("yyyyMMdd"));
-        m.Dat2 = today.toString(QStringLiteral("yyyyMM"));
-    }
-
-    void stockLine()
-    {
-        const db::SoldeRow line = d_.solde;
-        db::SoldeRow &s = d_.solde;
-        setWineKey(s);
-        db::SoldeFindKey(s);
-        if (db::SoldeState.Status != 0) {
-            s = db::SoldeRow{};
-            setWineKey(s);
-            s.DevOri = line.DevOri;
-            s.MntOri = line.MntOri;
-            s.PrixUE = line.PrixUE;
-            s.PrixUn = line.PrixUn;
-            s.QtéCnt = line.QtéCnt;
-            s.Empl = line.Empl;
-            db::SoldeAdd(s);
-            if (db::SoldeState.Status != 0) failWithWine("2084");
-            return;
+        const db::SoldeRow &line = d_.solde;
+        if (mayExist) {
+            QSqlQuery &q = run_.soldeFind.run({s_.owner, core::CurPay, core::CurTer, core::CurCat,
+                                               core::CurApp, core::CurCru, core::CurMil, core::CurCnt});
+            if (q.next()) {
+                const qint32 id = q.value(0).toInt();
+                const qint32 quantity = q.value(1).toInt() + line.QtéCnt;
+                const db::Fixed<64> place = q.value(2).toString().trimmed() + u' ' + line.Empl.str();
+                q.finish();
+                run_.soldeUpdate.run({db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
+                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id});
+                db::DataDirty = QStringLiteral("1");
+                return;
+            }
+            q.finish();
         }
-        s.DevOri = line.DevOri;
-        s.MntOri = line.MntOri;
-        s.PrixUE = line.PrixUE;
-        s.PrixUn = line.PrixUn;
-        s.QtéCnt += line.QtéCnt;
-        s.Avant = 0;
-        s.Apres = 0;
-        s.Empl = s.Empl.trimmed() + u' ' + line.Empl.str();
-        db::SoldeUpdate(s);
-        if (db::SoldeState.Status != 0) failWithWine("2086");
+        run_.soldeAdd.run(stockKey() +
+                              Values{{QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3)},
+                                     {QStringLiteral("MntOri"), line.MntOri},
+                                     {QStringLiteral("PrixUE"), line.PrixUE},
+                                     {QStringLiteral("PrixUn"), line.PrixUn},
+                                     {QStringLiteral("QtéCnt"), line.QtéCnt},
+                                     {QStringLiteral("Empl"), db::storedText(line.Empl.str(), 64)}},
+                          stamp_);
     }
 
     // One comment per wine: a later one for the same wine replaces the earlier.
@@ -663,11 +892,12 @@ private:
         throw StepFailed{why + QStringLiteral("\r\n") + text_(QStringLiteral("Import2024mes")) + u' ' +
                          QString::number(d_.number)};
     }
-    [[noreturn]] void failWithWine(const char *number) const { fail(reason(number) + d_.cru.CruLib.str()); }
 
     ImportDraft &d_;
     const ImportSetup &s_;
     const ImportText &text_;
+    RunStatements &run_;
+    QString stamp_;
 };
 
 } // namespace
@@ -678,17 +908,14 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
                                                    const std::function<bool()> &cancelled)
 {
     QList<RefusedLine> refused;
-    // The movements and stock lines are read and written as the owner's: the import's owner
-    // while it runs, the current one again afterwards.
+    // The movements and stock lines are written as the owner's: the import's owner while it
+    // runs, the current one again afterwards, when the tables written are read afresh.
     const qint32 current = core::CurCli;
-    const auto ownerTables = [](qint32 owner) {
-        core::CurCli = owner;
-        db::EntreeClose();
-        db::SortieClose();
-        db::SoldeClose();
-    };
-    auto restore = qScopeGuard([&] { ownerTables(current); });
-    ownerTables(setup.owner);
+    auto restore = qScopeGuard([&] {
+        core::CurCli = current;
+        closeWrittenTables();
+    });
+    core::CurCli = setup.owner;
     db::Transaction run;
     // The supplier type of the suppliers that the import adds.
     const QString typeName = text(QStringLiteral("Import0776lab"));
@@ -704,16 +931,20 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
         throw core::Error(75, text(QStringLiteral("Import2012mes")) + u' ' + typeName);
     ImportSetup withType = setup;
     withType.supplierType = type.TFo_Id;
+    RunStatements statements;
     qint32 written = 0;
     for (ImportDraft &draft : drafts) {
         db::Transaction line;
         try {
-            LineWriter(draft, withType, text).write();
+            LineWriter(draft, withType, text, statements).write();
             line.commit();
+            statements.lineWritten();
             ++written;
         } catch (const StepFailed &failed) {
+            statements.lineRefused();
             refused.append({draft.number, draft.raw, failed.message});
         } catch (const db::DbError &e) {
+            statements.lineRefused();
             // A write that the database refuses rejects its line alone.
             refused.append({draft.number, draft.raw,
                             e.description() + QStringLiteral("\r\n") + text(QStringLiteral("Import2024mes")) +
