@@ -12,6 +12,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/monitors.h"
 #include "frame/window_geometry.h"
 #include "frame/window_helpers.h"
 #include "main/data_file_commands.h"
@@ -87,6 +88,17 @@ protected:
 
 private:
     std::function<void()> click_;
+};
+
+// The background passes no mouse move on: once the mouse has turned the form-name label to
+// its other text, the label keeps it until the window closes.
+class MovesKept : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::MouseMove; }
 };
 
 frame::FrameSpec importFrameSpec()
@@ -194,6 +206,12 @@ Import::Import(QWidget *parent) : QDialog(parent)
     frame_->setTitleLists({lblChoix, lblMDB, lblCSVXML, lblLus, lblTrt, lblFormName});
     frame_->forwardMouseFrom({lblFormName});
     frame_->load();
+    if (frame_->Im1) frame_->Im1->installEventFilter(new MovesKept(this));
+    // The window keeps its stored left but stands in the middle of its monitor from top to
+    // bottom: its stored top is not taken back.
+    frame::FindMonitorOfPoint(qint32(frame::windowTop(this)), qint32(frame::windowLeft(this)));
+    frame_->State.SavedTop = qint32((frame::MonHeight - frame::windowHeight(this)) / 2 + frame::MonTop);
+    frame::setWindowTop(this, frame_->State.SavedTop);
 }
 
 void Import::keyPressEvent(QKeyEvent *event)

@@ -11,17 +11,21 @@
 #include "backup/import_window.h"
 #include "core/globals.h"
 #include "core/selection.h"
+#include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/open_all_tables.h"
+#include "frame/window_geometry.h"
 #include "main/window_table.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -300,6 +304,37 @@ private Q_SLOTS:
             QCOMPARE(w.lstNom->item(2)->text().left(3), QStringLiteral("03 "));
             QCOMPARE(w.lstRes->count(), 1);
         });
+    }
+
+    // At its first showing the window keeps its stored left but stands in the middle of its
+    // screen from top to bottom; the form-name label keeps the text the mouse gave it, over
+    // the background too.
+    void frameKeepsTheLeftAndTheLabelsText()
+    {
+        core::SettingSave(QStringLiteral("ImportLeft"), QStringLiteral("1500"));
+        core::SettingSave(QStringLiteral("ImportTop"), QStringLiteral("300"));
+        double left = 0, top = 0, height = 0;
+        QString atRest, touched, afterwards;
+        openImport([&](backup::Import &w) {
+            left = frame::windowLeft(&w);
+            top = frame::windowTop(&w);
+            height = frame::windowHeight(&w);
+            atRest = w.lblFormName->text();
+            QTest::mouseMove(w.lblFormName, QPoint(3, 3));
+            QTRY_VERIFY(w.lblFormName->text() != atRest);
+            touched = w.lblFormName->text();
+            auto *background = w.findChild<QLabel *>(QStringLiteral("Im1"));
+            QTest::mouseMove(background, QPoint(w.width() / 2, 3));
+            QTest::qWait(20);
+            afterwards = w.lblFormName->text();
+        });
+        QVERIFY2(qAbs(left - 1500) < 15, qPrintable(QString::number(left)));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const double middle = (screen.height() * 15 - height) / 2 + screen.top() * 15;
+        QVERIFY2(qAbs(top - middle) < 15, qPrintable(QStringLiteral("%1 %2").arg(top).arg(middle)));
+        QCOMPARE(atRest, QStringLiteral("Import"));
+        QCOMPARE(touched, core::VersionText);
+        QCOMPARE(afterwards, touched);
     }
 };
 
