@@ -113,7 +113,9 @@ qint16 CopyFile(QWidget *window, QProgressBar *bar, const CopyVariant &variant, 
 
     try {
         Busy busy(window);
+        // The bar follows every block; the window is repainted when the share shown changes.
         const auto progress = [bar](int percent) {
+            if (percent == bar->value()) return;
             bar->setValue(percent);
             QApplication::processEvents();
         };
