@@ -1,9 +1,13 @@
 #include "labels/label_picture.h"
 
+#include "core/errors.h"
+#include "db/large_values.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QStringDecoder>
 
 namespace labels {
 
@@ -27,21 +31,78 @@ bool localPath(const QString &path)
     return true;
 }
 
-} // namespace
-
-QImage ReadLabelPicture(const QByteArray &stored)
+QImage readBytes(const QByteArray &stored)
 {
     QBuffer bytes;
     bytes.setData(stored);
     bytes.open(QIODevice::ReadOnly);
-    const QImage picture = readFrom(&bytes);
-    if (!picture.isNull() || stored.size() >= 512) return picture;
-    QString path = QString::fromLatin1(stored).trimmed();
-    path.replace(u'\\', u'/');
-    if (!localPath(path)) return {};
+    return readFrom(&bytes);
+}
+
+// A stored path: the file-name encoding this program writes, or the single-byte code page
+// of the rows older versions wrote; either separator.
+QString storedPath(const QByteArray &stored, bool slashes = true)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString path = utf8.decode(stored);
+    if (utf8.hasError()) path = QString::fromLatin1(stored);
+    path = path.trimmed();
+    if (slashes) path.replace(u'\\', u'/');
+    return path;
+}
+
+// The picture of the local file a stored value names; `missing` receives a path that
+// leads to no file.
+QImage readNamedFile(const QByteArray &stored, QString &path, QString &missing)
+{
+    path = storedPath(stored);
+    if (!localPath(path) || !QFileInfo(path).isFile()) {
+        // Told as it was stored.
+        missing = storedPath(stored, false);
+        return {};
+    }
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return readFrom(&file);
+}
+
+} // namespace
+
+QImage ReadLabelPicture(const QByteArray &stored)
+{
+    const QImage picture = readBytes(stored);
+    if (!picture.isNull() || stored.size() >= 512) return picture;
+    QString path, missing;
+    return readNamedFile(stored, path, missing);
+}
+
+ShownPicture ShowPictureFile(const QString &path)
+{
+    ShownPicture shown;
+    shown.path = path;
+    QByteArray head;
+    if (path == db::picTmpPath()) {
+        // The work file is read whole, never through a link.
+        core::IgnoreErrors([&] { head = db::readWorkFile(path); });
+        shown.picture = readBytes(head);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            shown.missing = path;
+            return shown;
+        }
+        shown.picture = readFrom(&file);
+        if (shown.picture.isNull() && file.size() < 512 && file.seek(0)) head = file.readAll();
+    }
+    if (!shown.picture.isNull() || head.isEmpty() || head.size() >= 512) return shown;
+    shown.picture = readNamedFile(head, shown.path, shown.missing);
+    return shown;
+}
+
+bool IsReadablePicture(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && !readFrom(&file).isNull();
 }
 
 QImage ReadLabelPictureFile(const QString &workFile)

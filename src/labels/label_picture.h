@@ -19,6 +19,18 @@ inline constexpr int kMaxPictureSide = 10000;
 QImage ReadLabelPicture(const QByteArray &stored);
 // The same for the work file that holds a stored value ("pic.tmp").
 QImage ReadLabelPictureFile(const QString &workFile);
+// What a picture file in hand shows: the picture it holds, or, when it holds a stored path
+// (fewer than 512 bytes that no reader recognises), the picture of the file named. The
+// private work file ("pic.tmp") is read without following a link.
+struct ShownPicture
+{
+    QImage picture;  // null when nothing can be shown
+    QString path;    // the file the picture came from, or the path that was read
+    QString missing; // a path named that leads to no file: the user is told it
+};
+ShownPicture ShowPictureFile(const QString &path);
+// True when the file is a picture the readers know, within the size limit.
+bool IsReadablePicture(const QString &path);
 // The picture made to fit the frame, its proportions kept; a null picture stays null.
 QImage FitToFrame(const QImage &picture, const QSize &frame);
 

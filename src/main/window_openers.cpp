@@ -6,6 +6,9 @@
 #include "backup/import_window.h"
 #include "backup/restore_window.h"
 #include "db/reference_records.h"
+#include "label_windows/current_picture_window.h"
+#include "label_windows/label_browser_window.h"
+#include "label_windows/picture_manager_window.h"
 #include "main/about_box.h"
 #include "main/language_window.h"
 #include "main/login_window.h"
@@ -267,8 +270,12 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlF"), modal<stock::FmirlF>());
     // The storage place text of the stock line in the program-wide Solde record.
     installWindow(QStringLiteral("FmirlW3"), modal<stock::FmirlW3>());
-    // The label pictures of the wine of the program-wide Solde record.
-    install("FmirlN");
+    // The label picture of the wine of the program-wide Solde record (from the entry window,
+    // of the wine chosen there), and the label pictures of any wine chosen in lists.
+    installWindow(QStringLiteral("FmirlN"), modal<labels::FmirlN>());
+    installWindow(QStringLiteral("FmirlH"), modal<labels::FmirlH>());
+    // The label browser: the stored label pictures, one wine at a time.
+    installWindow(QStringLiteral("FmirlNC"), modal<labels::FmirlNC>());
     // The notes of the stock line core::CurSol, opened from the window named.
     installWindow<QString>(QStringLiteral("FmirlB"), [](const QString &caller) {
         stock::NotesCaller = caller;
@@ -355,8 +362,7 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FAMV07"), modal<pairing::FAMV07>());
 
     // The windows of the main window's menus.
-    for (const char *name :
-         {"FmirlH", "FmirlNC", "FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
+    for (const char *name : {"FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
         install(name);
 }
 

@@ -59,12 +59,12 @@ private Q_SLOTS:
     void theResetPutsTheInstalledOpenerBack()
     {
         int labels = 0;
-        mainwin::replaceWindow(QStringLiteral("FmirlN"), [&] { ++labels; });
-        QVERIFY(mainwin::showWindow(QStringLiteral("FmirlN")));
+        mainwin::replaceWindow(QStringLiteral("FmirlS"), [&] { ++labels; });
+        QVERIFY(mainwin::showWindow(QStringLiteral("FmirlS")));
         QCOMPARE(labels, 1);
         mainwin::resetWindowOpeners();
-        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlN")));
-        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlN")));
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlS")));
+        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlS")));
         QCOMPARE(labels, 1);
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
     }

@@ -1,0 +1,362 @@
+// The label picture windows, as a user meets them: a picture file of each format browsed,
+// saved, replaced and deleted for a wine (one Etiquet row holding its path); stored values of
+// every kind shown or told; the web image search address of a wine.
+
+#include "exit_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/settings.h"
+#include "db/connection.h"
+#include "db/stock_lines.h"
+#include "db/stock_records.h"
+#include "label_windows/current_picture_window.h"
+#include "label_windows/picture_manager_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+using namespace exittest;
+
+namespace {
+
+// A picture file of that format in the test's folder.
+QString pictureFile(const QString &format, const QString &name)
+{
+    const QString path = QDir(mirltest::programFolder()).filePath(name + u'.' + format.toLower());
+    if (format == QLatin1String("GIF")) {
+        // The picture readers read GIF files but write none: one red pixel, written out.
+        QFile gif(path);
+        if (!gif.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+        gif.write(QByteArray::fromHex("47494638396101000100800000ff0000000000"
+                                      "2c00000000010001000002024401003b"));
+        return path;
+    }
+    QImage picture(64, 40, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, noise.generate());
+    }
+    if (!picture.save(path, qPrintable(format))) qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The values stored for Palmer 2015 (wine 1, vintage 1), as paths.
+QStringList storedPaths()
+{
+    QStringList paths;
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT EtiImg FROM Etiquet WHERE Cru_Id = ? AND Mil_Id = ? ORDER BY Eti_Id"),
+        {cellar::kPalmer, cellar::k2015});
+    for (int r = 0; r < rows.count(); ++r)
+        paths << QFile::decodeName(rows.value(r, QStringLiteral("EtiImg")).toByteArray());
+    return paths;
+}
+
+QPushButton *button(QWidget *w, const char *name)
+{
+    return w->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLabel *picture(QWidget *w)
+{
+    return w->findChild<QLabel *>(QStringLiteral("imgEtiq"));
+}
+
+// Opens the window on Palmer Rouge 2015 of stock line 1: FmirlN from that line, FmirlH by
+// its lists.
+std::unique_ptr<labels::PictureWindow> openOnPalmer2015(const QString &name)
+{
+    if (name == QLatin1String("FmirlN")) {
+        db::Solde.Sol_Id = cellar::kPalmer2015;
+        db::SoldeFindId(db::Solde);
+        auto w = std::make_unique<labels::FmirlN>();
+        showWindow(w.get());
+        return w;
+    }
+    auto w = std::make_unique<labels::FmirlH>();
+    showWindow(w.get());
+    pick(w.get(), w->cmbPays, QStringLiteral("France"));
+    pick(w.get(), w->cmbApp, QStringLiteral("Margaux"));
+    // Palmer, the only wine of Margaux, and Rouge, the only colour of Martin's Palmer, are
+    // chosen by themselves.
+    pick(w.get(), w->cmbMil, QStringLiteral("2015"));
+    return w;
+}
+
+void browse(QWidget *w, const QString &file)
+{
+    mirltest::chooseFile(file);
+    click(w, button(w, "btnParc"));
+    backTo(w);
+}
+
+} // namespace
+
+class TestPictureWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { mirltest::installModalWatcher(); }
+    void init() { freshCellar(); }
+
+    void aPictureIsBrowsedSavedReplacedAndDeleted_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("manager, JPEG then PNG") << "FmirlH"
+                                                << "JPEG"
+                                                << "PNG";
+        QTest::newRow("manager, BMP then GIF") << "FmirlH"
+                                               << "BMP"
+                                               << "GIF";
+        QTest::newRow("current wine, PNG then JPEG") << "FmirlN"
+                                                     << "PNG"
+                                                     << "JPEG";
+        QTest::newRow("current wine, GIF then BMP") << "FmirlN"
+                                                    << "GIF"
+                                                    << "BMP";
+    }
+    void aPictureIsBrowsedSavedReplacedAndDeleted()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString firstFile = pictureFile(first, QStringLiteral("first"));
+        const QString secondFile = pictureFile(second, QStringLiteral("second"));
+        auto w = openOnPalmer2015(window);
+        QVERIFY(!button(w.get(), "btnSupprimer")->isEnabled());
+        browse(w.get(), firstFile);
+        QVERIFY(picture(w.get())->isVisible());
+        click(w.get(), button(w.get(), "btnEnregistrer"));
+        QCOMPARE(storedPaths(), QStringList{firstFile});
+        QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
+        QVERIFY(button(w.get(), "btnSupprimer")->isEnabled());
+        browse(w.get(), secondFile);
+        click(w.get(), button(w.get(), "btnEnregistrer"));
+        QCOMPARE(storedPaths(), QStringList{secondFile});
+        click(w.get(), button(w.get(), "btnSupprimer"));
+        QCOMPARE(storedPaths(), QStringList{});
+        QVERIFY(!picture(w.get())->isVisible());
+        QVERIFY(!button(w.get(), "btnSupprimer")->isEnabled());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    void aFileThatIsNoPictureIsRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("manager") << "FmirlH";
+        QTest::newRow("current wine") << "FmirlN";
+    }
+    void aFileThatIsNoPictureIsRefused()
+    {
+        QFETCH(QString, window);
+        const QString text = QDir(mirltest::programFolder()).filePath(QStringLiteral("notes.jpg"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2000, 'x'));
+        file.close();
+        auto w = openOnPalmer2015(window);
+        browse(w.get(), text);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().constFirst().contains(text));
+        QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
+    }
+
+    void anotherChoiceAfterBrowseTakesSaveAway_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("vintage") << "cmbMil"
+                                 << "2018";
+        QTest::newRow("colour") << "cmbCou"
+                                << "Rouge";
+        QTest::newRow("appellation") << "cmbApp"
+                                     << "Pauillac";
+    }
+    void anotherChoiceAfterBrowseTakesSaveAway()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, item);
+        auto w = openOnPalmer2015(QStringLiteral("FmirlH"));
+        browse(w.get(), pictureFile(QStringLiteral("PNG"), QStringLiteral("label")));
+        QVERIFY(button(w.get(), "btnEnregistrer")->isEnabled());
+        pick(w.get(), w->findChild<QComboBox *>(list), item);
+        QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
+        QCOMPARE(cellar::count(QStringLiteral("Etiquet")), 0);
+    }
+
+    void aStoredValueIsShownOrItsMissingFileTold_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("stored"); // "bytes", "path", "deleted" or a path as stored
+        QTest::addColumn<bool>("shown");
+        for (const char *window : {"FmirlH", "FmirlN"}) {
+            const QString w = QLatin1String(window);
+            QTest::addRow("%s, picture bytes of an older version", window) << w << "bytes" << true;
+            QTest::addRow("%s, path of a picture file", window) << w << "path" << true;
+            QTest::addRow("%s, path of a deleted file", window) << w << "deleted" << false;
+            QTest::addRow("%s, Windows path", window) << w << "C:\\Photos\\Palmer 2015.jpg" << false;
+        }
+    }
+    void aStoredValueIsShownOrItsMissingFileTold()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        const QString file = pictureFile(QStringLiteral("PNG"), QStringLiteral("stored"));
+        QByteArray value = QFile::encodeName(stored);
+        if (stored == QLatin1String("bytes")) {
+            value = mirltest::readFile(file);
+            QVERIFY(value.size() >= 512);
+        } else if (stored != QLatin1String("bytes") && !stored.contains(u'\\')) {
+            value = QFile::encodeName(file);
+            if (stored == QLatin1String("deleted")) QFile::remove(file);
+        }
+        addRow(QStringLiteral("Etiquet"), {{QStringLiteral("Pay_Id"), cellar::kFrance},
+                                           {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                           {QStringLiteral("Cat_Id"), cellar::kRed},
+                                           {QStringLiteral("App_Id"), cellar::kMargaux},
+                                           {QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                           {QStringLiteral("Mil_Id"), cellar::k2015},
+                                           {QStringLiteral("EtiImg"), value}});
+        auto w = openOnPalmer2015(window);
+        QCOMPARE(picture(w.get())->isVisible(), shown);
+        // A row whose file is gone can still be deleted.
+        QVERIFY(button(w.get(), "btnSupprimer")->isEnabled());
+        if (shown) {
+            QVERIFY(mirltest::shownMessages().isEmpty());
+            return;
+        }
+        const QString told = stored.contains(u'\\') ? stored : file;
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Le fichier image ") + told +
+                             QStringLiteral(" est introuvable : il a été déplacé ou supprimé.")});
+        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
+    }
+
+    void theSearchAddressNamesTheWine_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("vintage");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("wine");
+        QTest::addColumn<QString>("words"); // after "q=", decoded; empty: no address
+        const QString site = QStringLiteral("https://images.example.org");
+        QTest::newRow("every word") << site << "2015"
+                                    << "Domaine"
+                                    << "Croix"
+                                    << "2015+Domaine+Croix+Corbières";
+        QTest::newRow("no vintage, no title") << site << "."
+                                              << "."
+                                              << "Croix"
+                                              << "Croix+Corbières";
+        QTest::newRow("no vintage") << site << "."
+                                    << "Domaine"
+                                    << "Croix"
+                                    << "Domaine+Croix+Corbières";
+        QTest::newRow("blanks") << site << "2015"
+                                << "."
+                                << "Les Hauts"
+                                << "2015+Les Hauts+Corbières";
+        QTest::newRow("ampersand") << site << "2015"
+                                   << "."
+                                   << "Bel & Bon"
+                                   << "2015+Bel & Bon+Corbières";
+        QTest::newRow("site with a path") << site + QStringLiteral("/search/") << "."
+                                          << "."
+                                          << "Croix"
+                                          << "Croix+Corbières";
+        QTest::newRow("no site set") << ""
+                                     << "2015"
+                                     << "."
+                                     << "Croix"
+                                     << "";
+        QTest::newRow("site not https") << "http://images.example.org"
+                                        << "2015"
+                                        << "."
+                                        << "Croix"
+                                        << "";
+    }
+    void theSearchAddressNamesTheWine()
+    {
+        QFETCH(QString, site);
+        QFETCH(QString, vintage);
+        QFETCH(QString, title);
+        QFETCH(QString, wine);
+        QFETCH(QString, words);
+        core::SettingSave(QStringLiteral("LabelSearchSite"), site);
+        const qint32 app =
+            addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), QStringLiteral("Corbières")},
+                                           {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                           {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+        const qint32 titre = title == QLatin1String(".")
+                                 ? cellar::kNoTitle
+                                 : addRow(QStringLiteral("Titre"), {{QStringLiteral("TitLib"), title}});
+        const qint32 cru = addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), wine},
+                                                          {QStringLiteral("Tit_Id"), titre},
+                                                          {QStringLiteral("App_Id"), app},
+                                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+        const qint32 mil = vintage == QLatin1String("2015")
+                               ? cellar::k2015
+                               : addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), vintage}});
+        reopenTables();
+        db::Solde = db::SoldeRow{};
+        db::Solde.Pay_Id = cellar::kFrance;
+        db::Solde.Ter_Id = cellar::kBordeaux;
+        db::Solde.Cat_Id = cellar::kRed;
+        db::Solde.App_Id = app;
+        db::Solde.Cru_Id = cru;
+        db::Solde.Mil_Id = mil;
+        labels::FmirlN w;
+        showWindow(&w);
+        QCOMPARE(w.WebSearchUrl.isEmpty(), words.isEmpty());
+        QVERIFY(w.btnWeb->isEnabled());
+        if (words.isEmpty()) return;
+        QCOMPARE(w.WebSearchUrl.scheme(), QStringLiteral("https"));
+        QVERIFY(w.WebSearchUrl.path().endsWith(QStringLiteral("/images")));
+        QCOMPARE(QUrlQuery(w.WebSearchUrl).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), words);
+        // Nothing of a word breaks out of the query's value.
+        QCOMPARE(QUrlQuery(w.WebSearchUrl).queryItems().size(), 1);
+        QCOMPARE(w.btnWeb->toolTip(), w.WebSearchUrl.toString(QUrl::FullyEncoded));
+    }
+
+    void theWebStaysOfflineWithoutAProbeAddress()
+    {
+        core::SettingSave(QStringLiteral("LabelSearchSite"), QStringLiteral("https://images.example.org"));
+        auto w = openOnPalmer2015(QStringLiteral("FmirlN"));
+        QVERIFY(!w->InternetOk);
+        click(w.get(), w->btnWeb);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::openedUrls().isEmpty());
+    }
+
+    void closingWithAPictureInHandNotesIt()
+    {
+        const QString file = pictureFile(QStringLiteral("JPEG"), QStringLiteral("kept"));
+        {
+            auto w = openOnPalmer2015(QStringLiteral("FmirlN"));
+            browse(w.get(), file);
+            click(w.get(), w->btnFermer);
+        }
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("EtiPath"), QString()), file);
+    }
+};
+MIRL_TEST_CLASS(TestPictureWindows)
+
+#include "picture_windows_test.moc"
