@@ -41,7 +41,7 @@ FmirlN::FmirlN(QWidget *parent) : PictureWindow(kName, parent)
 {
     // Opened from the entry window, the window shows the wine chosen there, which may have
     // no stock line yet; any other opener leaves its stock line in the Solde record.
-    if (core::FormCode == QLatin1String("2"))
+    if (parent && parent->objectName() == QLatin1String("Fmirl2"))
         wine_ = WineIds::current();
     else
         wine_ = {db::Solde.Pay_Id, db::Solde.Ter_Id, db::Solde.Cat_Id,

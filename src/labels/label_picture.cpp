@@ -81,7 +81,9 @@ ShownPicture ShowPictureFile(const QString &path)
     ShownPicture shown;
     shown.path = path;
     QByteArray head;
-    if (path == db::picTmpPath()) {
+    QString work;
+    core::IgnoreErrors([&] { work = db::picTmpPath(); });
+    if (!work.isEmpty() && path == work) {
         // The work file is read whole, never through a link.
         core::IgnoreErrors([&] { head = db::readWorkFile(path); });
         shown.picture = readBytes(head);

@@ -62,6 +62,13 @@ void Fmirl2::btnEtiquette_Click()
     if (!mainwin::hasWindow(QStringLiteral("FmirlN"))) return;
     core::Handle(sForm, QStringLiteral("btnEtiquette_Click"), [this] {
         core::ErrStep = QStringLiteral("Clic sur le bouton 'Etiquette'");
+        // The label window shows the wine chosen here, which may have no stock line yet.
+        core::CurPay = lPayId;
+        core::CurTer = lTerId;
+        core::CurCat = lCatId;
+        core::CurApp = lAppId;
+        core::CurCru = lCruId;
+        core::CurMil = lMilId;
         frame->State.SavedTop = frame::roundEven(frame::windowTop(this));
         frame->State.SavedLeft = frame::roundEven(frame::windowLeft(this));
         mainwin::showWindow(QStringLiteral("FmirlN"));

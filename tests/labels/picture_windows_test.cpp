@@ -3,6 +3,7 @@
 // every kind shown or told; the web image search address of a wine.
 
 #include "exit_driver.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -14,6 +15,9 @@
 #include "db/stock_records.h"
 #include "label_windows/current_picture_window.h"
 #include "label_windows/picture_manager_window.h"
+#include "main/window_table.h"
+#include "stock/entry_window.h"
+#include "stock/pick_box.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -334,6 +338,35 @@ private Q_SLOTS:
         // Nothing of a word breaks out of the query's value.
         QCOMPARE(QUrlQuery(w.WebSearchUrl).queryItems().size(), 1);
         QCOMPARE(w.btnWeb->toolTip(), w.WebSearchUrl.toString(QUrl::FullyEncoded));
+    }
+
+    void theEntryWindowShowsTheWineChosenThere()
+    {
+        // Palmer Rouge 2020 in bottles: Martin holds no stock line of it yet.
+        entrytest::freshEntry();
+        stock::Fmirl2 entry;
+        entrytest::showWindow(entry);
+        for (const auto &[list, item] : {std::pair{entry.cmbPays, "France"},
+                                         {entry.cmbTer, "Bordeaux"},
+                                         {entry.cmbApp, "Margaux"},
+                                         {entry.cmbCou, "Rouge"}})
+            entrytest::fill(entry, list, QLatin1String(item));
+        entrytest::pick(entry, entry.cmbTit, QStringLiteral("Château"));
+        for (const auto &[list, item] : {std::pair{entry.cmbCru, "Palmer"},
+                                         {entry.cmbFou, "Cave Dupont"},
+                                         {entry.cmbCnt, "Bouteille"},
+                                         {entry.cmbMil, "2020"}})
+            entrytest::fill(entry, list, QLatin1String(item));
+        entrytest::type(entry, QStringLiteral("1"));
+        entrytest::press(entry, Qt::Key_Tab);
+        QStringList shown;
+        mirltest::whenShown(QStringLiteral("FmirlN"), [&](QWidget *window) {
+            auto *w = static_cast<labels::FmirlN *>(window);
+            shown = QStringList{w->lblCru->text(), w->lblCou->text(), w->lblMil->text()};
+            w->reject();
+        });
+        entrytest::click(entry, entry.btnEtiquette);
+        QCOMPARE(shown, (QStringList{" Palmer", " Rouge", " 2020"}));
     }
 
     void theWebStaysOfflineWithoutAProbeAddress()
