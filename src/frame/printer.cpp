@@ -378,13 +378,55 @@ void Printer::Box(double x1, double y1, double x2, double y2, qint32 colour, boo
     QPainter &p = painter();
     const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     applyPen(colour);
-    if (filled)
-        p.fillRect(r, colourOf(colour == -1 ? ForeColor : colour));
-    else
+    qint32 fill = -1;
+    if (filled) {
+        fill = colour == -1 ? ForeColor : colour;
+        p.fillRect(r, colourOf(fill));
+    } else {
+        if (FillStyle == 0) {
+            fill = FillColor;
+            p.fillRect(r, colourOf(fill));
+        }
         p.drawRect(r);
-    pages_.last().append({Item::Box, r, {}, {}, 0, false});
+    }
+    Item item{Item::Box, r, {}, {}, 0, false};
+    item.fill = fill;
+    pages_.last().append(item);
     CurrentX = x2;
     CurrentY = y2;
+}
+
+void Printer::Circle(double x, double y, double radius, qint32 colour)
+{
+    QPainter &p = painter();
+    applyPen(colour);
+    const bool filled = FillStyle == 0;
+    p.setBrush(filled ? QBrush(colourOf(FillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QPointF(x, y), radius, radius);
+    p.setBrush(Qt::NoBrush);
+    Item item{Item::Circle, QRectF(x - radius, y - radius, 2 * radius, 2 * radius), {}, {}, 0, false};
+    item.fill = filled ? FillColor : -1;
+    pages_.last().append(item);
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Printer::Arc(double x, double y, double radius, double start, double end, qint32 colour)
+{
+    QPainter &p = painter();
+    applyPen(colour);
+    const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
+    // Qt counts sixteenths of a degree, anticlockwise as the screen shows it.
+    constexpr double kSixteenthsPerRadian = 180.0 * 16.0 / 3.14159265358979323846;
+    const int from = int(std::lround(start * kSixteenthsPerRadian));
+    const int span = int(std::lround((end - start) * kSixteenthsPerRadian));
+    p.drawArc(box, from, span);
+    Item item{Item::Arc, box, {}, {}, 0, false};
+    item.startAngle = start;
+    item.endAngle = end;
+    pages_.last().append(item);
+    CurrentX = x;
+    CurrentY = y;
 }
 
 void Printer::PaintPicture(const QImage &picture, double x, double y, double width, double height)

@@ -1,7 +1,8 @@
 #pragma once
 // Printer: the program's printer, drawn on page by page in twips (1440 to the inch) from
 // the top-left corner of the printable area: a current position, fonts, texts that end
-// the line or stay on it, lines, boxes, pictures, new pages and the end of the document.
+// the line or stay on it, lines, boxes, circles and arcs, pictures, new pages and the end
+// of the document.
 // It prints on a system printer through CUPS, or into a PDF file. It also records what
 // each page of the current (or last) document holds, so that a print can be checked.
 //
@@ -93,6 +94,9 @@ public:
     // Line width in printer dots, and style: 0 solid, 1 dash, 2 dot.
     qint16 DrawWidth = 1;
     qint16 DrawStyle = 0;
+    // How outlined boxes and circles are filled: 0 solid in FillColor, 1 transparent.
+    qint16 FillStyle = 1;
+    qint32 FillColor = 0;
 
     // Prints the text at the current position and moves to the start of the next line
     // (one line of the current font lower); a text of several lines prints each.
@@ -103,8 +107,14 @@ public:
     double TextHeight(const QString &text = QStringLiteral("A")) const;
     // A line between two points, in the fore colour when colour is -1.
     void Line(double x1, double y1, double x2, double y2, qint32 colour = -1);
-    // A box between two corners, outlined or filled.
+    // A box between two corners, outlined (and filled as FillStyle says) or filled in the
+    // colour.
     void Box(double x1, double y1, double x2, double y2, qint32 colour = -1, bool filled = false);
+    // A circle around a centre, outlined and filled as FillStyle says.
+    void Circle(double x, double y, double radius, qint32 colour = -1);
+    // The arc of that circle from one angle to another, in radians counted anticlockwise
+    // from the positive x direction.
+    void Arc(double x, double y, double radius, double start, double end, qint32 colour = -1);
     // A picture stretched to the rectangle (its own size at the printer's resolution when
     // width or height is 0).
     void PaintPicture(const QImage &picture, double x, double y, double width = 0, double height = 0);
@@ -124,6 +134,8 @@ public:
             Line,
             Box,
             Picture,
+            Circle,
+            Arc,
         };
         Kind kind = Text;
         // Twips from the top-left corner of the printable area; a text's box is its cell.
@@ -132,6 +144,11 @@ public:
         QString fontName;
         double fontSize = 0;
         bool bold = false;
+        // A box or circle filled: its fill colour (as ForeColor); -1 when not filled.
+        qint32 fill = -1;
+        // An arc: its angles in radians.
+        double startAngle = 0;
+        double endAngle = 0;
     };
     // The items of each page of the current or last document.
     QList<QList<Item>> pages() const { return pages_; }

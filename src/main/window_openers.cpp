@@ -8,6 +8,8 @@
 #include "db/reference_records.h"
 #include "label_windows/current_picture_window.h"
 #include "label_windows/label_browser_window.h"
+#include "label_windows/label_print_choice_window.h"
+#include "label_windows/neck_label_window.h"
 #include "label_windows/picture_manager_window.h"
 #include "main/about_box.h"
 #include "main/language_window.h"
@@ -276,6 +278,11 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FmirlH"), modal<labels::FmirlH>());
     // The label browser: the stored label pictures, one wine at a time.
     installWindow(QStringLiteral("FmirlNC"), modal<labels::FmirlNC>());
+    // The neck-label window, on the selection of labels/neck_label_state.h: it adds the line
+    // core::PickSol (the entry db::Entree in the movement lists) unless CollarNoAdd is set.
+    installWindow(QStringLiteral("Fmirl52"), modal<labels::Fmirl52>());
+    // The print choice of the neck-label window, left in labels::PrintChoice.
+    installWindow(QStringLiteral("Fmirl51"), modal<labels::Fmirl51>());
     // The notes of the stock line core::CurSol, opened from the window named.
     installWindow<QString>(QStringLiteral("FmirlB"), [](const QString &caller) {
         stock::NotesCaller = caller;

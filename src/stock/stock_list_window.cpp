@@ -19,6 +19,7 @@
 #include "frame/printer_setup.h"
 #include "frame/window_geometry.h"
 #include "frame/window_helpers.h"
+#include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
 #include "reports/drink_filter.h"
 #include "reports/report_period.h"
@@ -284,9 +285,12 @@ void Fmirl5::buildControls()
         mainwin::showWindow(QStringLiteral("FmirlD"));
         core::FormCode = QStringLiteral("5");
     });
-    connect(FSelcol, &QAction::triggered, this, [] {
+    connect(FSelcol, &QAction::triggered, this, [this] {
+        // The selection shows without a line added.
+        labels::CollarNoAdd = true;
         mainwin::showWindow(QStringLiteral("Fmirl52"));
         core::FormCode = QStringLiteral("5");
+        FSelcol->setVisible(labels::CollarSelOn);
     });
     connect(lvwEtat->header(), &QHeaderView::sectionClicked, this, [this](int section) {
         core::Handle(kName, QStringLiteral("lvwEtat_ColumnClick"),
@@ -367,6 +371,9 @@ void Fmirl5::Form_Load()
     core::ErrFatal = false;
     loaded_ = false;
     core::PickSol = 0;
+    // A neck-label selection never outlives the list that started it.
+    labels::ResetCollarSelection();
+    labels::CollarSelOn = false;
     pointerOn_ = true;
     StatusBar1->clearMessage();
     setTexts();
@@ -783,7 +790,7 @@ void Fmirl5::Form_Activate()
     }
     layoutBusy_ = false;
     core::PickSol = 0;
-    FSelcol->setVisible(false);
+    FSelcol->setVisible(labels::CollarSelOn);
     Timer2->stop();
 }
 

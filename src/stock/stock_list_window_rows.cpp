@@ -22,6 +22,7 @@
 #include "db/wines.h"
 #include "frame/error_guard.h"
 #include "frame/printer_setup.h"
+#include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
 #include "reports/report_period.h"
 #include "stock/rekey_state.h"
@@ -172,7 +173,8 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     core::CurFou = modeIn("9C") ? 0 : line.Fou_Id;
     quietly([&] {
         if (modeIn("0")) db::Entree.Mvt_Id = 0;
-        if (modeIn("1")) db::Entree.Mvt_Id = line.MvtId;
+        // The entry lists name the row's entry, which the neck labels count.
+        if (modeIn("1A")) db::Entree.Mvt_Id = line.MvtId;
         if (modeIn("2T")) {
             db::Sortie.Mvt_Id = line.MvtId;
             db::SortieFindId(db::Sortie);
@@ -385,6 +387,8 @@ void Fmirl5::openPopupWindow()
     OptionIndex = -1;
     core::FormCode = QStringLiteral("5");
     pointerOn_ = true;
+    // The neck-label window may have started or ended a selection.
+    FSelcol->setVisible(labels::CollarSelOn);
 }
 
 } // namespace stock

@@ -1,0 +1,29 @@
+#include "label_windows/neck_label_state.h"
+
+#include "core/program_state.h"
+
+namespace labels {
+
+void ResetCollarSelection()
+{
+    CollarSols = {0};
+    CollarEnts = {0};
+}
+
+namespace {
+
+void resetNeckLabels()
+{
+    ResetCollarSelection();
+    CollarSelOn = false;
+    CollarNoAdd = false;
+    PrintChoice.clear();
+    BlankCollarPages = 1;
+    BlankLabelPages = 1;
+}
+
+const core::ProgramStateReset registered(&resetNeckLabels);
+
+} // namespace
+
+} // namespace labels

@@ -1,0 +1,378 @@
+// The prints of the neck-label window, read back from the PDF printer: collars page after
+// page until every copy is printed, label sheets of 72 with their grid, names, shortened
+// appellations and swatches, blank collar and label pages, each under two margin settings;
+// names too wide for their lines cut; and the prints that do not happen.
+
+#include "exit_driver.h"
+#include "neck_label_driver.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/settings.h"
+#include "frame/printer.h"
+#include "label_windows/label_print_choice_window.h"
+#include "label_windows/neck_label_state.h"
+#include "label_windows/neck_label_window.h"
+#include "stock/stock_list_state.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using frame::Printer;
+using namespace exittest;
+using namespace necktest;
+
+namespace {
+
+using Items = QList<Printer::Item>;
+
+int countOf(const Items &page, Printer::Item::Kind kind)
+{
+    return int(
+        std::count_if(page.cbegin(), page.cend(), [kind](const Printer::Item &i) { return i.kind == kind; }));
+}
+
+QList<int> perPage(Printer::Item::Kind kind)
+{
+    QList<int> counts;
+    for (const Items &page : Printer::current().pages())
+        counts << countOf(page, kind);
+    return counts;
+}
+
+QStringList textsOf(const Items &page)
+{
+    QStringList texts;
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Text) texts << i.text;
+    }
+    return texts;
+}
+
+const Printer::Item *first(const Items &page, Printer::Item::Kind kind)
+{
+    for (const Printer::Item &i : page) {
+        if (i.kind == kind) return &i;
+    }
+    return nullptr;
+}
+
+const Printer::Item *firstText(const Items &page, const QString &text)
+{
+    for (const Printer::Item &i : page) {
+        if (i.kind == Printer::Item::Text && i.text == text) return &i;
+    }
+    return nullptr;
+}
+
+// The margins of the calibration: the default ones, or others with a narrower page.
+void useMargins(const QString &margins)
+{
+    if (margins == u"narrow") {
+        core::SettingSave(QStringLiteral("PrinterTop"), QStringLiteral("300"));
+        core::SettingSave(QStringLiteral("PrinterLeft"), QStringLiteral("200"));
+        core::SettingSave(QStringLiteral("PrinterWidth"), QStringLiteral("8000"));
+    }
+}
+
+void setCount(labels::Fmirl52 &w, int row, const QString &count)
+{
+    doubleClick(w, row, 2);
+    QTRY_VERIFY(w.txtFlex->isVisible());
+    QTest::keyClicks(w.txtFlex, count);
+}
+
+// Clicks Print, answers the print choice with the button (after typing the pages into its
+// box when given) and the confirmation with `confirm`.
+void print(labels::Fmirl52 &w, const QString &button, const QString &pages = {},
+           const QString &confirm = QStringLiteral("btnOK"))
+{
+    mirltest::whenShown(QStringLiteral("Fmirl51"), [button, pages](QWidget *choice) {
+        auto *c = static_cast<labels::Fmirl51 *>(choice);
+        if (!pages.isEmpty()) {
+            QLineEdit *box = button == u"btnImpPVNL" ? c->txtNbPVNL : c->txtNbPVWL;
+            box->selectAll();
+            QTest::keyClicks(box, pages);
+        }
+        mirltest::clickButton(choice, button);
+    });
+    if (button == u"btnImpNL" || button == u"btnImpPE") mirltest::answerMessage(confirm);
+    QTest::mouseClick(w.btnImprimer, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestNeckLabelPrint : public QObject
+{
+    Q_OBJECT
+
+    QString pdf() const { return mirltest::programFolder() + QStringLiteral("labels.pdf"); }
+
+    // The window opens on Palmer 2015 and Solaia 2020, and `act` works in it.
+    void withSelection(const std::function<void(labels::Fmirl52 &)> &act)
+    {
+        labels::CollarSols = {0, cellar::kPalmer2015, cellar::kSolaia2020};
+        labels::CollarEnts = {0, 0, 0};
+        labels::CollarNoAdd = true;
+        inWindow(act);
+    }
+
+    // A finished print: the user told, the window closed, the selection emptied, the PDF written.
+    void checkFinished(bool closed)
+    {
+        QVERIFY(closed);
+        QVERIFY(mirltest::shownMessages().contains(QStringLiteral("Impression terminée")));
+        QCOMPARE(labels::CollarSols, QVector<qint32>{0});
+        QCOMPARE(labels::CollarEnts, QVector<qint32>{0});
+        QVERIFY(labels::CollarSelOn);
+        QVERIFY(mirltest::readFile(pdf()).startsWith("%PDF"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::installModalWatcher();
+        stock::EtatMode = QStringLiteral("0");
+        Printer &p = Printer::current();
+        p.setOutputFile(pdf());
+        p.setOrientation(1);
+        p.setPaperSize(9);
+    }
+
+    void collarsContinueUntilEveryCopyIsPrinted_data()
+    {
+        QTest::addColumn<QString>("margins");
+        QTest::addColumn<QList<int>>("collars");
+        QTest::addColumn<QPointF>("firstCentre");
+        // A4 from the margins: four collars by three rows a page, or two by three.
+        QTest::newRow("default margins") << "default" << QList<int>{12, 1} << QPointF(2230, 2230);
+        QTest::newRow("narrow page") << "narrow" << QList<int>{6, 6, 1} << QPointF(1800, 1900);
+    }
+    void collarsContinueUntilEveryCopyIsPrinted()
+    {
+        QFETCH(QString, margins);
+        QFETCH(QList<int>, collars);
+        QFETCH(QPointF, firstCentre);
+        useMargins(margins);
+        bool closed = false;
+        withSelection([&closed](labels::Fmirl52 &w) {
+            setCount(w, 0, QStringLiteral("10"));
+            print(w, QStringLiteral("btnImpNL"));
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        // The confirmation keeps nine collars a page.
+        QVERIFY(mirltest::shownMessages().contains(
+            QStringLiteral(" 13 collerette(s) sur  2 page(s) à imprimer")));
+        QCOMPARE(perPage(Printer::Item::Circle), collars);
+        QCOMPARE(perPage(Printer::Item::Arc), collars);
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(first(pages.first(), Printer::Item::Circle)->rect.center(), firstCentre);
+        QStringList appellations;
+        for (const Items &page : pages) {
+            for (const QString &t : textsOf(page)) {
+                if (t == u"Margaux" || t == u"Chianti") appellations << t;
+            }
+        }
+        QCOMPARE(appellations.count(QStringLiteral("Margaux")), 10);
+        QCOMPARE(appellations.mid(10), (QStringList{"Chianti", "Chianti", "Chianti"}));
+        // The band of a red wine, its name and colour on the collar.
+        const Items &page = pages.first();
+        QVERIFY(textsOf(page).contains(QStringLiteral("Château Palmer")));
+        QVERIFY(textsOf(page).contains(QStringLiteral("Rouge")));
+        QVERIFY(std::any_of(page.cbegin(), page.cend(), [](const Printer::Item &i) {
+            return i.kind == Printer::Item::Box && i.fill == 0x0000FF;
+        }));
+    }
+
+    void labelSheetsFollowTheMargins_data()
+    {
+        QTest::addColumn<QString>("margins");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::newRow("default margins") << "default" << 630.0 << 630.0;
+        QTest::newRow("narrow page") << "narrow" << 200.0 << 300.0;
+    }
+    void labelSheetsFollowTheMargins()
+    {
+        QFETCH(QString, margins);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        useMargins(margins);
+        // A wine whose appellation is too wide for its label, printed under its short name.
+        const qint32 app =
+            addRow(QStringLiteral("App"),
+                   {{QStringLiteral("AppLib"), QStringLiteral("Côtes de Bordeaux Saint-Macaire")},
+                    {QStringLiteral("AppLab"), QStringLiteral("CdB StM")}});
+        const qint32 line = addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                                             {QStringLiteral("App_Id"), app},
+                                                             {QStringLiteral("Cru_Id"), cellar::kLatour},
+                                                             {QStringLiteral("QtéCnt"), 1}});
+        reopenTables();
+        labels::CollarSols = {0, cellar::kPalmer2015, line};
+        labels::CollarEnts = {0, 0, 0};
+        labels::CollarNoAdd = true;
+        bool closed = false;
+        inWindow([&closed](labels::Fmirl52 &w) {
+            setCount(w, 0, QStringLiteral("72"));
+            print(w, QStringLiteral("btnImpPE"));
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        QVERIFY(
+            mirltest::shownMessages().contains(QStringLiteral(" 73 étiquette(s) sur  2 page(s) à imprimer")));
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(perPage(Printer::Item::Box), (QList<int>{72, 1}));
+        // Each sheet has its grid: borders, 6 columns, 23 row lines, 72 ticks.
+        QCOMPARE(perPage(Printer::Item::Line), (QList<int>{104, 104}));
+        const Printer::Item *border = first(pages.first(), Printer::Item::Line);
+        QCOMPARE(border->rect.topLeft(), QPointF(left + 90, top + 210));
+        // The label of the second sheet stands in its top-left cell, as the first's does.
+        const Printer::Item *swatch = first(pages.at(1), Printer::Item::Box);
+        QCOMPARE(swatch->rect,
+                 QRectF(QPointF(left + 1440, top + 240 + 820), QPointF(left + 1830, top + 240 + 1220)));
+        QCOMPARE(first(pages.first(), Printer::Item::Box)->fill, 0x0000FF);
+        // A name too wide for one line of the label takes two, each centred on the label.
+        QCOMPARE(textsOf(pages.first()).mid(1, 4), (QStringList{"Château", "Palmer", "2015", "Margaux"}));
+        const Printer::Item *name = firstText(pages.first(), QStringLiteral("Palmer"));
+        QCOMPARE(qRound(name->rect.center().x()), qRound(left + 990));
+        QVERIFY(textsOf(pages.at(1)).contains(QStringLiteral("CdB StM")));
+        QVERIFY(textsOf(pages.at(1)).contains(QStringLiteral("Château Latour")));
+    }
+
+    void blankPages_data()
+    {
+        QTest::addColumn<QString>("margins");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QList<int>>("circles");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("collars, default margins") << "default"
+                                                  << "btnImpPVNL"
+                                                  << "2" << QList<int>{12, 6} << QList<int>{};
+        QTest::newRow("collars, narrow page") << "narrow"
+                                              << "btnImpPVNL"
+                                              << "2" << QList<int>{6, 6} << QList<int>{};
+        QTest::newRow("label sheets") << "default"
+                                      << "btnImpPVWL"
+                                      << "3" << QList<int>{0, 0, 0} << QList<int>{104, 104, 104};
+        QTest::newRow("label sheets, narrow page") << "narrow"
+                                                   << "btnImpPVWL"
+                                                   << "1" << QList<int>{0} << QList<int>{104};
+    }
+    void blankPages()
+    {
+        QFETCH(QString, margins);
+        QFETCH(QString, button);
+        QFETCH(QString, pages);
+        QFETCH(QList<int>, circles);
+        QFETCH(QList<int>, lines);
+        useMargins(margins);
+        bool closed = false;
+        withSelection([&](labels::Fmirl52 &w) {
+            print(w, button, pages);
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        QCOMPARE(perPage(Printer::Item::Circle), circles);
+        if (!lines.isEmpty()) QCOMPARE(perPage(Printer::Item::Line), lines);
+        // Nothing but outlines: the one blank the page set-up prints.
+        QCOMPARE(textsOf(Printer::current().pages().first()), QStringList{QStringLiteral(" ")});
+    }
+
+    // A name with no blank, wider than its lines, prints cut to them.
+    void aWordWiderThanItsLineIsCut_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<double>("width");
+        QTest::newRow("collars") << "btnImpNL" << 3140.0;
+        QTest::newRow("label sheets") << "btnImpPE" << 1746.0;
+    }
+    void aWordWiderThanItsLineIsCut()
+    {
+        QFETCH(QString, button);
+        QFETCH(double, width);
+        const QString word = QStringLiteral("Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww");
+        const qint32 wine = addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), word},
+                                                           {QStringLiteral("Tit_Id"), cellar::kNoTitle},
+                                                           {QStringLiteral("Art_Id"), cellar::kNoArticle}});
+        const qint32 line = addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                                             {QStringLiteral("Cru_Id"), wine},
+                                                             {QStringLiteral("QtéCnt"), 1}});
+        reopenTables();
+        labels::CollarSols = {0, line};
+        labels::CollarEnts = {0, 0};
+        labels::CollarNoAdd = true;
+        bool closed = false;
+        inWindow([&](labels::Fmirl52 &w) {
+            print(w, button);
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        const Items page = Printer::current().pages().first();
+        const auto cut = std::find_if(page.cbegin(), page.cend(), [](const Printer::Item &i) {
+            return i.kind == Printer::Item::Text && i.text.startsWith(QStringLiteral("Www"));
+        });
+        QVERIFY(cut != page.cend());
+        QVERIFY(word.startsWith(cut->text) && cut->text.size() < word.size());
+        QVERIFY(cut->rect.width() <= width);
+    }
+
+    // Nothing ticked, Cancel at the confirmation, a printer that fails: nothing printed, the
+    // window and its selection stay.
+    void printsThatDoNotHappen_data()
+    {
+        QTest::addColumn<QString>("case_");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing ticked")
+            << "untick"
+            << "Rien à imprimer : cochez au moins un vin dont le nombre n'est pas zéro.";
+        QTest::newRow("every count zero")
+            << "zero"
+            << "Rien à imprimer : cochez au moins un vin dont le nombre n'est pas zéro.";
+        QTest::newRow("cancelled") << "cancel"
+                                   << "";
+        QTest::newRow("no printer")
+            << "fails"
+            << "L'impression n'a pas pu se faire : vérifiez qu'une imprimante est installée et allumée.";
+        QTest::newRow("choice abandoned") << "abandon"
+                                          << "";
+    }
+    void printsThatDoNotHappen()
+    {
+        QFETCH(QString, case_);
+        QFETCH(QString, message);
+        if (case_ == u"fails")
+            Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("no/labels.pdf"));
+        bool open = false;
+        withSelection([&](labels::Fmirl52 &w) {
+            if (case_ == u"untick") QTest::mouseClick(w.btnDSelTout, Qt::LeftButton);
+            if (case_ == u"zero") {
+                setCount(w, 0, QStringLiteral("0"));
+                setCount(w, 1, QStringLiteral("0"));
+            }
+            if (case_ == u"abandon")
+                print(w, QStringLiteral("btnAbandonner"));
+            else
+                print(w, QStringLiteral("btnImpNL"), {},
+                      case_ == u"cancel" ? QStringLiteral("btnCancel") : QStringLiteral("btnOK"));
+            open = w.isVisible();
+        });
+        QVERIFY(open);
+        QStringList shown = mirltest::shownMessages();
+        if (case_ == u"cancel" || case_ == u"fails") shown.removeFirst(); // the confirmation
+        QCOMPARE(shown, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(labels::CollarSols, (QVector<qint32>{0, cellar::kPalmer2015, cellar::kSolaia2020}));
+        QVERIFY(!QFile::exists(pdf()));
+        QVERIFY(!QFile::exists(mirltest::programFolder() + QStringLiteral("no/labels.pdf")));
+    }
+};
+
+MIRL_TEST_CLASS(TestNeckLabelPrint)
+#include "neck_label_print_test.moc"
