@@ -1,6 +1,7 @@
 #include "db/rack_cells.h"
 
 #include "core/errors.h"
+#include "db/connection.h"
 #include "db/movements.h"
 #include "db/rack_view.h"
 #include "db/stock_key.h"
@@ -181,6 +182,15 @@ void RDtDeleteById(qint32 RDt_Id)
     rdt().openIfNeeded();
     rdt().removeById(RDt_Id, false);
     afterCellDeleted();
+}
+
+void ReconnectAfterCellsDeleted()
+{
+    if (!ReconnectDue) return;
+    OpenMda();
+    NetLogin();
+    zzInitmirl();
+    ReconnectDue = false;
 }
 
 void RDtMoveSol(qint32 oldSol, qint32 newSol)

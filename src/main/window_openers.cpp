@@ -30,6 +30,8 @@
 #include "pairing/recipe_editor_window.h"
 #include "pairing/recipe_viewer.h"
 #include "racks/entry_positions_window.h"
+#include "racks/exit_positions_window.h"
+#include "racks/free_cells_window.h"
 #include "racks/rack_choice_window.h"
 #include "racks/rack_move_window.h"
 #include "racks/rack_plan_window.h"
@@ -240,12 +242,17 @@ void installWindowOpeners()
     // have none (racks::NbToStore), written at Validate.
     installWindow(QStringLiteral("FmirlZ3"), rackCells<racks::FmirlZ3>());
     installWindow(QStringLiteral("FmirlZ31"), rackCells<racks::FmirlZ31>());
+    // The free-cells windows (a plain grid; the fixed models) of the rack choice: cells of
+    // the stock line in Solde freed in the rack in the program-wide Rng record, every one of
+    // them or those in excess (racks::NbToStore below 0), at Validate.
+    installWindow(QStringLiteral("FmirlZ5"), rackCells<racks::FmirlZ5>());
+    installWindow(QStringLiteral("FmirlZ51"), rackCells<racks::FmirlZ51>());
     // The take-out pickers of the exit (a plain grid; the fixed models) for the rack named in
     // the program-wide Rng record: they offer the cells in RngCells, let the user take
     // NbToTake - NbTaken of them at most (fewer while RackCount is above 1), count them in
     // NbTaken and leave them in RngCells; cancelled, they leave NbToTake at 9999.
-    install("FmirlZ4");
-    install("FmirlZ41");
+    installWindow(QStringLiteral("FmirlZ4"), rackCells<racks::FmirlZ4>());
+    installWindow(QStringLiteral("FmirlZ41"), rackCells<racks::FmirlZ41>());
     // The plan of the rack in the program-wide Rng record (a plain grid; the fixed models),
     // opened from the rack choice, the wine cards and the cellar-book sheet.
     installWindow(QStringLiteral("FmirlZ1"), rackCells<racks::FmirlZ1>());

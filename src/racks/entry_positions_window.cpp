@@ -100,26 +100,16 @@ void FmirlZ0::cellPressed(Qt::MouseButton button, const QString &colour)
     if (button == Qt::LeftButton) {
         if (NbLeft <= 0) {
             tell("1198mes", true);
-        } else if (colour == u"FF00") {
-            lstBtlRng->addItem(lblAdr->text());
-            RngRows[PointedRow].Cells[PointedCell].Colour = kPickedCell;
+        } else if (colour == u"FF00" && pickPointed(lstBtlRng, kFreePlace, kPickedCell)) {
             --NbLeft;
             if (NbLeft == 0 || stock::NbRng > 1) btnValider->setEnabled(true);
-            draw();
         }
     } else if (button == Qt::RightButton) {
         if (NbLeft == stock::NbToPlace) {
             tell("1200mes");
-        } else {
-            const QList<QListWidgetItem *> found = lstBtlRng->findItems(lblAdr->text(), Qt::MatchExactly);
-            RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
-            if (!found.isEmpty() && cell.Colour == kPickedCell) {
-                delete lstBtlRng->takeItem(lstBtlRng->row(found.first()));
-                cell.Colour = kFreePlace;
-                ++NbLeft;
-                if (stock::NbRng == 1) btnValider->setEnabled(false);
-                draw();
-            }
+        } else if (givePointedBack(lstBtlRng, kPickedCell, kFreePlace)) {
+            ++NbLeft;
+            if (stock::NbRng == 1) btnValider->setEnabled(false);
         }
     } else {
         return;
@@ -134,9 +124,7 @@ void FmirlZ0::cellPressed(Qt::MouseButton button, const QString &colour)
 
 void FmirlZ0::btnValider_Click()
 {
-    stock::RngCells.clear();
-    for (int i = 0; i < lstBtlRng->count(); ++i)
-        stock::RngCells.append(lstBtlRng->item(i)->text());
+    stock::RngCells = Picks(lstBtlRng);
     accept();
 }
 

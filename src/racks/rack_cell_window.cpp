@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,14 +38,16 @@ namespace {
 constexpr qint32 kLegendColours[6] = {kRedWine, kWhiteWine, kRoseWine, kOtherWine, kPickedCell, kFreePlace};
 constexpr const char *kLegendKeys[6] = {"1276lab", "1278lab", "1280lab", "1282lab", "1284lab", "1286lab"};
 
-// The colours of the cells and their head-to-tail dots that the pointing recognises.
+// The colours of the cells and their head-to-tail dots that the pointing recognises (white:
+// a cell picked in the exit and free-cells windows).
 const QStringList &cellColours()
 {
     static const QStringList colours = {
         QStringLiteral("FF"),     QStringLiteral("FF00"),   QStringLiteral("FFFF"),
         QStringLiteral("FF00FF"), QStringLiteral("FF0000"), QStringLiteral("808080"),
-        QStringLiteral("7F"),     QStringLiteral("7F00"),   QStringLiteral("7F7F"),
-        QStringLiteral("7F007F"), QStringLiteral("7F0000"), QStringLiteral("404040")};
+        QStringLiteral("FFFFFF"), QStringLiteral("7F"),     QStringLiteral("7F00"),
+        QStringLiteral("7F7F"),   QStringLiteral("7F007F"), QStringLiteral("7F0000"),
+        QStringLiteral("404040")};
     return colours;
 }
 
@@ -65,6 +68,30 @@ int roundEvenInt(double v)
 }
 
 } // namespace
+
+RackCellWindowKind SectionWindowKind(const QString &section, bool fixed, qint32 roomOverPlan,
+                                     qint32 fixedHeight)
+{
+    RackCellWindowKind k;
+    k.name = fixed ? section + u'1' : section;
+    k.section = section;
+    k.nameText = k.name;
+    k.fixedModel = fixed;
+    k.planFontSize = 9;
+    if (fixed) {
+        k.place.keys = section + u'1';
+        k.place.fixedModel = true;
+        k.place.leastWidth = 28800;
+        k.place.leastHeight = fixedHeight;
+    } else {
+        k.place.keys = section;
+        k.place.leastHeight = 10320;
+        k.place.roomOverPlan = roomOverPlan;
+        k.place.centreFirstOpening = true;
+        k.place.keepSavedHeight = false;
+    }
+    return k;
+}
 
 RackCellWindow::RackCellWindow(RackCellWindowKind kind, QWidget *parent)
     : QDialog(parent), kind_(std::move(kind))
@@ -224,6 +251,35 @@ bool RackCellWindow::CellOfAddress(const QString &address, int *row, int *cell)
         return true;
     }
     return false;
+}
+
+bool RackCellWindow::pickPointed(QListWidget *picks, qint32 from, qint32 to)
+{
+    RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
+    if (cell.Colour != from) return false;
+    picks->addItem(lblAdr->text());
+    cell.Colour = to;
+    draw();
+    return true;
+}
+
+QStringList RackCellWindow::Picks(const QListWidget *picks)
+{
+    QStringList out;
+    for (int i = 0; i < picks->count(); ++i)
+        out.append(picks->item(i)->text());
+    return out;
+}
+
+bool RackCellWindow::givePointedBack(QListWidget *picks, qint32 picked, qint32 back)
+{
+    const QList<QListWidgetItem *> found = picks->findItems(lblAdr->text(), Qt::MatchExactly);
+    RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
+    if (found.isEmpty() || cell.Colour != picked) return false;
+    delete picks->takeItem(picks->row(found.first()));
+    cell.Colour = back;
+    draw();
+    return true;
 }
 
 bool RackCellWindow::recognises(const QString &colour, int x, int y, int shift) const

@@ -10,9 +10,11 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScrollArea;
 
@@ -41,6 +43,13 @@ struct RackCellWindowKind
     qint16 planFontSize;     // 0 keeps the window's font
     RackPlaceRules place;
 };
+
+// The kind of the store, exit and free-cells windows: the plain window `section` and its
+// fixed-model twin `section` + "1" share their text section and the 9-point plan; the plain
+// one is centred at its first opening and as high as its plan plus `roomOverPlan`, the fixed
+// one as wide as the screen and at least `fixedHeight` high.
+RackCellWindowKind SectionWindowKind(const QString &section, bool fixed, qint32 roomOverPlan,
+                                     qint32 fixedHeight);
 
 class RackCellWindow : public QDialog
 {
@@ -78,6 +87,16 @@ protected:
     static QString CellAddress(int row, int cell);
     // The row and cell index of an address of this rack, or false.
     static bool CellOfAddress(const QString &address, int *row, int *cell);
+
+    // The pointed cell, in state `from`, picked: its address (lblAdr) added at the end of
+    // `picks`, its state `to`, the plan drawn again. False, and nothing done, in another state.
+    bool pickPointed(QListWidget *picks, qint32 from, qint32 to);
+    // The pointed cell, picked in this opening (listed in `picks`, in state `picked`), given
+    // back: out of `picks`, its state `back`, the plan drawn again. False, and nothing done,
+    // for a cell not picked here.
+    bool givePointedBack(QListWidget *picks, qint32 picked, qint32 back);
+    // The addresses of a list of picks, in their order.
+    static QStringList Picks(const QListWidget *picks);
 
     // Whether a pixel of that colour at that point of a row shifted by `shift` is a cell.
     virtual bool recognises(const QString &colour, int x, int y, int shift) const;

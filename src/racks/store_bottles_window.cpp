@@ -27,29 +27,12 @@ namespace {
 
 RackCellWindowKind storeKind(bool fixed)
 {
-    RackCellWindowKind k;
-    k.name = fixed ? QStringLiteral("FmirlZ31") : QStringLiteral("FmirlZ3");
-    k.section = QStringLiteral("FmirlZ3");
-    k.nameText = k.name;
+    RackCellWindowKind k = SectionWindowKind(QStringLiteral("FmirlZ3"), fixed, 3600, 16200);
     k.formCode = fixed ? QStringLiteral("Z31") : QStringLiteral("Z3");
     k.errStep = QStringLiteral("Suppression Rangements");
     k.helpAtLoad = 1015;
     k.helpAtClose = 1013;
-    k.fixedModel = fixed;
     k.closesRackView = true;
-    k.planFontSize = 9;
-    if (fixed) {
-        k.place.keys = k.section + u'1';
-        k.place.fixedModel = true;
-        k.place.leastWidth = 28800;
-        k.place.leastHeight = 16200;
-    } else {
-        k.place.keys = k.section;
-        k.place.leastHeight = 10320;
-        k.place.roomOverPlan = 3600;
-        k.place.centreFirstOpening = true;
-        k.place.keepSavedHeight = false;
-    }
     return k;
 }
 
@@ -84,27 +67,17 @@ void FmirlZ3::showCount()
 void FmirlZ3::cellPressed(Qt::MouseButton button, const QString &colour)
 {
     Q_UNUSED(colour)
-    RngLayoutCell &cell = RngRows[PointedRow].Cells[PointedCell];
     if (button == Qt::LeftButton) {
         if (NbLeft < 1) {
             tell("1198mes", true);
-        } else if (cell.Colour == kFreePlace) {
-            lstCru->addItem(lblAdr->text());
-            cell.Colour = kPickedCell;
+        } else if (pickPointed(lstCru, kFreePlace, kPickedCell)) {
             --NbLeft;
-            draw();
         }
     } else if (button == Qt::RightButton) {
         if (NbLeft == NbToStore) {
             tell("1200mes");
-        } else {
-            const QList<QListWidgetItem *> found = lstCru->findItems(lblAdr->text(), Qt::MatchExactly);
-            if (!found.isEmpty() && cell.Colour == kPickedCell) {
-                delete lstCru->takeItem(lstCru->row(found.first()));
-                cell.Colour = kFreePlace;
-                ++NbLeft;
-                draw();
-            }
+        } else if (givePointedBack(lstCru, kPickedCell, kFreePlace)) {
+            ++NbLeft;
         }
     }
     btnValider->setEnabled(true);
@@ -117,8 +90,7 @@ void FmirlZ3::btnValider_Click()
     draft.rack = db::Rng.Rng_Id;
     draft.layout = layout_;
     draft.line = db::Solde.Sol_Id;
-    for (int i = 0; i < lstCru->count(); ++i)
-        draft.cells.append(lstCru->item(i)->text());
+    draft.cells = Picks(lstCru);
     QString taken;
     if (!core::Handle(objectName(), QStringLiteral("btnValider_Click"),
                       [&] { taken = SaveStoredCells(draft); }))

@@ -135,13 +135,7 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
         }
         transaction.commit();
     }
-    if (db::ReconnectDue) {
-        db::OpenMda();
-        db::NetLogin();
-        // The data file is attached again at once: the pick lists read it straight away.
-        db::zzInitmirl();
-        db::ReconnectDue = false;
-    }
+    db::ReconnectAfterCellsDeleted();
     return result;
 }
 

@@ -51,6 +51,18 @@ using namespace entrytext;
 
 // ---- rack cells ---------------------------------------------------------------------------
 
+namespace {
+
+// Whether the exit's position records already hold that cell of that rack.
+bool holds(const QList<RngPosRecord> &records, const RngPosRecord &cell)
+{
+    return std::any_of(records.begin(), records.end(), [&cell](const RngPosRecord &r) {
+        return r.Nom.str() == cell.Nom.str() && r.LigCol.str() == cell.LigCol.str();
+    });
+}
+
+} // namespace
+
 void Fmirl9::cmbRng_Click()
 {
     core::MsgTitle.clear();
@@ -71,8 +83,12 @@ void Fmirl9::cmbRng_Click()
                 lstRDt->clear();
                 if (found) {
                     const qint16 model = RackLayoutModel(db::RngTmpPath);
-                    for (const db::PickItem &cell : db::FillRDtOfSolRng().items)
-                        lstRDt->addItem(cell.label);
+                    // The cells picked in an earlier opening of this exit are not offered again.
+                    const QList<RngPosRecord> earlier = sorties_->readAll();
+                    for (const db::PickItem &cell : db::FillRDtOfSolRng().items) {
+                        RngPos.LigCol = cell.label;
+                        if (!holds(earlier, RngPos)) lstRDt->addItem(cell.label);
+                    }
                     if (lstRDt->count() > 0) {
                         RngCells.clear();
                         for (int i = 0; i < lstRDt->count(); ++i)
@@ -90,12 +106,7 @@ void Fmirl9::cmbRng_Click()
                             const QList<RngPosRecord> picked = sorties_->readAll();
                             for (const QString &cell : std::as_const(RngCells)) {
                                 RngPos.LigCol = cell;
-                                const bool again =
-                                    std::any_of(picked.begin(), picked.end(), [](const auto &r) {
-                                        return r.Nom.str() == RngPos.Nom.str() &&
-                                               r.LigCol.str() == RngPos.LigCol.str();
-                                    });
-                                if (!again) sorties_->append(RngPos);
+                                if (!holds(picked, RngPos)) sorties_->append(RngPos);
                                 lstRDt->addItem(cell);
                             }
                             NbTaken = sorties_->count();

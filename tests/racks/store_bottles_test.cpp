@@ -3,6 +3,7 @@
 // place set once every bottle has one, and a cell taken meanwhile that leaves nothing
 // written.
 
+#include "moves_fixture.h"
 #include "racks_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -34,23 +35,6 @@ using namespace racks;
 using namespace rackstest;
 
 namespace {
-
-// Cave (4 rows of 6 cells) or Armoire (model 4) given a layout with every place free.
-void layRack(qint32 rack, qint16 model)
-{
-    RngLayoutHeader h = EmptyRngLayoutHeader();
-    h.Name = rack == cellar::kCave ? QStringLiteral("Cave") : QStringLiteral("Armoire");
-    h.Phase = 3;
-    h.Model = model;
-    h.RowNumbering = 2;
-    h.ColNumbering = 1;
-    h.Staggered = IsFixedModel(model) ? 1 : 0;
-    h.Rows = IsFixedModel(model) ? 31 : 4;
-    h.Cols = qint16(IsFixedModel(model) ? 63 : 6);
-    QVector<RngLayoutRow> rows = FreshRngRows(h.Rows, h.Cols, kFreePlace);
-    BuildRowLabels(h, rows);
-    db::exec(QStringLiteral("UPDATE Rng SET Tab = ? WHERE Rng_Id = ?"), {EncodeRngLayout(h, &rows), rack});
-}
 
 QStringList cellsOf(qint32 line)
 {

@@ -280,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(w.lstRDt->count(), 0);
     }
 
-    // A rack chosen again offers the same cells: each is recorded once.
+    // A rack chosen again offers none of the cells picked already: each is recorded once.
     void aCellPickedTwiceIsRecordedOnce()
     {
         takeCellsOffered();
