@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
-libzip-dev libxlsxwriter-dev libcsv-dev fonts-dejavu-core"
+libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev fonts-dejavu-core"
 
 missing=""
 for p in $packages; do

@@ -9,10 +9,10 @@
 
 namespace backup {
 
-void RestartProgram()
+void RestartProgram(const QString &marker)
 {
     // The new copy finds this one still running: the marker lets it wait for the lock.
-    core::IgnoreErrors([] { core::SettingSave(QStringLiteral("Update"), QStringLiteral("1")); });
+    core::IgnoreErrors([&marker] { core::SettingSave(QStringLiteral("Update"), marker); });
     const QString program = QCoreApplication::applicationFilePath();
     const QStringList arguments{QStringLiteral("/updaterestart"),
                                 QString::number(QCoreApplication::applicationPid())};

@@ -11,7 +11,8 @@
 
 namespace backup {
 
-void RestartProgram();
+// `marker` is the value the update marker takes: the version being installed, or "1".
+void RestartProgram(const QString &marker = QStringLiteral("1"));
 
 // Starts the program file with the arguments; tests replace it.
 inline std::function<void(const QString &program, const QStringList &arguments)> StartProgramHook;

@@ -1,5 +1,6 @@
 #include "main/start_procedure.h"
 
+#include "backup/program_restart.h"
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
@@ -20,11 +21,13 @@
 #include "main/splash_window.h"
 #include "main/window_table.h"
 #include "stock/stock_list_state.h"
+#include "update/program_versions.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
@@ -187,6 +190,20 @@ int StartProcedure(bool withSplash)
         std::fprintf(stderr, "mirl: cannot lay out the program folder %s\n", qPrintable(AppDir));
         return 1;
     }
+    // A version chosen among those that updates installed runs in this one's place.
+    QString versionMessage;
+    const QString chosenProgram = update::ChosenProgram(&versionMessage);
+    if (!chosenProgram.isEmpty()) {
+        const QStringList arguments = QCoreApplication::arguments().mid(1);
+        if (backup::StartProgramHook)
+            backup::StartProgramHook(chosenProgram, arguments);
+        else if (!QProcess::startDetached(chosenProgram, arguments))
+            versionMessage = chosenProgram;
+        if (versionMessage.isEmpty()) {
+            EndProgram(0);
+            return 0;
+        }
+    }
     deleteWorkFiles();
     frame::EnumMonitors();
     frame::registerTableWalks();
@@ -212,6 +229,11 @@ int StartProcedure(bool withSplash)
     }
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    if (!versionMessage.isEmpty()) {
+        MsgTitle = ResString(QStringLiteral("FmirlS2328tit"));
+        ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,
+                msg::Exclamation);
+    }
     if (!damagedSettings.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
         ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +

@@ -70,7 +70,11 @@
 #include "tasting/tasting_consultation_window.h"
 #include "tasting/tasting_sheet.h"
 #include "tasting/wine_tasting_window.h"
+#include "update/download_choosers.h"
 #include "update/download_window.h"
+#include "update/help_offer_window.h"
+#include "update/program_versions_window.h"
+#include "update/update_check_window.h"
 #include "update/update_window.h"
 #include "wines/currency_table_window.h"
 #include "wines/grape_mix_window.h"
@@ -335,6 +339,16 @@ void installWindowOpeners()
     installWindow(QStringLiteral("FDwld01"), modal<update::FDwld01>());
     installWindow(QStringLiteral("Fmirl11"), modal<core::Fmirl11>());
     installWindow(QStringLiteral("FDwld02"), modal<update::FDwld02>());
+    // The update check of the main menu, and the earlier program versions.
+    installWindow(QStringLiteral("FDwldA1"), modal<update::FDwldA1>());
+    installWindow(QStringLiteral("FmirlS"), modal<update::FmirlS>());
+    // The choosers of the main menu's downloads, their manual download window, and the offer
+    // of the missing help file.
+    installWindow(QStringLiteral("FDwldA2"), modal<update::FDwldA2>());
+    installWindow(QStringLiteral("FDwldA3"), modal<update::FDwldA3>());
+    installWindow(QStringLiteral("FDwldA4"), modal<update::FDwldA4>());
+    installWindow(QStringLiteral("FDwld04"), modal<update::FDwld04>());
+    installWindow(QStringLiteral("Fmirl10"), modal<update::Fmirl10>());
 
     // The users and groups: the window itself, its entry of a new user or group (the kind
     // in db::NewEntryKind, the name and password left in db::NewEntryName and NewEntryPswd),
@@ -374,10 +388,6 @@ void installWindowOpeners()
     // shown (core::FormCode "32": with the deletion of the recipe) and edited.
     installWindow(QStringLiteral("FAMV05"), modal<pairing::FAMV05>());
     installWindow(QStringLiteral("FAMV07"), modal<pairing::FAMV07>());
-
-    // The windows of the main window's menus.
-    for (const char *name : {"FmirlS", "FDwldA1", "FDwldA2", "FDwldA3", "FDwldA4", "Fmirl10"})
-        install(name);
 }
 
 } // namespace mainwin

@@ -7,12 +7,11 @@
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
 #include "update/download_checks.h"
-#include "update/inet.h"
+#include "update/update_state.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,37 +22,96 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString text(const char *key, const QString &defaultText = {})
+QString text02(const char *key, const QString &defaultText = {})
 {
     return core::ResString(QStringLiteral("FDwld02") + QLatin1String(key), defaultText);
 }
 
+FileRequest languageOrHelpRequest()
+{
+    FileRequest r;
+    r.window = QStringLiteral("FDwld02");
+    r.formCode = QStringLiteral("D02");
+    const bool language = core::DownloadKind == QLatin1String("Lang");
+    if (language) {
+        r.fileName = core::LangDownloadFile;
+        r.address = r.fileName.toLower();
+        QString shown = r.fileName;
+        if (!shown.isEmpty()) shown[0] = shown.at(0).toUpper();
+        r.title = text02("2686lab") + QStringLiteral(" :") + kCrLf + shown;
+        r.requestName = QStringLiteral("httpLang");
+        r.startProc = QStringLiteral("DownloadLANG");
+        r.startStep = QStringLiteral(" Download LangFile");
+        r.kind = FileKind::Language;
+        // A language file of the program folder, named like the others there.
+        r.nameAllowed = core::IsPlainFileName(r.fileName) &&
+                        r.fileName.endsWith(QLatin1String(".lang"), Qt::CaseInsensitive);
+        r.target = core::AppDir + LanguageFileName(core::AppDir, r.fileName);
+        r.failedMessage = text02("2688mes");
+    } else {
+        r.fileName = core::HelpDownloadFile;
+        r.address = r.fileName.toLower();
+        r.title =
+            text02("2558lab", QStringLiteral("Téléchargement du fichier d'Aide")) + kCrLf + DownloadHelpText;
+        r.requestName = QStringLiteral("httpHelp");
+        r.startProc = QStringLiteral("DownloadCHM");
+        r.startStep = QStringLiteral(" Download HelpFile");
+        r.kind = FileKind::HelpPage;
+        // Help files are the program's local HTML pages.
+        r.nameAllowed = !core::HelpFilePath(r.fileName).isEmpty();
+        r.target = core::AppDir + r.fileName;
+        r.failedMessage = text02("2560mes") + kCrLf + text02("2774mes");
+    }
+    r.maxBytes = kMaxDownloadBytes;
+    return r;
+}
+
+// The largest manual the program downloads.
+constexpr qint64 kMaxManualBytes = 128 * 1024 * 1024;
+
+FileRequest manualRequest()
+{
+    const auto text = [](const char *key) {
+        return core::ResString(QStringLiteral("FDwld04") + QLatin1String(key));
+    };
+    FileRequest r;
+    r.window = QStringLiteral("FDwld04");
+    r.formCode = QStringLiteral("D04");
+    r.fileName = ManualFile;
+    r.address = r.fileName;
+    r.maxBytes = kMaxManualBytes;
+    r.title = text("2558lab") + kCrLf + ManualTitle;
+    r.requestName = QStringLiteral("httpManF");
+    r.startProc = QStringLiteral("DownloadManF");
+    r.startStep = QStringLiteral(" Download Manual File");
+    const QString suffix = QFileInfo(r.fileName).suffix().toLower();
+    r.kind = suffix == QLatin1String("pdf")    ? FileKind::Pdf
+             : suffix == QLatin1String("docx") ? FileKind::Docx
+                                               : FileKind::Doc;
+    r.nameAllowed =
+        core::IsPlainFileName(r.fileName) &&
+        (suffix == QLatin1String("pdf") || suffix == QLatin1String("docx") || suffix == QLatin1String("doc"));
+    r.target = core::AppDir + r.fileName;
+    r.failedMessage = text("2560mes") + kCrLf + text("2774mes");
+    return r;
+}
+
 } // namespace
 
-FDwld02::FDwld02(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccessManager(this))
+FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
+    : QDialog(parent), request_(std::move(request))
 {
-    setObjectName(QStringLiteral("FDwld02"));
-    core::FormCode = QStringLiteral("D02");
+    setObjectName(request_.window);
+    core::FormCode = request_.formCode;
     core::HelpCtx = 1010;
     setWindowTitle(core::AppTitle);
-    language_ = core::DownloadKind == QLatin1String("Lang");
-    fileName_ = language_ ? core::LangDownloadFile : core::HelpDownloadFile;
 
-    lblTitre = new QLabel(this);
+    lblTitre = new QLabel(request_.title, this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     lblTitre->setTextFormat(Qt::PlainText);
-    if (language_) {
-        QString shown = fileName_;
-        if (!shown.isEmpty()) shown[0] = shown.at(0).toUpper();
-        lblTitre->setText(text("2686lab") + QStringLiteral(" :") + kCrLf + shown);
-    } else {
-        lblTitre->setText(text("2558lab", QStringLiteral("Téléchargement du fichier d'Aide")) + kCrLf +
-                          fileName_);
-    }
     pgbTelech = new QProgressBar(this);
     pgbTelech->setObjectName(QStringLiteral("pgbTelech"));
-    pgbTelech->setRange(0, 100);
-    pgbTelech->setValue(0);
+    pgbTelech->setTextVisible(false);
     lblProgress = new QLabel(this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
     lblProgress->setTextFormat(Qt::PlainText);
@@ -61,7 +119,6 @@ FDwld02::FDwld02(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
     btnDownload->setObjectName(QStringLiteral("btnDownload"));
     btnCancel = new QPushButton(text("2286btn", QStringLiteral("&Interrompi Aggiornamento")), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setEnabled(false);
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
 
@@ -74,137 +131,103 @@ FDwld02::FDwld02(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
     layout->addWidget(lblTitre);
     layout->addWidget(pgbTelech);
     layout->addWidget(lblProgress);
+    layout->addStretch();
     layout->addLayout(buttons);
     resize(610, 300);
 
-    // Without an update site there is nothing to fetch from.
-    btnDownload->setEnabled(!core::UpdateSiteBase.trimmed().isEmpty());
-    connect(btnDownload, &QPushButton::clicked, this, &FDwld02::startDownload);
-    connect(btnCancel, &QPushButton::clicked, this, &FDwld02::cancelDownload);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
-}
+    DownloadSession::Setup setup;
+    setup.section = request_.window;
+    setup.requestName = request_.requestName;
+    setup.startProc = request_.startProc;
+    session_ = new DownloadSession(this, pgbTelech, lblProgress, setup);
+    connect(session_, &DownloadSession::finished, this, &FileDownloadWindow::finished);
+    connect(session_, &DownloadSession::failed, this, [this] {
+        btnDownload->setEnabled(true);
+        btnCancel->setEnabled(false);
+    });
 
-FDwld02::~FDwld02()
-{
-    cancelDownload();
-}
-
-void FDwld02::done(int result)
-{
-    cancelDownload();
-    core::HelpCtx = 1620;
-    core::LangDownloadCount = 0;
-    QDialog::done(result);
-}
-
-void FDwld02::startDownload()
-{
-    core::Handle(QStringLiteral("FDwld02"), QStringLiteral("btnDownload_Click"), [this] {
-        core::ErrStep =
-            language_ ? QStringLiteral(" Download LangFile") : QStringLiteral(" Download HelpFile");
-        // The name comes from a setting or a language file: it must name a file of the
-        // program folder and nothing else, a help file a help page.
-        if (language_ ? !core::IsPlainFileName(fileName_) : core::HelpFilePath(fileName_).isEmpty()) {
-            notReplaced();
-            return;
-        }
-        const QUrl url = UpdateFileUrl(fileName_.toLower());
-        if (!AddressAllowed(url)) {
-            failed(url.toDisplayString());
-            return;
-        }
-        btnDownload->setEnabled(false);
-        btnCancel->setEnabled(true);
-        pgbTelech->setValue(0);
-        lblProgress->clear();
-        QNetworkReply *reply = manager_->get(updateRequest(url));
-        reply_ = reply;
-        connect(reply, &QNetworkReply::downloadProgress, this, &FDwld02::progress);
-        connect(reply, &QNetworkReply::finished, this, &FDwld02::finished);
+    session_->CheckInternet();
+    session_->SetDownloadState(QStringLiteral("FormLoad"));
+    btnCancel->setEnabled(false);
+    if (!core::InternetOn) btnDownload->setEnabled(false);
+    connect(btnDownload, &QPushButton::clicked, this, &FileDownloadWindow::startDownload);
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        if (!session_->downloading()) return;
+        session_->cancel();
+        btnCancel->setEnabled(false);
+        btnDownload->setEnabled(true);
+    });
+    connect(btnExit, &QPushButton::clicked, this, [this] {
+        session_->cancel();
+        reject();
     });
 }
 
-void FDwld02::cancelDownload()
+FileDownloadWindow::~FileDownloadWindow() = default;
+
+QString FileDownloadWindow::text(const char *key, const QString &defaultText) const
 {
-    QNetworkReply *reply = reply_.data();
-    reply_.clear();
-    if (reply) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        if (btnCancel) {
-            btnCancel->setEnabled(false);
-            btnDownload->setEnabled(true);
-            setWindowTitle(text("2254mes", QStringLiteral("Mise à jour Arrêtée")));
-            lblProgress->setText(text("2348mes", QStringLiteral("La mise à jour a été interrompue")));
+    return core::ResString(request_.window + QLatin1String(key), defaultText);
+}
+
+void FileDownloadWindow::done(int result)
+{
+    core::MsgTitle.clear();
+    if (objectName() == QLatin1String("FDwld02")) core::LangDownloadCount = 0;
+    session_->windowClosing();
+    core::HelpCtx = 1620;
+    QDialog::done(result);
+}
+
+void FileDownloadWindow::startDownload()
+{
+    core::Handle(request_.window, request_.startProc, [this] {
+        core::ErrStep = request_.startStep;
+        // The name comes from a setting or a language file: it must name a file of the
+        // program folder of the expected kind, and nothing else.
+        if (!request_.nameAllowed) {
+            notReplaced();
+            return;
         }
-    }
+        btnCancel->setEnabled(true);
+        btnDownload->setEnabled(false);
+        if (!session_->start(request_.address, request_.target, request_.kind, request_.maxBytes))
+            btnDownload->setEnabled(true);
+    });
 }
 
-void FDwld02::progress(qint64 received, qint64 total)
+void FileDownloadWindow::finished(bool placed)
 {
-    if (received > kMaxDownloadBytes) {
-        if (QNetworkReply *reply = reply_.data()) reply->abort();
-        return;
-    }
-    const qint64 kb = received / 1024;
-    const qint64 totalKb = total > 0 ? total / 1024 : 0;
-    lblProgress->setText(text("2268lab", QStringLiteral("Reçu")) + u' ' + QString::number(kb) +
-                         QStringLiteral(" Ko ") + text("2270lab", QStringLiteral("de")) + u' ' +
-                         QString::number(totalKb) + QStringLiteral(" Ko"));
-    if (total > 0) {
-        const int percent = int(received * 100 / total);
-        pgbTelech->setValue(percent);
-        setWindowTitle(QString::number(percent) + text("2296tit", QStringLiteral("% effectué")));
-    }
-}
-
-void FDwld02::finished()
-{
-    QNetworkReply *reply = reply_.data();
-    reply_.clear();
-    if (!reply) return;
-    reply->deleteLater();
     btnCancel->setEnabled(false);
-    try {
-        checkReply(reply);
-    } catch (const core::Error &e) {
-        btnDownload->setEnabled(true);
-        failed(e.description());
-        return;
-    }
-    const QByteArray body = reply->readAll();
-    const bool shaped = body.size() <= kMaxDownloadBytes &&
-                        (language_ ? LooksLikeLanguageFile(body) : LooksLikeHelpFile(body));
-    QString why;
-    const QString target = language_ ? LanguageFileName(core::AppDir, fileName_) : fileName_;
-    if (!shaped || !PutFileInPlace(body, core::AppDir + QStringLiteral("tmp"), core::AppDir + target, &why)) {
+    afterFinish();
+    if (!placed) {
         btnDownload->setEnabled(true);
         notReplaced();
         return;
     }
-    pgbTelech->setValue(100);
+    btnDownload->setEnabled(false);
     core::DownloadDone = true;
     core::MsgTitle = text("1238mes");
     core::ShowMsg(text("2692mes"), core::msg::Information);
     accept();
 }
 
-void FDwld02::notReplaced()
+void FileDownloadWindow::notReplaced()
 {
     core::MsgTitle = text("0562mes");
-    core::ShowMsg(language_ ? text("2688mes") : text("2560mes") + kCrLf + text("2774mes"),
-                  core::msg::Critical);
+    core::ShowMsg(request_.failedMessage, core::msg::Critical);
 }
 
-void FDwld02::failed(const QString &detail)
+FDwld02::FDwld02(QWidget *parent)
+    : FileDownloadWindow(languageOrHelpRequest(), parent),
+      language_(core::DownloadKind == QLatin1String("Lang"))
+{}
+
+void FDwld02::afterFinish()
 {
-    lblProgress->setText(detail);
-    core::MsgTitle = text("0562mes");
-    core::ShowMsg(text("2348mes", QStringLiteral("La mise à jour a été interrompue")) + kCrLf +
-                      text("2264mes", QStringLiteral("Vous avez été déconnecté.")) + kCrLf +
-                      text("2266mes", QStringLiteral("Connectez vous à internet et réessayez.")),
-                  core::msg::Critical);
+    if (!language_) HelpOfferDone = core::HelpCheckOn;
 }
+
+FDwld04::FDwld04(QWidget *parent) : FileDownloadWindow(manualRequest(), parent) {}
 
 } // namespace update

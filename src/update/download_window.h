@@ -1,25 +1,43 @@
 #pragma once
-// FDwld02: the download window of a language file or a help file. The opener names the
-// file in DownloadKind and LangDownloadFile or HelpDownloadFile; the user starts the
-// download, and the file replaces the installed one once it arrived whole.
+// The download windows of one file of the update site: FDwld02 for a language file or a
+// help file (the opener names it in DownloadKind and LangDownloadFile or HelpDownloadFile),
+// FDwld04 for a manual (ManualFile). The user starts the download, and the file replaces
+// the one of the program folder once it arrived whole and of its kind.
+
+#include "update/download_session.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 
 namespace update {
 
-class FDwld02 : public QDialog
+// What one window fetches and how it names it.
+struct FileRequest
+{
+    QString window; // the window's name and text section
+    QString formCode;
+    QString requestName; // names the procedures of the error reports
+    QString startProc;
+    QString startStep; // ErrStep at the start
+    QString title;     // lblTitre
+    QString fileName;  // as the opener gave it
+    QString address;   // its name under "update/" of the site
+    qint64 maxBytes = 0;
+    QString target; // the file of the program folder it replaces
+    FileKind kind = FileKind::HelpPage;
+    bool nameAllowed = false; // a bare name of the expected kind
+    QString failedMessage;    // the replace failed
+};
+
+class FileDownloadWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit FDwld02(QWidget *parent = nullptr);
-    ~FDwld02() override;
+    FileDownloadWindow(FileRequest request, QWidget *parent);
+    ~FileDownloadWindow() override;
 
     QLabel *lblTitre = nullptr;
     QLabel *lblProgress = nullptr;
@@ -29,23 +47,45 @@ public:
     QPushButton *btnExit = nullptr;
 
     // The file this window fetches.
-    QString fileName() const { return fileName_; }
-    bool forLanguage() const { return language_; }
+    QString fileName() const { return request_.fileName; }
+    DownloadSession *session() const { return session_; }
 
     void done(int result) override;
 
+protected:
+    // After a download reached its end, whatever became of the file.
+    virtual void afterFinish() {}
+
 private:
     void startDownload();
-    void cancelDownload();
-    void progress(qint64 received, qint64 total);
-    void finished();
-    void failed(const QString &text);
+    void finished(bool placed);
     void notReplaced();
+    QString text(const char *key, const QString &defaultText = {}) const;
 
-    QNetworkAccessManager *manager_;
-    QPointer<QNetworkReply> reply_;
-    QString fileName_;
+    FileRequest request_;
+    DownloadSession *session_ = nullptr;
+};
+
+class FDwld02 : public FileDownloadWindow
+{
+    Q_OBJECT
+public:
+    explicit FDwld02(QWidget *parent = nullptr);
+    bool forLanguage() const { return language_; }
+
+protected:
+    void afterFinish() override;
+
+private:
     bool language_ = false;
+};
+
+// FDwld04: the manual named by ManualFile, with ManualTitle under the title.
+class FDwld04 : public FileDownloadWindow
+{
+    Q_OBJECT
+public:
+    explicit FDwld04(QWidget *parent = nullptr);
 };
 
 } // namespace update

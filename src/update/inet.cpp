@@ -21,7 +21,20 @@ bool AddressAllowed(const QUrl &url)
     if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https")) return true;
-    return scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
+    return AllowLoopbackHttp && scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
+}
+
+QUrl UpdatePageUrl(const QString &pathText)
+{
+    const QUrl base(core::UpdateSiteBase.trimmed());
+    const QString path = pathText.trimmed();
+    if (base.isEmpty() || path.contains(QLatin1String("..")) || path.contains(u'\\') || path.contains(u'@'))
+        return {};
+    const QUrl url(core::UpdateSiteBase.trimmed() + path);
+    if (!AddressAllowed(url) || url.host() != base.host() || url.port() != base.port() ||
+        !url.userInfo().isEmpty())
+        return {};
+    return url;
 }
 
 QNetworkRequest updateRequest(const QUrl &url)

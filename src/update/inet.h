@@ -33,8 +33,11 @@ inline constexpr qint32 Cancelled = 35766;  // the transfer was cancelled
 // The address of a file of the update site: the base directly followed by "update/" and
 // the name.
 QUrl UpdateFileUrl(const QString &fileName);
-// True for an https address, or an http one on the loopback address (tests).
+// True for an https address; an http one on the loopback address only while the tests'
+// local site allows it.
 bool AddressAllowed(const QUrl &url);
+// Set by the tests' local web site alone; the program never sets it.
+inline bool AllowLoopbackHttp = false;
 
 // The transfer object of a window: one transfer at a time, cancelled when the window
 // closes.
@@ -61,6 +64,10 @@ private:
     QNetworkAccessManager *manager_ = nullptr;
     QPointer<QNetworkReply> reply_;
 };
+
+// A page of the update site named by a language text: the base followed by the text, kept
+// only when it stays an allowed address on the update site's own host; else empty.
+QUrl UpdatePageUrl(const QString &pathText);
 
 // The request every transfer of the update site uses: bounded time, no redirection (an
 // answer must be the file itself, with status 200).

@@ -1,23 +1,43 @@
 #include "update/update_window.h"
 
+#include "backup/program_restart.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
+#include "frame/error_guard.h"
+#include "frame/help.h"
+#include "frame/message_box.h"
+#include "update/download_session.h"
+#include "update/inet.h"
+#include "update/program_versions.h"
+#include "update/update_manifest.h"
+#include "update/update_widgets.h"
 
+#include <QEvent>
+#include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace update {
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, const QString &text)
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString text(const char *key, const QString &defaultText = {})
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setTextFormat(Qt::PlainText);
-    return l;
+    return core::ResString(QStringLiteral("FDwld01") + QLatin1String(key), defaultText);
+}
+
+QString archivePath()
+{
+    return core::AppDir + QStringLiteral("tmp/mirlupd.zip");
 }
 
 } // namespace
@@ -25,30 +45,176 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FDwld01"));
+    core::FormCode = QStringLiteral("D01");
+    core::HelpCtx = 1650;
     setWindowTitle(core::AppTitle);
-    lblTVers =
-        label(this, "lblTVers", core::ResString(QStringLiteral("FDwld012312lab")) + QStringLiteral(" :"));
-    lblVersion = label(this, "lblVersion", core::VersionText);
-    lblTNVers =
-        label(this, "lblTNVers", core::ResString(QStringLiteral("FDwld012310lab")) + QStringLiteral(" :"));
-    lblNewVers = label(this, "lblNewVers", core::RemoteVersion);
-    lblMinVers = label(this, "lblMinVers", core::ResString(QStringLiteral("FDwld010700lab")));
+    lblTVers = namedLabel(this, QStringLiteral("lblTVers"), text("2312lab") + QStringLiteral(" :"));
+    lblVersion = namedLabel(this, QStringLiteral("lblVersion"), QString());
+    lblTNVers = namedLabel(this, QStringLiteral("lblTNVers"), text("2310lab") + QStringLiteral(" :"));
+    lblNewVers = namedLabel(this, QStringLiteral("lblNewVers"), QString());
+    lblFeatures = namedLabel(this, QStringLiteral("lblFeatures"), text("2308lab"));
+    lblFeatures->setCursor(Qt::PointingHandCursor);
+    lblFeatures->installEventFilter(this);
+    lblMinVers = namedLabel(this, QStringLiteral("lblMinVers"), QString());
+    lblMessage = namedLabel(this, QStringLiteral("lblMessage"), QString());
+    lblMessage->setWordWrap(true);
+    lblProgress = namedLabel(this, QStringLiteral("lblProgress"), QString());
+    pgbTelech = new QProgressBar(this);
+    pgbTelech->setObjectName(QStringLiteral("pgbTelech"));
+    pgbTelech->setTextVisible(false);
+    btnDownload = new QPushButton(text("2284btn"), this);
+    btnDownload->setObjectName(QStringLiteral("btnDownload"));
+    btnCancel = new QPushButton(text("2286btn"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
 
-    const bool newer = core::InternetOn && core::RemoteVersion > core::VersionText;
+    auto *versions = new QGridLayout;
+    versions->addWidget(lblTVers, 0, 0);
+    versions->addWidget(lblVersion, 0, 1);
+    versions->addWidget(lblTNVers, 1, 0);
+    versions->addWidget(lblNewVers, 1, 1);
+    versions->addWidget(lblFeatures, 2, 0, 1, 2);
+    versions->addWidget(lblMinVers, 3, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnDownload);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+    buttons->addWidget(btnExit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(versions);
+    layout->addWidget(lblMessage);
+    layout->addWidget(pgbTelech);
+    layout->addWidget(lblProgress);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(610, 367);
+
+    DownloadSession::Setup setup;
+    setup.section = QStringLiteral("FDwld01");
+    setup.requestName = QStringLiteral("httpMaj");
+    setup.startProc = QStringLiteral("btnDownload_Click");
+    session_ = new DownloadSession(this, pgbTelech, lblProgress, setup);
+    connect(session_, &DownloadSession::finished, this, &FDwld01::install);
+    connect(session_, &DownloadSession::failed, this, [this] { btnCancel->setEnabled(false); });
+
+    session_->CheckInternet();
+    session_->SetDownloadState(QStringLiteral("FormLoad"));
+    lblMinVers->hide();
+    lblFeatures->hide();
+    lblNewVers->setText(core::RemoteVersion);
+    lblVersion->setText(core::VersionText);
+    // Versions compared as numbers: a malformed offer is never newer.
+    const bool newer = core::InternetOn && CompareVersions(core::RemoteVersion, core::VersionText) > 0;
     lblTNVers->setVisible(newer);
     lblNewVers->setVisible(newer);
-    lblMinVers->setVisible(core::InternetOn && !newer);
+    if (core::InternetOn) {
+        if (newer) {
+            session_->SetDownloadState(QStringLiteral("NewVersion"));
+            lblFeatures->show();
+        } else {
+            lblMinVers->setText(text("0700lab"));
+            lblMinVers->show();
+            lblFeatures->show();
+        }
+        lblMessage->setText(text("2252lab"));
+    }
+    btnCancel->setEnabled(false);
+    connect(btnDownload, &QPushButton::clicked, this, &FDwld01::startDownload);
+    connect(btnCancel, &QPushButton::clicked, this, [this] {
+        session_->cancel();
+        if (!session_->downloading()) btnCancel->setEnabled(false);
+    });
+    connect(btnExit, &QPushButton::clicked, this, [this] {
+        session_->cancel();
+        reject();
+    });
+}
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(lblTVers, 0, 0);
-    layout->addWidget(lblVersion, 0, 1);
-    layout->addWidget(lblTNVers, 1, 0);
-    layout->addWidget(lblNewVers, 1, 1);
-    layout->addWidget(lblMinVers, 2, 0, 1, 2);
-    layout->addWidget(btnExit, 3, 1, Qt::AlignRight);
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+void FDwld01::done(int result)
+{
+    core::MsgTitle.clear();
+    session_->windowClosing();
+    core::HelpCtx = 1620;
+    QDialog::done(result);
+}
+
+bool FDwld01::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblFeatures && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QUrl page = UpdatePageUrl(core::ResString(QStringLiteral("Lang0366lnk")));
+        if (page.isValid()) core::OpenUrl(page);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FDwld01::refused(const QString &why)
+{
+    QFile::remove(archivePath());
+    core::MsgTitle = text("2284mes");
+    core::ShowMsg(text("7010mes") + kCrLf + why + kCrLf + text("7012mes"), core::msg::Critical);
+}
+
+void FDwld01::startDownload()
+{
+    core::Handle(QStringLiteral("FDwld01"), QStringLiteral("btnDownload_Click"), [this] {
+        core::ErrStep = QStringLiteral("Download Update");
+        // Without the publisher's key no archive can be trusted: the page to download from
+        // is all this program can offer.
+        if (PublisherKey().isEmpty()) {
+            core::MsgTitle = text("2284mes");
+            core::ShowMsg(text("7014mes"), core::msg::Information);
+            lblFeatures->show();
+            return;
+        }
+        Inet inet;
+        QString why;
+        try {
+            manifestText_ = inet.fetch(UpdateFileUrl(kManifestName), kMaxManifestBytes);
+            signature_ = inet.fetch(UpdateFileUrl(kSignatureName), 1024);
+        } catch (const core::Error &e) {
+            refused(e.description());
+            return;
+        }
+        const std::optional<Manifest> manifest = TrustedManifest(manifestText_, signature_, &why);
+        if (!manifest) {
+            refused(why);
+            return;
+        }
+        if (manifest->version != core::RemoteVersion ||
+            CompareVersions(manifest->version, core::VersionText) <= 0 ||
+            manifest->platform != ThisPlatform()) {
+            refused(QStringLiteral("the site offers version %1 for %2")
+                        .arg(manifest->version, manifest->platform));
+            return;
+        }
+        btnCancel->setEnabled(true);
+        session_->start(QStringLiteral("mirlupd.zip"), archivePath(), FileKind::Archive,
+                        manifest->archiveSize);
+    });
+}
+
+void FDwld01::install(bool placed)
+{
+    btnCancel->setEnabled(false);
+    pgbTelech->hide();
+    lblProgress->hide();
+    if (!placed) {
+        refused(QStringLiteral("the archive did not arrive whole"));
+        return;
+    }
+    QString why;
+    const std::optional<Manifest> manifest = TrustedManifest(manifestText_, signature_, &why);
+    if (!manifest || !InstallUpdate(archivePath(), *manifest, manifestText_, signature_, &why)) {
+        refused(why);
+        return;
+    }
+    QFile::remove(archivePath());
+    core::MsgTitle = text("2284mes");
+    core::ShowMsg(text("2280mes") + kCrLf + text("2282mes"), core::msg::Information);
+    backup::RestartProgram(manifest->version);
 }
 
 } // namespace update

@@ -82,6 +82,8 @@ class TestLanguageFiles : public QObject
             "Mirl", "OK", "Version", "Magnum", "Château", "Domaine", "Rosé", "Aqua Marine", "Light Cyan",
             "Navajo White", "Light Salmon", "French%Spanish%English%German%Dutch%Portuguese%Italian%Catalan",
             "Vodirad 1", "Vodirad 2", "Vodirad 3", "Web", "Internet",
+            // The start of the manuals' file names on the update site.
+            "manuel",
             // The colour words of every language that the rack plans recognise in a wine's
             // colour, the same in every file.
             "Rouge", "Blanc", "Red", "White", "Rot", "Weiß", "Rood", "Witte", "Tinto", "Blanco", "Rosado",

@@ -59,12 +59,12 @@ private Q_SLOTS:
     void theResetPutsTheInstalledOpenerBack()
     {
         int labels = 0;
-        mainwin::replaceWindow(QStringLiteral("FmirlS"), [&] { ++labels; });
-        QVERIFY(mainwin::showWindow(QStringLiteral("FmirlS")));
+        mainwin::replaceWindow(QStringLiteral("FmirlZ4"), [&] { ++labels; });
+        QVERIFY(mainwin::showWindow(QStringLiteral("FmirlZ4")));
         QCOMPARE(labels, 1);
         mainwin::resetWindowOpeners();
-        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlS")));
-        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlS")));
+        QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlZ4")));
+        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlZ4")));
         QCOMPARE(labels, 1);
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
     }

@@ -1,5 +1,7 @@
 #include "support/local_site.h"
 
+#include "update/inet.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -8,6 +10,8 @@ namespace mirltest {
 
 LocalSite::LocalSite() : server_(new QTcpServer(this))
 {
+    // Plain http on the loopback stands in for the update site's https.
+    update::AllowLoopbackHttp = true;
     server_->listen(QHostAddress::LocalHost);
     port_ = server_->serverPort();
     connect(server_, &QTcpServer::newConnection, this, [this] {
@@ -28,15 +32,15 @@ LocalSite::LocalSite() : server_(new QTcpServer(this))
                 if (it != answers_.cend())
                     answer = *it;
                 else
-                    answer = {QByteArrayLiteral("<html><body>Not Found</body></html>"), 404, false};
+                    answer = {QByteArrayLiteral("<html><body>Not Found</body></html>"), 404, false, -1};
                 if (answer.hang) return;
-                QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
-                                   (answer.status == 200 ? " OK" : " Error") +
-                                   "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
-                                   "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" +
-                                   answer.body;
+                QByteArray reply =
+                    "HTTP/1.1 " + QByteArray::number(answer.status) +
+                    (answer.status == 200 ? " OK" : " Error") + "\r\nContent-Length: " +
+                    QByteArray::number(answer.announced < 0 ? answer.body.size() : answer.announced) +
+                    "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n" + answer.body;
                 socket->write(reply);
-                socket->disconnectFromHost();
+                if (!answer.keepOpen) socket->disconnectFromHost();
             });
         }
     });
@@ -51,12 +55,22 @@ QString LocalSite::base() const
 
 void LocalSite::serve(const QString &path, const QByteArray &body, int status)
 {
-    answers_.insert(path, {body, status, false});
+    answers_.insert(path, {body, status, false, -1});
+}
+
+void LocalSite::serveCut(const QString &path, const QByteArray &body, qint64 announced)
+{
+    answers_.insert(path, {body, 200, false, announced});
+}
+
+void LocalSite::stall(const QString &path, const QByteArray &body, qint64 announced)
+{
+    answers_.insert(path, {body, 200, false, announced, true});
 }
 
 void LocalSite::hang(const QString &path)
 {
-    answers_.insert(path, {{}, 200, true});
+    answers_.insert(path, {{}, 200, true, -1});
 }
 
 void LocalSite::close()

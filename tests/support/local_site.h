@@ -22,6 +22,11 @@ public:
     QString base() const;
     // Serves `body` at the path (without the leading "/") with the status.
     void serve(const QString &path, const QByteArray &body, int status = 200);
+    // Announces `announced` bytes at the path but sends only `body`, then closes.
+    void serveCut(const QString &path, const QByteArray &body, qint64 announced);
+    // Announces `announced` bytes at the path, sends `body` and then nothing more, the
+    // connection left open.
+    void stall(const QString &path, const QByteArray &body, qint64 announced);
     // Never answers at the path (the connection stays open).
     void hang(const QString &path);
     // Stops listening: the address then refuses connections.
@@ -35,6 +40,8 @@ private:
         QByteArray body;
         int status = 200;
         bool hang = false;
+        qint64 announced = -1;
+        bool keepOpen = false;
     };
     QTcpServer *server_;
     quint16 port_ = 0;

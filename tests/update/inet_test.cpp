@@ -84,19 +84,25 @@ private Q_SLOTS:
     void addresses_data()
     {
         QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackHook");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("https") << "https://updates.example.org/update/mirl.ver" << true;
-        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8080/update/mirl.ver" << true;
-        QTest::newRow("http on ::1") << "http://[::1]:8080/update/mirl.ver" << true;
-        QTest::newRow("http elsewhere") << "http://updates.example.org/update/mirl.ver" << false;
-        QTest::newRow("ftp") << "ftp://updates.example.org/update/mirl.ver" << false;
-        QTest::newRow("a local file") << "file:///etc/passwd" << false;
+        QTest::newRow("https") << "https://updates.example.org/update/mirl.ver" << false << true;
+        QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8080/update/mirl.ver" << true << true;
+        QTest::newRow("http on ::1") << "http://[::1]:8080/update/mirl.ver" << true << true;
+        QTest::newRow("http on 127.0.0.1 outside the tests")
+            << "http://127.0.0.1:8080/update/mirl.ver" << false << false;
+        QTest::newRow("http elsewhere") << "http://updates.example.org/update/mirl.ver" << true << false;
+        QTest::newRow("ftp") << "ftp://updates.example.org/update/mirl.ver" << true << false;
+        QTest::newRow("a local file") << "file:///etc/passwd" << true << false;
     }
     void addresses()
     {
         QFETCH(QString, url);
+        QFETCH(bool, loopbackHook);
         QFETCH(bool, allowed);
+        AllowLoopbackHttp = loopbackHook;
         QCOMPARE(AddressAllowed(QUrl(url)), allowed);
+        AllowLoopbackHttp = false;
     }
 };
 MIRL_TEST_CLASS(TestInetGetUpdate)

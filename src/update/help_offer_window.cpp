@@ -1,0 +1,157 @@
+#include "update/help_offer_window.h"
+
+#include "core/app_paths.h"
+#include "core/errors.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "core/texts.h"
+#include "frame/error_guard.h"
+#include "frame/message_box.h"
+#include "update/download_checks.h"
+#include "update/download_session.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace update {
+
+namespace {
+
+QString text(const char *key, const QString &defaultText = {})
+{
+    return core::ResString(QStringLiteral("Fmirl10") + QLatin1String(key), defaultText);
+}
+
+QString helpFileName()
+{
+    return core::ResString(QStringLiteral("Lang0356fic"));
+}
+
+} // namespace
+
+Fmirl10::Fmirl10(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fmirl10"));
+    setWindowTitle(core::AppTitle);
+    lblTitre = new QLabel(text("1300lab"), this);
+    lblTitre->setObjectName(QStringLiteral("lblTitre"));
+    QFont bold = lblTitre->font();
+    bold.setBold(true);
+    lblTitre->setFont(bold);
+    lblHlpMes = new QLabel(text("0460mes") + u' ' + text("0462mes") + u' ' + text("0648mes"), this);
+    lblHlpMes->setObjectName(QStringLiteral("lblHlpMes"));
+    lblHlpMes->setWordWrap(true);
+    imgIcoMes = new QLabel(this);
+    imgIcoMes->setObjectName(QStringLiteral("imgIcoMes"));
+    imgIcoMes->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    imgChkRap = new QCheckBox(u' ' + text("1374lab"), this);
+    imgChkRap->setObjectName(QStringLiteral("imgChkRap"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    lblBytes = new QLabel(this);
+    lblBytes->setObjectName(QStringLiteral("lblBytes"));
+    btnOUI = new QPushButton(text("1376btn"), this);
+    btnOUI->setObjectName(QStringLiteral("btnOUI"));
+    btnNON = new QPushButton(text("1378btn"), this);
+    btnNON->setObjectName(QStringLiteral("btnNON"));
+
+    auto *question = new QHBoxLayout;
+    question->addWidget(imgIcoMes, 0, Qt::AlignTop);
+    question->addWidget(lblHlpMes, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(imgChkRap);
+    buttons->addStretch();
+    buttons->addWidget(btnOUI);
+    buttons->addWidget(btnNON);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitre);
+    layout->addLayout(question);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(lblBytes);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(491, 257);
+
+    DownloadSession::Setup setup;
+    setup.section = QStringLiteral("Fmirl10");
+    setup.requestName = QStringLiteral("httpHelp");
+    setup.startProc = QStringLiteral("DownloadCHM");
+    setup.interruptedKey = QStringLiteral("2278mes");
+    setup.headingKey = QStringLiteral("2278mes");
+    setup.closeHeadingKey = QStringLiteral("2284mes");
+    setup.probeHeading = QStringLiteral("Internet");
+    session_ = new DownloadSession(this, ProgressBar1, lblBytes, setup);
+    connect(session_, &DownloadSession::stateChanged, this, [this](const QString &state) {
+        if (state == QLatin1String("DownLoadOnStart")) btnNON->setText(text("0302btn"));
+    });
+    connect(session_, &DownloadSession::finished, this, &Fmirl10::finished);
+
+    session_->CheckInternet();
+    session_->SetDownloadState(QStringLiteral("FormLoad"));
+    if (!core::InternetOn) btnOUI->setEnabled(false);
+    connect(btnOUI, &QPushButton::clicked, this, &Fmirl10::yes);
+    connect(btnNON, &QPushButton::clicked, this, &Fmirl10::no);
+}
+
+void Fmirl10::yes()
+{
+    core::Handle(QStringLiteral("Fmirl10"), QStringLiteral("DownloadCHM"), [this] {
+        session_->SetDownloadState(QStringLiteral("DownLoadOnStart"));
+        btnOUI->hide();
+        lblHlpMes->setText(text("2554lab"));
+        imgIcoMes->hide();
+        imgChkRap->hide();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        core::ErrStep = QStringLiteral(" Download HelpFile");
+        const QString name = helpFileName();
+        // Only a help page of the program folder is fetched.
+        if (core::HelpFilePath(name).isEmpty()) {
+            finished(false);
+            return;
+        }
+        session_->start(name, core::AppDir + name, FileKind::HelpPage, kMaxDownloadBytes);
+    });
+}
+
+void Fmirl10::finished(bool placed)
+{
+    lblHlpMes->setText(text("2556lab"));
+    btnNON->setText(core::SharedText(QStringLiteral("MMirl20090btn")));
+    btnNON->setFocus();
+    if (!placed) {
+        core::MsgTitle = text("1300lab");
+        core::ShowMsg(text("2560mes"), core::msg::Critical);
+    }
+}
+
+void Fmirl10::no()
+{
+    if (session_->downloading()) {
+        session_->cancel();
+        btnNON->setText(core::SharedText(QStringLiteral("MMirl20090btn")));
+        return;
+    }
+    // Every close through this button turns the offer off.
+    imgChkRap->setChecked(true);
+    reject();
+}
+
+void Fmirl10::done(int result)
+{
+    session_->windowClosing();
+    const bool offersOff = imgChkRap->isChecked();
+    core::HelpCheckOn = !offersOff;
+    core::IgnoreErrors([offersOff] {
+        core::SettingSave(QStringLiteral("QHelp"), offersOff ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+    QDialog::done(result);
+}
+
+} // namespace update

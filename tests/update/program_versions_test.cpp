@@ -1,0 +1,158 @@
+// The earlier program versions window: the installed program and the versions updates
+// installed, a purge that keeps the two newest and the chosen one, and the choice of a
+// version for the next start, only of a version whole as it was signed.
+
+#include "signed_update.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "backup/program_restart.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "update/program_versions.h"
+#include "update/program_versions_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace update;
+using namespace updatetest;
+
+class TestFmirlS : public QObject
+{
+    Q_OBJECT
+
+    QStringList started_;
+
+    // Installs a version as an update would, signed by the publisher.
+    static void installVersion(const Publisher &publisher, const QString &version)
+    {
+        const QList<Entry> entries = updateEntries(version);
+        const QByteArray archive = makeZip(entries);
+        const QByteArray manifest = makeManifest(version, ThisPlatform(), archive, entries);
+        const QString path = core::AppDir + QStringLiteral("tmp/mirlupd.zip");
+        QDir().mkpath(core::AppDir + QStringLiteral("tmp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(archive);
+        file.close();
+        QString why;
+        QVERIFY2(InstallUpdate(path, *ParseManifest(manifest), manifest, publisher.sign(manifest), &why),
+                 qPrintable(why));
+    }
+
+    static QStringList listed(const FmirlS &window)
+    {
+        QStringList rows;
+        for (int i = 0; i < window.lstVers->count(); ++i)
+            rows << window.lstVers->item(i)->text();
+        return rows;
+    }
+
+    void restore(FmirlS &window, const QString &row)
+    {
+        const QList<QListWidgetItem *> items = window.lstVers->findItems(row, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QTest::mouseClick(window.lstVers->viewport(), Qt::LeftButton, {},
+                          window.lstVers->visualItemRect(items.first()).center());
+        QVERIFY(window.btnVersAnt->isEnabled());
+        QTest::mouseClick(window.btnVersAnt, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        mirltest::clearShownWindows();
+        started_.clear();
+        backup::StartProgramHook = [this](const QString &program, const QStringList &) {
+            started_ << program;
+        };
+    }
+    void cleanup() { backup::StartProgramHook = nullptr; }
+
+    void goesBackToTheInstalledProgramThenForward()
+    {
+        Publisher publisher;
+        publisher.trust();
+        installVersion(publisher, QStringLiteral("08.07.0001"));
+        installVersion(publisher, QStringLiteral("08.06.0001"));
+        // Not a version folder: never listed.
+        QDir().mkpath(core::AppDir + QStringLiteral("C0312004x.backup"));
+        QCOMPARE(ChosenVersion(), QStringLiteral("08.06.0001"));
+
+        FmirlS window;
+        window.show();
+        const QString installed = QStringLiteral("Programme installé");
+        QCOMPARE(listed(window),
+                 QStringList({installed, QStringLiteral("08.06.0001"), QStringLiteral("08.07.0001")}));
+        QVERIFY(!window.btnPurge->isVisible());
+        QVERIFY(!window.btnVersAnt->isEnabled());
+        QCOMPARE(window.lblVersion->text(), core::VersionText);
+
+        restore(window, installed);
+        QVERIFY(ChosenVersion().isEmpty());
+        QCOMPARE(started_.size(), 1);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), core::VersionText);
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("Version antérieure rétablie.\r\nLe programme va redémarrer."));
+
+        restore(window, QStringLiteral("08.07.0001"));
+        QCOMPARE(ChosenVersion(), QStringLiteral("08.07.0001"));
+        QCOMPARE(started_.size(), 2);
+        // Both versions stay to go back to.
+        QCOMPARE(InstalledVersions(),
+                 QStringList({QStringLiteral("08.06.0001"), QStringLiteral("08.07.0001")}));
+    }
+
+    void aVersionNoLongerAsSignedIsNotChosen()
+    {
+        Publisher publisher;
+        publisher.trust();
+        installVersion(publisher, QStringLiteral("08.06.0001"));
+        ChooseVersion(QString());
+        QFile library(core::AppDir + QStringLiteral("C08060001.backup/libmirlwindows.so"));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write("changed");
+        library.close();
+
+        FmirlS window;
+        window.show();
+        restore(window, QStringLiteral("08.06.0001"));
+        QVERIFY(window.isVisible());
+        QVERIFY(started_.isEmpty());
+        QVERIFY(ChosenVersion().isEmpty());
+        QVERIFY(mirltest::shownMessages().last().startsWith(
+            QStringLiteral("Cette version n'a pas pu être choisie")));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+    }
+
+    void purgeKeepsTheTwoNewestAndTheChosen()
+    {
+        Publisher publisher;
+        publisher.trust();
+        for (const char *v : {"08.09.0001", "08.08.0001", "08.07.0001", "08.06.0001"})
+            installVersion(publisher, QLatin1String(v));
+        QCOMPARE(ChosenVersion(), QStringLiteral("08.06.0001"));
+
+        FmirlS window;
+        window.show();
+        QVERIFY(window.btnPurge->isVisible());
+        QTest::mouseClick(window.btnPurge, Qt::LeftButton);
+        QCOMPARE(InstalledVersions(), QStringList({QStringLiteral("08.06.0001"), QStringLiteral("08.08.0001"),
+                                                   QStringLiteral("08.09.0001")}));
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("C08070001.backup")));
+        QVERIFY(!window.btnPurge->isVisible());
+        QCOMPARE(window.lstVers->count(), 4);
+        QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("L'historique des versions a été purgé."));
+    }
+};
+MIRL_TEST_CLASS(TestFmirlS)
+
+#include "program_versions_test.moc"
