@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -242,8 +244,15 @@ bool Fmirl52::eventFilter(QObject *watched, QEvent *event)
 void Fmirl52::sizeColumns()
 {
     const int width = mshFlex->viewport()->width();
-    const int mark = qRound(width / 25.85);
-    const int count = qRound(width / 12.68);
+    // The narrow columns keep their share of the width, yet never cut their heading.
+    const QHeaderView *header = mshFlex->horizontalHeader();
+    const auto heading = [this, header](int column) {
+        const QTableWidgetItem *item = mshFlex->horizontalHeaderItem(column);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        return (item ? QFontMetrics(header->font()).horizontalAdvance(item->text()) : 0) + 4 * margin;
+    };
+    const int mark = qMax(qRound(width / 25.85), heading(0));
+    const int count = qMax(qRound(width / 12.68), heading(2));
     mshFlex->setColumnWidth(0, mark);
     mshFlex->setColumnWidth(2, count);
     mshFlex->setColumnWidth(1, width - mark - count);

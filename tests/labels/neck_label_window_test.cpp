@@ -19,6 +19,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -206,6 +208,12 @@ private Q_SLOTS:
         labels::CollarNoAdd = true;
         inWindow([](labels::Fmirl52 &w) {
             QVERIFY(w.isVisible());
+            // The narrow columns show their headings whole.
+            for (int c : {0, 2}) {
+                const QFontMetrics fm(w.mshFlex->horizontalHeader()->font());
+                QVERIFY(w.mshFlex->columnWidth(c) >
+                        fm.horizontalAdvance(w.mshFlex->horizontalHeaderItem(c)->text()));
+            }
             QVERIFY(w.rowSelected(0) && w.rowSelected(1));
             doubleClick(w, 0, 1);
             QVERIFY(!w.rowSelected(0));
