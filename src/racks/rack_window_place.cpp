@@ -24,6 +24,13 @@ double screenWidth()
     return s ? s->geometry().width() * kTw : 0;
 }
 
+// The height a window may take below the desktop's panels, title bar included.
+double screenHeight()
+{
+    const QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().height() * kTw : 0;
+}
+
 } // namespace
 
 RackWindowPlace::RackWindowPlace(QDialog *window, RackPlaceRules rules)
@@ -90,7 +97,9 @@ void RackWindowPlace::fixedSize()
     double height = rules_.leastHeight;
     if (const QLayout *l = w->layout())
         height = qMax(height, l->sizeHint().height() * kTw + frame::kTitleHeight);
-    frame::setWindowHeight(w, height);
+    // Nor may it reach below the screen, its title bar above: the plan scrolls instead.
+    const double room = screenHeight();
+    frame::setWindowHeight(w, room > 0 ? qMin(height, room) : height);
     SavedHeight = frame::roundEven(height);
 }
 

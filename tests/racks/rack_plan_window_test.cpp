@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace racks;
@@ -84,6 +85,8 @@ private Q_SLOTS:
         layRack(cellar::kCave, model);
         const QString before = linesAndRacks();
         openPlan(window, [&](FmirlZ1 *w) {
+            // However tall its plan, the window keeps within the screen.
+            QVERIFY(w->height() <= w->screen()->availableGeometry().height());
             QCOMPARE(cellColour(w->pcbRng, 0, 0), QStringLiteral("FF0000")); // this wine
             QCOMPARE(cellColour(w->pcbRng, 0, 2), QStringLiteral("FF"));     // Palmer 2018
             QVERIFY(w->lblNbBtl->text().startsWith(QStringLiteral("3 / ")));
