@@ -142,16 +142,11 @@ template <class Window> auto rackCells()
     };
 }
 
-void install(const char *name)
-{
-    installWindow(QLatin1String(name));
-}
-
 } // namespace
 
 void installWindowOpeners()
 {
-    // One entry per window, by its name; a window not built yet has its name alone.
+    // One entry per window, by its name.
 
     // The bottle entry; a caller that preselects a stock line sets core::PickSol first.
     installWindow(QStringLiteral("Fmirl2"), modal<stock::Fmirl2>());

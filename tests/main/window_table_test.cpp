@@ -62,9 +62,12 @@ private Q_SLOTS:
         mainwin::replaceWindow(QStringLiteral("FmirlZ4"), [&] { ++labels; });
         QVERIFY(mainwin::showWindow(QStringLiteral("FmirlZ4")));
         QCOMPARE(labels, 1);
-        mainwin::resetWindowOpeners();
+        // Taken out of the table, it comes back with the reset: the installed opener, since the
+        // test's lived only in the table the reset replaces.
+        mainwin::replaceWindow(QStringLiteral("FmirlZ4"));
         QVERIFY(!mainwin::hasWindow(QStringLiteral("FmirlZ4")));
-        QVERIFY(!mainwin::showWindow(QStringLiteral("FmirlZ4")));
+        mainwin::resetWindowOpeners();
+        QVERIFY(mainwin::hasWindow(QStringLiteral("FmirlZ4")));
         QCOMPARE(labels, 1);
         QVERIFY(mainwin::hasWindow(QStringLiteral("Fmirl2")));
     }
