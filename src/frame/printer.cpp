@@ -314,31 +314,58 @@ void Printer::applyPen(qint32 colour)
     painter_->setPen(pen);
 }
 
+const QFontMetricsF &Printer::metrics() const
+{
+    Measured &m = measured_;
+    if (!m.metrics || m.name != FontName || m.size != FontSize || m.bold != FontBold ||
+        m.italic != FontItalic || m.underline != FontUnderline || m.strikeOut != FontStrikethru) {
+        m.name = FontName;
+        m.size = FontSize;
+        m.bold = FontBold;
+        m.italic = FontItalic;
+        m.underline = FontUnderline;
+        m.strikeOut = FontStrikethru;
+        m.metrics = std::make_unique<QFontMetricsF>(font());
+        m.widths.clear();
+    }
+    return *m.metrics;
+}
+
+double Printer::lineWidth(const QString &line) const
+{
+    const QFontMetricsF &fm = metrics();
+    QHash<QString, double> &widths = measured_.widths;
+    if (const auto found = widths.constFind(line); found != widths.cend()) return *found;
+    if (widths.size() > 8192) widths.clear();
+    const double w = fm.horizontalAdvance(line);
+    widths.insert(line, w);
+    return w;
+}
+
 double Printer::TextWidth(const QString &text) const
 {
-    const QFontMetricsF fm(font());
+    if (!text.contains(u'\n')) return lineWidth(text.contains(u'\r') ? QString(text).remove(u'\r') : text);
     double widest = 0;
     const QStringList lines = text.split(QStringLiteral("\n"));
     for (QString line : lines) {
         line.remove(u'\r');
-        widest = qMax(widest, fm.horizontalAdvance(line));
+        widest = qMax(widest, lineWidth(line));
     }
     return widest;
 }
 
 double Printer::TextHeight(const QString &text) const
 {
-    return QFontMetricsF(font()).lineSpacing() * (text.count(u'\n') + 1);
+    return metrics().lineSpacing() * (text.count(u'\n') + 1);
 }
 
 void Printer::drawText(const QString &text)
 {
     QPainter &p = painter();
-    const QFont f = font();
-    const QFontMetricsF fm(f);
-    const QRectF cell(CurrentX, CurrentY, fm.horizontalAdvance(text), fm.lineSpacing());
+    const QFontMetricsF &fm = metrics();
+    const QRectF cell(CurrentX, CurrentY, lineWidth(text), fm.lineSpacing());
     if (!FontTransparent) p.fillRect(cell, Qt::white);
-    p.setFont(f);
+    p.setFont(font());
     p.setPen(colourOf(ForeColor));
     p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), text);
     pages_.last().append({Item::Text, cell, text, FontName, FontSize, FontBold});

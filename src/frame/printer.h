@@ -11,6 +11,8 @@
 // edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5; print quality -1 draft to
 // -4 high, or dots per inch.
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -156,6 +158,9 @@ public:
 private:
     QPainter &painter();
     QFont font() const;
+    // The metrics of the current font, and a width measured in it.
+    const QFontMetricsF &metrics() const;
+    double lineWidth(const QString &line) const;
     void applyPen(qint32 colour);
     void drawText(const QString &text);
 
@@ -166,6 +171,17 @@ private:
     QString pdfFile_;
     qint16 quality_ = -4;
     qint16 paperSize_ = 9;
+    // Reports measure the same labels over and over: the widths of the texts met in the
+    // current font are kept until the font changes.
+    struct Measured
+    {
+        QString name;
+        double size = 0;
+        bool bold = false, italic = false, underline = false, strikeOut = false;
+        std::unique_ptr<QFontMetricsF> metrics;
+        QHash<QString, double> widths;
+    };
+    mutable Measured measured_;
 };
 
 } // namespace frame

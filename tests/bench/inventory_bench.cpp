@@ -29,7 +29,7 @@ using bench::elapsedMs;
 using bench::median;
 using reports::InvLayout;
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 
 double bareQueryMs(const reports::InvCriteria &c)
 {
@@ -132,6 +132,13 @@ int main(int argc, char **argv)
                  {"by colour, per wine", InvLayout::Cou, false, reports::InvShape::Colour},
                  {"by rack, cell first, per bottle", InvLayout::Rng1, true, reports::InvShape::Rack},
                  {"by rack, wine first, per wine", InvLayout::Rng2, false, reports::InvShape::Rack}};
+    {
+        // One load first, so that the first case does not pay for the process's first
+        // growth of its heap.
+        reports::InvCriteria c;
+        c.owner = 1;
+        reports::LoadInventory(c, core::AppDir);
+    }
     for (const auto &k : cases) {
         reports::InvCriteria c;
         c.layout = k.layout;
@@ -145,11 +152,14 @@ int main(int argc, char **argv)
         const reports::InvTable table =
             reports::inventoryTable(reports::LoadInventory(c, core::AppDir).lines, k.shape, columns);
         const double barePrint = barePrintMs(table);
+        const qsizetype barePages = frame::Printer::current().pages().size();
         const double print = printMs(c, k.shape);
+        const qsizetype pages = frame::Printer::current().pages().size();
         std::printf(
-            "%-36s %6lld lines  load %7.1f ms  query %7.1f ms  ratio %.2f  |  print %7.1f ms  bare %7.1f ms  "
-            "ratio %.2f\n",
-            k.name, qint64(lines), load, bare, load / bare, print, barePrint, print / barePrint);
+            "%-36s %6lld lines  load %7.1f ms  query %7.1f ms  ratio %.2f  |  print %7.1f ms (%lld pages)  "
+            "bare %7.1f ms (%lld pages)  ratio %.2f\n",
+            k.name, qint64(lines), load, bare, load / bare, print, qint64(pages), barePrint,
+            qint64(barePages), print / barePrint);
     }
     std::printf("targets: load within 2x its query; print under 3000 ms and within 2x the bare print\n");
     return 0;
