@@ -569,19 +569,39 @@ struct RunStatements
         "UPDATE Solde SET DevOri = ?, MntOri = ?, PrixUE = ?, PrixUn = ?, QtéCnt = ?, Avant = 0, Apres = 0, "
         "Empl = ?, SolMaj = ? WHERE Sol_Id = ?")};
 
-    // What the line in hand added to the kept values, forgotten again when it is refused.
+    // The row stamp and the day, read from the local time again only when the clock has
+    // moved on to another second: reading the local time costs more than the rest of a line.
+    struct Clock
+    {
+        qint64 second = -1;
+        QString stamp;
+        QDate today;
+
+        void read()
+        {
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            if (now == second) return;
+            second = now;
+            db::SetMajStamp();
+            stamp = db::StampDate + db::StampTime;
+            today = QDate::currentDate();
+        }
+    } clock;
+
+    // What the lines not yet kept (the line or the batch in hand) added to the kept values,
+    // forgotten again when they are undone.
     QList<std::pair<QHash<QString, Reference::Found> *, QString>> addedByLine;
     QList<std::pair<QHash<QString, qint32> *, QString>> addedByLineFamily;
 
-    void lineRefused()
+    void linesUndone()
     {
         for (const auto &[known, key] : std::as_const(addedByLine))
             known->remove(key);
         for (const auto &[known, key] : std::as_const(addedByLineFamily))
             known->remove(key);
-        lineWritten();
+        linesKept();
     }
-    void lineWritten()
+    void linesKept()
     {
         addedByLine.clear();
         addedByLineFamily.clear();
@@ -610,8 +630,8 @@ public:
     {
         core::CurPay = core::CurTer = core::CurCla = core::CurCat = core::CurApp = core::CurCru =
             core::CurMil = core::CurTit = core::CurCnt = core::CurArt = core::CurFou = 0;
-        db::SetMajStamp();
-        stamp_ = db::StampDate + db::StampTime;
+        run_.clock.read();
+        stamp_ = run_.clock.stamp;
         // 1 article, 2 title, 3 supplier.
         reference(run_.art, escaped(d_.art.ArtLib.str()), 0, d_.art.ArtLib.str(), "2034", "2036",
                   core::CurArt, true, [this] {
@@ -748,7 +768,7 @@ private:
     // A movement of the line's wine, dated today, with its prices and their currency.
     void movement(Insert &table, const db::MvtRow &m, const Values &own)
     {
-        const QDate today = QDate::currentDate();
+        const QDate &today = run_.clock.today;
         table.run(stockKey() + own +
                       Values{{QStringLiteral("PrixUn"), m.PrixUn},
                              {QStringLiteral("PrixUE"), m.PrixUE},
@@ -933,25 +953,61 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
     withType.supplierType = type.TFo_Id;
     RunStatements statements;
     qint32 written = 0;
-    for (ImportDraft &draft : drafts) {
-        db::Transaction line;
+    // One line alone in its savepoint would have the engine keep a copy of every page the line
+    // touches; lines go a batch at a time instead, and a batch in which a line is refused is
+    // undone and written again line by line, so that the refused line alone leaves nothing.
+    constexpr qsizetype kBatch = 256;
+    // Writes the line; its refusal, if any.
+    const auto writeLine = [&](ImportDraft &draft) -> std::optional<RefusedLine> {
         try {
             LineWriter(draft, withType, text, statements).write();
-            line.commit();
-            statements.lineWritten();
-            ++written;
+            return std::nullopt;
         } catch (const StepFailed &failed) {
-            statements.lineRefused();
-            refused.append({draft.number, draft.raw, failed.message});
+            return RefusedLine{draft.number, draft.raw, failed.message};
         } catch (const db::DbError &e) {
-            statements.lineRefused();
             // A write that the database refuses rejects its line alone.
-            refused.append({draft.number, draft.raw,
-                            e.description() + QStringLiteral("\r\n") + text(QStringLiteral("Import2024mes")) +
-                                u' ' + QString::number(draft.number)});
+            return RefusedLine{draft.number, draft.raw,
+                               e.description() + QStringLiteral("\r\n") +
+                                   text(QStringLiteral("Import2024mes")) + u' ' +
+                                   QString::number(draft.number)};
         }
-        if (progress) progress(written);
-        if (cancelled && cancelled()) return std::nullopt;
+    };
+    for (qsizetype first = 0; first < drafts.size(); first += kBatch) {
+        const qsizetype end = qMin(first + kBatch, drafts.size());
+        // The writer completes a line's values as it goes; a line written again starts from
+        // the values it was given.
+        const QList<ImportDraft> given(drafts.cbegin() + first, drafts.cbegin() + end);
+        {
+            db::Transaction batch;
+            qint32 done = written;
+            qsizetype i = first;
+            for (; i < end && !writeLine(drafts[i]); ++i) {
+                if (progress) progress(++done);
+                if (cancelled && cancelled()) return std::nullopt;
+            }
+            if (i == end) {
+                batch.commit();
+                statements.linesKept();
+                written = done;
+                continue;
+            }
+        }
+        // The batch is undone: what its lines added is no longer in the file.
+        statements.linesUndone();
+        for (qsizetype i = first; i < end; ++i) {
+            drafts[i] = given.at(i - first);
+            db::Transaction line;
+            if (std::optional<RefusedLine> failed = writeLine(drafts[i])) {
+                statements.linesUndone();
+                refused.append(std::move(*failed));
+            } else {
+                line.commit();
+                statements.linesKept();
+                ++written;
+            }
+            if (progress) progress(written);
+            if (cancelled && cancelled()) return std::nullopt;
+        }
     }
     run.commit();
     return refused;

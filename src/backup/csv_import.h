@@ -106,8 +106,8 @@ struct RefusedLine
 // The texts of the writer's messages by key ("Import2034mes" ...).
 using ImportText = std::function<QString(const QString &key)>;
 
-// Writes the lines in one transaction, each in a savepoint of its own: a line whose step
-// fails, or whose write the database refuses, leaves none of its rows and is listed. The
+// Writes the lines in one transaction: a line whose step fails, or whose write the database
+// refuses, leaves none of its rows and is listed. The
 // supplier type that the added suppliers take (Import0776lab) is found or added first;
 // throws core::Error when it cannot be. `progress` runs after each line with the lines
 // written; `cancelled`, asked after each line, rolls everything back. A database error

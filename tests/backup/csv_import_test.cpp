@@ -288,6 +288,55 @@ private Q_SLOTS:
 
     // Damaged files: every cut, doubled or changed byte of a few sound files is read without a
     // crash, and a run over what it gives leaves each line whole or absent.
+    void oneRefusedLineAmongMany_data()
+    {
+        QTest::addColumn<int>("refusedAt");
+        QTest::newRow("first line") << 0;
+        QTest::newRow("middle") << 300;
+        QTest::newRow("last line") << 599;
+    }
+
+    // A long file whose one line the database refuses at its stock line, its last write: that
+    // line leaves none of its rows, every other line all of its own.
+    void oneRefusedLineAmongMany()
+    {
+        QFETCH(int, refusedAt);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        db::exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Solde WHEN NEW.Empl LIKE 'refuse%' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const auto count = [](const char *sql) { return db::scalar(QString::fromLatin1(sql)).toInt(); };
+        const int entries = count("SELECT count(*) FROM Entree");
+        const int lines = count("SELECT count(*) FROM Solde");
+        backup::ImportSetup s = setupFor({{1, 1}, {2, 2}, {5, 3}, {6, 4}, {7, 5}, {14, 6}, {9, 7}});
+        s.owner = cellar::kMartin;
+        QList<backup::ImportDraft> drafts;
+        constexpr int kLines = 600;
+        for (int i = 0; i < kLines; ++i) {
+            backup::ImportDraft d = pass(
+                s, {QStringLiteral("France"), QStringLiteral("Alsace"), QStringLiteral("Sylvaner %1").arg(i),
+                    QStringLiteral("Blanc"), QStringLiteral("Bouteille"), QStringLiteral("2"),
+                    i == refusedAt ? QStringLiteral("refuse") : QStringLiteral("A%1").arg(i)});
+            d.number = i + 2;
+            drafts.append(d);
+        }
+        qint32 shown = -1;
+        const auto refused = backup::WriteImportLines(
+            drafts, s, [](const QString &key) { return key; }, [&](qint32 done) { shown = done; }, nullptr);
+        QVERIFY(refused.has_value());
+        QCOMPARE(refused->size(), 1);
+        QCOMPARE(refused->first().number, refusedAt + 2);
+        QCOMPARE(shown, kLines - 1);
+        QCOMPARE(count("SELECT count(*) FROM Entree") - entries, kLines - 1);
+        QCOMPARE(count("SELECT count(*) FROM Solde") - lines, kLines - 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = ?"),
+                            {QStringLiteral("Sylvaner %1").arg(refusedAt)})
+                     .toInt(),
+                 0);
+        QCOMPARE(count("SELECT count(*) FROM Cru WHERE Cru_Id NOT IN (SELECT Cru_Id FROM Solde)"), 0);
+    }
+
     void damagedFiles()
     {
         mirltest::freshProgramFolder();

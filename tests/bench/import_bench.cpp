@@ -1,7 +1,7 @@
 // Times the CSV import of 10,000 generated lines (reading, field pass and the writing of
 // each line's references, entry and stock line in one transaction) beside bare prepared
-// inserts of the same entries and stock lines in one transaction. The import should stay
-// within five times the bare inserts.
+// inserts of the same entries and stock lines in one transaction: the rows the import wrote,
+// taken out and inserted again. The import should stay within five times the bare inserts.
 // Run: build/tests/bench/mirl-bench-import
 
 #include "support/program_folder.h"
@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 
@@ -69,29 +71,68 @@ double importOnce(const QByteArray &csv)
     return bench::elapsedMs(t);
 }
 
+// The entries and stock lines the import wrote, taken out again: every column but the id.
+struct WrittenRows
+{
+    QString insert;
+    QList<QVariantList> rows;
+};
+
+WrittenRows takeOut(const QString &table)
+{
+    WrittenRows out;
+    QSqlQuery q(db::MainConn());
+    q.setForwardOnly(true);
+    q.exec(QStringLiteral("SELECT * FROM %1").arg(table));
+    const QSqlRecord record = q.record();
+    QStringList names, marks;
+    for (int c = 1; c < record.count(); ++c) {
+        names.append(u'"' + record.fieldName(c) + u'"');
+        marks.append(QStringLiteral("?"));
+    }
+    out.insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
+    while (q.next()) {
+        QVariantList row;
+        for (int c = 1; c < record.count(); ++c)
+            row.append(q.value(c));
+        out.rows.append(row);
+    }
+    q.finish();
+    db::exec(QStringLiteral("DELETE FROM %1").arg(table));
+    return out;
+}
+
+// The same entries and stock lines inserted again by bare prepared statements in one
+// transaction.
 double bareOnce()
 {
+    const WrittenRows entries = takeOut(QStringLiteral("Entree"));
+    const WrittenRows lines = takeOut(QStringLiteral("Solde"));
+    if (entries.rows.size() != kLines || lines.rows.size() != kLines)
+        std::printf("the import wrote %lld entries and %lld stock lines\n", qlonglong(entries.rows.size()),
+                    qlonglong(lines.rows.size()));
     QElapsedTimer t;
     t.start();
     db::Transaction run;
     QSqlQuery entry(db::MainConn()), line(db::MainConn());
-    entry.prepare(
-        QStringLiteral("INSERT INTO Entree (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-                       "QtéCnt, MntOri) VALUES (1, 1, 1, 1, 1, 1, 1, 1, ?, ?)"));
-    line.prepare(
-        QStringLiteral("INSERT INTO Solde (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-                       "QtéCnt, MntOri) VALUES (1, 1, 1, 1, 1, 1, ?, 1, ?, ?)"));
-    for (int i = 0; i < kLines; ++i) {
-        entry.addBindValue(1 + i % 12);
-        entry.addBindValue(i % 80 + 0.5);
-        entry.exec();
-        line.addBindValue(1000 + i);
-        line.addBindValue(1 + i % 12);
-        line.addBindValue(i % 80 + 0.5);
-        line.exec();
+    entry.prepare(entries.insert);
+    line.prepare(lines.insert);
+    bool inserted = true;
+    for (qsizetype i = 0; i < kLines && inserted; ++i) {
+        for (const auto &[q, row] :
+             {std::pair{&entry, &entries.rows.at(i)}, std::pair{&line, &lines.rows.at(i)}}) {
+            for (qsizetype c = 0; c < row->size(); ++c)
+                q->bindValue(int(c), row->at(c));
+            inserted = inserted && q->exec();
+        }
     }
     run.commit();
-    return bench::elapsedMs(t);
+    const double ms = bench::elapsedMs(t);
+    if (!inserted)
+        std::printf("a bare insert failed: %s\n",
+                    qPrintable(line.lastError().text() + entry.lastError().text()));
+    return ms;
 }
 
 } // namespace
@@ -102,15 +143,13 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     const QByteArray csv = generatedFile();
-    constexpr int kRuns = 1;
+    constexpr int kRuns = 5;
     std::vector<double> imported, bare;
     for (int run = 0; run < kRuns; ++run) {
         mirltest::freshProgramFolder();
         cellar::emptyDataTables();
-        bare.push_back(bareOnce());
-        mirltest::freshProgramFolder();
-        cellar::emptyDataTables();
         imported.push_back(importOnce(csv));
+        bare.push_back(bareOnce());
     }
     const double b = bench::median(bare);
     const double i = bench::median(imported);
