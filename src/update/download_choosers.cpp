@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/frame.h"
 #include "main/window_table.h"
 #include "update/inet.h"
 #include "update/update_state.h"
@@ -90,6 +91,7 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
         return core::ResString(QStringLiteral("FDwldA3") + QLatin1String(key), def);
     };
     setWindowTitle(core::AppTitle + u' ' + text("0692tit"));
+    frame = new frame::Frame(this, updateFrameSpec(7560, 4830, 1.726027397260274, "Vezodeva.jpg"));
     lblTitre = namedLabel(this, QStringLiteral("lblTitre"), text("0692lab"));
     makeBold(lblTitre);
     btnFermer =
@@ -104,18 +106,25 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
         link->setPalette(palette);
         link->setCursor(Qt::PointingHandCursor);
         link->setEnabled(false);
-        link->setToolTip(UpdateFileUrl(helpFileName(l)).toDisplayString());
         link->installEventFilter(this);
         layout->addWidget(link);
         languages.append(link);
     }
     layout->addStretch();
+    lblFormName = formNameLabel(this);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addStretch();
     buttons->addWidget(btnFermer);
     layout->addLayout(buttons);
-    resize(504, 322);
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+
+    frame->setTitleLists({lblTitre, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblFormName});
+    frame->load();
+    for (int row = 0; row < languages.size(); ++row)
+        plainTip(languages.at(row), UpdateFileUrl(helpFileName(kHelpLanguages[row])).toDisplayString());
+    frame->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")), text("0860ttt"));
 
     // The eight version files are asked at once; a language is offered as soon as its
     // version file answers with a version, and the window stays usable meanwhile.
@@ -188,6 +197,7 @@ void FDwldA3::download(int row)
 FDwldA2::FDwldA2(QWidget *parent) : QDialog(parent)
 {
     lblTitre = startChooser(this, QStringLiteral("FDwldA2"), QStringLiteral("DA2"), 1630, "1618lab");
+    frame = new frame::Frame(this, updateFrameSpec(10485, 5430, 2.105421686746988, "Dozuroz.jpg"));
     const auto text = [](const char *key) {
         return core::ResString(QStringLiteral("FDwldA2") + QLatin1String(key));
     };
@@ -208,7 +218,9 @@ FDwldA2::FDwldA2(QWidget *parent) : QDialog(parent)
     choice->addWidget(lblLang);
     choice->addWidget(cmbLangue);
     choice->addStretch();
+    lblFormName = formNameLabel(this);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addStretch();
     buttons->addWidget(btnValider);
     buttons->addWidget(btnFermer);
@@ -218,7 +230,13 @@ FDwldA2::FDwldA2(QWidget *parent) : QDialog(parent)
     layout->addLayout(choice);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(699, 332);
+
+    frame->setTitleLists({lblLang, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblLang, lblFormName});
+    frame->load();
+    frame->setTip(cmbLangue, text("1622tip"), text("2180ttt"));
+    frame->setTip(btnValider, text("1624tip"), text("2182ttt"));
+    frame->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")), text("0860ttt"));
 
     connect(cmbLangue, &QComboBox::activated, this, [this] { btnValider->setEnabled(true); });
     connect(btnValider, &QPushButton::clicked, this, [this] {
@@ -241,6 +259,7 @@ void FDwldA2::done(int result)
 FDwldA4::FDwldA4(QWidget *parent) : QDialog(parent)
 {
     lblTitre = startChooser(this, QStringLiteral("FDwldA4"), QStringLiteral("DA4"), 1640, "2756lab");
+    frame = new frame::Frame(this, updateFrameSpec(10485, 5430, 2.105421686746988, "Dozuroz.jpg"));
     const auto text = [](const char *key) {
         return core::ResString(QStringLiteral("FDwldA4") + QLatin1String(key));
     };
@@ -286,7 +305,9 @@ FDwldA4::FDwldA4(QWidget *parent) : QDialog(parent)
     grid->addWidget(cmbType, 2, 1);
     grid->addWidget(lblTNomFic, 3, 0, 1, 2);
     grid->addWidget(lblNomFic, 3, 2, 1, 2);
+    lblFormName = formNameLabel(this);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addStretch();
     buttons->addWidget(btnValider);
     buttons->addWidget(btnFermer);
@@ -295,7 +316,18 @@ FDwldA4::FDwldA4(QWidget *parent) : QDialog(parent)
     layout->addLayout(grid);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(699, 362);
+
+    frame->setTitleLists({lblTLang, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblTLang, lblType, lblFormat, lblTLangMan, lblLangMan, lblTNomFic,
+                             lblNomFic, lblFormName});
+    frame->load();
+    plainTip(lblLangMan, text("2682tip"));
+    plainTip(lblNomFic, text("2384tip"));
+    frame->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")), text("0860ttt"));
+    frame->setTip(btnValider, text("1624tip"), text("2182ttt"));
+    frame->setTip(cmbLangue, text("1622tip"), text("2180ttt"));
+    frame->setTip(cmbType, text("2752tip"), text("2732ttt"));
+    frame->setTip(cmbFormat, text("2754tip"), text("3000ttt"));
 
     connect(cmbLangue, &QComboBox::activated, this, &FDwldA4::languageChosen);
     connect(cmbFormat, &QComboBox::activated, this, &FDwldA4::formatChosen);

@@ -13,6 +13,10 @@ class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 class FDwldA3 : public QDialog
@@ -26,6 +30,8 @@ public:
     // In the order of the language table: fr, sp, en, du, ge, pt, it, ca.
     QList<QLabel *> languages;
     QPushButton *btnFermer = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     void done(int result) override;
 
@@ -50,6 +56,8 @@ public:
     QStringList lstPays; // the file stem of each language, by position
     QPushButton *btnValider = nullptr;
     QPushButton *btnFermer = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     void done(int result) override;
 };
@@ -73,6 +81,8 @@ public:
     QLabel *lblNomFic = nullptr;
     QPushButton *btnValider = nullptr;
     QPushButton *btnFermer = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
     QStringList lstLang; // the code of each language, by position
     QStringList lstPays; // "name code" of each language
 

@@ -5,9 +5,11 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "frame/error_guard.h"
+#include "frame/frame.h"
 #include "frame/message_box.h"
 #include "update/download_checks.h"
 #include "update/update_state.h"
+#include "update/update_widgets.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,6 +50,9 @@ FileRequest languageOrHelpRequest()
                         r.fileName.endsWith(QLatin1String(".lang"), Qt::CaseInsensitive);
         r.target = core::AppDir + LanguageFileName(core::AppDir, r.fileName);
         r.failedMessage = text02("2688mes");
+        r.downloadTip = "2690tip";
+        // A plain tip the language file lacks is a blank, a balloon none.
+        if (!core::TTBalloonOn) r.tipDefault = QStringLiteral(" ");
     } else {
         r.fileName = core::HelpDownloadFile;
         r.address = r.fileName.toLower();
@@ -63,6 +68,8 @@ FileRequest languageOrHelpRequest()
         r.failedMessage = text02("2560mes") + kCrLf + text02("2774mes");
     }
     r.maxBytes = kMaxDownloadBytes;
+    r.cancelCaption = QStringLiteral("&Interrompi Aggiornamento");
+    r.labelsForward = true;
     return r;
 }
 
@@ -93,6 +100,7 @@ FileRequest manualRequest()
         (suffix == QLatin1String("pdf") || suffix == QLatin1String("docx") || suffix == QLatin1String("doc"));
     r.target = core::AppDir + r.fileName;
     r.failedMessage = text("2560mes") + kCrLf + text("2774mes");
+    r.cancelCaption = QStringLiteral("&Cancel Update");
     return r;
 }
 
@@ -105,6 +113,7 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     core::FormCode = request_.formCode;
     core::HelpCtx = 1010;
     setWindowTitle(core::AppTitle);
+    frame = new frame::Frame(this, updateFrameSpec(9150, 5505, 1.81008902077151, "Dozuroz.jpg"));
 
     lblTitre = new QLabel(request_.title, this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
@@ -112,17 +121,20 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     pgbTelech = new QProgressBar(this);
     pgbTelech->setObjectName(QStringLiteral("pgbTelech"));
     pgbTelech->setTextVisible(false);
-    lblProgress = new QLabel(this);
+    // Laid out on one line of text; hidden until a download writes it.
+    lblProgress = new QLabel(QStringLiteral("xx"), this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
     lblProgress->setTextFormat(Qt::PlainText);
     btnDownload = new QPushButton(text("2284btn", QStringLiteral("&Download")), this);
     btnDownload->setObjectName(QStringLiteral("btnDownload"));
-    btnCancel = new QPushButton(text("2286btn", QStringLiteral("&Interrompi Aggiornamento")), this);
+    btnCancel = new QPushButton(text("2286btn", request_.cancelCaption), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
+    lblFormName = formNameLabel(this);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addWidget(btnDownload);
     buttons->addWidget(btnCancel);
     buttons->addStretch();
@@ -133,7 +145,6 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     layout->addWidget(lblProgress);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(610, 300);
 
     DownloadSession::Setup setup;
     setup.section = request_.window;
@@ -147,6 +158,13 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     });
 
     session_->CheckInternet();
+    // The site is asked before the window takes its place: the wait runs events.
+    frame->setTitleLists({lblProgress, lblFormName});
+    if (request_.labelsForward) frame->forwardMouseFrom({lblTitre, lblProgress, lblFormName, pgbTelech});
+    frame->load();
+    frame->setTip(btnDownload, text(request_.downloadTip, request_.tipDefault), text("1122ttt"));
+    frame->setTip(btnCancel, text("2564tip", request_.tipDefault), text("0872ttt"));
+    frame->setTip(btnExit, text("2566tip", request_.tipDefault), text("0860ttt"));
     session_->SetDownloadState(QStringLiteral("FormLoad"));
     btnCancel->setEnabled(false);
     if (!core::InternetOn) btnDownload->setEnabled(false);

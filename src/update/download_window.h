@@ -12,6 +12,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 // What one window fetches and how it names it.
@@ -28,8 +32,12 @@ struct FileRequest
     qint64 maxBytes = 0;
     QString target; // the file of the program folder it replaces
     FileKind kind = FileKind::HelpPage;
-    bool nameAllowed = false; // a bare name of the expected kind
-    QString failedMessage;    // the replace failed
+    bool nameAllowed = false;            // a bare name of the expected kind
+    QString failedMessage;               // the replace failed
+    QString cancelCaption;               // btnCancel's caption when the language file has none
+    const char *downloadTip = "2562tip"; // btnDownload's tip key
+    QString tipDefault;                  // each button's tip when the language file has none
+    bool labelsForward = false;          // the title and progress hand the mouse on to the background
 };
 
 class FileDownloadWindow : public QDialog
@@ -45,6 +53,8 @@ public:
     QPushButton *btnDownload = nullptr;
     QPushButton *btnCancel = nullptr;
     QPushButton *btnExit = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     // The file this window fetches.
     QString fileName() const { return request_.fileName; }

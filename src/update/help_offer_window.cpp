@@ -6,9 +6,11 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "frame/error_guard.h"
+#include "frame/frame.h"
 #include "frame/message_box.h"
 #include "update/download_checks.h"
 #include "update/download_session.h"
+#include "update/update_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +41,7 @@ Fmirl10::Fmirl10(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Fmirl10"));
     setWindowTitle(core::AppTitle);
+    frame = new frame::Frame(this, updateFrameSpec(7365, 3855, 2.1629955947136565, "Dozuroz.jpg"));
     lblTitre = new QLabel(text("1300lab"), this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     QFont bold = lblTitre->font();
@@ -55,29 +58,30 @@ Fmirl10::Fmirl10(QWidget *parent) : QDialog(parent)
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
-    lblBytes = new QLabel(this);
-    lblBytes->setObjectName(QStringLiteral("lblBytes"));
+    // Laid out on one line of text; hidden until a download writes it.
+    lblBytes = namedLabel(this, QStringLiteral("lblBytes"), QStringLiteral("xx"));
     btnOUI = new QPushButton(text("1376btn"), this);
     btnOUI->setObjectName(QStringLiteral("btnOUI"));
     btnNON = new QPushButton(text("1378btn"), this);
     btnNON->setObjectName(QStringLiteral("btnNON"));
+    lblFormName = formNameLabel(this);
 
     auto *question = new QHBoxLayout;
     question->addWidget(imgIcoMes, 0, Qt::AlignTop);
     question->addWidget(lblHlpMes, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(imgChkRap);
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addStretch();
     buttons->addWidget(btnOUI);
     buttons->addWidget(btnNON);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitre);
     layout->addLayout(question);
+    layout->addWidget(imgChkRap);
     layout->addWidget(ProgressBar1);
     layout->addWidget(lblBytes);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(491, 257);
 
     DownloadSession::Setup setup;
     setup.section = QStringLiteral("Fmirl10");
@@ -94,6 +98,10 @@ Fmirl10::Fmirl10(QWidget *parent) : QDialog(parent)
     connect(session_, &DownloadSession::finished, this, &Fmirl10::finished);
 
     session_->CheckInternet();
+    // The site is asked before the window takes its place: the wait runs events.
+    frame->setTitleLists({lblHlpMes, lblBytes, imgChkRap, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblHlpMes, lblBytes, lblFormName, imgIcoMes});
+    frame->load();
     session_->SetDownloadState(QStringLiteral("FormLoad"));
     if (!core::InternetOn) btnOUI->setEnabled(false);
     connect(btnOUI, &QPushButton::clicked, this, &Fmirl10::yes);

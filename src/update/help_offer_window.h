@@ -10,6 +10,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 class DownloadSession;
@@ -28,6 +32,8 @@ public:
     QLabel *lblBytes = nullptr;
     QPushButton *btnOUI = nullptr;
     QPushButton *btnNON = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     DownloadSession *session() const { return session_; }
     void done(int result) override;

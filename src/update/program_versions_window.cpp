@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "frame/error_guard.h"
+#include "frame/frame.h"
 #include "frame/message_box.h"
 #include "update/program_versions.h"
 #include "update/update_widgets.h"
@@ -36,6 +37,7 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
     core::FormCode = QStringLiteral("S");
     core::HelpCtx = 1310;
     setWindowTitle(core::AppTitle);
+    frame = new frame::Frame(this, updateFrameSpec(8730, 6510, 1.4405940594059405, "Veverore.jpg", true));
     lblTitre =
         namedLabel(this, QStringLiteral("lblTitre"), text("2328tit", QStringLiteral("Version Antérieure")));
     makeBold(lblTitre);
@@ -57,6 +59,7 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
     btnPurge->setObjectName(QStringLiteral("btnPurge"));
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
+    lblFormName = formNameLabel(this);
 
     auto *versions = new QGridLayout;
     versions->addWidget(lblTVers, 0, 0);
@@ -67,6 +70,7 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
     middle->addLayout(versions, 1);
     middle->addWidget(lblRetour, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addWidget(btnVersAnt);
     buttons->addWidget(btnPurge);
     buttons->addStretch();
@@ -76,7 +80,15 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
     layout->addLayout(middle);
     layout->addWidget(lblMessage);
     layout->addLayout(buttons);
-    resize(582, 434);
+
+    frame->setTitleLists({lblRetour, lblTVers, lblSelect, lblVersion, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblRetour, lblTVers, lblSelect, lblVersion, lblMessage, lblFormName});
+    frame->load();
+    plainTip(lblVersion, text("2258tip"));
+    frame->setTip(btnExit, core::SharedText(QStringLiteral("MMirl20906tip")), text("0860ttt"));
+    frame->setTip(btnVersAnt, text("2324tip"), text("3154ttt"));
+    frame->setTip(btnPurge, text("2522tip"), text("3156ttt"));
+    frame->setTip(lstVers, text("2358tip"), text("3158ttt"));
 
     FillVersionList();
     if (lstVers->count() == 1) {

@@ -10,6 +10,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 class FmirlS : public QDialog
@@ -28,6 +32,8 @@ public:
     QPushButton *btnVersAnt = nullptr;
     QPushButton *btnPurge = nullptr;
     QPushButton *btnExit = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     void done(int result) override;
 

@@ -5,6 +5,7 @@
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "core/update_checks.h"
+#include "frame/frame.h"
 #include "frame/help.h"
 #include "frame/message_box.h"
 #include "main/window_table.h"
@@ -33,6 +34,11 @@ QString text(const char *key, const QString &defaultText = {})
     return core::ResString(QStringLiteral("FDwldA1") + QLatin1String(key), defaultText);
 }
 
+QString longer(const QString &a, const QString &b)
+{
+    return a.size() < b.size() ? b : a;
+}
+
 void openPage(const QUrl &url)
 {
     if (url.isValid() && AddressAllowed(url)) core::OpenUrl(url);
@@ -46,13 +52,15 @@ FDwldA1::FDwldA1(QWidget *parent) : QDialog(parent), Inet1(new Inet(this))
     core::FormCode = QStringLiteral("DA1");
     core::HelpCtx = 1650;
     setWindowTitle(core::AppTitle + u' ' + text("0344tit"));
+    frame = new frame::Frame(this, updateFrameSpec(9060, 4650, 2.157142857142857, "Dozuroz.jpg"));
     lblTitre = namedLabel(this, QStringLiteral("lblTitre"), text("0344tit"));
     makeBold(lblTitre);
     lblTVers = namedLabel(this, QStringLiteral("lblTVers"), text("0842lab") + QStringLiteral(" :"));
     lblVersion = namedLabel(this, QStringLiteral("lblVersion"), core::VersionText);
     lblTNVers = namedLabel(this, QStringLiteral("lblTNVers"), text("0844lab") + QStringLiteral(" :"));
     lblNewVers = namedLabel(this, QStringLiteral("lblNewVers"), text("0852lab"));
-    lblMess = namedLabel(this, QStringLiteral("lblMess"), QString());
+    // Laid out with the longer of the two results it may show.
+    lblMess = namedLabel(this, QStringLiteral("lblMess"), longer(text("0700lab"), text("0846mes")));
     lblMess->setWordWrap(true);
     lblTelDVers = namedLabel(this, QStringLiteral("lblTelDVers"), text("0346lab"));
     lblTelInstDVers = namedLabel(this, QStringLiteral("lblTelInstDVers"), text("2596lab"));
@@ -60,10 +68,10 @@ FDwldA1::FDwldA1(QWidget *parent) : QDialog(parent), Inet1(new Inet(this))
     for (QLabel *link : {lblTelDVers, lblTelInstDVers, lblDetMaj}) {
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
-        link->hide();
     }
     btnFermer = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
+    lblFormName = formNameLabel(this);
 
     auto *grid = new QGridLayout;
     grid->addWidget(lblTVers, 0, 0);
@@ -71,6 +79,7 @@ FDwldA1::FDwldA1(QWidget *parent) : QDialog(parent), Inet1(new Inet(this))
     grid->addWidget(lblTNVers, 1, 0);
     grid->addWidget(lblNewVers, 1, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addStretch();
     buttons->addWidget(btnFermer);
     auto *layout = new QVBoxLayout(this);
@@ -82,9 +91,21 @@ FDwldA1::FDwldA1(QWidget *parent) : QDialog(parent), Inet1(new Inet(this))
     layout->addWidget(lblDetMaj);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(604, 310);
+
+    frame->setTitleLists({lblTVers, lblTNVers, lblNewVers, lblVersion, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblTVers, lblTNVers, lblNewVers, lblVersion, lblMess, lblFormName});
+    frame->load();
+    lblMess->clear();
+    for (QLabel *link : {lblTelDVers, lblTelInstDVers, lblDetMaj})
+        link->hide();
 
     archiveAddress_ = UpdateFileUrl(QStringLiteral("mirqtz.zip")).toString();
+    plainTip(lblVersion, text("2258tip"));
+    plainTip(lblNewVers, text("2294tip"));
+    plainTip(lblTelDVers, text("2592tip") + u' ' + archiveAddress_);
+    plainTip(lblTelInstDVers, text("2594tip"));
+    plainTip(lblDetMaj, text("2256tip"));
+    frame->setTip(btnFermer, core::SharedText(QStringLiteral("MMirl20906tip")), text("0860ttt"));
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     Timer1->setSingleShot(true);
@@ -138,8 +159,11 @@ bool FDwldA1::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
     if (watched == lblTelInstDVers) core::MsgTitle.clear();
-    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-        return QDialog::eventFilter(watched, event);
+    const auto *press = static_cast<QMouseEvent *>(event);
+    if (press->button() != Qt::LeftButton) {
+        passToBackground(frame, static_cast<QWidget *>(watched), press);
+        return true;
+    }
     if (watched == lblTelDVers) {
         openPage(QUrl(archiveAddress_));
     } else if (watched == lblDetMaj) {

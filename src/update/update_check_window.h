@@ -10,6 +10,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 class Inet;
@@ -30,7 +34,9 @@ public:
     QLabel *lblTelInstDVers = nullptr;
     QLabel *lblDetMaj = nullptr;
     QPushButton *btnFermer = nullptr;
+    QLabel *lblFormName = nullptr;
     QTimer *Timer1 = nullptr;
+    frame::Frame *frame = nullptr;
 
     void done(int result) override;
 

@@ -1,9 +1,16 @@
 #pragma once
 // The controls the update and download windows make alike: plain-text labels and buttons
-// named as their windows name them, and the large red title of the choosers.
+// named as their windows name them, the large red title of the choosers, their frame's
+// values and their tips.
+
+#include "core/globals.h"
+#include "core/twips.h"
+#include "frame/frame.h"
+#include "frame/frame_spec.h"
 
 #include <QColor>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
@@ -43,6 +50,45 @@ inline void makeRedTitle(QLabel *label)
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     label->setPalette(red);
     label->setAlignment(Qt::AlignCenter);
+}
+
+// The frame of one of these windows: its default size in twips (also its least size), the
+// proportions its zoom sizing keeps, its picture in Images/, and whether its size keys are
+// "Width" and "Height" rather than "W" and "H".
+inline frame::FrameSpec updateFrameSpec(qint32 width, qint32 height, double aspect, const char *picture,
+                                        bool longSizeKeys = false)
+{
+    frame::FrameSpec spec;
+    spec.DefaultWidth = width;
+    spec.DefaultHeight = height;
+    spec.Aspect = aspect;
+    spec.DefaultPicture = QStringLiteral("Images/") + QLatin1String(picture);
+    if (longSizeKeys) {
+        spec.Keys.Width = QStringLiteral("Width");
+        spec.Keys.Height = QStringLiteral("Height");
+    }
+    return spec;
+}
+
+// The frame's label of the version, or of the window's name under the mouse.
+inline QLabel *formNameLabel(QWidget *parent)
+{
+    return namedLabel(parent, QStringLiteral("lblFormName"), QString());
+}
+
+// A plain tip, shown only while tool tips are on.
+inline void plainTip(QWidget *control, const QString &text)
+{
+    if (core::InfoBullesOn) control->setToolTip(text);
+}
+
+// A link takes only the left button: any other goes to the window's background, as a
+// press there would.
+inline void passToBackground(frame::Frame *frame, QWidget *control, const QMouseEvent *press)
+{
+    const QPoint at = control->mapTo(frame->window(), press->position().toPoint());
+    frame->Im1_MouseDown(press->button(), press->modifiers(), at.x() * double(core::kTwipsPerPixel),
+                         at.y() * double(core::kTwipsPerPixel));
 }
 
 } // namespace update

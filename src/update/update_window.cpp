@@ -6,6 +6,7 @@
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "frame/error_guard.h"
+#include "frame/frame.h"
 #include "frame/help.h"
 #include "frame/message_box.h"
 #include "update/download_session.h"
@@ -48,6 +49,9 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     core::FormCode = QStringLiteral("D01");
     core::HelpCtx = 1650;
     setWindowTitle(core::AppTitle);
+    frame::FrameSpec spec = updateFrameSpec(9150, 5505, 1.8100890207715135, "Dozuroz.jpg", true);
+    spec.FormDblClick = true;
+    frame = new frame::Frame(this, spec);
     lblTVers = namedLabel(this, QStringLiteral("lblTVers"), text("2312lab") + QStringLiteral(" :"));
     lblVersion = namedLabel(this, QStringLiteral("lblVersion"), QString());
     lblTNVers = namedLabel(this, QStringLiteral("lblTNVers"), text("2310lab") + QStringLiteral(" :"));
@@ -55,10 +59,11 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     lblFeatures = namedLabel(this, QStringLiteral("lblFeatures"), text("2308lab"));
     lblFeatures->setCursor(Qt::PointingHandCursor);
     lblFeatures->installEventFilter(this);
-    lblMinVers = namedLabel(this, QStringLiteral("lblMinVers"), QString());
-    lblMessage = namedLabel(this, QStringLiteral("lblMessage"), QString());
+    // The notes are laid out with the texts they may show, the progress on one line.
+    lblMinVers = namedLabel(this, QStringLiteral("lblMinVers"), text("0700lab"));
+    lblMessage = namedLabel(this, QStringLiteral("lblMessage"), text("2252lab"));
     lblMessage->setWordWrap(true);
-    lblProgress = namedLabel(this, QStringLiteral("lblProgress"), QString());
+    lblProgress = namedLabel(this, QStringLiteral("lblProgress"), QStringLiteral("xx"));
     pgbTelech = new QProgressBar(this);
     pgbTelech->setObjectName(QStringLiteral("pgbTelech"));
     pgbTelech->setTextVisible(false);
@@ -68,6 +73,7 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
+    lblFormName = formNameLabel(this);
 
     auto *versions = new QGridLayout;
     versions->addWidget(lblTVers, 0, 0);
@@ -77,6 +83,7 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     versions->addWidget(lblFeatures, 2, 0, 1, 2);
     versions->addWidget(lblMinVers, 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addWidget(btnDownload);
     buttons->addWidget(btnCancel);
     buttons->addStretch();
@@ -88,7 +95,6 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblProgress);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(610, 367);
 
     DownloadSession::Setup setup;
     setup.section = QStringLiteral("FDwld01");
@@ -99,6 +105,19 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     connect(session_, &DownloadSession::failed, this, [this] { btnCancel->setEnabled(false); });
 
     session_->CheckInternet();
+    // The site is asked before the window takes its place: the wait runs events.
+    frame->setTitleLists({lblTNVers, lblTVers, lblProgress, lblVersion, lblNewVers, lblFormName});
+    frame->forwardMouseFrom({lblTNVers, lblTVers, lblProgress, lblFormName, lblMessage, lblMinVers,
+                             lblNewVers, lblVersion, pgbTelech});
+    frame->load();
+    lblMinVers->clear();
+    lblMessage->clear();
+    plainTip(lblFeatures, text("2256tip"));
+    plainTip(lblVersion, text("2258tip"));
+    plainTip(lblNewVers, text("2294tip"));
+    frame->setTip(btnDownload, text("2290tip"), text("1122ttt"));
+    frame->setTip(btnCancel, text("2288tip"), text("0872ttt"));
+    frame->setTip(btnExit, text("2566tip"), text("0860ttt"));
     session_->SetDownloadState(QStringLiteral("FormLoad"));
     lblMinVers->hide();
     lblFeatures->hide();
@@ -141,8 +160,12 @@ void FDwld01::done(int result)
 
 bool FDwld01::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblFeatures && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched == lblFeatures && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() != Qt::LeftButton) {
+            passToBackground(frame, lblFeatures, press);
+            return true;
+        }
         const QUrl page = UpdatePageUrl(core::ResString(QStringLiteral("Lang0366lnk")));
         if (page.isValid()) core::OpenUrl(page);
         return true;

@@ -9,6 +9,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace frame {
+class Frame;
+}
+
 namespace update {
 
 class DownloadSession;
@@ -31,6 +35,8 @@ public:
     QPushButton *btnDownload = nullptr;
     QPushButton *btnCancel = nullptr;
     QPushButton *btnExit = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
 
     DownloadSession *session() const { return session_; }
     void done(int result) override;

@@ -29,21 +29,10 @@ class TestFmirlS : public QObject
 
     QStringList started_;
 
-    // Installs a version as an update would, signed by the publisher.
     static void installVersion(const Publisher &publisher, const QString &version)
     {
-        const QList<Entry> entries = updateEntries(version);
-        const QByteArray archive = makeZip(entries);
-        const QByteArray manifest = makeManifest(version, ThisPlatform(), archive, entries);
-        const QString path = core::AppDir + QStringLiteral("tmp/mirlupd.zip");
-        QDir().mkpath(core::AppDir + QStringLiteral("tmp"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(archive);
-        file.close();
-        QString why;
-        QVERIFY2(InstallUpdate(path, *ParseManifest(manifest), manifest, publisher.sign(manifest), &why),
-                 qPrintable(why));
+        const QString why = updatetest::installVersion(publisher, version);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
     static QStringList listed(const FmirlS &window)

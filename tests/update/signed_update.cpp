@@ -1,5 +1,7 @@
 #include "signed_update.h"
 
+#include "core/globals.h"
+#include "update/program_versions.h"
 #include "update/update_manifest.h"
 
 #include <QCryptographicHash>
@@ -105,6 +107,23 @@ void serveUpdate(mirltest::LocalSite &site, const QByteArray &archive, const QBy
     site.serve(QStringLiteral("update/mirlupd.zip"), archive);
     site.serve(QStringLiteral("update/") + update::kManifestName, manifest);
     site.serve(QStringLiteral("update/") + update::kSignatureName, signature);
+}
+
+QString installVersion(const Publisher &publisher, const QString &version)
+{
+    const QList<Entry> entries = updateEntries(version);
+    const QByteArray archive = makeZip(entries);
+    const QByteArray manifest = makeManifest(version, update::ThisPlatform(), archive, entries);
+    const QString path = core::AppDir + QStringLiteral("tmp/mirlupd.zip");
+    QDir().mkpath(core::AppDir + QStringLiteral("tmp"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size()) return path;
+    file.close();
+    QString why;
+    if (!update::InstallUpdate(path, *update::ParseManifest(manifest), manifest, publisher.sign(manifest),
+                               &why))
+        return why.isEmpty() ? version : why;
+    return {};
 }
 
 QList<QPair<QString, QByteArray>> folderContents(const QString &folder)

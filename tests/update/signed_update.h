@@ -47,6 +47,10 @@ QByteArray makeManifest(const QString &version, const QString &platform, const Q
 void serveUpdate(mirltest::LocalSite &site, const QByteArray &archive, const QByteArray &manifest,
                  const QByteArray &signature);
 
+// Installs a version as a downloaded update would, signed by the publisher (and so chooses
+// it); returns why it was refused, empty when it was installed.
+QString installVersion(const Publisher &publisher, const QString &version);
+
 // Every file of the folder (but the work folder and the settings database), with its content.
 QList<QPair<QString, QByteArray>> folderContents(const QString &folder);
 

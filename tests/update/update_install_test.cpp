@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
+#include "db/typed_query.h"
 #include "update/download_session.h"
 #include "update/program_versions.h"
 #include "update/update_manifest.h"
@@ -30,6 +31,15 @@ using namespace updatetest;
 
 namespace {
 const QString kNew = QStringLiteral("08.06.0001");
+
+// The settings, but the update window's own place, size and look.
+QStringList settingsButTheWindows()
+{
+    return db::queryRows<QString>(
+        QStringLiteral("SELECT SetCle, SetLib FROM Setting WHERE SetCle NOT LIKE 'FDwld01%' ORDER BY SetCle"),
+        {},
+        [](const QSqlQuery &q, QString &row) { row = q.value(0).toString() + u'=' + q.value(1).toString(); });
+}
 } // namespace
 
 class TestProgramUpdate : public QObject
@@ -152,6 +162,7 @@ private Q_SLOTS:
         serveUpdate(site, archive, manifest, signature);
         core::UpdateSiteBase = site.base();
         const auto before = folderContents(core::AppDir);
+        const QStringList settingsBefore = settingsButTheWindows();
 
         FDwld01 window;
         window.show();
@@ -169,6 +180,7 @@ private Q_SLOTS:
         QVERIFY(ChosenVersion().isEmpty());
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QStringLiteral("none")),
                  QStringLiteral("none"));
+        QCOMPARE(settingsButTheWindows(), settingsBefore);
         QVERIFY(!QFile::exists(QDir(core::AppDir).absoluteFilePath(QStringLiteral("../evil.Txt"))));
         // Without the key nothing is even asked of the site but its root.
         if (fault == QLatin1String("nokey")) QCOMPARE(site.requests(), QStringList{QString()});
