@@ -25,10 +25,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 
 #include <csv.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <optional>
@@ -417,27 +418,131 @@ struct StepFailed
     QString message;
 };
 
-// A statement prepared once for the run, its values bound by position at each run.
+// A statement prepared once for the run on the connection's engine, its values bound by
+// position at each run: binding through QSqlQuery names a placeholder for every value, which
+// costs a line more than its writes. The engine's rights check applies all the same.
 class Statement
 {
 public:
-    explicit Statement(const QString &sql) : q_(db::MainConn()), sql_(sql)
+    explicit Statement(const QString &sql) : engine_(engineOf(db::MainConn())), sql_(sql)
     {
-        q_.setForwardOnly(true);
-        if (!q_.prepare(sql)) throw db::DbError::fromSql(q_.lastError(), sql);
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(engine_, text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+        if (rc != SQLITE_OK) {
+            const db::DbError e = failure(rc);
+            sqlite3_finalize(stmt_);
+            throw e;
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // Runs it with the values; its first row, if any, is then read through next() and value().
+    Statement &run(const QVariantList &values)
+    {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            bind(int(i) + 1, values.at(i));
+        firstRow_ = step();
+        return *this;
     }
 
-    QSqlQuery &run(const QVariantList &values)
+    bool next()
     {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            q_.bindValue(int(i), values.at(i));
-        if (!q_.exec()) throw db::DbError::fromSql(q_.lastError(), sql_);
-        return q_;
+        if (firstRow_) {
+            firstRow_ = false;
+            return true;
+        }
+        return step();
     }
+
+    QVariant value(int column) const
+    {
+        switch (sqlite3_column_type(stmt_, column)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(stmt_, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, column);
+        case SQLITE_NULL:
+            return {};
+        default:
+            return QString(static_cast<const QChar *>(sqlite3_column_text16(stmt_, column)),
+                           sqlite3_column_bytes16(stmt_, column) / int(sizeof(QChar)));
+        }
+    }
+
+    // Ends the reading: the statement holds nothing of the file until its next run.
+    void finish()
+    {
+        firstRow_ = false;
+        sqlite3_reset(stmt_);
+    }
+
+    qint64 lastInsertId() const { return sqlite3_last_insert_rowid(engine_); }
 
 private:
-    QSqlQuery q_;
+    static sqlite3 *engineOf(const QSqlDatabase &db)
+    {
+        const QVariant v = db.driver()->handle();
+        if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+            return *static_cast<sqlite3 *const *>(v.constData());
+        throw db::DbError(5, QStringLiteral("The connection has no SQLite engine."));
+    }
+
+    // The error in hand, as the connection reports its errors.
+    db::DbError failure(int rc) const
+    {
+        return db::DbError::fromSql(QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(engine_)),
+                                              QSqlError::StatementError, QString::number(rc & 0xff)),
+                                    sql_);
+    }
+
+    // A row: true; done: false; else the error is thrown.
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        const db::DbError e = failure(rc);
+        sqlite3_reset(stmt_);
+        throw e;
+    }
+
+    // As the connection binds them: a null text or an empty value as NULL.
+    void bind(int at, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            sqlite3_bind_int64(stmt_, at, value.toLongLong());
+            return;
+        case QMetaType::Double:
+            sqlite3_bind_double(stmt_, at, value.toDouble());
+            return;
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(stmt_, at);
+            return;
+        default: {
+            const QString text = value.toString();
+            if (text.isNull())
+                sqlite3_bind_null(stmt_, at);
+            else
+                sqlite3_bind_text16(stmt_, at, text.utf16(), int(text.size() * sizeof(QChar)),
+                                    SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    sqlite3 *engine_;
     QString sql_;
+    sqlite3_stmt *stmt_ = nullptr;
+    bool firstRow_ = false;
 };
 
 // An insert that writes every column of its table as the record layer's Add does: the
@@ -467,6 +572,7 @@ public:
                 else
                     blank = 0;
             }
+            at_.insert(name, int(defaults_.size()));
             at_.insert(name.toLower(), int(defaults_.size()));
             defaults_.append(blank);
             names.append(quotedName(name));
@@ -481,12 +587,13 @@ public:
     {
         QVariantList row = defaults_;
         for (const auto &[column, value] : values) {
-            const int at = at_.value(column.toLower(), -1);
+            int at = at_.value(column, -1);
+            if (at < 0) at = at_.value(column.toLower(), -1);
             if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
             row[at] = value;
         }
         if (stampAt_ >= 0) row[stampAt_] = stamp;
-        const qint32 id = statement_->run(row).lastInsertId().toInt();
+        const qint32 id = qint32(statement_->run(row).lastInsertId());
         db::DataDirty = QStringLiteral("1");
         return id;
     }
@@ -792,7 +899,7 @@ private:
         if (known != ref.known.constEnd()) {
             found = *known;
         } else {
-            QSqlQuery &q = ref.find->run(ref.scoped ? QVariantList{key, parent} : QVariantList{key});
+            Statement &q = ref.find->run(ref.scoped ? QVariantList{key, parent} : QVariantList{key});
             if (q.next()) {
                 found.id = q.value(0).toInt();
                 found.label = q.value(1).toString();
@@ -858,7 +965,7 @@ private:
     {
         const db::SoldeRow &line = d_.solde;
         if (mayExist) {
-            QSqlQuery &q = run_.soldeFind.run({s_.owner, core::CurPay, core::CurTer, core::CurCat,
+            Statement &q = run_.soldeFind.run({s_.owner, core::CurPay, core::CurTer, core::CurCat,
                                                core::CurApp, core::CurCru, core::CurMil, core::CurCnt});
             if (q.next()) {
                 const qint32 id = q.value(0).toInt();
