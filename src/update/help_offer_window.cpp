@@ -101,11 +101,25 @@ Fmirl10::Fmirl10(QWidget *parent) : QDialog(parent)
     // The site is asked before the window takes its place: the wait runs events.
     frame->setTitleLists({lblHlpMes, lblBytes, imgChkRap, lblFormName});
     frame->forwardMouseFrom({lblTitre, lblHlpMes, lblBytes, lblFormName, imgIcoMes});
+    // The box hands only its right button on to the background.
+    imgChkRap->installEventFilter(this);
     frame->load();
     session_->SetDownloadState(QStringLiteral("FormLoad"));
     if (!core::InternetOn) btnOUI->setEnabled(false);
     connect(btnOUI, &QPushButton::clicked, this, &Fmirl10::yes);
     connect(btnNON, &QPushButton::clicked, this, &Fmirl10::no);
+}
+
+bool Fmirl10::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == imgChkRap && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::RightButton) {
+            passToBackground(frame, imgChkRap, press);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Fmirl10::yes()

@@ -38,6 +38,9 @@ public:
     DownloadSession *session() const { return session_; }
     void done(int result) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void yes();
     void no();

@@ -74,7 +74,7 @@ bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *w
     int error = 0;
     zip_t *za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
     if (!za) {
-        *why = QStringLiteral("the archive cannot be read");
+        *why = Reason("7052mes", QStringLiteral("the archive cannot be read"));
         return false;
     }
     QHash<QString, qint64> expected;
@@ -82,7 +82,7 @@ bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *w
         expected.insert(e.name, e.size);
     const zip_int64_t count = zip_get_num_entries(za, 0);
     bool ok = count == zip_int64_t(expected.size());
-    if (!ok) *why = QStringLiteral("the archive does not hold the entries listed");
+    if (!ok) *why = Reason("7054mes", QStringLiteral("the archive does not hold the entries listed"));
     for (zip_int64_t i = 0; ok && i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
@@ -97,7 +97,8 @@ bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *w
         if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !expected.contains(name) || link ||
             !(st.valid & ZIP_STAT_SIZE) || qint64(st.size) != expected.value(name) ||
             qint64(st.size) > kMaxEntryBytes) {
-            *why = QStringLiteral("the entry %1 is not one the publisher listed").arg(name);
+            *why =
+                Reason("7056mes", QStringLiteral("the entry %1 is not one the publisher listed")).arg(name);
             ok = false;
         }
         expected.remove(name);
@@ -203,16 +204,16 @@ bool InstallUpdate(const QString &archive, const Manifest &manifest, const QByte
 {
     if (CompareVersions(manifest.version, core::VersionText) <= 0 ||
         VersionDigits(manifest.version).isEmpty()) {
-        *why = QStringLiteral("the archive holds version %1, not newer than %2")
+        *why = Reason("7058mes", QStringLiteral("the archive holds version %1, not newer than %2"))
                    .arg(manifest.version, core::VersionText);
         return false;
     }
     if (manifest.platform != ThisPlatform()) {
-        *why = QStringLiteral("the archive is made for %1").arg(manifest.platform);
+        *why = Reason("7060mes", QStringLiteral("the archive is made for %1")).arg(manifest.platform);
         return false;
     }
     if (QFileInfo(archive).size() != manifest.archiveSize || FileSha256(archive) != manifest.archiveSha256) {
-        *why = QStringLiteral("the archive is not the one the publisher signed");
+        *why = Reason("7062mes", QStringLiteral("the archive is not the one the publisher signed"));
         return false;
     }
     if (!ArchiveMatches(archive, manifest, why)) return false;
@@ -222,26 +223,26 @@ bool InstallUpdate(const QString &archive, const Manifest &manifest, const QByte
     QDir().mkpath(tmp);
     QTemporaryDir fresh(tmp + QStringLiteral("/install-XXXXXX"));
     if (!fresh.isValid()) {
-        *why = QStringLiteral("no private folder can be made in %1").arg(tmp);
+        *why = Reason("7064mes", QStringLiteral("no private folder can be made in %1")).arg(tmp);
         return false;
     }
     CGUnzipFiles unzip;
     const qint32 result = unzip.Unzip(archive, fresh.path());
     if (result != unzipres::Ok) {
-        *why = QStringLiteral("the archive cannot be unpacked (%1)").arg(result);
+        *why = Reason("7066mes", QStringLiteral("the archive cannot be unpacked (%1)")).arg(result);
         return false;
     }
     if (!FolderMatches(fresh.path(), manifest, true, why)) return false;
     const QString program = QDir(fresh.path()).filePath(kProgramFileName);
     if (!QFileInfo(program).isFile()) {
-        *why = QStringLiteral("the archive holds no program file");
+        *why = Reason("7068mes", QStringLiteral("the archive holds no program file"));
         return false;
     }
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup);
     if (!writeWhole(QDir(fresh.path()).filePath(kManifestName), manifestText) ||
         !writeWhole(QDir(fresh.path()).filePath(kSignatureName), signature)) {
-        *why = QStringLiteral("the manifest cannot be kept");
+        *why = Reason("7070mes", QStringLiteral("the manifest cannot be kept"));
         return false;
     }
     const QString folder = VersionFolder(manifest.version);
@@ -249,12 +250,12 @@ bool InstallUpdate(const QString &archive, const Manifest &manifest, const QByte
     const QString oldPlace = aside.path() + QStringLiteral("/old");
     const bool hadFolder = QFileInfo(folder).isDir();
     if (hadFolder && !renamePath(folder, oldPlace)) {
-        *why = QStringLiteral("%1 cannot be replaced").arg(folder);
+        *why = Reason("7072mes", QStringLiteral("%1 cannot be replaced")).arg(folder);
         return false;
     }
     if (!renamePath(fresh.path(), folder)) {
         if (hadFolder) renamePath(oldPlace, folder);
-        *why = QStringLiteral("%1 cannot be made").arg(folder);
+        *why = Reason("7074mes", QStringLiteral("%1 cannot be made")).arg(folder);
         return false;
     }
     fresh.setAutoRemove(false);
@@ -265,12 +266,13 @@ bool InstallUpdate(const QString &archive, const Manifest &manifest, const QByte
             suffix.compare(QLatin1String("Mdl"), Qt::CaseInsensitive) != 0)
             continue;
         if (!copyWhole(QDir(folder).filePath(e.name), core::AppDir + e.name)) {
-            *why = QStringLiteral("%1 cannot be copied into the program folder").arg(e.name);
+            *why =
+                Reason("7076mes", QStringLiteral("%1 cannot be copied into the program folder")).arg(e.name);
             return false;
         }
     }
     if (!ChooseVersion(manifest.version)) {
-        *why = QStringLiteral("the version cannot be chosen");
+        *why = Reason("7078mes", QStringLiteral("the version cannot be chosen"));
         return false;
     }
     return true;
@@ -304,7 +306,7 @@ QString ChosenProgram(QString *message)
     if (chosen.isEmpty()) {
         const QString installed = InstalledProgram();
         if (QFileInfo(installed).isExecutable()) return installed;
-        *message = QStringLiteral("the installed program cannot be found");
+        *message = Reason("7084mes", QStringLiteral("the installed program cannot be found"));
         return {};
     }
     const QString program = VerifiedProgram(chosen, message);
@@ -320,9 +322,10 @@ QString VerifiedProgram(const QString &version, QString *why)
     if (manifestFile.open(QIODevice::ReadOnly) && signatureFile.open(QIODevice::ReadOnly))
         manifest = TrustedManifest(manifestFile.read(kMaxManifestBytes), signatureFile.read(1024), why);
     else
-        *why = QStringLiteral("version %1 is not installed").arg(version);
+        *why = Reason("7080mes", QStringLiteral("version %1 is not installed")).arg(version);
     if (manifest && manifest->version != version) {
-        *why = QStringLiteral("the folder of version %1 holds another version").arg(version);
+        *why =
+            Reason("7082mes", QStringLiteral("the folder of version %1 holds another version")).arg(version);
         manifest.reset();
     }
     if (!manifest || !FolderMatches(folder, *manifest, true, why)) return {};

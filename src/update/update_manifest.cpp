@@ -1,6 +1,7 @@
 #include "update/update_manifest.h"
 
 #include "core/app_paths.h"
+#include "core/texts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +20,11 @@ QByteArray PublisherKey()
     if (PublisherKeyHook) return PublisherKeyHook();
     // No publisher signs Linux archives for this build yet.
     return {};
+}
+
+QString Reason(const char *key, const QString &english)
+{
+    return core::ResString(QStringLiteral("FDwld01") + QLatin1String(key), english);
 }
 
 QString ThisPlatform()
@@ -89,15 +95,15 @@ std::optional<Manifest> TrustedManifest(const QByteArray &text, const QByteArray
 {
     const QByteArray key = PublisherKey();
     if (key.isEmpty()) {
-        *why = QStringLiteral("no publisher key is built in");
+        *why = Reason("7040mes", QStringLiteral("no publisher key is built in"));
         return std::nullopt;
     }
     if (!SignatureValid(text, signature, key)) {
-        *why = QStringLiteral("the signature of the manifest is not the publisher's");
+        *why = Reason("7042mes", QStringLiteral("the signature of the manifest is not the publisher's"));
         return std::nullopt;
     }
     std::optional<Manifest> m = ParseManifest(text);
-    if (!m) *why = QStringLiteral("the manifest cannot be read");
+    if (!m) *why = Reason("7044mes", QStringLiteral("the manifest cannot be read"));
     return m;
 }
 
@@ -117,11 +123,11 @@ bool FolderMatches(const QString &folder, const Manifest &manifest, bool onlyLis
         const QFileInfo info(QDir(folder).filePath(e.name));
         listed.insert(e.name);
         if (info.isSymLink() || !info.isFile()) {
-            *why = QStringLiteral("%1 is missing").arg(e.name);
+            *why = Reason("7046mes", QStringLiteral("%1 is missing")).arg(e.name);
             return false;
         }
         if (info.size() != e.size || FileSha256(info.filePath()) != e.sha256) {
-            *why = QStringLiteral("%1 is not the file the publisher signed").arg(e.name);
+            *why = Reason("7048mes", QStringLiteral("%1 is not the file the publisher signed")).arg(e.name);
             return false;
         }
     }
@@ -130,7 +136,7 @@ bool FolderMatches(const QString &folder, const Manifest &manifest, bool onlyLis
             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &name : present) {
             if (!listed.contains(name) && name != kManifestName && name != kSignatureName) {
-                *why = QStringLiteral("%1 is not listed").arg(name);
+                *why = Reason("7050mes", QStringLiteral("%1 is not listed")).arg(name);
                 return false;
             }
         }

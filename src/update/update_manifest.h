@@ -30,6 +30,10 @@ inline std::function<QByteArray()> PublisherKeyHook;
 // The platform an archive must be built for: "linux-x86_64".
 QString ThisPlatform();
 
+// Why an update or a version is refused, as the user reads it: the text of the key in the
+// update window's section of the interface language, the English given when it lacks it.
+QString Reason(const char *key, const QString &english);
+
 struct ManifestEntry
 {
     QString name; // a bare file name of the archive's top level

@@ -209,7 +209,7 @@ void FDwld01::startDownload()
         if (manifest->version != core::RemoteVersion ||
             CompareVersions(manifest->version, core::VersionText) <= 0 ||
             manifest->platform != ThisPlatform()) {
-            refused(QStringLiteral("the site offers version %1 for %2")
+            refused(Reason("7086mes", QStringLiteral("the site offers version %1 for %2"))
                         .arg(manifest->version, manifest->platform));
             return;
         }
@@ -225,7 +225,7 @@ void FDwld01::install(bool placed)
     pgbTelech->hide();
     lblProgress->hide();
     if (!placed) {
-        refused(QStringLiteral("the archive did not arrive whole"));
+        refused(Reason("7088mes", QStringLiteral("the archive did not arrive whole")));
         return;
     }
     QString why;

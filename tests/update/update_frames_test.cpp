@@ -19,6 +19,8 @@
 #include "update/update_state.h"
 #include "update/update_window.h"
 
+#include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -171,6 +173,35 @@ private Q_SLOTS:
         QVERIFY2(near(frame::windowWidth(again.get()), zoomedWidth),
                  qPrintable(QString::number(frame::windowWidth(again.get()))));
         again->reject();
+    }
+
+    // The right button on a text, or on the help offer's box, opens the background menu.
+    void rightButtonOpensTheBackgroundMenu_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("help offer: the box") << "Fmirl10"
+                                             << "imgChkRap";
+        QTest::newRow("language file: the title") << "FDwld02"
+                                                  << "lblTitre";
+        QTest::newRow("earlier versions: the notice") << "FmirlS"
+                                                      << "lblRetour";
+    }
+    void rightButtonOpensTheBackgroundMenu()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        const std::unique_ptr<QDialog> w = makeWindow(window);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QMenu *menu = w->findChild<frame::Frame *>()->PopMnu2;
+        QTest::mouseClick(w->findChild<QWidget *>(control), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+        // The box keeps its tick: only the left button ticks it.
+        if (auto *box = qobject_cast<QCheckBox *>(w->findChild<QWidget *>(control)))
+            QVERIFY(!box->isChecked());
+        w->reject();
     }
 
     // An empty title is a plain tip; an empty tip, none even while tips are on.

@@ -124,20 +124,32 @@ private Q_SLOTS:
     void refusedUpdatesLeaveEverythingAsItWas_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("tampered archive") << "tampered";
-        QTest::newRow("wrong signature") << "signature";
-        QTest::newRow("entry escaping the folder") << "escape";
-        QTest::newRow("entry that is a link") << "link";
-        QTest::newRow("entry not listed") << "unlisted";
-        QTest::newRow("listed entry missing") << "missing";
-        QTest::newRow("manifest of another version") << "version";
-        QTest::newRow("manifest of another platform") << "platform";
-        QTest::newRow("an offer not newer than the running version") << "older";
-        QTest::newRow("no key built in") << "nokey";
+        QTest::addColumn<QString>("reason");
+        const QString notAll = QStringLiteral("l'archive ne contient pas les fichiers de la liste");
+        QTest::newRow("tampered archive") << "tampered"
+                                          << "l'archive n'est pas celle que l'éditeur a signée";
+        QTest::newRow("wrong signature") << "signature"
+                                         << "la signature du manifeste n'est pas celle de l'éditeur";
+        QTest::newRow("entry escaping the folder") << "escape" << notAll;
+        QTest::newRow("entry that is a link")
+            << "link"
+            << "le fichier libmirlwindows.so ne figure pas dans la liste de l'éditeur";
+        QTest::newRow("entry not listed") << "unlisted" << notAll;
+        QTest::newRow("listed entry missing") << "missing" << notAll;
+        QTest::newRow("manifest of another version")
+            << "version" << QStringLiteral("le site propose la version 08.07.0001 pour ") + ThisPlatform();
+        QTest::newRow("manifest of another platform")
+            << "platform"
+            << "le site propose la version 08.06.0001 pour windows-i386";
+        QTest::newRow("an offer not newer than the running version")
+            << "older" << QStringLiteral("le site propose la version 08.05.0001 pour ") + ThisPlatform();
+        QTest::newRow("no key built in") << "nokey"
+                                         << "";
     }
     void refusedUpdatesLeaveEverythingAsItWas()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, reason);
         Publisher publisher, stranger;
         if (fault != QLatin1String("nokey")) publisher.trust();
         QList<Entry> entries = updateEntries(kNew);
@@ -168,11 +180,14 @@ private Q_SLOTS:
         window.show();
         QTest::mouseClick(window.btnDownload, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!mirltest::shownMessages().isEmpty(), 10000);
-        const QString shown = mirltest::shownMessages().join(u'|');
-        QVERIFY2(shown.startsWith(fault == QLatin1String("nokey")
-                                      ? QStringLiteral("Ce programme ne peut pas vérifier")
-                                      : QStringLiteral("La mise à jour n'a pas pu")),
-                 qPrintable(shown));
+        // Why, in the interface language.
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{reason.isEmpty()
+                                 ? QStringLiteral("Ce programme ne peut pas vérifier les mises à jour : "
+                                                  "téléchargez la nouvelle version depuis la page de "
+                                                  "l'éditeur.")
+                                 : QStringLiteral("La mise à jour n'a pas pu être installée :\r\n") + reason +
+                                       QStringLiteral("\r\nLa version en cours est conservée.")});
         QVERIFY(window.isVisible());
         QVERIFY(started_.isEmpty());
         QCOMPARE(folderContents(core::AppDir), before);
