@@ -368,7 +368,9 @@ void Printer::drawText(const QString &text)
     p.setFont(font());
     p.setPen(colourOf(ForeColor));
     p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), text);
-    pages_.last().append({Item::Text, cell, text, FontName, FontSize, FontBold});
+    Item item{Item::Text, cell, text, FontName, FontSize, FontBold};
+    item.struck = FontStrikethru;
+    pages_.last().append(item);
 }
 
 void Printer::Print(const QString &text)

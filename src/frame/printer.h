@@ -151,6 +151,8 @@ public:
         // An arc: its angles in radians.
         double startAngle = 0;
         double endAngle = 0;
+        // A text struck through.
+        bool struck = false;
     };
     // The items of each page of the current or last document.
     QList<QList<Item>> pages() const { return pages_; }
