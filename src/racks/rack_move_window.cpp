@@ -526,7 +526,7 @@ void FmirlZ2::btnValider_Click()
 void FmirlZ2::queryUnload()
 {
     core::MsgTitle.clear();
-    OfferMoveCoupons(kSection);
+    OfferMoveCoupons(kSection, MovesWithin::TwoRacks);
     core::IgnoreErrors([] { QFile::remove(RackWorkFile()); });
     core::IgnoreErrors([] { db::RngViewClose(); });
 }

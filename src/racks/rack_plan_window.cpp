@@ -178,14 +178,15 @@ bool PlanCellAt(const RackPlanView *plan, const RngLayoutHeader &header, const Q
     return true;
 }
 
-void OfferMoveCoupons(const QString &section)
+void OfferMoveCoupons(const QString &section, MovesWithin within)
 {
     RngMoves = ReduceMoves(RngMoves);
     if (RngMoves.isEmpty() || !core::CouponOn) return;
     core::MsgTitle = RackText(section, QStringLiteral("1232mes"));
-    core::ShowMsg(RackText(section, QStringLiteral("1524mes")) + QStringLiteral("\r\n") +
-                      RackText(section, QStringLiteral("1526mes")),
-                  core::msg::YesNo, core::AppTitle);
+    if (core::ShowMsg(RackText(section, QStringLiteral("1524mes")) + QStringLiteral("\r\n") +
+                          RackText(section, QStringLiteral("1526mes")),
+                      core::msg::YesNo, core::AppTitle) == core::msg::IdYes)
+        PrintMoveCoupons(section, RngMoves, within);
 }
 
 // ------------------------------------------------------------------ FmirlZ1
@@ -371,7 +372,7 @@ void FmirlZ1::afterMove(int row, int cell, const QString &lig, const QString &co
 void FmirlZ1::queryUnload()
 {
     core::MsgTitle.clear();
-    OfferMoveCoupons(kind().section);
+    OfferMoveCoupons(kind().section, MovesWithin::OneRack);
     stock::RngCells.clear();
     for (int i = 0; i < lstLC->count(); ++i)
         stock::RngCells.append(lstLC->item(i)->text());

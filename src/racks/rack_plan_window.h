@@ -10,6 +10,7 @@
 // Also the dragging of bottles that the rack move windows share with it.
 
 #include "racks/rack_cell_window.h"
+#include "racks/rack_coupons.h"
 #include "racks/rack_layout.h"
 
 #include <QPixmap>
@@ -55,8 +56,8 @@ bool PlanCellAt(const RackPlanView *plan, const RngLayoutHeader &header, const Q
 
 // At the closing of a window that moved bottles: RngMoves reduced to the net moves and,
 // when some remain and the Coupon option is on, the user asked (texts of `section`) whether
-// to print a coupon for each.
-void OfferMoveCoupons(const QString &section);
+// to print a coupon for each; on Yes they are printed.
+void OfferMoveCoupons(const QString &section, MovesWithin within);
 
 // ------------------------------------------------------------------ the plan window
 

@@ -12,6 +12,7 @@
 #include "frame/message_box.h"
 #include "racks/entry_positions_window.h"
 #include "racks/rack_choice_window.h"
+#include "racks/rack_coupons.h"
 #include "racks/rack_occupancy.h"
 #include "racks/rack_store_save.h"
 #include "racks/rack_window_parts.h"
@@ -102,6 +103,12 @@ void FmirlZ3::btnValider_Click()
     }
     db::RngViewClose();
     db::RngOfSolClose();
+    if (core::CouponOn) {
+        core::MsgTitle = text("1232mes");
+        if (core::ShowMsg(text("1516mes"), core::msg::YesNo | core::msg::Question, core::AppTitle) ==
+            core::msg::IdYes)
+            PrintStoreCoupons(db::Rng.Nom.str(), draft.cells);
+    }
     NbToStore = NbLeft;
     stock::EtatRefresh = true;
     accept();

@@ -3,7 +3,10 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
+#include "support/program_folder.h"
+
 #include "db/connection.h"
+#include "frame/printer_setup.h"
 #include "racks/rack_layout_codec.h"
 #include "racks/rack_plan_layout.h"
 #include "racks/rack_work_file.h"
@@ -111,6 +114,48 @@ bool dropAt(QWidget *plan, const DraggedCell &from, const QPoint &point)
     QDropEvent drop(QPointF(point), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(plan, &drop);
     return over.isAccepted();
+}
+
+QString printCouponsToPdf(bool failing)
+{
+    const QString pdf = mirltest::programFolder() +
+                        (failing ? QStringLiteral("no/coupons.pdf") : QStringLiteral("coupons.pdf"));
+    frame::Printer::current().setOutputFile(pdf);
+    frame::Printer::current().setOrientation(1);
+    frame::Printer::current().setPaperSize(9);
+    return pdf;
+}
+
+QList<frame::Printer::Item> printedTexts(const QList<frame::Printer::Item> &page, const QString &text)
+{
+    QList<frame::Printer::Item> out;
+    for (const frame::Printer::Item &i : page) {
+        if (i.kind == frame::Printer::Item::Text && i.text.trimmed() == text) out.append(i);
+    }
+    return out;
+}
+
+int cuttingLines(const QList<frame::Printer::Item> &page)
+{
+    int n = 0;
+    for (const frame::Printer::Item &i : page) {
+        const bool across = i.kind == frame::Printer::Item::Line && i.rect.height() == 0;
+        if (across && (i.rect.top() == 5655 || i.rect.top() == 11310)) ++n;
+    }
+    return n;
+}
+
+double fittedSize(const QString &sample)
+{
+    frame::LoadPrinterMargins();
+    frame::Printer probe;
+    probe.setOutputFile(mirltest::programFolder() + QStringLiteral("probe.pdf"));
+    probe.FontName = QStringLiteral("Times New Roman");
+    int size = 11;
+    probe.FontSize = size;
+    while (size > 6 && probe.TextWidth(sample) > frame::PrnW720)
+        probe.FontSize = --size;
+    return size;
 }
 
 } // namespace rackstest

@@ -3,6 +3,7 @@
 // of the data file, a bottle stored by another copy of the program, and drags driven by
 // hand (QDrag::exec would wait for a real pointer).
 
+#include "frame/printer.h"
 #include "racks/rack_plan_window.h"
 
 #include <QList>
@@ -44,5 +45,16 @@ void pressAt(QWidget *plan, const QPoint &point);
 // The pointer of a drag of that cell entering a plan at that point, then released there;
 // whether the plan took the drag over that point.
 bool dropAt(QWidget *plan, const racks::DraggedCell &from, const QPoint &point);
+
+// The coupons go into coupons.pdf of the test's folder, or, for a printer that fails, into
+// a folder that does not exist; the path.
+QString printCouponsToPdf(bool failing = false);
+// The texts of a printed page that read `text` once trimmed.
+QList<frame::Printer::Item> printedTexts(const QList<frame::Printer::Item> &page, const QString &text);
+// The cutting lines of a printed page: lines across at 5655 and 11310 twips.
+int cuttingLines(const QList<frame::Printer::Item> &page);
+// The base size of the coupons for that sample text: 11 points, lowered while the sample is
+// wider than the page's scaled 720 twips, 6 at least.
+double fittedSize(const QString &sample);
 
 } // namespace rackstest

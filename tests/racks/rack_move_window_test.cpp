@@ -1,7 +1,8 @@
 // The rack move windows as a user meets them from the re-keying window: a bottle dragged
 // from one rack to a free cell of the other moves its cell row and its stock line's storage
 // place, a cell taken meanwhile by another copy of the program is refused in the data file,
-// and on a screen too narrow for both plans the marked bottles of the first one are freed.
+// on a screen too narrow for both plans the marked bottles of the first one are freed, and
+// at closing the net moves are printed as coupons when the user asks for them.
 
 #include "moves_fixture.h"
 #include "racks_fixture.h"
@@ -10,6 +11,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/globals.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "racks/rack_layout_codec.h"
@@ -19,6 +21,7 @@
 #include "racks/rack_plan_view.h"
 #include "racks/rack_plan_window.h"
 
+#include <QDate>
 #include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
@@ -145,6 +148,49 @@ private Q_SLOTS:
         const QStringList left =
             freedMeanwhile ? QStringList{"1 1 A, 1", "1 1 A, 2"} : QStringList{"1 1 A, 2"};
         QCOMPARE(cellRows(), left + QStringList({"2 3 B, 1", "3 5 A, 1", "3 5 A, 2"}));
+    }
+
+    void theNetMovesArePrintedAsCoupons()
+    {
+        layRack(cellar::kCave, 1);
+        layRack(cellar::kArmoire, 1);
+        core::CouponOn = true;
+        core::DateOrder = QStringLiteral("U");
+        printCouponsToPdf();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
+            // Cave's A, 1 goes to C, 2 of Armoire and on to D, 1; A, 3 goes to B, 2 of Cave.
+            pressAt(w->pcbG, at(w->pcbG, 0, 0));
+            QVERIFY(dropAt(w->pcbD, recordedDrags().last(), at(w->pcbD, 2, 1)));
+            pressAt(w->pcbD, at(w->pcbD, 2, 1));
+            QVERIFY(dropAt(w->pcbD, recordedDrags().last(), at(w->pcbD, 3, 0)));
+            pressAt(w->pcbG, at(w->pcbG, 0, 2));
+            QVERIFY(dropAt(w->pcbG, recordedDrags().last(), at(w->pcbG, 1, 1)));
+        });
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(cuttingLines(pages.at(0)), 1);
+        const QList<frame::Printer::Item> &page = pages.at(0);
+        // The rack and cell left struck through, then the rack and cell reached and the
+        // day's date, month first.
+        const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+        for (const auto &[from, to] : QList<QPair<QString, QString>>{{"A, 1", "D, 1"}, {"A, 3", "B, 2"}}) {
+            const frame::Printer::Item was = printedTexts(page, from).value(0);
+            const frame::Printer::Item now = printedTexts(page, to).value(0);
+            QVERIFY(was.struck);
+            QVERIFY(!now.struck);
+            QVERIFY(now.rect.top() > was.rect.top());
+        }
+        QCOMPARE(printedTexts(page, today).size(), 2);
+        const QList<frame::Printer::Item> cave = printedTexts(page, QStringLiteral("Cave"));
+        QCOMPARE(cave.size(), 3);
+        QVERIFY(cave.at(0).struck);
+        QVERIFY(cave.at(1).struck);
+        QVERIFY(!cave.at(2).struck);
+        QCOMPARE(printedTexts(page, QStringLiteral("Armoire")).size(), 1);
+        QVERIFY(!printedTexts(page, QStringLiteral("Armoire")).first().struck);
+        QCOMPARE(printedTexts(page, QStringLiteral("Château  Palmer 2015")).size(), 1);
+        QCOMPARE(printedTexts(page, QStringLiteral("Château  Palmer 2018")).size(), 1);
     }
 };
 

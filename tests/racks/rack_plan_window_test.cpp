@@ -1,7 +1,8 @@
 // The rack plan windows as a user meets them from the cellar-book sheet: a bottle dragged to
 // a free cell moves its cell row and the wine's marks with it, drops where a bottle cannot
 // go change nothing, a read-only user only looks, and a cell taken by another copy of the
-// program after the plan was drawn is refused in the data file.
+// program after the plan was drawn is refused in the data file. At closing, the net moves are
+// printed as coupons when the user asks for them.
 
 #include "moves_fixture.h"
 #include "racks_fixture.h"
@@ -20,7 +21,10 @@
 #include "racks/rack_plan_view.h"
 #include "stock/entry_state.h"
 
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -199,6 +203,83 @@ private Q_SLOTS:
         QCOMPARE(cellRows(), (QStringList{"1 1 A, 1", "1 1 A, 2", "1 2 A, 3", "1 2 B, 3", "2 3 B, 1",
                                           "3 5 A, 1", "3 5 A, 2"}));
         QVERIFY(RngMoves.isEmpty());
+    }
+
+    void theNetMovesArePrintedAsCoupons()
+    {
+        layRack(cellar::kCave, 1);
+        storeMeanwhile(cellar::kCave, QStringLiteral("B"), QStringLiteral("1"), cellar::kPalmer2018);
+        cellar::reopenTables();
+        core::CouponOn = true;
+        core::DateOrder = QStringLiteral("E");
+        const QString pdf = printCouponsToPdf();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            // A, 1 goes to C, 1 and on to D, 1: one net move.
+            const QList<QPair<QPoint, QPoint>> moves{
+                {{0, 0}, {2, 0}}, {{0, 1}, {2, 1}}, {{0, 2}, {2, 2}}, {{1, 0}, {2, 3}}, {{2, 0}, {3, 0}}};
+            for (const auto &[from, to] : moves) {
+                pressOn(w, from.x(), from.y());
+                QVERIFY(dropAt(w->pcbRng, recordedDrags().last(), cellPoint(w->pcbRng, to.x(), to.y())));
+            }
+        });
+        QCOMPARE(RngMoves.size(), 4);
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(cuttingLines(pages.at(0)), 2);
+        QCOMPARE(cuttingLines(pages.at(1)), 0);
+        // One coupon per net move, in the order of their first moves: the cell left struck
+        // through above the cell reached and the day's date, day first.
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+        const QStringList wines{"Château  Palmer 2015", "Château  Palmer 2015", "Château  Palmer 2018",
+                                "Château  Palmer 2018"};
+        const QStringList left{"A, 1", "A, 2", "A, 3", "B, 1"};
+        const QStringList reached{"D, 1", "C, 2", "C, 3", "C, 4"};
+        for (int i = 0; i < 4; ++i) {
+            const QList<frame::Printer::Item> &page = pages.at(i / 3);
+            const frame::Printer::Item was = printedTexts(page, left.at(i)).value(0);
+            const frame::Printer::Item now = printedTexts(page, reached.at(i)).value(0);
+            QVERIFY(was.struck);
+            QVERIFY(!now.struck);
+            QCOMPARE(now.rect.left(), was.rect.left());
+            QVERIFY(now.rect.top() > was.rect.top());
+            const frame::Printer::Item date = printedTexts(page, today).value(i % 3);
+            QCOMPARE(date.rect.top(), now.rect.top());
+            QVERIFY(date.rect.left() > now.rect.right());
+            // The coupon's wine is the bold line nearest above its box.
+            const frame::Printer::Item *wine = nullptr;
+            for (const frame::Printer::Item &t : page) {
+                if (t.bold && t.rect.top() < was.rect.top() && (!wine || t.rect.top() > wine->rect.top()) &&
+                    t.text.startsWith(QStringLiteral("Château")))
+                    wine = &t;
+            }
+            QVERIFY(wine);
+            QCOMPARE(wine->text, wines.at(i));
+        }
+        // The rack is named once, not struck through.
+        const QList<frame::Printer::Item> rack = printedTexts(pages.at(0), QStringLiteral("Cave"));
+        QCOMPARE(rack.size(), 3);
+        QVERIFY(!rack.first().struck);
+    }
+
+    void aPrinterThatFailsSaysSoAndKeepsTheMoves()
+    {
+        layRack(cellar::kCave, 1);
+        core::CouponOn = true;
+        const QString pdf = printCouponsToPdf(true);
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openPlan(QStringLiteral("FmirlZ1"), [&](FmirlZ1 *w) {
+            pressOn(w, 0, 0);
+            dropAt(w->pcbRng, recordedDrags().value(0), cellPoint(w->pcbRng, 1, 2));
+        });
+        const QStringList shown = mirltest::shownMessages();
+        QCOMPARE(shown.size(), 2); // the question, then the printer's message
+        QCOMPARE(shown.last(), core::ResString(QStringLiteral("Mmirl10056mes")));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(frame::Printer::current().pages().isEmpty());
+        QVERIFY(cellRows().contains(QStringLiteral("1 1 B, 3")));
     }
 };
 

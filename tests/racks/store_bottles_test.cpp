@@ -1,7 +1,7 @@
 // The store-bottles windows as a user meets them from the rack choice: the bottles of a
 // stock line without cells given cells of a rack, in part and then in full, the storage
-// place set once every bottle has one, and a cell taken meanwhile that leaves nothing
-// written.
+// place set once every bottle has one, a cell taken meanwhile that leaves nothing written,
+// and the coupons of the bottles stored printed when the user asks for them.
 
 #include "moves_fixture.h"
 #include "racks_fixture.h"
@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "core/globals.h"
 #include "core/selection.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -27,6 +28,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +63,15 @@ void storeIn(const QString &rack, const QString &window, const std::function<voi
     show(&w);
     chooseItem(w.cmbRng, rack);
     w.btnFermer->click();
+}
+
+// The first message shown.
+mirltest::ShownWindow message()
+{
+    for (const mirltest::ShownWindow &w : mirltest::shownWindows()) {
+        if (w.name == QLatin1String("FMsg")) return w;
+    }
+    return {};
 }
 
 } // namespace
@@ -145,6 +156,77 @@ private Q_SLOTS:
         });
         QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "B, 1", "B, 3"}));
         QCOMPARE(NbToStore, 1);
+    }
+
+    void theStoredBottlesCouponsArePrinted_data()
+    {
+        QTest::addColumn<qint16>("model");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("plain grid") << qint16(1) << "FmirlZ3";
+        QTest::newRow("fixed model") << qint16(4) << "FmirlZ31";
+    }
+    void theStoredBottlesCouponsArePrinted()
+    {
+        QFETCH(qint16, model);
+        QFETCH(QString, window);
+        layRack(cellar::kArmoire, model);
+        // Palmer 2018 bought again: 4 bottles without a cell.
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = 5 WHERE Sol_Id = ?"), {cellar::kPalmer2018});
+        cellar::reopenTables();
+        core::CouponOn = true;
+        const QString pdf = printCouponsToPdf();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        storeIn(QStringLiteral("Armoire"), window, [](FmirlZ3 *w) {
+            for (const auto &[row, cell] : {std::pair{2, 2}, {0, 0}, {1, 1}, {2, 0}})
+                pickCell(w->pcbRng, row, cell);
+            w->btnValider->click();
+        });
+        QCOMPARE(NbToStore, 0);
+        const mirltest::ShownWindow question = message();
+        QCOMPARE(question.heading, core::ResString(QStringLiteral("FmirlZ31232mes")));
+        QCOMPARE(question.text, core::ResString(QStringLiteral("FmirlZ31516mes")));
+
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QCOMPARE(cuttingLines(pages.at(0)), 2);
+        QCOMPARE(cuttingLines(pages.at(1)), 0);
+        const double size = fittedSize(core::ResString(QStringLiteral("FmirlZ30486tip")));
+        for (int page = 0; page < 2; ++page) {
+            const QList<frame::Printer::Item> wine =
+                printedTexts(pages.at(page), QStringLiteral("Château  Palmer 2018"));
+            QCOMPARE(wine.size(), page == 0 ? 3 : 1);
+            QCOMPARE(wine.first().fontSize, size + 6);
+            QVERIFY(wine.first().bold);
+            const QList<frame::Printer::Item> appellation =
+                printedTexts(pages.at(page), QStringLiteral("Margaux Rouge"));
+            QCOMPARE(appellation.first().fontSize, size + 4);
+            QCOMPARE(printedTexts(pages.at(page), QStringLiteral("Armoire")).first().fontSize, size);
+            QCOMPARE(printedTexts(pages.at(page), core::ResString(QStringLiteral("FmirlZ31518tit"))).size(),
+                     wine.size());
+        }
+        // One coupon per cell, in pick order.
+        const QStringList cells{"C, 3", "A, 1", "B, 2", "C, 1"};
+        for (int i = 0; i < 4; ++i) {
+            const QList<frame::Printer::Item> cell = printedTexts(pages.at(i / 3), cells.at(i));
+            QCOMPARE(cell.size(), 1);
+            QVERIFY(!cell.first().struck);
+        }
+    }
+
+    void noCouponsWhenTheUserSaysNo()
+    {
+        layRack(cellar::kArmoire, 1);
+        core::CouponOn = true;
+        const QString pdf = printCouponsToPdf();
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        storeIn(QStringLiteral("Armoire"), QStringLiteral("FmirlZ3"), [](FmirlZ3 *w) {
+            pickCell(w->pcbRng, 0, 0);
+            w->btnValider->click();
+        });
+        QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "A, 1"}));
+        QCOMPARE(message().text, core::ResString(QStringLiteral("FmirlZ31516mes")));
+        QVERIFY(!QFile::exists(pdf));
     }
 };
 
