@@ -235,6 +235,8 @@ void FDwld01::install(bool placed)
         return;
     }
     QFile::remove(archivePath());
+    // The program ends without closing this window: its place, size and look are kept now.
+    frame->queryUnload();
     core::MsgTitle = text("2284mes");
     core::ShowMsg(text("2280mes") + kCrLf + text("2282mes"), core::msg::Information);
     backup::RestartProgram(manifest->version);

@@ -84,7 +84,12 @@ private Q_SLOTS:
         const int ended = mirltest::endProgramCount();
 
         FDwld01 window;
+        window.show();
+        window.move(100, 60);
         download(window);
+        // The window's place stays for the next update, though the program ends without
+        // closing it.
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("FDwld01Left"), QString()), QStringLiteral("1500"));
         QCOMPARE(
             mirltest::shownMessages(),
             QStringList{QStringLiteral("La nouvelle version est installée.\r\nLe programme va redémarrer.")});
