@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,8 +98,14 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
     btnFermer =
         namedButton(this, QStringLiteral("btnFermer"), core::SharedText(QStringLiteral("MMirl20090btn")));
     btnFermer->setDefault(true);
+    imgCadre = new QFrame(this);
+    imgCadre->setObjectName(QStringLiteral("imgCadre"));
+    imgCadre->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    imgCadre->installEventFilter(this);
+    auto *list = new QVBoxLayout(imgCadre);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblTitre);
+    layout->addWidget(imgCadre);
     for (const HelpLanguage &l : kHelpLanguages) {
         QLabel *link = namedLabel(this, QLatin1String(l.label), text(l.captionKey));
         QPalette palette = link->palette();
@@ -107,7 +114,7 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
         link->setCursor(Qt::PointingHandCursor);
         link->setEnabled(false);
         link->installEventFilter(this);
-        layout->addWidget(link);
+        list->addWidget(link);
         languages.append(link);
     }
     layout->addStretch();
@@ -120,7 +127,7 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 
     frame->setTitleLists({lblTitre, lblFormName});
-    frame->forwardMouseFrom({lblTitre, lblFormName});
+    frame->forwardMouseFrom({lblTitre, lblFormName, imgCadre});
     frame->load();
     for (int row = 0; row < languages.size(); ++row)
         plainTip(languages.at(row), UpdateFileUrl(helpFileName(kHelpLanguages[row])).toDisplayString());
@@ -169,7 +176,16 @@ void FDwldA3::done(int result)
 bool FDwldA3::eventFilter(QObject *watched, QEvent *event)
 {
     const int row = languages.indexOf(qobject_cast<QLabel *>(watched));
-    if (row < 0) return QDialog::eventFilter(watched, event);
+    if (row < 0) {
+        // Off the links, none is underlined.
+        if (watched == imgCadre && event->type() == QEvent::Enter)
+            for (QLabel *l : std::as_const(languages)) {
+                QFont font = l->font();
+                font.setUnderline(false);
+                l->setFont(font);
+            }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::Enter) {
         for (QLabel *l : languages) {
             QFont font = l->font();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     QLabel *lblTitre = nullptr;
     // In the order of the language table: fr, sp, en, du, ge, pt, it, ca.
     QList<QLabel *> languages;
+    // The frame drawn around the list.
+    QFrame *imgCadre = nullptr;
     QPushButton *btnFermer = nullptr;
     QLabel *lblFormName = nullptr;
     frame::Frame *frame = nullptr;

@@ -132,7 +132,11 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     lblFormName = formNameLabel(this);
+    imgDownload = downloadPicture(this);
 
+    auto *title = new QHBoxLayout;
+    title->addWidget(imgDownload);
+    title->addWidget(lblTitre, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addWidget(btnDownload);
@@ -140,7 +144,7 @@ FileDownloadWindow::FileDownloadWindow(FileRequest request, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(btnExit);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitre);
+    layout->addLayout(title);
     layout->addWidget(pgbTelech);
     layout->addWidget(lblProgress);
     layout->addStretch();

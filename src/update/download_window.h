@@ -48,6 +48,7 @@ public:
     ~FileDownloadWindow() override;
 
     QLabel *lblTitre = nullptr;
+    QLabel *imgDownload = nullptr;
     QLabel *lblProgress = nullptr;
     QProgressBar *pgbTelech = nullptr;
     QPushButton *btnDownload = nullptr;

@@ -8,12 +8,15 @@
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
 
 namespace update {
 
@@ -30,6 +33,29 @@ inline QPushButton *namedButton(QWidget *parent, const QString &name, const QStr
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
+}
+
+// A picture that only decorates its window.
+inline QLabel *decorationPicture(QWidget *parent, const QString &name, const QIcon &icon)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(icon.pixmap(32, 32));
+    return l;
+}
+
+// The download arrow of the download windows.
+inline QLabel *downloadPicture(QWidget *parent)
+{
+    return decorationPicture(parent, QStringLiteral("imgDownload"),
+                             QIcon::fromTheme(QStringLiteral("folder-download"),
+                                              parent->style()->standardIcon(QStyle::SP_ArrowDown)));
+}
+
+// The program's own picture.
+inline QLabel *logoPicture(QWidget *parent)
+{
+    return decorationPicture(parent, QStringLiteral("imgLogo"), QApplication::windowIcon());
 }
 
 inline void makeBold(QLabel *label)

@@ -74,6 +74,8 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     btnExit = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnExit->setObjectName(QStringLiteral("btnExit"));
     lblFormName = formNameLabel(this);
+    imgLogo = logoPicture(this);
+    imgDownload = downloadPicture(this);
 
     auto *versions = new QGridLayout;
     versions->addWidget(lblTVers, 0, 0);
@@ -82,6 +84,9 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     versions->addWidget(lblNewVers, 1, 1);
     versions->addWidget(lblFeatures, 2, 0, 1, 2);
     versions->addWidget(lblMinVers, 3, 0, 1, 2);
+    versions->addWidget(imgLogo, 0, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    versions->addWidget(imgDownload, 2, 2, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    versions->setColumnStretch(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(lblFormName, 0, Qt::AlignBottom);
     buttons->addWidget(btnDownload);
@@ -108,7 +113,7 @@ FDwld01::FDwld01(QWidget *parent) : QDialog(parent)
     // The site is asked before the window takes its place: the wait runs events.
     frame->setTitleLists({lblTNVers, lblTVers, lblProgress, lblVersion, lblNewVers, lblFormName});
     frame->forwardMouseFrom({lblTNVers, lblTVers, lblProgress, lblFormName, lblMessage, lblMinVers,
-                             lblNewVers, lblVersion, pgbTelech});
+                             lblNewVers, lblVersion, imgLogo, imgDownload, pgbTelech});
     frame->load();
     lblMinVers->clear();
     lblMessage->clear();

@@ -30,6 +30,8 @@ public:
     QLabel *lblFeatures = nullptr;
     QLabel *lblMinVers = nullptr;
     QLabel *lblMessage = nullptr;
+    QLabel *imgLogo = nullptr;
+    QLabel *imgDownload = nullptr;
     QLabel *lblProgress = nullptr;
     QProgressBar *pgbTelech = nullptr;
     QPushButton *btnDownload = nullptr;

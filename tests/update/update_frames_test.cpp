@@ -186,6 +186,12 @@ private Q_SLOTS:
                                                   << "lblTitre";
         QTest::newRow("earlier versions: the notice") << "FmirlS"
                                                       << "lblRetour";
+        QTest::newRow("update: the logo") << "FDwld01"
+                                          << "imgLogo";
+        QTest::newRow("update: the download picture") << "FDwld01"
+                                                      << "imgDownload";
+        QTest::newRow("help chooser: the frame of the list") << "FDwldA3"
+                                                             << "imgCadre";
     }
     void rightButtonOpensTheBackgroundMenu()
     {
