@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 
 namespace db {
@@ -62,6 +63,31 @@ bool isAttached()
     bool attached = false;
     attachedPath(&attached);
     return attached;
+}
+
+// The file attached as the data schema (device and inode; zeros when none), which a file
+// of the same name put in its place since is not.
+struct FileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId &) const = default;
+};
+FileId g_attachedFile;
+
+FileId fileIdOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+void detachData()
+{
+    g_attachedFile = {};
+    exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
 }
 
 int g_ownAccountWrites = 0;
@@ -195,6 +221,7 @@ void OpenMda()
     core::ErrTable.clear();
     WorkgroupPath = QStringLiteral("system.mdw");
     if (mainConnOpen()) CloseBase();
+    g_attachedFile = {};
     if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
         // A reconnection: every cached row set of the old connection is stale.
         invalidateRecordsets();
@@ -235,8 +262,7 @@ void CloseBase()
     if (!BaseOpen) return;
     CloseAllTables();
     try {
-        if (mainConnOpen() && isAttached())
-            exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
+        if (mainConnOpen() && isAttached()) detachData();
     } catch (const DbError &) {
         // Closing ignores every error of the connection.
     }
@@ -378,12 +404,12 @@ void zzInitmirl()
         const QString wanted = QFileInfo(normal).absoluteFilePath();
         if (current.compare(wanted, Qt::CaseInsensitive) != 0) {
             core::ErrTable = QLatin1String(kDataSchema);
-            if (!current.isEmpty() || isAttached())
-                exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
+            if (!current.isEmpty() || isAttached()) detachData();
             exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {wanted});
             // Reading the schema tells a file that is not a database at once.
             select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
             invalidateRecordsets();
+            g_attachedFile = fileIdOf(wanted);
         }
         BaseOpen = true;
     } catch (const core::EndingFault &) {
@@ -393,6 +419,14 @@ void zzInitmirl()
                                 {QStringLiteral("Mirl1"), QStringLiteral("zzInitMirl"), DataFilePath,
                                  core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep});
     }
+}
+
+bool attachedFileIs(const QString &path)
+{
+    if (g_attachedFile == FileId() || !mainConnOpen() || fileIdOf(path) != g_attachedFile) return false;
+    bool attached = false;
+    const QString current = attachedPath(&attached);
+    return attached && QFileInfo(current) == QFileInfo(path);
 }
 
 bool isNetworkPath(const QString &path)

@@ -63,6 +63,10 @@ bool inTransaction();
 // EndingFault; a file that cannot be attached throws a fatal PlacedError.
 void zzInitmirl();
 
+// True while the file at `path` is the one attached as the data schema (the same file, not
+// only the same name).
+bool attachedFileIs(const QString &path);
+
 // True while `path` lies on a network file system (cifs, smb, nfs ...) or is a UNC path.
 bool isNetworkPath(const QString &path);
 

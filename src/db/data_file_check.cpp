@@ -2,12 +2,15 @@
 
 #include "db/connection.h"
 #include "db/db_error.h"
+#include "db/file_catalog.h"
 #include "db/schema.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace db {
 
@@ -23,44 +26,25 @@ bool hasSqliteHeader(const QString &path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-// Runs `read` on a read-only connection to the file; false when it cannot be opened.
-template <class F> bool readOnly(const QString &path, F &&read)
-{
-    bool done = false;
-    {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kCheckConnection));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            done = read(q);
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(kCheckConnection));
-    return done;
-}
-
 } // namespace
 
 DataFileKind checkDataFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) return DataFileKind::Missing;
     if (!hasSqliteHeader(path)) return DataFileKind::NotSqlite;
-    QStringList tables;
-    int version = 0;
-    const bool readable = readOnly(path, [&](QSqlQuery &q) {
-        if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) return false;
-        while (q.next())
-            tables.append(q.value(0).toString());
-        if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next()) version = q.value(0).toInt();
-        return true;
-    });
-    if (!readable) return DataFileKind::Unreadable;
-    for (const QString &needed : schema::signatureTables()) {
-        if (!tables.contains(needed, Qt::CaseInsensitive)) return DataFileKind::NotOurs;
+    std::shared_ptr<const FileCatalog> catalog;
+    try {
+        catalog = fileCatalog(path);
+    } catch (const DbError &) {
+        return DataFileKind::Unreadable;
     }
+    for (const QString &needed : schema::signatureTables()) {
+        const bool held = std::any_of(catalog->tables.cbegin(), catalog->tables.cend(), [&](const auto &t) {
+            return t.name.compare(needed, Qt::CaseInsensitive) == 0;
+        });
+        if (!held) return DataFileKind::NotOurs;
+    }
+    const int version = catalog->userVersion;
     // Opening would bring it "up" to this program's schema and lower its version.
     if (version > schema::kCurrentVersion) return DataFileKind::Newer;
     return DataFileKind::DataFile;

@@ -13,6 +13,7 @@
 #include "db/dishes.h"
 #include "db/exit_comments.h"
 #include "db/exit_types.h"
+#include "db/file_catalog.h"
 #include "db/food_pairings.h"
 #include "db/geography.h"
 #include "db/grapes.h"
@@ -114,6 +115,7 @@ void resetDb()
     resetRecords();
     resetConnectionState();
     resetDataFileState();
+    forgetFileCatalogs();
     resetUserRecords();
     resetReportLines();
     WineComment.clear();

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "db/connection.h"
+#include "db/file_catalog.h"
 #include "db/schema_sql.h"
 #include "db/sqlite_ext.h"
 #include "db/stamp.h"
@@ -26,13 +27,15 @@ QString asciiFolded(const QString &name)
     return folded;
 }
 
-// The file's tables with their columns, and its index names, read in two queries when first
+// The file's tables with their columns, and its index names, read from its catalog when first
 // asked and read again after any statement of the upgrade: the checks of every release's
 // tables and columns then cost no query each.
 class FileSchema
 {
 public:
     explicit FileSchema(const QString &conn) : conn_(conn) {}
+    // The catalog already read, for an upgrade that only looks.
+    explicit FileSchema(const FileCatalog &catalog) { take(catalog); }
 
     bool hasTable(const QString &table)
     {
@@ -51,26 +54,37 @@ public:
         load();
         return indexes_.contains(asciiFolded(name));
     }
+    int userVersion()
+    {
+        load();
+        return userVersion_;
+    }
+    int applicationId()
+    {
+        load();
+        return applicationId_;
+    }
     void changed() { loaded_ = false; }
 
 private:
     void load()
     {
-        if (loaded_) return;
+        if (!loaded_) take(readCatalog(conn_));
+    }
+
+    void take(const FileCatalog &catalog)
+    {
         columns_.clear();
         indexes_.clear();
-        const QueryRows cols =
-            select(QStringLiteral("SELECT m.name, p.name FROM sqlite_master m "
-                                  "LEFT JOIN pragma_table_info(m.name) p WHERE m.type = 'table'"),
-                   {}, conn_);
-        for (const QVector<QVariant> &row : cols.rows) {
-            QSet<QString> &names = columns_[asciiFolded(row.at(0).toString())];
-            if (!row.at(1).isNull()) names.insert(row.at(1).toString().toCaseFolded());
+        for (const FileCatalog::Table &t : catalog.tables) {
+            QSet<QString> &names = columns_[asciiFolded(t.name)];
+            for (const QString &c : t.columns)
+                names.insert(c.toCaseFolded());
         }
-        const QueryRows ix =
-            select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"), {}, conn_);
-        for (const QVector<QVariant> &row : ix.rows)
-            indexes_.insert(asciiFolded(row.at(0).toString()));
+        for (const QString &ix : catalog.indexes)
+            indexes_.insert(asciiFolded(ix));
+        userVersion_ = catalog.userVersion;
+        applicationId_ = catalog.applicationId;
         loaded_ = true;
     }
 
@@ -78,24 +92,27 @@ private:
     bool loaded_ = false;
     QHash<QString, QSet<QString>> columns_;
     QSet<QString> indexes_;
+    int userVersion_ = 0;
+    int applicationId_ = 0;
+};
+
+// Thrown by an upgrade that only looks, at the first statement it would run.
+struct WouldWrite
+{
 };
 
 class Upgrade
 {
 public:
     explicit Upgrade(const QString &conn) : conn_(conn), schema_(conn) {}
+    // An upgrade that only looks at the catalog: see upToDate.
+    explicit Upgrade(const FileCatalog &catalog) : schema_(catalog), looking_(true) {}
 
     UpgradeResult run()
     {
         exec(QStringLiteral("BEGIN"));
         try {
-            for (int v = 1; v <= schema::kCurrentVersion; ++v)
-                step(v);
-            addLookupIndexes();
-            reorderLabelIndexes();
-            const int version = scalar(QStringLiteral("PRAGMA user_version"), {}, conn_).toInt();
-            if (result_.changed() || version < schema::kCurrentVersion)
-                exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
+            apply();
             exec(QStringLiteral("COMMIT"));
         } catch (...) {
             core::IgnoreErrors([this] { exec(QStringLiteral("ROLLBACK")); });
@@ -104,9 +121,31 @@ public:
         return result_;
     }
 
+    // Whether the upgrade would leave the file as it is: it stops at its first write.
+    bool upToDate()
+    {
+        try {
+            apply();
+        } catch (const WouldWrite &) {
+            return false;
+        }
+        return true;
+    }
+
 private:
+    void apply()
+    {
+        for (int v = 1; v <= schema::kCurrentVersion; ++v)
+            step(v);
+        addLookupIndexes();
+        reorderLabelIndexes();
+        if (result_.changed() || schema_.userVersion() < schema::kCurrentVersion)
+            exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
+    }
+
     void exec(const QString &sql)
     {
+        if (looking_) throw WouldWrite();
         schema_.changed();
         db::exec(sql, {}, conn_);
     }
@@ -145,7 +184,7 @@ private:
     // has its label indexes rebuilt once, or the lookups through them would miss rows.
     void reorderLabelIndexes()
     {
-        if (scalar(QStringLiteral("PRAGMA application_id"), {}, conn_).toInt() == kLabelOrder) return;
+        if (schema_.applicationId() == kLabelOrder) return;
         exec(QStringLiteral("REINDEX %1").arg(QLatin1String(kLabelCollation)));
         exec(QStringLiteral("PRAGMA application_id = %1").arg(kLabelOrder));
     }
@@ -167,6 +206,7 @@ private:
 
     void dropColumn(const QString &table, const QString &column)
     {
+        if (looking_) throw WouldWrite();
         core::ErrTable = table;
         if (table == QLatin1String("Sortie") && column == QLatin1String("TypSor")) carryExitTypes();
         // A column that cannot be dropped (an index of its own keeps it) does no harm: it
@@ -205,6 +245,7 @@ private:
 
     QString conn_;
     FileSchema schema_;
+    bool looking_ = false;
     UpgradeResult result_;
 };
 
@@ -231,6 +272,8 @@ bool columnExists(const QString &connectionName, const QString &table, const QSt
 
 UpgradeResult UpgradeDataFile(const QString &path)
 {
+    // Most openings find the file as this program left it: then it is not opened for writing.
+    if (Upgrade(*fileCatalog(path)).upToDate()) return {};
     UpgradeResult result;
     {
         openSqliteFile(kUpgradeConnection, path);

@@ -3,10 +3,13 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "db/connection.h"
+#include "db/file_catalog.h"
 #include "db/stamp.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+
+#include <algorithm>
 
 namespace db {
 
@@ -57,13 +60,11 @@ FileConnection dataConnection()
     return FileConnection(QStringLiteral("mirl-users-data"), DataFilePath, false);
 }
 
-bool hasTable(const QString &connection, const QString &table, bool tablesOnly)
+bool hasTable(const FileCatalog &catalog, const QString &table, bool tablesOnly)
 {
-    const QString sql =
-        tablesOnly ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?")
-                   : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = ? AND "
-                                    "type IN ('table', 'view')");
-    return scalar(sql, {table}, connection).toInt() > 0;
+    const bool isTable = std::any_of(catalog.tables.cbegin(), catalog.tables.cend(),
+                                     [&](const FileCatalog::Table &t) { return t.name == table; });
+    return isTable || (!tablesOnly && catalog.views.contains(table));
 }
 
 void empty(int which)
@@ -146,14 +147,12 @@ void move(int which)
 UserTableFacts userTableFacts()
 {
     UserTableFacts f;
-    {
-        FileConnection syst = systConnection();
-        for (int i = 0; i < 3; ++i)
-            f.systKeeps[i] = hasTable(syst.name(), QLatin1String(kUserTables[i]), true);
+    const std::shared_ptr<const FileCatalog> syst = fileCatalog(systPath());
+    const std::shared_ptr<const FileCatalog> data = fileCatalog(DataFilePath);
+    for (int i = 0; i < 3; ++i) {
+        f.systKeeps[i] = hasTable(*syst, QLatin1String(kUserTables[i]), true);
+        f.dataHas[i] = hasTable(*data, QLatin1String(kUserTables[i]), false);
     }
-    FileConnection data = dataConnection();
-    for (int i = 0; i < 3; ++i)
-        f.dataHas[i] = hasTable(data.name(), QLatin1String(kUserTables[i]), false);
     return f;
 }
 

@@ -189,6 +189,24 @@ private Q_SLOTS:
         mirltest::closeFile(path);
     }
 
+    // What an opening learnt of a file's tables holds only while the file stays as it was: an
+    // index that another program dropped since is made again at the next opening.
+    void fileChangedSinceItsOpeningIsCheckedAgain()
+    {
+        const QString path = olderFile(db::schema::kCurrentVersion);
+        open(path);
+        const QString lookup = QStringLiteral("MvEWine");
+        QString conn = mirltest::openFile(path);
+        QVERIFY(mirltest::indexNames(conn).contains(lookup));
+        db::exec(QStringLiteral("DROP INDEX \"%1\"").arg(lookup), {}, conn);
+        mirltest::closeFile(path);
+
+        open(path);
+        conn = mirltest::openFile(path);
+        QVERIFY(mirltest::indexNames(conn).contains(lookup));
+        mirltest::closeFile(path);
+    }
+
     // A file whose label indexes were built in another order (accented letters after z, as
     // an earlier release sorted them) has them rebuilt at its opening: lookups find every
     // label and the file checks whole.
