@@ -30,11 +30,34 @@ QString stripQuotes(QString v)
     return v;
 }
 
-// One parsed INI file; sections and entries keyed in lower case, the first of each kept.
+// One INI file; sections and entries keyed in lower case, the first of each kept. A section's
+// entries are read when one of them is first asked for: a language file holds the texts of
+// every window, and a start reads those of a few.
 struct Profile
 {
-    QHash<QString, QHash<QString, QString>> sections;
+    QString text;
+    QHash<QString, QStringView> sections; // each section's lines, within `text`
+    QHash<QString, QHash<QString, QString>> entries;
+
+    const QHash<QString, QString> *section(const QString &name);
 };
+
+const QHash<QString, QString> *Profile::section(const QString &name)
+{
+    const auto read = entries.constFind(name);
+    if (read != entries.cend()) return &*read;
+    const auto lines = sections.constFind(name);
+    if (lines == sections.cend()) return nullptr;
+    QHash<QString, QString> &found = entries[name];
+    for (QStringView raw : lines->split(u'\n')) {
+        const QStringView line = raw.trimmed();
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        const QString key = line.left(eq).trimmed().toString().toLower();
+        if (!found.contains(key)) found.insert(key, stripQuotes(line.mid(eq + 1).toString()));
+    }
+    return &found;
+}
 
 // What tells that a file changed since it was read: its identity, time and size, read
 // in one call (every text looked up checks it).
@@ -62,7 +85,7 @@ struct CachedProfile
     Profile profile;
 };
 
-const Profile *loadProfile(const QString &file)
+Profile *loadProfile(const QString &file)
 {
     static QHash<QString, CachedProfile> cache;
     const std::optional<FileStamp> stamp = stampOf(file);
@@ -74,33 +97,33 @@ const Profile *loadProfile(const QString &file)
     if (it != cache.end() && it->stamp == *stamp) return &it->profile;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    CachedProfile entry;
-    entry.stamp = *stamp;
-    QString text = decodeText(f.readAll());
+    it = cache.insert(file, CachedProfile{*stamp, {}});
+    Profile &profile = it->profile;
+    QString &text = profile.text;
+    text = decodeText(f.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    QHash<QString, QString> *current = nullptr;
-    bool skipSection = false;
-    const auto lines = QStringView(text).split(u'\n');
-    for (QStringView raw : lines) {
-        const QStringView line = raw.trimmed();
-        if (line.isEmpty()) continue;
-        if (line.front() == u'[') {
-            const qsizetype close = line.indexOf(u']');
-            const QString name =
-                line.mid(1, close < 0 ? line.size() - 1 : close - 1).trimmed().toString().toLower();
-            // A section that appears twice keeps its first occurrence only.
-            skipSection = entry.profile.sections.contains(name);
-            current = skipSection ? nullptr : &entry.profile.sections[name];
-            continue;
+    // Where each section's lines begin and end; a section that appears twice keeps its first
+    // occurrence only.
+    QString current;
+    qsizetype begin = -1;
+    auto close = [&](qsizetype end) {
+        if (begin >= 0) profile.sections.insert(current, QStringView(text).mid(begin, end - begin));
+    };
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype next = text.indexOf(u'\n', at);
+        if (next < 0) next = text.size();
+        const QStringView line = QStringView(text).mid(at, next - at).trimmed();
+        if (!line.isEmpty() && line.front() == u'[') {
+            close(at);
+            const qsizetype bracket = line.indexOf(u']');
+            current = line.mid(1, bracket < 0 ? line.size() - 1 : bracket - 1).trimmed().toString().toLower();
+            begin = profile.sections.contains(current) ? -1 : next;
         }
-        if (!current || skipSection) continue;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0) continue;
-        const QString key = line.left(eq).trimmed().toString().toLower();
-        if (!current->contains(key)) current->insert(key, stripQuotes(line.mid(eq + 1).toString()));
+        at = next + 1;
     }
-    it = cache.insert(file, entry);
-    return &it->profile;
+    close(text.size());
+    return &profile;
 }
 
 // The fifty shared texts, by key.
@@ -125,10 +148,10 @@ const char *const kSharedKeys[] = {
 
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value)
 {
-    const Profile *p = loadProfile(file);
+    Profile *p = loadProfile(file);
     if (!p) return false;
-    const auto s = p->sections.constFind(section.toLower());
-    if (s == p->sections.cend()) return false;
+    const QHash<QString, QString> *s = p->section(section.toLower());
+    if (!s) return false;
     const auto e = s->constFind(entry.trimmed().toLower());
     if (e == s->cend() || e->isEmpty()) return false;
     *value = *e;
