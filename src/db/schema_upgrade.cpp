@@ -193,12 +193,11 @@ private:
     {
         for (const schema::Table &t : schema::tables()) {
             if (!schema_.hasTable(t.name)) continue;
-            const QStringList statements = schema::createIndexSql(t);
             for (int i = 0; i < t.indexes.size(); ++i) {
                 const schema::Index &ix = t.indexes.at(i);
                 if (!ix.lookup || schema_.hasIndex(ix.name)) continue;
                 core::ErrTable = t.name;
-                exec(statements.at(i));
+                exec(schema::createIndexSql(t).at(i));
                 result_.addedIndexes.append(ix.name);
             }
         }
