@@ -1,0 +1,71 @@
+// Libraries loaded at their first use: found, resolved, and refused with a message that
+// names the library when it cannot be loaded.
+
+#include "support/test_main.h"
+
+#include "core/error.h"
+#include "core/late_library.h"
+
+#include <QTest>
+
+#include <zlib.h>
+
+using namespace core;
+
+namespace {
+
+LateLibrary &zlib()
+{
+    static LateLibrary library(QStringLiteral("libz.so.1"));
+    return library;
+}
+
+} // namespace
+
+class TestLateLibrary : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void resolvesFunctionsOfASystemLibrary()
+    {
+        // The same function twice: resolved once per place of call, the same address.
+        const char *version = LATE_CALL(zlib(), zlibVersion)();
+        QVERIFY(version && *version);
+        QCOMPARE(zlib().symbol("zlibVersion"), reinterpret_cast<void *>(&zlibVersion));
+    }
+
+    void refusalsNameTheLibrary_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("missing library")
+            << "libmirl-nowhere.so.9" << QByteArray("zlibVersion") << "libmirl-nowhere.so.9";
+        QTest::newRow("missing symbol")
+            << "libz.so.1" << QByteArray("mirlNoSuchFunction") << "mirlNoSuchFunction";
+    }
+    void refusalsNameTheLibrary()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, symbol);
+        QFETCH(QString, named);
+        LateLibrary library(file);
+        try {
+            library.symbol(symbol.constData());
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QCOMPARE(e.number(), errnum::FileNotFound);
+            QVERIFY2(e.description().contains(named), qPrintable(e.description()));
+            QVERIFY2(e.description().contains(file), qPrintable(e.description()));
+        }
+    }
+
+    void modulesAreLookedForInTheBuildWhenNotBesideTheProgram()
+    {
+        const LateLibrary module = LateLibrary::module(QStringLiteral("mirlnowhere"));
+        QVERIFY(module.fileName().endsWith(QLatin1String("/libmirlnowhere.so")));
+    }
+};
+MIRL_TEST_CLASS(TestLateLibrary)
+
+#include "late_library_test.moc"
