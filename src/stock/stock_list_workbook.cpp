@@ -2,6 +2,7 @@
 
 #include "core/app_paths.h"
 #include "core/error.h"
+#include "core/late_library.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -14,25 +15,34 @@ namespace stock {
 
 namespace {
 
+// libxlsxwriter, loaded at the first workbook written.
+core::LateLibrary &xlsxwriter()
+{
+    static core::LateLibrary library(QStringLiteral(MIRL_XLSXWRITER_LIBRARY));
+    return library;
+}
+
+#define XLSX(fn) LATE_CALL(xlsxwriter(), fn)
+
 // The ground of the captions: the light tint (80 %) of the office theme's fourth accent.
 constexpr lxw_color_t kCaptionGround = 0xFFF2CC;
 
 [[noreturn]] void fail(const QString &path, lxw_error error)
 {
     QFile::remove(path);
-    throw core::Error(
-        core::errnum::PathFileAccess,
-        QStringLiteral("Path/File access error: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(error))));
+    throw core::Error(core::errnum::PathFileAccess,
+                      QStringLiteral("Path/File access error: %1 (%2)")
+                          .arg(path, QString::fromUtf8(XLSX(lxw_strerror)(error))));
 }
 
 lxw_format *captionFormat(lxw_workbook *book, uint8_t align)
 {
-    lxw_format *f = workbook_add_format(book);
-    format_set_bold(f);
-    format_set_border(f, LXW_BORDER_MEDIUM);
-    format_set_pattern(f, LXW_PATTERN_SOLID);
-    format_set_bg_color(f, kCaptionGround);
-    if (align != LXW_ALIGN_NONE) format_set_align(f, align);
+    lxw_format *f = XLSX(workbook_add_format)(book);
+    XLSX(format_set_bold)(f);
+    XLSX(format_set_border)(f, LXW_BORDER_MEDIUM);
+    XLSX(format_set_pattern)(f, LXW_PATTERN_SOLID);
+    XLSX(format_set_bg_color)(f, kCaptionGround);
+    if (align != LXW_ALIGN_NONE) XLSX(format_set_align)(f, align);
     return f;
 }
 
@@ -65,11 +75,11 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir.isEmpty() ? nullptr : tmpdir.data();
-    lxw_workbook *book = workbook_new_opt(file.constData(), &options);
+    lxw_workbook *book = XLSX(workbook_new_opt)(file.constData(), &options);
     if (!book) fail(path, LXW_ERROR_CREATING_XLSX_FILE);
     const QByteArray name = sheetName(table.sheetName);
-    lxw_worksheet *sheet = workbook_add_worksheet(book, name.isEmpty() ? nullptr : name.constData());
-    if (!sheet) sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet *sheet = XLSX(workbook_add_worksheet)(book, name.isEmpty() ? nullptr : name.constData());
+    if (!sheet) sheet = XLSX(workbook_add_worksheet)(book, nullptr);
     const auto n = lxw_col_t(table.columns.size());
     const auto alignOf = [&](lxw_col_t c) -> uint8_t {
         switch (table.columns.at(c).align) {
@@ -89,8 +99,8 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
         captions << captionFormat(book, alignOf(c));
         lxw_format *f = nullptr;
         if (alignOf(c) != LXW_ALIGN_NONE) {
-            f = workbook_add_format(book);
-            format_set_align(f, alignOf(c));
+            f = XLSX(workbook_add_format)(book);
+            XLSX(format_set_align)(f, alignOf(c));
         }
         cells << f;
     }
@@ -100,7 +110,7 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
             double widest = table.columns.at(c).caption.size() * 1.1;
             for (const QStringList &row : table.rows)
                 if (qsizetype(c) < row.size()) widest = std::max(widest, double(row.at(c).size()));
-            worksheet_set_column(sheet, c, c, widest + 2, nullptr);
+            XLSX(worksheet_set_column)(sheet, c, c, widest + 2, nullptr);
         }
     }
     for (lxw_col_t c = 0; c < n; ++c) {
@@ -108,21 +118,21 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
         const QByteArray text = col.hidden ? QByteArray() : col.caption.toUtf8();
         lxw_format *f = captions.at(c);
         if (text.isEmpty())
-            worksheet_write_blank(sheet, 0, c, f);
+            XLSX(worksheet_write_blank)(sheet, 0, c, f);
         else
-            worksheet_write_string(sheet, 0, c, text.constData(), f);
+            XLSX(worksheet_write_string)(sheet, 0, c, text.constData(), f);
     }
     lxw_row_t r = 1;
     for (const QStringList &row : table.rows) {
         for (lxw_col_t c = 0; c < n; ++c) {
             if (table.columns.at(c).hidden || qsizetype(c) >= row.size() || row.at(c).isEmpty()) continue;
             const QByteArray text = row.at(c).toUtf8();
-            worksheet_write_string(sheet, r, c, text.constData(), cells.at(c));
+            XLSX(worksheet_write_string)(sheet, r, c, text.constData(), cells.at(c));
         }
         ++r;
     }
-    worksheet_activate(sheet);
-    const lxw_error error = workbook_close(book);
+    XLSX(worksheet_activate)(sheet);
+    const lxw_error error = XLSX(workbook_close)(book);
     if (error != LXW_NO_ERROR) fail(path, error);
 }
 

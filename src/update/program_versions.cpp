@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "update/unzip_files.h"
+#include "update/zip_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +13,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +71,7 @@ QString canonical(const QString &path)
 bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *why)
 {
     int error = 0;
-    zip_t *za = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    zip_t *za = LIBZIP(zip_open)(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
     if (!za) {
         *why = Reason("7052mes", QStringLiteral("the archive cannot be read"));
         return false;
@@ -80,21 +79,21 @@ bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *w
     QHash<QString, qint64> expected;
     for (const ManifestEntry &e : manifest.entries)
         expected.insert(e.name, e.size);
-    const zip_int64_t count = zip_get_num_entries(za, 0);
+    const zip_int64_t count = LIBZIP(zip_get_num_entries)(za, 0);
     bool ok = count == zip_int64_t(expected.size());
     if (!ok) *why = Reason("7054mes", QStringLiteral("the archive does not hold the entries listed"));
     for (zip_int64_t i = 0; ok && i < count; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        const char *raw = zip_get_name(za, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        LIBZIP(zip_stat_init)(&st);
+        const char *raw = LIBZIP(zip_get_name)(za, zip_uint64_t(i), ZIP_FL_ENC_RAW);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         const bool link =
-            zip_file_get_external_attributes(za, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
+            LIBZIP(zip_file_get_external_attributes)(za, zip_uint64_t(i), 0, &opsys, &attributes) == 0 &&
             opsys == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) != 0 &&
             ((attributes >> 16) & S_IFMT) != S_IFREG;
-        if (zip_stat_index(za, zip_uint64_t(i), 0, &st) != 0 || !expected.contains(name) || link ||
+        if (LIBZIP(zip_stat_index)(za, zip_uint64_t(i), 0, &st) != 0 || !expected.contains(name) || link ||
             !(st.valid & ZIP_STAT_SIZE) || qint64(st.size) != expected.value(name) ||
             qint64(st.size) > kMaxEntryBytes) {
             *why =
@@ -103,7 +102,7 @@ bool ArchiveMatches(const QString &archive, const Manifest &manifest, QString *w
         }
         expected.remove(name);
     }
-    zip_discard(za);
+    LIBZIP(zip_discard)(za);
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "db/connection.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
+#include "update/zip_library.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -17,11 +18,16 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
-#include <zip.h>
 
 #include <memory>
 
 namespace update {
+
+core::LateLibrary &zipLibrary()
+{
+    static core::LateLibrary library(QStringLiteral(MIRL_LIBZIP_LIBRARY));
+    return library;
+}
 
 namespace {
 
@@ -40,11 +46,11 @@ enum class Pumped { Done, Damaged, NotTaken };
 
 struct ZipCloser
 {
-    void operator()(zip_t *z) const { zip_discard(z); }
+    void operator()(zip_t *z) const { LIBZIP(zip_discard)(z); }
 };
 struct FileCloser
 {
-    void operator()(zip_file_t *f) const { zip_fclose(f); }
+    void operator()(zip_file_t *f) const { LIBZIP(zip_fclose)(f); }
 };
 
 void print(const QString &message)
@@ -90,7 +96,7 @@ bool isLinkEntry(zip_t *za, zip_uint64_t index)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0) return false;
+    if (LIBZIP(zip_file_get_external_attributes)(za, index, 0, &opsys, &attributes) != 0) return false;
     return opsys == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
@@ -98,7 +104,8 @@ mode_t unixMode(zip_t *za, zip_uint64_t index)
 {
     zip_uint8_t opsys = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(za, index, 0, &opsys, &attributes) != 0 || opsys != ZIP_OPSYS_UNIX)
+    if (LIBZIP(zip_file_get_external_attributes)(za, index, 0, &opsys, &attributes) != 0 ||
+        opsys != ZIP_OPSYS_UNIX)
         return 0;
     return mode_t(attributes >> 16) & 0777;
 }
@@ -126,7 +133,7 @@ public:
     {
         int err = 0;
         std::unique_ptr<zip_t, ZipCloser> za(
-            zip_open(QFile::encodeName(archive_).constData(), ZIP_RDONLY, &err));
+            LIBZIP(zip_open)(QFile::encodeName(archive_).constData(), ZIP_RDONLY, &err));
         if (!za) {
             print(QStringLiteral("error:  cannot find or open %1.\n").arg(archive_));
             return unzipres::NoArchive;
@@ -135,10 +142,10 @@ public:
         info(QStringLiteral("Archive:  %1\n").arg(archive_));
         if (o_.DisplayComment) {
             int length = 0;
-            if (const char *comment = zip_get_archive_comment(za_, &length, 0); comment && length > 0)
+            if (const char *comment = LIBZIP(zip_get_archive_comment)(za_, &length, 0); comment && length > 0)
                 print(QString::fromUtf8(comment, length) + u'\n');
         }
-        const zip_int64_t count = zip_get_num_entries(za_, 0);
+        const zip_int64_t count = LIBZIP(zip_get_num_entries)(za_, 0);
         if (count <= 0) {
             print(QStringLiteral("warning:  %1 holds no entry.\n").arg(archive_));
             return unzipres::NoFiles;
@@ -153,8 +160,8 @@ public:
         qint64 listed = 0;
         for (zip_int64_t i = 0; i < count; ++i) {
             zip_stat_t st;
-            zip_stat_init(&st);
-            if (zip_stat_index(za_, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+            LIBZIP(zip_stat_init)(&st);
+            if (LIBZIP(zip_stat_index)(za_, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
                 fail(QStringLiteral("error:  entry %1 cannot be read.\n").arg(i + 1));
                 continue;
             }
@@ -314,7 +321,7 @@ private:
         std::unique_ptr<zip_file_t, FileCloser> zf;
         const bool encrypted = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE;
         if (!encrypted) {
-            zf.reset(zip_fopen_index(za_, index, 0));
+            zf.reset(LIBZIP(zip_fopen_index)(za_, index, 0));
         } else {
             while (!zf) {
                 if (password_.isEmpty()) {
@@ -327,11 +334,11 @@ private:
                     password_ = buffer.left(buffer.indexOf('\0'));
                     if (password_.isEmpty()) continue;
                 }
-                zf.reset(zip_fopen_index_encrypted(za_, index, 0, password_.constData()));
-                if (!zf && zip_error_code_zip(zip_get_error(za_)) == ZIP_ER_WRONGPASSWD) {
+                zf.reset(LIBZIP(zip_fopen_index_encrypted)(za_, index, 0, password_.constData()));
+                if (!zf && LIBZIP(zip_error_code_zip)(LIBZIP(zip_get_error)(za_)) == ZIP_ER_WRONGPASSWD) {
                     info(QStringLiteral("   %1: incorrect password\n").arg(name));
                     password_.clear();
-                    zip_error_clear(za_);
+                    LIBZIP(zip_error_clear)(za_);
                     continue;
                 }
                 break;
@@ -339,7 +346,7 @@ private:
         }
         if (!zf)
             fail(QStringLiteral("error:  %1 cannot be read: %2\n")
-                     .arg(name, QString::fromUtf8(zip_strerror(za_))));
+                     .arg(name, QString::fromUtf8(LIBZIP(zip_strerror)(za_))));
         return zf;
     }
 
@@ -351,7 +358,7 @@ private:
         QByteArray chunk(kChunk, Qt::Uninitialized);
         zip_uint64_t total = 0;
         for (;;) {
-            const zip_int64_t got = zip_fread(zf, chunk.data(), zip_uint64_t(chunk.size()));
+            const zip_int64_t got = LIBZIP(zip_fread)(zf, chunk.data(), zip_uint64_t(chunk.size()));
             if (got == 0) break;
             if (got > 0) total += zip_uint64_t(got);
             if (got > 0 && total > st.size) {
@@ -363,7 +370,7 @@ private:
             if (got < 0) break;
             if (!take(chunk.constData(), qsizetype(got))) return Pumped::NotTaken;
         }
-        if (total != st.size || zip_error_code_zip(zip_file_get_error(zf)) != ZIP_ER_OK) {
+        if (total != st.size || LIBZIP(zip_error_code_zip)(LIBZIP(zip_file_get_error)(zf)) != ZIP_ER_OK) {
             fail(QStringLiteral("error:  %1 is damaged (bad data or checksum).\n").arg(name));
             return Pumped::Damaged;
         }

@@ -1,6 +1,8 @@
 #include "update/update_manifest.h"
 
 #include "core/app_paths.h"
+#include "core/error.h"
+#include "core/late_library.h"
 #include "core/texts.h"
 
 #include <QCryptographicHash>
@@ -14,6 +16,38 @@
 #include <openssl/evp.h>
 
 namespace update {
+
+namespace {
+
+// OpenSSL's libcrypto, loaded at the first signature checked.
+core::LateLibrary &crypto()
+{
+    static core::LateLibrary library(QStringLiteral(MIRL_CRYPTO_LIBRARY));
+    return library;
+}
+
+#define CRYPTO(fn) LATE_CALL(crypto(), fn)
+
+bool signatureVerified(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey)
+{
+    EVP_PKEY *key = CRYPTO(EVP_PKEY_new_raw_public_key)(
+        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(publicKey.constData()),
+        size_t(publicKey.size()));
+    if (!key) return false;
+    bool valid = false;
+    if (EVP_MD_CTX *context = CRYPTO(EVP_MD_CTX_new)()) {
+        valid = CRYPTO(EVP_DigestVerifyInit)(context, nullptr, nullptr, nullptr, key) == 1 &&
+                CRYPTO(EVP_DigestVerify)(
+                    context, reinterpret_cast<const unsigned char *>(signature.constData()),
+                    size_t(signature.size()), reinterpret_cast<const unsigned char *>(data.constData()),
+                    size_t(data.size())) == 1;
+        CRYPTO(EVP_MD_CTX_free)(context);
+    }
+    CRYPTO(EVP_PKEY_free)(key);
+    return valid;
+}
+
+} // namespace
 
 QByteArray PublisherKey()
 {
@@ -35,21 +69,12 @@ QString ThisPlatform()
 bool SignatureValid(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKey)
 {
     if (publicKey.size() != 32 || signature.size() != 64) return false;
-    EVP_PKEY *key = EVP_PKEY_new_raw_public_key(
-        EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char *>(publicKey.constData()),
-        size_t(publicKey.size()));
-    if (!key) return false;
-    bool valid = false;
-    if (EVP_MD_CTX *context = EVP_MD_CTX_new()) {
-        valid = EVP_DigestVerifyInit(context, nullptr, nullptr, nullptr, key) == 1 &&
-                EVP_DigestVerify(context, reinterpret_cast<const unsigned char *>(signature.constData()),
-                                 size_t(signature.size()),
-                                 reinterpret_cast<const unsigned char *>(data.constData()),
-                                 size_t(data.size())) == 1;
-        EVP_MD_CTX_free(context);
+    try {
+        return signatureVerified(data, signature, publicKey);
+    } catch (const core::Error &) {
+        // Without libcrypto no signature can be checked: nothing is taken as signed.
+        return false;
     }
-    EVP_PKEY_free(key);
-    return valid;
 }
 
 std::optional<Manifest> ParseManifest(const QByteArray &text)

@@ -28,10 +28,10 @@ class TestLateLibrary : public QObject
 private Q_SLOTS:
     void resolvesFunctionsOfASystemLibrary()
     {
-        // The same function twice: resolved once per place of call, the same address.
+        // Resolved once per place of call: every place gets the same function.
         const char *version = LATE_CALL(zlib(), zlibVersion)();
-        QVERIFY(version && *version);
-        QCOMPARE(zlib().symbol("zlibVersion"), reinterpret_cast<void *>(&zlibVersion));
+        QVERIFY(version && QByteArray(version).startsWith(QByteArray(ZLIB_VERSION).left(2)));
+        QCOMPARE(reinterpret_cast<void *>(LATE_CALL(zlib(), zlibVersion)), zlib().symbol("zlibVersion"));
     }
 
     void refusalsNameTheLibrary_data()
