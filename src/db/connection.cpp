@@ -74,6 +74,8 @@ struct FileId
     bool operator==(const FileId &) const = default;
 };
 FileId g_attachedFile;
+// Syst.Mda as the main connection opened it.
+FileId g_settingsFile;
 
 FileId fileIdOf(const QString &path)
 {
@@ -232,6 +234,7 @@ void OpenMda()
         throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
     QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path);
     installRightsCheck(db);
+    g_settingsFile = fileIdOf(path);
 }
 
 void NetLogin()
@@ -270,6 +273,22 @@ void CloseBase()
         QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
     invalidateRecordsets();
     BaseOpen = false;
+}
+
+bool ReopenKeepsConnection(const QString &path)
+{
+    return BaseOpen && attachedFileIs(path) && g_settingsFile != FileId() &&
+           fileIdOf(core::AppDir + QStringLiteral("Syst.Mda")) == g_settingsFile;
+}
+
+void ReopenOnSameConnection()
+{
+    core::ErrTable.clear();
+    WorkgroupPath = QStringLiteral("system.mdw");
+    CloseAllTables();
+    if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
+    invalidateRecordsets();
 }
 
 void CloseAllTables()

@@ -51,6 +51,13 @@ void OpenMdaLogin();
 QSqlDatabase OpenBaseDirect();
 void CloseBase();
 void CloseAllTables();
+// True when opening `path` again can keep the main connection as it is: the file is the one
+// attached (the same file, not only the same name) and Syst.Mda is the file the connection
+// opened. Reading a file's schema is most of what attaching it costs.
+bool ReopenKeepsConnection(const QString &path);
+// Closes the tables and drops their cached rows, as closing and reconnecting would, but
+// keeps the connection and the attached file.
+void ReopenOnSameConnection();
 // A transaction on the main connection; begun while one is open, a savepoint inside it
 // (see db::Transaction, which saves use rather than these three).
 void TransBegin();

@@ -139,16 +139,23 @@ void OpenSettledDataFile()
             throw core::Error(core::errnum::FileNotFound, QStringLiteral("File not found"));
         // Which user tables Syst.Mda still keeps, and which the file had before its upgrade.
         const UserTableFacts users = userTableFacts();
-        CloseBase();
-        const UpgradeResult upgrade = UpgradeDataFile(DataFilePath);
-        // What the upgrade gave the file that the record layer completes at its opening.
-        ClaVinSeedDue = upgrade.createdTables.contains(QStringLiteral("ClaVin"));
-        TypFouSeedDue = upgrade.createdTables.contains(QStringLiteral("TypFou"));
-        CruMetOwnerDue = upgrade.addedColumns.contains(QStringLiteral("CruMet.Cli_Id"));
-        // Close in full whatever was open on the previous file.
-        BaseOpen = true;
-        CloseBase();
-        OpenMda();
+        if (ReopenKeepsConnection(DataFilePath) && DataFileUpToDate(DataFilePath)) {
+            // The file attached already, as this program left it: its tables are closed and
+            // their rows dropped, without reading its schema again.
+            ReopenOnSameConnection();
+            ClaVinSeedDue = TypFouSeedDue = CruMetOwnerDue = false;
+        } else {
+            CloseBase();
+            const UpgradeResult upgrade = UpgradeDataFile(DataFilePath);
+            // What the upgrade gave the file that the record layer completes at its opening.
+            ClaVinSeedDue = upgrade.createdTables.contains(QStringLiteral("ClaVin"));
+            TypFouSeedDue = upgrade.createdTables.contains(QStringLiteral("TypFou"));
+            CruMetOwnerDue = upgrade.addedColumns.contains(QStringLiteral("CruMet.Cli_Id"));
+            // Close in full whatever was open on the previous file.
+            BaseOpen = true;
+            CloseBase();
+            OpenMda();
+        }
         MoveKeptUserTables(users);
     } catch (const std::exception &e) {
         const core::ErrorPlace at{QStringLiteral("Mirl1"),

@@ -269,10 +269,15 @@ bool columnExists(const QString &connectionName, const QString &table, const QSt
     return false;
 }
 
+bool DataFileUpToDate(const QString &path)
+{
+    return Upgrade(*fileCatalog(path)).upToDate();
+}
+
 UpgradeResult UpgradeDataFile(const QString &path)
 {
     // Most openings find the file as this program left it: then it is not opened for writing.
-    if (Upgrade(*fileCatalog(path)).upToDate()) return {};
+    if (DataFileUpToDate(path)) return {};
     UpgradeResult result;
     {
         openSqliteFile(kUpgradeConnection, path);

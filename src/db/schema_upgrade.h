@@ -22,6 +22,10 @@ struct UpgradeResult
     }
 };
 
+// True when the data file at `path` has this program's whole schema: an upgrade would not
+// change it.
+bool DataFileUpToDate(const QString &path);
+
 // Upgrades the data file at `path` (a data file of this program, see checkDataFile).
 // Throws DbError when a step fails; the file is then left as it was.
 UpgradeResult UpgradeDataFile(const QString &path);
