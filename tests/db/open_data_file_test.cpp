@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -441,6 +442,42 @@ private Q_SLOTS:
         const QString conn = mirltest::openFile(path);
         QCOMPARE(mirltest::tableNames(conn).size(), 34);
         mirltest::closeFile(path);
+    }
+
+    // Opened again while it is attached, as at the start, the file is read as it is now:
+    // changed by another program, or another file put in its place.
+    void reopeningReadsTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("changed in place") << false;
+        QTest::newRow("another file in its place") << true;
+    }
+    void reopeningReadsTheFileAsItIsNow()
+    {
+        QFETCH(bool, replaced);
+        const QString path = mirltest::programFolder() + QStringLiteral("reopened.mdb");
+        QFile::remove(path);
+        QFile::copy(demo(), path);
+        open(path);
+        QCOMPARE(core::CurCli, 1);
+        QVERIFY(db::BaseOpen);
+
+        const QString other = mirltest::programFolder() + QStringLiteral("other.mdb");
+        if (replaced) {
+            QFile::remove(other);
+            QFile::copy(demo(), other);
+        }
+        const QString target = replaced ? other : path;
+        const QString conn = mirltest::openFile(target);
+        db::exec(QStringLiteral("UPDATE Client SET Nom = 'Laurent' WHERE Cli_Id = 1"), {}, conn);
+        mirltest::closeFile(target);
+        if (replaced)
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+
+        mainwin::Ouvrir_Base();
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(attachedFile(), QFileInfo(path).absoluteFilePath());
+        QVERIFY2(db::OwnerCaption.contains(QLatin1String("Laurent")), qPrintable(db::OwnerCaption));
     }
 
     void ownerAndCurrencyAreRead_data()
