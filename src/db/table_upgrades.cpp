@@ -3,7 +3,10 @@
 #include "core/errors.h"
 #include "db/connection.h"
 #include "db/db_error.h"
+#include "db/file_catalog.h"
 #include "db/schema_sql.h"
+
+#include <algorithm>
 
 namespace db {
 
@@ -24,6 +27,27 @@ QueryRows tableInfo(const QString &table)
         QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema::quoted(kData), schema::quoted(table)));
 }
 
+// The attached data file's catalog, as the opening read it and while the file has not changed
+// since: each table opened asks it instead of the file. Inside a transaction the file may
+// hold changes of the schema not yet written: the file itself is asked then.
+std::shared_ptr<const FileCatalog> attachedCatalog()
+{
+    if (!BaseOpen || DbPath.isEmpty() || inTransaction() || !attachedFileIs(DbPath)) return {};
+    try {
+        return fileCatalog(DbPath);
+    } catch (const DbError &) {
+        return {};
+    }
+}
+
+const FileCatalog::Table *catalogTable(const FileCatalog &catalog, const QString &table)
+{
+    for (const FileCatalog::Table &t : catalog.tables) {
+        if (t.name.compare(table, Qt::CaseInsensitive) == 0) return &t;
+    }
+    return nullptr;
+}
+
 // Runs the statements of one change of the file's form: all of them or none.
 template <class F> void wholly(F &&change)
 {
@@ -42,6 +66,7 @@ template <class F> void wholly(F &&change)
 
 bool dataTableExists(const QString &table)
 {
+    if (const auto catalog = attachedCatalog()) return catalogTable(*catalog, table) != nullptr;
     return scalar(QStringLiteral(
                       "SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
                       .arg(schema::quoted(kData)),
@@ -51,6 +76,10 @@ bool dataTableExists(const QString &table)
 
 QStringList dataTableColumns(const QString &table)
 {
+    if (const auto catalog = attachedCatalog()) {
+        const FileCatalog::Table *t = catalogTable(*catalog, table);
+        return t ? t->columns : QStringList();
+    }
     const QueryRows rows = tableInfo(table);
     QStringList out;
     for (int r = 0; r < rows.count(); ++r)
@@ -62,6 +91,10 @@ QStringList addMissingColumns(const QString &table, const QStringList &columns)
 {
     const schema::Table &t = described(table);
     const QStringList present = dataTableColumns(table);
+    const bool complete = std::all_of(columns.cbegin(), columns.cend(), [&](const QString &name) {
+        return present.contains(name, Qt::CaseInsensitive);
+    });
+    if (complete) return {};
     QStringList added;
     wholly([&] {
         for (const QString &name : columns) {

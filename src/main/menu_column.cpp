@@ -413,7 +413,15 @@ bool MenuColumn::eventFilter(QObject *watched, QEvent *event)
 
 QPixmap MenuColumn::arrowPicture(bool open)
 {
-    QPixmap pm(16, 16);
+    // Drawn once (an image, which may outlive the application object): the column is laid
+    // out again at every change of the menus.
+    static const QImage pictures[2] = {drawnArrow(false), drawnArrow(true)};
+    return QPixmap::fromImage(pictures[open ? 1 : 0]);
+}
+
+QImage MenuColumn::drawnArrow(bool open)
+{
+    QImage pm(16, 16, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 
 #include "main/menu_stack.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -81,6 +82,7 @@ public:
 
     // The arrow pictures: closed (pointing down) and open (pointing up).
     static QPixmap arrowPicture(bool open);
+    static QImage drawnArrow(bool open);
 
 Q_SIGNALS:
     void entryClicked(int n, int i);
