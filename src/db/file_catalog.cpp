@@ -82,16 +82,17 @@ FileCatalog readOnlyCatalog(const QString &path)
 FileCatalog readCatalog(const QString &connectionName, const QString &schema)
 {
     FileCatalog catalog;
+    // One row per table, its columns joined: reading a row costs more than SQLite's work.
     const QueryRows columns =
-        select(QStringLiteral("SELECT m.name, p.name FROM %1.sqlite_master m "
-                              "LEFT JOIN pragma_table_info(m.name, '%1') p WHERE m.type = 'table'")
+        select(QStringLiteral("SELECT m.name, (SELECT group_concat(p.name, char(31)) "
+                              "FROM pragma_table_info(m.name, '%1') p) FROM %1.sqlite_master m "
+                              "WHERE m.type = 'table'")
                    .arg(schema),
                {}, connectionName);
     for (const QVector<QVariant> &row : columns.rows) {
-        const QString table = row.at(0).toString();
-        if (catalog.tables.isEmpty() || catalog.tables.last().name != table)
-            catalog.tables.append({table, {}});
-        if (!row.at(1).isNull()) catalog.tables.last().columns.append(row.at(1).toString());
+        FileCatalog::Table table{row.at(0).toString(), {}};
+        if (!row.at(1).isNull()) table.columns = row.at(1).toString().split(QChar(31));
+        catalog.tables.append(table);
     }
     const QueryRows others = select(
         QStringLiteral("SELECT type, name FROM %1.sqlite_master WHERE type IN ('view', 'index')").arg(schema),
