@@ -1,13 +1,13 @@
 #include "frame/printer.h"
 
 #include "core/error.h"
+#include "core/late_library.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <cmath>
 
@@ -51,6 +51,16 @@ int resolutionOf(qint16 quality)
     }
 }
 
+// Qt's print support, loaded the first time the program prints and kept for the run.
+PrintSystem &printSystem()
+{
+    static PrintSystem *const system = [] {
+        static core::LateLibrary library = core::LateLibrary::module(QStringLiteral("mirlprint"));
+        return library.function<PrintSystem *()>("mirlPrintSystem")();
+    }();
+    return *system;
+}
+
 } // namespace
 
 Printer &Printer::current()
@@ -59,11 +69,10 @@ Printer &Printer::current()
     return printer;
 }
 
-Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+Printer::Printer() : device_(printSystem().newDevice())
 {
-    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-    if (!system.isNull()) printer_->setPrinterName(system.printerName());
-    printer_->setFullPage(false);
+    const QString system = printSystem().defaultPrinter();
+    if (!system.isEmpty()) device_->setPrinterName(system);
     setPaperSize(9);
 }
 
@@ -74,7 +83,7 @@ Printer::~Printer()
 
 QString Printer::DeviceName() const
 {
-    return pdfFile_.isEmpty() ? printer_->printerName() : QString();
+    return pdfFile_.isEmpty() ? device_->printerName() : QString();
 }
 
 QString Printer::DriverName() const
@@ -84,12 +93,12 @@ QString Printer::DriverName() const
 
 QString Printer::Port() const
 {
-    return pdfFile_.isEmpty() ? printer_->printerName() : pdfFile_;
+    return pdfFile_.isEmpty() ? device_->printerName() : pdfFile_;
 }
 
 QStringList Printer::printerNames()
 {
-    return QPrinterInfo::availablePrinterNames();
+    return printSystem().printerNames();
 }
 
 bool Printer::selectPrinter(const QString &name)
@@ -98,9 +107,8 @@ bool Printer::selectPrinter(const QString &name)
     for (const QString &n : names) {
         if (n.compare(name, Qt::CaseInsensitive) == 0) {
             pdfFile_.clear();
-            printer_->setOutputFileName(QString());
-            printer_->setOutputFormat(QPrinter::NativeFormat);
-            printer_->setPrinterName(n);
+            device_->setPdfFile(QString());
+            device_->setPrinterName(n);
             return true;
         }
     }
@@ -110,16 +118,12 @@ bool Printer::selectPrinter(const QString &name)
 void Printer::setOutputFile(const QString &pdfPath)
 {
     pdfFile_ = pdfPath;
+    device_->setPdfFile(pdfPath);
     if (pdfPath.isEmpty()) {
-        printer_->setOutputFileName(QString());
-        printer_->setOutputFormat(QPrinter::NativeFormat);
-        const QPrinterInfo system = QPrinterInfo::defaultPrinter();
-        printer_->setPrinterName(system.isNull() ? QString() : system.printerName());
+        device_->setPrinterName(printSystem().defaultPrinter());
         return;
     }
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfPath);
-    printer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+    device_->paintDevice()->setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
 QString Printer::outputFile() const
@@ -127,47 +131,52 @@ QString Printer::outputFile() const
     return pdfFile_;
 }
 
-void Printer::copySetUpTo(QPrinter &dialogPrinter) const
+bool Printer::chooseInDialog(QWidget *window, PrintDialogForm form)
 {
-    if (!pdfFile_.isEmpty()) {
-        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
-        dialogPrinter.setOutputFileName(pdfFile_);
-    } else {
-        dialogPrinter.setPrinterName(printer_->printerName());
-    }
-    dialogPrinter.setPageLayout(printer_->pageLayout());
-    dialogPrinter.setCopyCount(printer_->copyCount());
-    dialogPrinter.setColorMode(printer_->colorMode());
-    dialogPrinter.setDuplex(printer_->duplex());
-    dialogPrinter.setPaperSource(printer_->paperSource());
+    const std::unique_ptr<PrintDevice> chosen = printSystem().newDevice();
+    copySetUpTo(*chosen);
+    if (!printSystem().runDialog(*chosen, window, form)) return false;
+    takeSetUpFrom(*chosen);
+    return true;
 }
 
-void Printer::takeSetUpFrom(const QPrinter &dialogPrinter)
+void Printer::copySetUpTo(PrintDevice &dialogDevice) const
 {
-    if (dialogPrinter.outputFormat() == QPrinter::PdfFormat && !dialogPrinter.outputFileName().isEmpty())
-        setOutputFile(dialogPrinter.outputFileName());
-    else if (dialogPrinter.printerName().toUpper() != DeviceName().toUpper())
-        selectPrinter(dialogPrinter.printerName());
-    setCopies(qint16(dialogPrinter.copyCount()));
-    printer_->setPageOrientation(dialogPrinter.pageLayout().orientation());
-    printer_->setColorMode(dialogPrinter.colorMode());
-    printer_->setDuplex(dialogPrinter.duplex());
-    printer_->setPaperSource(dialogPrinter.paperSource());
-    const QPageSize::PageSizeId size = dialogPrinter.pageLayout().pageSize().id();
+    if (!pdfFile_.isEmpty())
+        dialogDevice.setPdfFile(pdfFile_);
+    else
+        dialogDevice.setPrinterName(device_->printerName());
+    dialogDevice.paintDevice()->setPageLayout(device_->paintDevice()->pageLayout());
+    dialogDevice.setCopyCount(device_->copyCount());
+    dialogDevice.copyModesFrom(*device_);
+}
+
+void Printer::takeSetUpFrom(PrintDevice &dialogDevice)
+{
+    const QPageLayout layout = dialogDevice.paintDevice()->pageLayout();
+    if (!dialogDevice.pdfFile().isEmpty())
+        setOutputFile(dialogDevice.pdfFile());
+    else if (dialogDevice.printerName().toUpper() != DeviceName().toUpper())
+        selectPrinter(dialogDevice.printerName());
+    setCopies(qint16(dialogDevice.copyCount()));
+    device_->paintDevice()->setPageOrientation(layout.orientation());
+    device_->copyModesFrom(dialogDevice);
+    const QPageSize::PageSizeId size = layout.pageSize().id();
     for (const PaperEntry &p : kPapers) {
         if (p.id == size) setPaperSize(p.code);
     }
-    setPrintQuality(qint16(dialogPrinter.resolution()));
+    setPrintQuality(qint16(dialogDevice.resolution()));
 }
 
 qint16 Printer::Orientation() const
 {
-    return printer_->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return device_->paintDevice()->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
 }
 
 void Printer::setOrientation(qint16 orientation)
 {
-    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device_->paintDevice()->setPageOrientation(orientation == 2 ? QPageLayout::Landscape
+                                                                : QPageLayout::Portrait);
 }
 
 qint16 Printer::PaperSize() const
@@ -179,7 +188,7 @@ void Printer::setPaperSize(qint16 size)
 {
     for (const PaperEntry &p : kPapers) {
         if (p.code == size) {
-            printer_->setPageSize(QPageSize(p.id));
+            device_->paintDevice()->setPageSize(QPageSize(p.id));
             paperSize_ = size;
             return;
         }
@@ -188,59 +197,42 @@ void Printer::setPaperSize(qint16 size)
 
 qint16 Printer::Copies() const
 {
-    return qint16(printer_->copyCount());
+    return qint16(device_->copyCount());
 }
 
 void Printer::setCopies(qint16 copies)
 {
-    printer_->setCopyCount(qMax<qint16>(1, copies));
+    device_->setCopyCount(qMax<qint16>(1, copies));
 }
 
 qint16 Printer::ColorMode() const
 {
-    return printer_->colorMode() == QPrinter::Color ? 2 : 1;
+    return device_->colorMode();
 }
 
 void Printer::setColorMode(qint16 mode)
 {
-    printer_->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    device_->setColorMode(mode);
 }
 
 qint16 Printer::Duplex() const
 {
-    switch (printer_->duplex()) {
-    case QPrinter::DuplexLongSide:
-        return 2;
-    case QPrinter::DuplexShortSide:
-        return 3;
-    default:
-        return 1;
-    }
+    return device_->duplex();
 }
 
 void Printer::setDuplex(qint16 duplex)
 {
-    printer_->setDuplex(duplex == 2   ? QPrinter::DuplexLongSide
-                        : duplex == 3 ? QPrinter::DuplexShortSide
-                                      : QPrinter::DuplexNone);
+    device_->setDuplex(duplex);
 }
 
 qint16 Printer::PaperBin() const
 {
-    const int source = printer_->paperSource();
-    if (source == QPrinter::Cassette) return 14;
-    if (source == QPrinter::FormSource) return 15;
-    return qint16(source + 1);
+    return device_->paperBin();
 }
 
 void Printer::setPaperBin(qint16 bin)
 {
-    if (bin == 14)
-        printer_->setPaperSource(QPrinter::Cassette);
-    else if (bin == 15)
-        printer_->setPaperSource(QPrinter::FormSource);
-    else if (bin >= 1 && bin <= 11)
-        printer_->setPaperSource(QPrinter::PaperSource(bin - 1));
+    device_->setPaperBin(bin);
 }
 
 qint16 Printer::PrintQuality() const
@@ -251,32 +243,34 @@ qint16 Printer::PrintQuality() const
 void Printer::setPrintQuality(qint16 quality)
 {
     quality_ = quality;
-    if (!painter_) printer_->setResolution(resolutionOf(quality));
+    if (!painter_) device_->setResolution(resolutionOf(quality));
 }
 
 qint32 Printer::Width() const
 {
-    return qRound(printer_->pageLayout().fullRect(QPageLayout::Millimeter).width() * kTwipsPerMm);
+    return qRound(device_->paintDevice()->pageLayout().fullRect(QPageLayout::Millimeter).width() *
+                  kTwipsPerMm);
 }
 
 qint32 Printer::Height() const
 {
-    return qRound(printer_->pageLayout().fullRect(QPageLayout::Millimeter).height() * kTwipsPerMm);
+    return qRound(device_->paintDevice()->pageLayout().fullRect(QPageLayout::Millimeter).height() *
+                  kTwipsPerMm);
 }
 
 double Printer::ScaleWidth() const
 {
-    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerMm;
+    return device_->paintDevice()->pageLayout().paintRect(QPageLayout::Millimeter).width() * kTwipsPerMm;
 }
 
 double Printer::ScaleHeight() const
 {
-    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMm;
+    return device_->paintDevice()->pageLayout().paintRect(QPageLayout::Millimeter).height() * kTwipsPerMm;
 }
 
 bool Printer::usable() const
 {
-    return !pdfFile_.isEmpty() || (!printer_->printerName().isEmpty() && printer_->isValid());
+    return !pdfFile_.isEmpty() || (!device_->printerName().isEmpty() && device_->isValid());
 }
 
 QPainter &Printer::painter()
@@ -284,10 +278,10 @@ QPainter &Printer::painter()
     if (painter_) return *painter_;
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
-    if (!usable() || !p->begin(printer_.get()))
+    if (!usable() || !p->begin(device_->paintDevice()))
         throw core::Error(kPrinterError, QStringLiteral("Printer error"));
     // From here on the painter draws in twips.
-    const double scale = printer_->resolution() / kTwipsPerInch;
+    const double scale = device_->resolution() / kTwipsPerInch;
     p->scale(scale, scale);
     painter_ = std::move(p);
     pages_ = {{}};
@@ -309,7 +303,7 @@ QFont Printer::font() const
 void Printer::applyPen(qint32 colour)
 {
     QPen pen(colourOf(colour == -1 ? ForeColor : colour));
-    pen.setWidthF(qMax<qint16>(1, DrawWidth) * kTwipsPerInch / printer_->resolution());
+    pen.setWidthF(qMax<qint16>(1, DrawWidth) * kTwipsPerInch / device_->resolution());
     pen.setStyle(DrawStyle == 1 ? Qt::DashLine : DrawStyle == 2 ? Qt::DotLine : Qt::SolidLine);
     painter_->setPen(pen);
 }
@@ -471,7 +465,7 @@ void Printer::PaintPicture(const QImage &picture, double x, double y, double wid
 void Printer::NewPage()
 {
     painter();
-    printer_->newPage();
+    device_->paintDevice()->newPage();
     pages_.append(QList<Item>());
     CurrentX = 0;
     CurrentY = 0;
@@ -490,12 +484,11 @@ void Printer::EndDoc()
 void Printer::KillDoc()
 {
     if (painter_) {
-        printer_->abort();
+        device_->abort();
         painter_->end();
         painter_.reset();
         // A document given up leaves no half-written file behind.
-        if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
-            QFile::remove(printer_->outputFileName());
+        if (const QString file = device_->pdfFile(); !file.isEmpty()) QFile::remove(file);
     }
     pages_.clear();
     CurrentX = 0;

@@ -18,10 +18,11 @@
 #include <QRectF>
 #include <QString>
 
+#include "frame/print_device.h"
+
 #include <memory>
 
 class QPainter;
-class QPrinter;
 
 namespace frame {
 
@@ -66,12 +67,11 @@ public:
     void setPaperBin(qint16 bin);
     qint16 PrintQuality() const;
     void setPrintQuality(qint16 quality);
-    // Gives a print dialog's printer this printer's set-up (printer or file, orientation,
-    // paper, copies, colour, duplex, bin), and takes the choice made there back: the
-    // printer, then copies, orientation, colour mode, duplex, paper bin, paper size and
-    // print quality.
-    void copySetUpTo(QPrinter &dialogPrinter) const;
-    void takeSetUpFrom(const QPrinter &dialogPrinter);
+    // Runs the system's print dialog over the window on this printer's set-up (printer or
+    // file, orientation, paper, copies, colour, duplex, bin); when accepted, takes the
+    // choice made there: the printer, then copies, orientation, colour mode, duplex, paper
+    // bin, paper size and print quality. Returns whether it was accepted.
+    bool chooseInDialog(QWidget *window, PrintDialogForm form);
     // Whether the printer follows the system's default printer.
     bool TrackDefault = true;
 
@@ -166,7 +166,10 @@ private:
     void applyPen(qint32 colour);
     void drawText(const QString &text);
 
-    std::unique_ptr<QPrinter> printer_;
+    void copySetUpTo(PrintDevice &dialogDevice) const;
+    void takeSetUpFrom(PrintDevice &dialogDevice);
+
+    std::unique_ptr<PrintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     QList<QList<Item>> pages_;
     // The PDF file printed into; empty: the system printer.

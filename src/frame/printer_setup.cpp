@@ -10,8 +10,6 @@
 #include "stock/stock_list_state.h"
 
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace frame {
 
@@ -39,25 +37,15 @@ void ShowPrinterDialog(QWidget *window)
 {
     core::MsgTitle.clear();
     Printer &current = Printer::current();
-    QPrinter chosen(QPrinter::HighResolution);
-    current.copySetUpTo(chosen);
     current.TrackDefault = false;
-    bool accepted = false;
     try {
-        QPrintDialog dialog(&chosen, window);
-        dialog.setObjectName(QStringLiteral("Dial1"));
-        // The set-up form: printer, paper and orientation, no page range.
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        accepted = dialog.exec() == QDialog::Accepted;
+        current.chooseInDialog(window, PrintDialogForm::SetUp);
     } catch (const std::exception &) {
         core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
         core::ShowMsg(core::ResString(QStringLiteral("Mmirl10054mes")) + QStringLiteral("\r\n") +
                           core::ResString(QStringLiteral("Mmirl10056mes")),
                       core::msg::Information);
-        return;
     }
-    if (!accepted) return;
-    current.takeSetUpFrom(chosen);
 }
 
 void LoadPrinterMargins()

@@ -29,8 +29,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -654,14 +652,7 @@ void msEditor2::msOpen()
 
 void msEditor2::msPrint()
 {
-    frame::Printer &printer = frame::Printer::current();
-    QPrinter chosen(QPrinter::HighResolution);
-    printer.copySetUpTo(chosen);
-    QPrintDialog dialog(&chosen, this);
-    dialog.setObjectName(QStringLiteral("Dial1"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (dialog.exec() != QDialog::Accepted) return;
-    printer.takeSetUpFrom(chosen);
+    if (!frame::Printer::current().chooseInDialog(this, frame::PrintDialogForm::Print)) return;
     const QString failure = printRecipe(*msEdit->document(), db::Met.MetLib.str());
     if (!failure.isEmpty()) reportFailure(failure);
 }
