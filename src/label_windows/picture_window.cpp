@@ -21,6 +21,7 @@
 #include "frame/help.h"
 #include "frame/message_box.h"
 #include "labels/label_picture.h"
+#include "update/http.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,9 +30,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -240,13 +238,11 @@ void PictureWindow::ProbeInternet()
     InternetOk = !probe.isEmpty();
     colourWebButton();
     if (!InternetOk) return;
-    network_ = new QNetworkAccessManager(this);
-    QNetworkRequest request(probe);
-    request.setTransferTimeout(kProbeTimeoutMs);
-    QNetworkReply *reply = network_->head(request);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    network_ = new update::HttpAccess(this);
+    update::HttpReply *reply = network_->head(probe, kProbeTimeoutMs, 0);
+    connect(reply, &update::HttpReply::finished, this, [this, reply] {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
+        if (reply->error() != net::NoError) {
             InternetOk = false;
             colourWebButton();
         }

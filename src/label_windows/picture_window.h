@@ -13,11 +13,13 @@
 
 class QFrame;
 class QLabel;
-class QNetworkAccessManager;
 class QPushButton;
 
 namespace frame {
 class Frame;
+}
+namespace update {
+class HttpAccess;
 }
 
 namespace labels {
@@ -112,7 +114,7 @@ private:
 
     qint32 etiId_ = 0;
     QImage picture_;
-    QNetworkAccessManager *network_ = nullptr;
+    update::HttpAccess *network_ = nullptr;
 };
 
 } // namespace labels

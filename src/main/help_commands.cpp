@@ -8,13 +8,11 @@
 #include "frame/message_box.h"
 #include "main/main_window.h"
 #include "main/window_table.h"
+#include "update/http.h"
 #include "update/inet.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace mainwin {
 
@@ -88,16 +86,13 @@ void CheckSiteReachable(Fmirl1 &w)
         return;
     }
     root.setPath(QStringLiteral("/"));
-    QNetworkAccessManager manager;
-    QNetworkRequest request(root);
-    request.setTransferTimeout(SiteTestTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkReply *reply = manager.get(request);
+    update::HttpAccess access;
+    update::HttpReply *reply = access.get(root, SiteTestTimeoutMs, net::NoRedirect);
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &update::HttpReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     // Any answer counts, a redirection or an error page included; only no answer does not.
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) core::InternetOn = false;
+    if (reply->statusCode() == 0) core::InternetOn = false;
     reply->deleteLater();
     Q_UNUSED(w);
     QGuiApplication::restoreOverrideCursor();

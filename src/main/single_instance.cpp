@@ -1,42 +1,71 @@
 #include "main/single_instance.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QFileInfo>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace core {
 
+namespace {
+
+// What a second copy sends to ask the running one to come forward.
+const char kRaise[] = "raise\n";
+// How many copies may wait to be heard at once.
+constexpr int kBacklog = 50;
+
+// The local socket address of a path; false when the path is too long for one.
+bool socketAddress(const QByteArray &path, sockaddr_un &address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) + 1 > sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+    return true;
+}
+
+// Closes a socket, its notifier first so that it no longer watches it.
+void closeWatched(QSocketNotifier *notifier)
+{
+    notifier->setEnabled(false);
+    ::close(int(notifier->socket()));
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
     : QObject(parent), appDir_(appDir), lockPath_(appDir + QStringLiteral("mirl.lock"))
-{
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *s = server_.nextPendingConnection()) {
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().startsWith("raise")) Q_EMIT activationRequested();
-                s->disconnectFromServer();
-            });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
-}
+{}
 
 SingleInstance::~SingleInstance()
 {
-    server_.close();
+    for (QSocketNotifier *caller : std::as_const(callers_))
+        closeWatched(caller);
+    if (listener_) {
+        closeWatched(listener_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
+    }
     if (locked_) ::unlink(QFile::encodeName(lockPath_).constData());
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
-QString SingleInstance::serverName(const QString &appDir)
+QString SingleInstance::socketPath(const QString &appDir)
 {
     const QByteArray h = QCryptographicHash::hash(appDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("mirl-%1-%2").arg(::getuid()).arg(QString::fromLatin1(h));
+    return QDir::cleanPath(QDir::tempPath()) +
+           QStringLiteral("/mirl-%1-%2").arg(::getuid()).arg(QString::fromLatin1(h));
 }
 
 bool SingleInstance::acquire()
@@ -69,22 +98,76 @@ bool SingleInstance::acquire()
         lockFd_ = -1;
     }
     locked_ = true;
-    const QString name = serverName(appDir_);
-    QLocalServer::removeServer(name);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(name);
+    listen();
     return true;
+}
+
+void SingleInstance::listen()
+{
+    const QString place = socketPath(appDir_);
+    const QByteArray path = QFile::encodeName(place);
+    // The lock is ours: a socket still there was left by a copy that ended.
+    ::unlink(path.constData());
+    // The socket is made in a private folder beside its place, made the user's alone, and
+    // only then moved to its place: no one else can reach it meanwhile.
+    const QTemporaryDir staging(QFileInfo(place).absolutePath() + u'/');
+    if (!staging.isValid()) return;
+    const QByteArray staged = QFile::encodeName(staging.path() + QStringLiteral("/s"));
+    sockaddr_un address;
+    if (!socketAddress(path, address) || !socketAddress(staged, address)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(fd, kBacklog) != 0 || ::chmod(staged.constData(), S_IRWXU) != 0 ||
+        ::rename(staged.constData(), path.constData()) != 0) {
+        ::close(fd);
+        return;
+    }
+    listenFd_ = fd;
+    socketPath_ = place;
+    listener_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(listener_, &QSocketNotifier::activated, this, &SingleInstance::acceptCallers);
+}
+
+void SingleInstance::acceptCallers()
+{
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        auto *caller = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        callers_.append(caller);
+        connect(caller, &QSocketNotifier::activated, this, [this, caller] { readCaller(caller); });
+    }
+}
+
+void SingleInstance::readCaller(QSocketNotifier *caller)
+{
+    // The first message a caller sends decides; the caller is then let go.
+    char message[64];
+    const ssize_t n = ::recv(int(caller->socket()), message, sizeof message, 0);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    callers_.removeOne(caller);
+    closeWatched(caller);
+    caller->deleteLater();
+    if (n > 0 && QByteArray::fromRawData(message, int(n)).startsWith("raise")) Q_EMIT activationRequested();
 }
 
 bool SingleInstance::activateRunning(const QString &appDir)
 {
-    QLocalSocket s;
-    s.connectToServer(serverName(appDir));
-    if (!s.waitForConnected(1000)) return false;
-    s.write("raise\n");
-    s.waitForBytesWritten(1000);
-    s.disconnectFromServer();
-    return true;
+    sockaddr_un address;
+    if (!socketAddress(QFile::encodeName(socketPath(appDir)), address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A second at most to be heard, and as much to hand the message over.
+    const timeval limit = {1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (connected) ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL);
+    ::close(fd);
+    return connected;
 }
 
 } // namespace core

@@ -3,8 +3,10 @@
 // runs (the system drops it when that copy ends, however it ends), and a local socket lets
 // a second copy ask the running one to come forward.
 
-#include <QLocalServer>
+#include <QList>
 #include <QObject>
+
+class QSocketNotifier;
 
 namespace core {
 
@@ -28,11 +30,19 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
-    static QString serverName(const QString &appDir);
+    // The socket's place: the temporary folder, a name of the user and of the folder.
+    static QString socketPath(const QString &appDir);
+    void listen();
+    void acceptCallers();
+    void readCaller(QSocketNotifier *caller);
+
     QString appDir_;
     QString lockPath_;
     int lockFd_ = -1;
-    QLocalServer server_;
+    int listenFd_ = -1;
+    QString socketPath_;
+    QSocketNotifier *listener_ = nullptr;
+    QList<QSocketNotifier *> callers_;
     bool locked_ = false;
     bool unwritable_ = false;
 };

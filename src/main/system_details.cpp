@@ -10,8 +10,11 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkInterface>
 #include <QSysInfo>
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netpacket/packet.h>
 
 namespace mainwin {
 
@@ -64,15 +67,22 @@ qint32 GetCpuSpeed(double mhz)
 
 QString GetMacAddress()
 {
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &i : interfaces) {
-        const QString mac = i.hardwareAddress();
-        if (i.flags().testFlag(QNetworkInterface::IsLoopBack) || mac.isEmpty() ||
-            mac == QLatin1String("00:00:00:00:00:00"))
-            continue;
-        return mac;
+    // The link-level entries of the adapters, in the system's order, each address in
+    // upper-case hexadecimal bytes joined by colons.
+    ifaddrs *adapters = nullptr;
+    if (::getifaddrs(&adapters) != 0) return {};
+    QString found;
+    for (const ifaddrs *a = adapters; a && found.isEmpty(); a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_PACKET || (a->ifa_flags & IFF_LOOPBACK)) continue;
+        const auto *link = reinterpret_cast<const sockaddr_ll *>(a->ifa_addr);
+        const QString mac = QString::fromLatin1(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(link->sll_addr), link->sll_halen)
+                .toHex(':')
+                .toUpper());
+        if (!mac.isEmpty() && mac != QLatin1String("00:00:00:00:00:00")) found = mac;
     }
-    return {};
+    ::freeifaddrs(adapters);
+    return found;
 }
 
 QString languageFileVersion(const QString &number)

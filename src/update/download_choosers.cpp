@@ -17,8 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -83,7 +81,7 @@ QString helpFileName(const HelpLanguage &l)
 
 } // namespace
 
-FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccessManager(this))
+FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new HttpAccess(this))
 {
     setObjectName(QStringLiteral("FDwldA3"));
     core::FormCode = QStringLiteral("DA3");
@@ -141,12 +139,10 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
         const QUrl url =
             UpdateFileUrl(QStringLiteral("help") + QLatin1String(l.code) + QStringLiteral(".ver"));
         if (!AddressAllowed(url)) continue;
-        QNetworkReply *reply = manager_->get(updateRequest(url));
-        connect(reply, &QNetworkReply::finished, this, [this, reply, row] {
+        HttpReply *reply = manager_->get(url, InetTimeoutMs, UpdateRequestOptions);
+        connect(reply, &HttpReply::finished, this, [this, reply, row] {
             reply->deleteLater();
-            if (reply->error() != QNetworkReply::NoError ||
-                reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-                return;
+            if (reply->error() != net::NoError || reply->statusCode() != 200) return;
             const QByteArray answer = reply->read(InetMaxTextBytes);
             languages.at(row)->setEnabled(!answer.isEmpty() && answer.at(0) >= '0' && answer.at(0) <= '9');
         });
@@ -155,8 +151,8 @@ FDwldA3::FDwldA3(QWidget *parent) : QDialog(parent), manager_(new QNetworkAccess
 
 FDwldA3::~FDwldA3()
 {
-    const QList<QNetworkReply *> replies = manager_->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
+    const QList<HttpReply *> replies = manager_->findChildren<HttpReply *>();
+    for (HttpReply *reply : replies) {
         reply->disconnect(this);
         reply->abort();
     }
@@ -164,8 +160,8 @@ FDwldA3::~FDwldA3()
 
 void FDwldA3::done(int result)
 {
-    const QList<QNetworkReply *> replies = manager_->findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
+    const QList<HttpReply *> replies = manager_->findChildren<HttpReply *>();
+    for (HttpReply *reply : replies) {
         reply->disconnect(this);
         reply->abort();
     }

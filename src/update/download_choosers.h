@@ -11,7 +11,6 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QNetworkAccessManager;
 class QPushButton;
 
 namespace frame {
@@ -19,6 +18,8 @@ class Frame;
 }
 
 namespace update {
+
+class HttpAccess;
 
 class FDwldA3 : public QDialog
 {
@@ -44,7 +45,7 @@ protected:
 private:
     void download(int row);
 
-    QNetworkAccessManager *manager_ = nullptr;
+    HttpAccess *manager_ = nullptr;
 };
 
 class FDwldA2 : public QDialog

@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProgressBar>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -74,7 +72,8 @@ qint32 PercentDone(qint64 received, qint64 total)
 }
 
 DownloadSession::DownloadSession(QWidget *window, QProgressBar *bar, QLabel *progress, Setup setup)
-    : QObject(window), window_(window), bar_(bar), progress_(progress), setup_(std::move(setup))
+    : QObject(window), window_(window), bar_(bar), progress_(progress), setup_(std::move(setup)),
+      access_(new HttpAccess(this))
 {}
 
 DownloadSession::~DownloadSession()
@@ -100,20 +99,18 @@ bool DownloadSession::CheckInternet()
     if (core::UpdateSiteBase.trimmed().isEmpty() || !AddressAllowed(root)) {
         number = ineterr::NoSite;
     } else {
-        if (!manager_) manager_ = new QNetworkAccessManager(this);
-        QNetworkReply *probe = manager_->get(updateRequest(root));
+        HttpReply *probe = access_->get(root, InetTimeoutMs, UpdateRequestOptions);
         probe->setParent(this);
         QEventLoop loop;
-        connect(probe, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        connect(probe, &HttpReply::finished, &loop, &QEventLoop::quit);
         if (!probe->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
         // Any answer of the server counts: only a transport failure is one.
-        if (probe->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
-            const QNetworkReply::NetworkError error = probe->error();
+        if (probe->statusCode() == 0) {
+            const int error = probe->error();
             description = probe->errorString();
-            const bool unreachable =
-                error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
-                error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError;
-            number = unreachable ? kCannotConnect : int(error);
+            const bool unreachable = error == net::ConnectionRefused || error == net::HostNotFound ||
+                                     error == net::Timeout || error == net::OperationCanceled;
+            number = unreachable ? kCannotConnect : error;
         }
         probe->deleteLater();
     }
@@ -193,28 +190,24 @@ bool DownloadSession::start(const QString &fileName, const QString &destination,
         return false;
     }
     QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!manager_) manager_ = new QNetworkAccessManager(this);
-    QNetworkRequest request = updateRequest(url);
-    request.setTransferTimeout(DownloadIdleMs);
-    QNetworkReply *reply = manager_->get(request);
+    HttpReply *reply = access_->get(url, DownloadIdleMs, UpdateRequestOptions);
     reply_ = reply;
-    connect(reply, &QNetworkReply::metaDataChanged, this, &DownloadSession::responseStart);
-    connect(reply, &QNetworkReply::readyRead, this, &DownloadSession::dataAvailable);
-    connect(reply, &QNetworkReply::finished, this, &DownloadSession::responseFinished);
+    connect(reply, &HttpReply::metaDataChanged, this, &DownloadSession::responseStart);
+    connect(reply, &HttpReply::readyRead, this, &DownloadSession::dataAvailable);
+    connect(reply, &HttpReply::finished, this, &DownloadSession::responseFinished);
     bar_->show();
     return true;
 }
 
 void DownloadSession::responseStart()
 {
-    QNetworkReply *reply = reply_.data();
+    HttpReply *reply = reply_.data();
     if (!reply || started_) return;
-    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusValue.isValid()) return;
+    const int status = reply->statusCode();
+    if (status == 0) return;
     started_ = true;
     const QString previousStep = core::ErrStep;
     core::ErrStep = QStringLiteral(" Invalid HTTP Response Code");
-    const int status = statusValue.toInt();
     const QString proc = setup_.requestName + QStringLiteral("_OnResponseStart");
     if (status != 200) {
         release();
@@ -224,9 +217,9 @@ void DownloadSession::responseStart()
         return;
     }
     core::ErrStep = previousStep;
-    bool known = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    total_ = known ? length : -1;
+    const qint64 length = reply->contentLength();
+    const bool known = length >= 0;
+    total_ = length;
     // Only the folder's owner sees the file while it arrives.
     auto staged =
         std::make_unique<QTemporaryFile>(core::AppDir + QStringLiteral("tmp/") +
@@ -251,7 +244,7 @@ void DownloadSession::responseStart()
 
 void DownloadSession::dataAvailable()
 {
-    QNetworkReply *reply = reply_.data();
+    HttpReply *reply = reply_.data();
     if (!reply) return;
     if (!started_) responseStart();
     if (!downloading_ || !staged_) return;
@@ -279,19 +272,19 @@ void DownloadSession::dataAvailable()
 
 void DownloadSession::responseFinished()
 {
-    QNetworkReply *reply = reply_.data();
+    HttpReply *reply = reply_.data();
     if (!reply) return;
     if (!started_) responseStart();
     if (reply_.isNull()) return; // refused at its start
     dataAvailable();
     if (reply_.isNull()) return; // refused while receiving
-    const QNetworkReply::NetworkError error = reply->error();
+    const int error = reply->error();
     const QString description = reply->errorString();
     release();
     const bool whole = total_ < 0 ? received_ > 0 : received_ == total_;
-    if (error != QNetworkReply::NoError || !whole) {
-        requestError(error != QNetworkReply::NoError ? int(error) : int(QNetworkReply::RemoteHostClosedError),
-                     error != QNetworkReply::NoError ? description : QStringLiteral("Transfer cut short"));
+    if (error != net::NoError || !whole) {
+        requestError(error != net::NoError ? error : int(net::RemoteHostClosed),
+                     error != net::NoError ? description : QStringLiteral("Transfer cut short"));
         return;
     }
     downloading_ = false;
@@ -361,7 +354,7 @@ void DownloadSession::windowClosing()
 
 void DownloadSession::release()
 {
-    QNetworkReply *reply = reply_.data();
+    HttpReply *reply = reply_.data();
     reply_.clear();
     if (!reply) return;
     reply->disconnect(this);

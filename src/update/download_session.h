@@ -12,13 +12,14 @@
 #include <memory>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QProgressBar;
 class QTemporaryFile;
 class QWidget;
 
 namespace update {
+
+class HttpAccess;
+class HttpReply;
 
 // How long a transfer may go without receiving anything before it fails, in milliseconds.
 inline int DownloadIdleMs = 60000;
@@ -105,8 +106,8 @@ private:
     QProgressBar *bar_;
     QLabel *progress_;
     Setup setup_;
-    QNetworkAccessManager *manager_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    HttpAccess *access_;
+    QPointer<HttpReply> reply_;
     std::unique_ptr<QTemporaryFile> staged_;
     QString destination_;
     FileKind kind_ = FileKind::Archive;

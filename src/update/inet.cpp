@@ -4,12 +4,26 @@
 #include "core/globals.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 
 namespace update {
+
+namespace {
+
+// A loopback address written out: 127.0.0.0/8, ::1, or ::ffff:127.x.x.x.
+bool isLoopbackAddress(const QString &host)
+{
+    const QByteArray text = host.toLatin1();
+    in_addr v4 = {};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1) return ntohl(v4.s_addr) >> 24 == 127;
+    in6_addr v6 = {};
+    if (::inet_pton(AF_INET6, text.constData(), &v6) != 1) return false;
+    return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+}
+
+} // namespace
 
 QUrl UpdateFileUrl(const QString &fileName)
 {
@@ -21,7 +35,7 @@ bool AddressAllowed(const QUrl &url)
     if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https")) return true;
-    return AllowLoopbackHttp && scheme == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
+    return AllowLoopbackHttp && scheme == QLatin1String("http") && isLoopbackAddress(url.host());
 }
 
 QUrl UpdatePageUrl(const QString &pathText)
@@ -37,38 +51,23 @@ QUrl UpdatePageUrl(const QString &pathText)
     return url;
 }
 
-QNetworkRequest updateRequest(const QUrl &url)
+void checkReply(HttpReply *reply)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(InetTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    return request;
-}
-
-void checkReply(QNetworkReply *reply)
-{
-    const QNetworkReply::NetworkError error = reply->error();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int error = reply->error();
+    const int status = reply->statusCode();
     const QString address = reply->url().toDisplayString();
-    if (error == QNetworkReply::OperationCanceledError)
+    if (error == net::OperationCanceled)
         throw core::Error(ineterr::Timeout, QStringLiteral("No answer in time from %1").arg(address));
     if (status != 0 && status != 200)
         throw core::Error(ineterr::BadStatus, QStringLiteral("%1 answered %2").arg(address).arg(status));
-    if (error != QNetworkReply::NoError)
+    if (error != net::NoError)
         throw core::Error(ineterr::Connect,
                           QStringLiteral("Cannot reach %1: %2").arg(address, reply->errorString()));
     if (status != 200)
         throw core::Error(ineterr::BadStatus, QStringLiteral("%1 gave no valid answer").arg(address));
 }
 
-Inet::Inet(QObject *parent) : QObject(parent) {}
-
-QNetworkAccessManager *Inet::manager()
-{
-    if (!manager_) manager_ = new QNetworkAccessManager(this);
-    return manager_;
-}
+Inet::Inet(QObject *parent) : QObject(parent), access_(new HttpAccess(this)) {}
 
 Inet::~Inet()
 {
@@ -81,17 +80,17 @@ QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
         throw core::Error(ineterr::BadAddress,
                           QStringLiteral("Not an address to fetch from: %1").arg(url.toDisplayString()));
     cancel();
-    QNetworkReply *reply = manager()->get(updateRequest(url));
+    HttpReply *reply = access_->get(url, InetTimeoutMs, UpdateRequestOptions);
     reply_ = reply;
     bool tooLarge = false;
     QEventLoop loop;
-    connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+    connect(reply, &HttpReply::downloadProgress, &loop, [&](qint64 received, qint64) {
         if (received > maxBytes) {
             tooLarge = true;
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &HttpReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
     const bool cancelled = reply_.isNull();
     reply_.clear();
@@ -108,7 +107,7 @@ QByteArray Inet::fetch(const QUrl &url, qint64 maxBytes)
 
 void Inet::cancel()
 {
-    QNetworkReply *reply = reply_.data();
+    HttpReply *reply = reply_.data();
     reply_.clear();
     if (reply && reply->isRunning()) reply->abort();
 }

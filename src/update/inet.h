@@ -2,15 +2,13 @@
 // Reading small files of the update site's folder "update/": the program's version file
 // and the version and stamp files of the language and help files.
 
+#include "update/http.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 
 namespace update {
 
@@ -57,23 +55,21 @@ public:
     void cancel();
     bool busy() const { return !reply_.isNull(); }
 
-    // Made at the first transfer: most windows that hold one never fetch.
-    QNetworkAccessManager *manager();
-
 private:
-    QNetworkAccessManager *manager_ = nullptr;
-    QPointer<QNetworkReply> reply_;
+    HttpAccess *access_;
+    QPointer<HttpReply> reply_;
 };
 
 // A page of the update site named by a language text: the base followed by the text, kept
 // only when it stays an allowed address on the update site's own host; else empty.
 QUrl UpdatePageUrl(const QString &pathText);
 
-// The request every transfer of the update site uses: bounded time, no redirection (an
-// answer must be the file itself, with status 200).
-QNetworkRequest updateRequest(const QUrl &url);
+// How every transfer of the update site goes, for at most InetTimeoutMs without receiving
+// anything unless it says otherwise: no redirection (an answer must be the file itself, with
+// status 200), and never an answer kept by a cache on the way.
+inline constexpr int UpdateRequestOptions = net::NoRedirect | net::AlwaysNetwork;
 // Throws core::Error unless the finished reply is a complete answer with status 200.
-void checkReply(QNetworkReply *reply);
+void checkReply(HttpReply *reply);
 
 // The text of a file of the update site's folder "update/". Throws core::Error when no
 // update site is set or the file cannot be read (see Inet::fetch).

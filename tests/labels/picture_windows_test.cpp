@@ -4,6 +4,7 @@
 
 #include "exit_driver.h"
 #include "support/entry_driver.h"
+#include "support/local_site.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -377,6 +378,23 @@ private Q_SLOTS:
         click(w.get(), w->btnWeb);
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::openedUrls().isEmpty());
+    }
+
+    void theWebTurnsRedWhenTheProbeGetsNoAnswer()
+    {
+        mirltest::LocalSite site;
+        site.close();
+        QUrl probe(site.base());
+        probe.setScheme(QStringLiteral("https"));
+        core::SettingSave(QStringLiteral("LabelProbeSite"), probe.toString());
+        db::Solde.Sol_Id = cellar::kPalmer2015;
+        db::SoldeFindId(db::Solde);
+        // The window opens at once; the probe's answer turns the Web button red later.
+        labels::FmirlN w;
+        QVERIFY(w.InternetOk);
+        QVERIFY(w.btnWeb->styleSheet().isEmpty());
+        QTRY_VERIFY(!w.InternetOk);
+        QVERIFY(w.btnWeb->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
     }
 
     void closingWithAPictureInHandNotesIt()
