@@ -440,6 +440,11 @@ void zzInitmirl()
     }
 }
 
+bool attachedFileIdentityIs(const QString &path)
+{
+    return g_attachedFile != FileId() && fileIdOf(path) == g_attachedFile;
+}
+
 bool attachedFileIs(const QString &path)
 {
     if (g_attachedFile == FileId() || !mainConnOpen() || fileIdOf(path) != g_attachedFile) return false;

@@ -73,6 +73,9 @@ void zzInitmirl();
 // True while the file at `path` is the one attached as the data schema (the same file, not
 // only the same name).
 bool attachedFileIs(const QString &path);
+// The same without asking the connection: the file at `path` is the one this program
+// attached last (the same device and inode), and it has not detached it since.
+bool attachedFileIdentityIs(const QString &path);
 
 // True while `path` lies on a network file system (cifs, smb, nfs ...) or is a UNC path.
 bool isNetworkPath(const QString &path);

@@ -32,7 +32,7 @@ QueryRows tableInfo(const QString &table)
 // hold changes of the schema not yet written: the file itself is asked then.
 std::shared_ptr<const FileCatalog> attachedCatalog()
 {
-    if (!BaseOpen || DbPath.isEmpty() || inTransaction() || !attachedFileIs(DbPath)) return {};
+    if (!BaseOpen || DbPath.isEmpty() || inTransaction() || !attachedFileIdentityIs(DbPath)) return {};
     try {
         return fileCatalog(DbPath);
     } catch (const DbError &) {
