@@ -164,4 +164,18 @@ void resetErrors()
     CurrentError = {};
 }
 
+QString ErrStep;
+QString ErrTable;
+QString ErrLabel;
+QString ErrDesc;
+QString ErrLogPath;
+QString ErrObjName;
+QString ErrProcName;
+QString ErrFile;
+QString ErrSource;
+QString ErrHelpContext;
+QString ErrHelpFile;
+QString ErrLastDll;
+ErrorInfo CurrentError;
+
 } // namespace core

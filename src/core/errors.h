@@ -14,24 +14,24 @@
 namespace core {
 
 // Error context.
-inline QString ErrStep;
+extern QString ErrStep;
 inline bool ErrFatal = false;
-inline QString ErrTable;
-inline QString ErrLabel;
+extern QString ErrTable;
+extern QString ErrLabel;
 inline qint32 ErrNum = 0;
-inline QString ErrDesc;
+extern QString ErrDesc;
 inline bool ErrLogged = false;
-inline QString ErrLogPath;
+extern QString ErrLogPath;
 inline qint16 SavedPointer = 0;
 
 // What the error window shows, copied by ShowErrorDialog.
-inline QString ErrObjName;
-inline QString ErrProcName;
-inline QString ErrFile;
-inline QString ErrSource;
-inline QString ErrHelpContext;
-inline QString ErrHelpFile;
-inline QString ErrLastDll;
+extern QString ErrObjName;
+extern QString ErrProcName;
+extern QString ErrFile;
+extern QString ErrSource;
+extern QString ErrHelpContext;
+extern QString ErrHelpFile;
+extern QString ErrLastDll;
 
 // The error being handled: number, description and where it came from.
 struct ErrorInfo
@@ -93,7 +93,7 @@ private:
 };
 
 // The error last caught by a guard; ReportError reports it.
-inline ErrorInfo CurrentError;
+extern ErrorInfo CurrentError;
 
 // Appends one line to the error log (object, date and time, ErrNum, ErrDesc, procedure,
 // ErrStep in 14-character zones, CR LF); never fails. Sets ErrLogged.

@@ -48,4 +48,22 @@ void resetGlobals()
     MainReinit = Quitting = HelpFileWasOn = false;
 }
 
+QString AppDir;
+QString LangSetting;
+QString LangName;
+QString LangFile;
+QString LangCode;
+QString DateOrder = QStringLiteral("E");
+QString VersionText;
+QString AppTitle;
+QString HelpFile;
+QString FormCode;
+QString WinVersionText;
+QString UpdateSiteBase;
+QString MainBmpPath;
+QString DownloadKind;
+QString LangDownloadFile;
+QString HelpDownloadFile;
+QString FmtExpCode = QStringLiteral("0");
+
 } // namespace core

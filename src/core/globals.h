@@ -8,23 +8,23 @@
 namespace core {
 
 // Program folder, always ending with "/".
-inline QString AppDir;
+extern QString AppDir;
 // Interface language: the setting's value, the English name, its file and two-letter code.
-inline QString LangSetting;
-inline QString LangName;
-inline QString LangFile;
-inline QString LangCode;
+extern QString LangSetting;
+extern QString LangName;
+extern QString LangFile;
+extern QString LangCode;
 // "E": day first, "U": month first.
-inline QString DateOrder = QStringLiteral("E");
+extern QString DateOrder;
 
 // Version and titles.
-inline QString VersionText;
-inline QString AppTitle;
+extern QString VersionText;
+extern QString AppTitle;
 inline qint32 HelpCtx = 0;
-inline QString HelpFile;
-inline QString FormCode;
+extern QString HelpFile;
+extern QString FormCode;
 inline bool DevMode = false;
-inline QString WinVersionText;
+extern QString WinVersionText;
 
 // Start-up flags.
 inline qint32 WinVer = 0;
@@ -39,13 +39,13 @@ inline bool HelpCheckOn = false;
 inline bool LangFileMissing = false;
 inline bool MakerFolder = false;
 inline bool MailErrOn = false;
-inline QString UpdateSiteBase;
-inline QString MainBmpPath;
+extern QString UpdateSiteBase;
+extern QString MainBmpPath;
 
 // Download hand-over to the download window.
-inline QString DownloadKind;
-inline QString LangDownloadFile;
-inline QString HelpDownloadFile;
+extern QString DownloadKind;
+extern QString LangDownloadFile;
+extern QString HelpDownloadFile;
 inline qint16 LangDownloadCount = 0;
 // Set by the download window once it has put the downloaded file in place; cleared by the
 // caller before it opens the window.
@@ -62,7 +62,7 @@ inline bool CouponOn = false;
 inline bool RappelsOn = false;
 inline bool MesCnfOn = false;
 inline bool AbregeOn = false;
-inline QString FmtExpCode = QStringLiteral("0");
+extern QString FmtExpCode;
 inline bool TitRecOn = false;
 inline qint16 PuvPuaMode = 0;
 

@@ -17,10 +17,10 @@ inline constexpr qint32 DefaultButton2 = 256, DefaultButton3 = 512;
 inline constexpr qint16 IdOK = 1, IdCancel = 2, IdAbort = 3, IdRetry = 4, IdIgnore = 5, IdYes = 6, IdNo = 7;
 } // namespace msg
 
-inline QString MsgText;
+extern QString MsgText;
 inline qint32 MsgStyle = 0;
-inline QString MsgCaption;
-inline QString MsgTitle; // heading above the message; the caller sets it, it keeps its last value
+extern QString MsgCaption;
+extern QString MsgTitle; // heading above the message; the caller sets it, it keeps its last value
 inline qint16 MsgResult = 0;
 inline bool MsgWindowOpen = false;
 
@@ -38,7 +38,7 @@ struct Notice
 // label in the interface language, a data file refused before another is opened): the
 // window side shows them in order before its next message or error window, and when the
 // handler that caused them ends (frame/message_box.h: ShowPendingNotices).
-inline QList<Notice> PendingNotices;
+extern QList<Notice> PendingNotices;
 inline void Tell(const Notice &notice)
 {
     PendingNotices.append(notice);

@@ -163,4 +163,6 @@ void CmntSave()
     CmntText.clear();
 }
 
+QString CmntText;
+
 } // namespace core

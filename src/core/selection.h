@@ -51,7 +51,7 @@ void TitreClear();
 void SysUsrClear();
 
 // The comment of the current wine, filled by the notes windows before CmntSave.
-inline QString CmntText;
+extern QString CmntText;
 // Stores CmntText as the comment of the current wine (after a CmntFindKey of it).
 void CmntSave();
 

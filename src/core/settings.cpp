@@ -175,4 +175,6 @@ void SettingDelete(const QString &key)
     db::exec(QStringLiteral("DELETE FROM Setting WHERE SetCle = ?"), {key});
 }
 
+SettingRow Setting;
+
 } // namespace core

@@ -17,7 +17,7 @@ struct SettingRow
 };
 
 // The program-wide record: the last row read or written.
-inline SettingRow Setting;
+extern SettingRow Setting;
 // True when the last SettingGet stored its default (a window's first opening).
 inline bool SettingAdded = false;
 

@@ -13,4 +13,12 @@ void resetStartupState()
     BackupSPath.clear();
 }
 
+QString RemoteVersion;
+QString ProcessorIds;
+QString HelpFileStamp;
+QString EditBgColor;
+QString RapSauvText;
+QString BackupPath;
+QString BackupSPath;
+
 } // namespace core

@@ -6,16 +6,16 @@
 namespace core {
 
 // The update site's program version, as VersionText ("08.05.0303").
-inline QString RemoteVersion;
+extern QString RemoteVersion;
 // Operating system and processors, for the about box and error reports.
-inline QString ProcessorIds;
+extern QString ProcessorIds;
 // Stamp (yyyymmdd HH:MM) of the help file of the interface language.
-inline QString HelpFileStamp;
+extern QString HelpFileStamp;
 // Copies of settings read once the data file is open.
-inline QString EditBgColor;
-inline QString RapSauvText;
-inline QString BackupPath;
-inline QString BackupSPath;
+extern QString EditBgColor;
+extern QString RapSauvText;
+extern QString BackupPath;
+extern QString BackupSPath;
 
 // The program's own title, fixed at build time (not a text of the language file).
 inline QString ApplicationTitle()

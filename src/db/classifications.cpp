@@ -80,4 +80,6 @@ void ClassementRead(ClassementRow &rec)
     classement().readColumns(rec);
 }
 
+TableState ClassementState;
+
 } // namespace db

@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState ClassementState;
+extern TableState ClassementState;
 
 void ClassementOpen();
 void ClassementClose();

@@ -151,4 +151,6 @@ void zzCouRead(CategRow &rec)
     }
 }
 
+TableState CategState;
+
 } // namespace db

@@ -8,7 +8,7 @@
 
 namespace db {
 
-inline TableState CategState;
+extern TableState CategState;
 
 // Opens the colours; an older table gets the language columns it lacks.
 void CategOpen();

@@ -126,4 +126,7 @@ void CmntDelete(CmntRow &rec)
     cmnt().removeById(rec.Com_Id);
 }
 
+TableState CmntState;
+QString WineComment;
+
 } // namespace db

@@ -6,9 +6,9 @@
 
 namespace db {
 
-inline TableState CmntState;
+extern TableState CmntState;
 // The comment text of the wine last read.
-inline QString WineComment;
+extern QString WineComment;
 
 void CmntOpen();
 void CmntClose();

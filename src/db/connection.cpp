@@ -572,4 +572,14 @@ void resetConnectionState()
     DataDirty = QStringLiteral("0");
 }
 
+QString DataFilePath;
+QString DbPath;
+QString DbName;
+QString SystPath;
+QString WorkgroupPath;
+QString UserName;
+QString UserPassword;
+QString UserRights = QStringLiteral("ALL");
+QString DataDirty = QStringLiteral("0");
+
 } // namespace db

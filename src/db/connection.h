@@ -22,19 +22,19 @@ inline constexpr const char *kDirectConnection = "mirl-direct";
 inline constexpr const char *kDataSchema = "data";
 
 // Connection state.
-inline QString DataFilePath; // the chosen data file
-inline QString DbPath;       // the open data file
-inline QString DbName;       // its file name
-inline QString SystPath;     // Syst.Mda
-inline QString WorkgroupPath;
+extern QString DataFilePath; // the chosen data file
+extern QString DbPath;       // the open data file
+extern QString DbName;       // its file name
+extern QString SystPath;     // Syst.Mda
+extern QString WorkgroupPath;
 inline bool BaseOpen = false;
-inline QString UserName;
-inline QString UserPassword;
+extern QString UserName;
+extern QString UserPassword;
 inline bool LoginOn = false;
 // Rights of the user in hand: "ALL", "ADM", "ECR" (read and write), "LEC" (read only), "XXX".
-inline QString UserRights = QStringLiteral("ALL");
+extern QString UserRights;
 // One character: "1" once a write of the record layer changed the data.
-inline QString DataDirty = QStringLiteral("0");
+extern QString DataDirty;
 
 // Set by the login window (core::callbacks::askLogin) when the user chose to end the program rather than log
 // in; NetLogin then stops asking.

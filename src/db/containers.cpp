@@ -115,4 +115,7 @@ void CondClose()
     gateway::closeRows(CondState, false);
 }
 
+TableState ContState;
+TableState CondState;
+
 } // namespace db

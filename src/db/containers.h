@@ -9,8 +9,8 @@
 
 namespace db {
 
-inline TableState ContState;
-inline TableState CondState;
+extern TableState ContState;
+extern TableState CondState;
 
 // Opens the containers; an older table gets the language columns it lacks.
 void ContOpen();

@@ -67,4 +67,6 @@ void DeviseRead(DeviseRow &rec)
     devise().readColumns(rec);
 }
 
+TableState DeviseState;
+
 } // namespace db

@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState DeviseState;
+extern TableState DeviseState;
 
 void DeviseOpen();
 void DeviseClose();

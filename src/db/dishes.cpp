@@ -134,4 +134,7 @@ void MetRead(MetRow &rec)
     met().readColumns(rec);
 }
 
+TableState TypMetState;
+TableState MetState;
+
 } // namespace db

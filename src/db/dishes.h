@@ -8,8 +8,8 @@
 
 namespace db {
 
-inline TableState TypMetState;
-inline TableState MetState;
+extern TableState TypMetState;
+extern TableState MetState;
 
 void TypMetOpen();
 void TypMetClose();

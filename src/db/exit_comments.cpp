@@ -61,4 +61,6 @@ void CmtSorUpdate(CmtSorRow &rec)
     cmtSor().update(rec);
 }
 
+TableState CmtSorState;
+
 } // namespace db

@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState CmtSorState;
+extern TableState CmtSorState;
 
 void CmtSorOpen();
 void CmtSorClose();

@@ -152,4 +152,6 @@ void zzTSrRead(TypSorRow &rec)
         TypSorUpdate(rec);
 }
 
+TableState TypSorState;
+
 } // namespace db

@@ -9,7 +9,7 @@
 
 namespace db {
 
-inline TableState TypSorState;
+extern TableState TypSorState;
 
 void TypSorOpen();
 void TypSorClose();

@@ -117,4 +117,6 @@ void CruMetDelete(CruMetRow &rec)
     cruMet().removeById(rec.CMt_Id, true);
 }
 
+TableState CruMetState;
+
 } // namespace db

@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState CruMetState;
+extern TableState CruMetState;
 // Set when the opening of a data file gave the pairings their owner column: the next
 // CruMetOpen gives every pairing the current owner, as it does when it adds the column.
 inline bool CruMetOwnerDue = false;

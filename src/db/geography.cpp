@@ -215,4 +215,8 @@ void AppRead(AppRow &rec)
     app().readColumns(rec);
 }
 
+TableState PaysState;
+TableState TerroirState;
+TableState AppState;
+
 } // namespace db

@@ -6,9 +6,9 @@
 
 namespace db {
 
-inline TableState PaysState;
-inline TableState TerroirState;
-inline TableState AppState;
+extern TableState PaysState;
+extern TableState TerroirState;
+extern TableState AppState;
 
 void PaysOpen();
 void PaysClose();

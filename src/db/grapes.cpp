@@ -182,4 +182,7 @@ void CruCepRead(CruCepRow &rec)
     cruCep().readColumns(rec);
 }
 
+TableState CepageState;
+TableState CruCepState;
+
 } // namespace db

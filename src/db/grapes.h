@@ -7,8 +7,8 @@
 
 namespace db {
 
-inline TableState CepageState;
-inline TableState CruCepState;
+extern TableState CepageState;
+extern TableState CruCepState;
 
 void CepageOpen();
 void CepageClose();

@@ -170,4 +170,8 @@ void EtiquetDelete(EtiquetRow &rec)
     etiquet().removeById(rec.Eti_Id, true);
 }
 
+TableState EtiquetState;
+TableState EtiquetViewState;
+QString PicPath;
+
 } // namespace db

@@ -11,12 +11,12 @@
 
 namespace db {
 
-inline TableState EtiquetState;
+extern TableState EtiquetState;
 // The rows of the label browser, opened with a query of its own; closed with the table.
-inline TableState EtiquetViewState;
+extern TableState EtiquetViewState;
 // Before Add or Update: the picture file to store. After a read: the work file holding
 // the row's value, or empty when the row has none.
-inline QString PicPath;
+extern QString PicPath;
 // The label picture in hand: its Eti_Id, or 0 when the label window is to look it up by
 // the wine's identity.
 inline qint32 CurEti = 0;

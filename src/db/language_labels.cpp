@@ -110,4 +110,11 @@ void reportMissingLangLabel(const QString &stepKey, int lang, qint32 rowId, cons
     core::LogError(QStringLiteral("MdbMirl"), procName);
 }
 
+QString CatLibLang;
+QString CatLabLang;
+QString CntLibLang;
+QString CntLabLang;
+QString TSrLibLang;
+QString TypSorLabel;
+
 } // namespace db

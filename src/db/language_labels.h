@@ -13,15 +13,15 @@ namespace db {
 
 // The colour label and short label of the interface language: set by every colour read;
 // a window puts the label to find or to add here before CategFindLib or CategAdd.
-inline QString CatLibLang;
-inline QString CatLabLang;
+extern QString CatLibLang;
+extern QString CatLabLang;
 // The same for containers (ContFindLib, ContAdd, ContRead).
-inline QString CntLibLang;
-inline QString CntLabLang;
+extern QString CntLibLang;
+extern QString CntLabLang;
 // The qualified exit-type label column of the interface language (SetLangColumns).
-inline QString TSrLibLang;
+extern QString TSrLibLang;
 // The exit-type label of the interface language (TypSorFindLib, zzTSrRead).
-inline QString TypSorLabel;
+extern QString TypSorLabel;
 
 // Position of the interface language among the language columns, -1 when it is none of
 // French, Spanish, English, German, Dutch, Portuguese, Italian and Catalan.

@@ -287,4 +287,7 @@ void SortieDelete(bool reconnect)
     sortie().removeAtBookmark(reconnect);
 }
 
+TableState EntreeState;
+TableState SortieState;
+
 } // namespace db

@@ -9,8 +9,8 @@
 
 namespace db {
 
-inline TableState EntreeState;
-inline TableState SortieState;
+extern TableState EntreeState;
+extern TableState SortieState;
 
 void EntreeOpen();
 void EntreeClose();

@@ -203,4 +203,7 @@ void resetDataFileState()
     NewBasePreloaded = false;
 }
 
+QString OwnerCaption;
+QString CaptionFileName;
+
 } // namespace db

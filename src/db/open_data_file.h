@@ -14,9 +14,9 @@ namespace db {
 
 // The owner line that several windows show: "Propriétaire : name first-name address";
 // empty when the data file has no owner.
-inline QString OwnerCaption;
+extern QString OwnerCaption;
 // The data file's name as the windows' captions show it.
-inline QString CaptionFileName;
+extern QString CaptionFileName;
 
 // The two steps of opening the data file named by DataFilePath, which the window side
 // runs under the wait cursor (mainwin::Ouvrir_Base).

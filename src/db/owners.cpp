@@ -77,4 +77,6 @@ void ClientUpdate(ClientRow &rec)
     client().update(rec);
 }
 
+TableState ClientState;
+
 } // namespace db

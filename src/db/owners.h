@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState ClientState;
+extern TableState ClientState;
 
 void ClientOpen();
 void ClientClose();

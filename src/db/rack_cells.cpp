@@ -213,4 +213,6 @@ void RDtMoveSol(qint32 oldSol, qint32 newSol)
     if (SoldeState.Status == 0) SoldeDelete(Solde, false);
 }
 
+TableState RDtState;
+
 } // namespace db

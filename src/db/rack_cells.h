@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState RDtState;
+extern TableState RDtState;
 // Set by RDtDelete: the caller reconnects once its transaction is over.
 inline bool ReconnectDue = false;
 // Set when opening gave the cells table its compartment column: the tables are to be

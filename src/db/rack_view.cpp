@@ -181,4 +181,8 @@ void RngOfSolClose()
     RngOfSolState.IsOpen = false;
 }
 
+TableState RngViewState;
+TableState RngOfSolState;
+QString CellWineText;
+
 } // namespace db

@@ -10,10 +10,10 @@
 
 namespace db {
 
-inline TableState RngViewState;
-inline TableState RngOfSolState;
+extern TableState RngViewState;
+extern TableState RngOfSolState;
 // The description of the bottle in the cell read last.
-inline QString CellWineText;
+extern QString CellWineText;
 
 void RngViewOpen();
 void RngViewClose();

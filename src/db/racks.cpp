@@ -143,4 +143,7 @@ void RngDelete()
     rng().removeAtBookmark(true);
 }
 
+TableState RngState;
+QString RngTmpPath;
+
 } // namespace db

@@ -10,9 +10,9 @@
 
 namespace db {
 
-inline TableState RngState;
+extern TableState RngState;
 // The layout work file; set when racks open (and by the rack windows before they call).
-inline QString RngTmpPath;
+extern QString RngTmpPath;
 
 void RngOpen();
 void RngClose();

@@ -119,6 +119,7 @@ void Recordset::close()
     forgetRows();
     columns_.clear();
     columnByName_.clear();
+    columnBySpelling_.clear();
     columnsKnown_ = false;
     idIndex_ = -1;
     toFirst();
@@ -164,10 +165,14 @@ void Recordset::learnColumns(const QSqlRecord &rec) const
     if (columnsKnown_) return;
     columns_.clear();
     columnByName_.clear();
+    columnBySpelling_.clear();
     for (int i = 0; i < rec.count(); ++i) {
         columns_.append(rec.fieldName(i));
         columnByName_.insert(rec.fieldName(i).toLower(), i);
     }
+    // Each name as the query spells it finds the column its lower-case name finds.
+    for (const QString &name : std::as_const(columns_))
+        columnBySpelling_.insert(name, columnByName_.value(name.toLower()));
     idIndex_ = keyed() ? columnByName_.value(idColumn_.toLower(), -1) : int(columns_.size());
     columnsKnown_ = true;
 }
@@ -448,6 +453,9 @@ void Recordset::ensureOpen() const
 int Recordset::columnIndex(const QString &column) const
 {
     ensureColumns();
+    // Fields are nearly always named as the query spells them: no lower-casing then.
+    const auto spelt = columnBySpelling_.constFind(column);
+    if (spelt != columnBySpelling_.cend()) return *spelt;
     return columnByName_.value(column.toLower(), -1);
 }
 

@@ -145,8 +145,9 @@ private:
     quint64 generation_ = 0;
 
     mutable QStringList columns_;
-    mutable QHash<QString, int> columnByName_; // lower-case name -> index
-    mutable int idIndex_ = -1;                 // of the id column; past the columns for a query without one
+    mutable QHash<QString, int> columnByName_;     // lower-case name -> index
+    mutable QHash<QString, int> columnBySpelling_; // name as the query spells it -> index
+    mutable int idIndex_ = -1; // of the id column; past the columns for a query without one
     mutable bool columnsKnown_ = false;
 
     // Without an id column the whole query is read once, and a row's place is its id.

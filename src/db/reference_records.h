@@ -189,25 +189,25 @@ struct MetRow
 inline constexpr char16_t kLangSuffixes[8] = {u'F', u'S', u'E', u'G', u'D', u'P', u'I', u'C'};
 
 // The program-wide records.
-inline PaysRow Pays;
-inline TerroirRow Terroir;
-inline AppRow App;
-inline CruRow Cru;
-inline CategRow Categ;
-inline ContRow Cont;
-inline MillRow Mill;
-inline TitreRow Titre;
-inline ArtRow Art;
-inline CepageRow Cepage;
-inline CruCepRow CruCep;
-inline ClassementRow Classement;
-inline FournisseurRow Fournisseur;
-inline TypFouRow TypFou;
-inline TypSorRow TypSor;
-inline DeviseRow Devise;
-inline TypMetRow TypMet;
-inline MetRow Met;
+extern PaysRow Pays;
+extern TerroirRow Terroir;
+extern AppRow App;
+extern CruRow Cru;
+extern CategRow Categ;
+extern ContRow Cont;
+extern MillRow Mill;
+extern TitreRow Titre;
+extern ArtRow Art;
+extern CepageRow Cepage;
+extern CruCepRow CruCep;
+extern ClassementRow Classement;
+extern FournisseurRow Fournisseur;
+extern TypFouRow TypFou;
+extern TypSorRow TypSor;
+extern DeviseRow Devise;
+extern TypMetRow TypMet;
+extern MetRow Met;
 // The currency of the current owner.
-inline DeviseRow CliDevise;
+extern DeviseRow CliDevise;
 
 } // namespace db

@@ -47,7 +47,7 @@ Q_DECLARE_TYPEINFO(db::EtatLine, Q_RELOCATABLE_TYPE);
 
 namespace db {
 
-inline QVector<EtatLine> EtatLines{EtatLine{}};
+extern QVector<EtatLine> EtatLines;
 inline qint32 EtatCount = 0;
 
 inline void resetReportLines()

@@ -44,4 +44,7 @@ QDateTime dateTimeFromDayNumber(double n)
     return QDateTime(kEpoch.addDays(qint64(whole)), QTime(0, 0).addMSecs(ms));
 }
 
+QString StampDate;
+QString StampTime;
+
 } // namespace db

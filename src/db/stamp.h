@@ -8,8 +8,8 @@
 namespace db {
 
 // The two stamp texts of the last SetMajStamp: the date as yyyymmdd and the time as HH:MM:SS.
-inline QString StampDate;
-inline QString StampTime;
+extern QString StampDate;
+extern QString StampTime;
 
 // Sets StampDate and StampTime from the clock.
 void SetMajStamp();

@@ -333,4 +333,6 @@ void SoldeFindCell()
     SoldeFindId(Solde);
 }
 
+TableState SoldeState;
+
 } // namespace db

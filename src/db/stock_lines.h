@@ -9,7 +9,7 @@
 
 namespace db {
 
-inline TableState SoldeState;
+extern TableState SoldeState;
 // The stock lines the last of SoldeFindOrFillCateg, SoldeFillMillCnt and SoldeFillMill
 // matched (for the first, with several matches, the colours it listed).
 inline qint32 SoldeMatches = 0;

@@ -175,35 +175,35 @@ struct EtiquetRow
 };
 
 // The program-wide records.
-inline MvtRow Entree;
-inline MvtRow Sortie;
+extern MvtRow Entree;
+extern MvtRow Sortie;
 // The work record with which single movements are found by id.
-inline MvtRow MvtWork;
-inline SoldeRow Solde;
+extern MvtRow MvtWork;
+extern SoldeRow Solde;
 // The stock line under the pointer in the stock list, which the re-keying reads.
-inline SoldeRow SoldeAlt;
+extern SoldeRow SoldeAlt;
 // The current owner.
-inline ClientRow Client;
-inline RngRow Rng;
-inline RDtRow RDt;
-inline DegRow Deg;
+extern ClientRow Client;
+extern RngRow Rng;
+extern RDtRow RDt;
+extern DegRow Deg;
 // The second tasting sheet of the stock list and the re-keying.
-inline DegRow Deg2;
-inline CmntRow Cmnt;
-inline CmtSorRow CmtSor;
-inline ClaVinRow ClaVin;
-inline CruMetRow CruMet;
-inline EtiquetRow Etiquet;
+extern DegRow Deg2;
+extern CmntRow Cmnt;
+extern CmtSorRow CmtSor;
+extern ClaVinRow ClaVin;
+extern CruMetRow CruMet;
+extern EtiquetRow Etiquet;
 
 // The target of the re-keying window: the reference values a wine moves to, and the
 // stock line it would join.
-inline PaysRow TgtPays;
-inline TerroirRow TgtTerroir;
-inline CategRow TgtCateg;
-inline AppRow TgtApp;
-inline CruRow TgtCru;
-inline MillRow TgtMill;
-inline ContRow TgtCont;
-inline SoldeRow TgtSolde;
+extern PaysRow TgtPays;
+extern TerroirRow TgtTerroir;
+extern CategRow TgtCateg;
+extern AppRow TgtApp;
+extern CruRow TgtCru;
+extern MillRow TgtMill;
+extern ContRow TgtCont;
+extern SoldeRow TgtSolde;
 
 } // namespace db

@@ -157,4 +157,7 @@ void TypFouRead(TypFouRow &rec)
     typFou().readColumns(rec);
 }
 
+TableState FournisseurState;
+TableState TypFouState;
+
 } // namespace db

@@ -7,8 +7,8 @@
 
 namespace db {
 
-inline TableState FournisseurState;
-inline TableState TypFouState;
+extern TableState FournisseurState;
+extern TableState TypFouState;
 // Set when the opening of a data file gave it the supplier types' table: the next TypFouOpen
 // then gives it its row "Divers" as a file without the table would have been.
 inline bool TypFouSeedDue = false;

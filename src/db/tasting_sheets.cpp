@@ -211,4 +211,6 @@ void DegUpgrade()
     DegFirst(Deg);
 }
 
+TableState DegState;
+
 } // namespace db

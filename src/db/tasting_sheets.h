@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState DegState;
+extern TableState DegState;
 
 void DegOpen();
 void DegClose();

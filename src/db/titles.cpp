@@ -136,4 +136,7 @@ void ArtRead(ArtRow &rec)
     art().readColumns(rec);
 }
 
+TableState TitreState;
+TableState ArtState;
+
 } // namespace db

@@ -7,8 +7,8 @@
 
 namespace db {
 
-inline TableState TitreState;
-inline TableState ArtState;
+extern TableState TitreState;
+extern TableState ArtState;
 
 void TitreOpen();
 void TitreClose();

@@ -451,4 +451,13 @@ void resetUserRecords()
     NewEntryPswd.clear();
 }
 
+SysGrpRow SysGrp;
+SysUsrRow SysUsr;
+TableState SysGrpState;
+TableState SysGrpUsrState;
+TableState SysUsrState;
+QString NewEntryKind;
+QString NewEntryName;
+QString NewEntryPswd;
+
 } // namespace db

@@ -28,19 +28,19 @@ struct SysUsrRow
     Fixed<16> UsrMaj;
 };
 
-inline SysGrpRow SysGrp;
-inline SysUsrRow SysUsr;
+extern SysGrpRow SysGrp;
+extern SysUsrRow SysUsr;
 
 // Cached rows used by the adds, and the status of the last search or filler of each
 // table (0 found, -1 none).
-inline TableState SysGrpState;
-inline TableState SysGrpUsrState;
-inline TableState SysUsrState;
+extern TableState SysGrpState;
+extern TableState SysGrpUsrState;
+extern TableState SysUsrState;
 
 // What the new user or group window hands back to its opener.
-inline QString NewEntryKind; // "user" or "Group" when it opens; the rights code chosen when it closes
-inline QString NewEntryName; // empty: nothing to add
-inline QString NewEntryPswd;
+extern QString NewEntryKind; // "user" or "Group" when it opens; the rights code chosen when it closes
+extern QString NewEntryName; // empty: nothing to add
+extern QString NewEntryPswd;
 
 // Errors of the user tables that the windows tell the user about in plain words.
 namespace usrerr {

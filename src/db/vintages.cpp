@@ -72,4 +72,6 @@ void MillRead(MillRow &rec)
     mill().readColumns(rec);
 }
 
+TableState MillState;
+
 } // namespace db

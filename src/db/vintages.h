@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState MillState;
+extern TableState MillState;
 
 void MillOpen();
 void MillClose();

@@ -150,4 +150,6 @@ void ClaVinDelete(ClaVinRow &rec)
     claVin().removeById(rec.CVn_Id, true);
 }
 
+TableState ClaVinState;
+
 } // namespace db

@@ -8,7 +8,7 @@
 
 namespace db {
 
-inline TableState ClaVinState;
+extern TableState ClaVinState;
 // Set when the opening of a data file gave it an empty ClaVin table: the next ClaVinOpen
 // then classifies the owner's wines as a file without the table would have been.
 inline bool ClaVinSeedDue = false;

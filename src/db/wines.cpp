@@ -142,4 +142,6 @@ void CruAddEffChk()
     }
 }
 
+TableState CruState;
+
 } // namespace db

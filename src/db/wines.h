@@ -7,7 +7,7 @@
 
 namespace db {
 
-inline TableState CruState;
+extern TableState CruState;
 
 void CruOpen();
 void CruClose();

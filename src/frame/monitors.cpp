@@ -58,4 +58,6 @@ void resetMonitors()
     MonIndex = MonLeft = MonTop = MonRight = MonBottom = MonWidth = MonHeight = 0;
 }
 
+QVector<MonitorRect> MonitorRects;
+
 } // namespace frame

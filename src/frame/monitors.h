@@ -19,7 +19,7 @@ struct MonitorRect
 };
 
 inline qint32 MonitorCount = 0;
-inline QVector<MonitorRect> MonitorRects;
+extern QVector<MonitorRect> MonitorRects;
 
 // The monitor found by the last FindMonitorOfPoint.
 inline qint32 MonIndex = 0;

@@ -124,4 +124,9 @@ void PreloadTSrCntCat()
     }
 }
 
+const QString kButtonFontName = QStringLiteral("MS Sans Serif");
+TableWalk TypSorWalk;
+TableWalk ContWalk;
+TableWalk CategWalk;
+
 } // namespace frame

@@ -13,7 +13,7 @@ namespace frame {
 // window, and the buttons of the others, take it at each activation (lblFormName keeps its
 // size and weight); a button's caption that the font would cut takes a smaller size, down to
 // kSmallestCaptionSize points. Nothing changes while SkipFormFonts is set.
-inline const QString kButtonFontName = QStringLiteral("MS Sans Serif");
+extern const QString kButtonFontName;
 inline constexpr int kSmallestCaptionSize = 8;
 void SetFormFonts(QWidget *window);
 // Whether the system has the font that turns the form fonts off (core::SkipFormFonts). Reading
@@ -39,9 +39,9 @@ struct TableWalk
     qint16 (*Status)() = nullptr;
 };
 // Set by the record layer: exit types, containers and colours.
-inline TableWalk TypSorWalk;
-inline TableWalk ContWalk;
-inline TableWalk CategWalk;
+extern TableWalk TypSorWalk;
+extern TableWalk ContWalk;
+extern TableWalk CategWalk;
 
 // Reads every row of TypSor, Cont and Categ once, so that their readers prepare the
 // labels of the interface language.

@@ -26,4 +26,8 @@ const core::ProgramStateReset registered(&resetNeckLabels);
 
 } // namespace
 
+QVector<qint32> CollarSols{0};
+QVector<qint32> CollarEnts{0};
+QString PrintChoice;
+
 } // namespace labels

@@ -55,8 +55,8 @@ inline bool IsFixedModel(qint16 model)
 }
 
 // The layout of the rack in hand: its header and its rows.
-inline RngLayoutHeader RngLayout;
-inline QVector<RngLayoutRow> RngRows;
+extern RngLayoutHeader RngLayout;
+extern QVector<RngLayoutRow> RngRows;
 // True while the wizard takes up a definition left unfinished in the work file.
 inline bool RngResume = false;
 // True while the wizard edits the cells of a stored rack.
@@ -64,7 +64,7 @@ inline bool RngEditCells = false;
 // True when the last run of the wizard was cancelled.
 inline bool RngWizCancelled = false;
 // The cell file and the wall file of the fixed model chosen in the wizard's first step.
-inline QString RngCellFile;
-inline QString RngWallFile;
+extern QString RngCellFile;
+extern QString RngWallFile;
 
 } // namespace racks

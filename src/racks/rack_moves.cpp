@@ -26,4 +26,6 @@ QVector<RngMove> ReduceMoves(const QVector<RngMove> &moves)
     return net;
 }
 
+QVector<RngMove> RngMoves;
+
 } // namespace racks

@@ -21,7 +21,7 @@ struct RngMove
 };
 
 // The moves of the rack window open, emptied when one opens.
-inline QVector<RngMove> RngMoves;
+extern QVector<RngMove> RngMoves;
 
 // The net moves: a bottle moved on from where an earlier move left it makes one move from
 // the first place to the last, and a bottle back where it started makes none. Kept in the

@@ -131,4 +131,6 @@ RackLoad LoadRackInHand(const QString &workFile, const db::RngRow &rack, bool fi
     return RackLoad::Loaded;
 }
 
+QVector<QVector<QString>> RngCellTexts;
+
 } // namespace racks

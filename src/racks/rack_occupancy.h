@@ -26,7 +26,7 @@ inline constexpr qint32 kLeavingCell = 0xFFFFFF;
 
 // The description of the wine in each cell of the rack in hand, by row and cell index
 // (one more of each than the layout holds); empty for a free cell.
-inline QVector<QVector<QString>> RngCellTexts;
+extern QVector<QVector<QString>> RngCellTexts;
 
 // The state of a cell holding a bottle of that colour label (LibCat as stored). The plain
 // windows try the legend words and the colour words of every language at their lengths;

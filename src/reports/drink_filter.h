@@ -9,7 +9,7 @@ namespace reports {
 // after the month EtatTo; "3" no drinking window; "4" at its peak in the year EtatFrom; "5"
 // no peak given; "6" drink-before month passed at the month EtatFrom; "7" too young at the
 // month EtatFrom; "8" keeping year passed at the year EtatFrom.
-inline QString EtatDrink = QStringLiteral("0");
+extern QString EtatDrink;
 // Months as year * 100 + month, or years.
 inline qint32 EtatFrom = 0;
 inline qint32 EtatTo = 0;

@@ -27,7 +27,7 @@ enum class Criterion : quint8 {
 
 // The criteria in sort order (slot 0 first), None for an empty slot; in step with
 // stock::EtatCrit.
-inline std::array<Criterion, 9> EtatCritCodes{};
+extern std::array<Criterion, 9> EtatCritCodes;
 // The number of levels: the position of the last slot used, plus 1.
 inline qint16 EtatLevels = 0;
 // Seven or more selection lines.

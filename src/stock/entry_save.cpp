@@ -218,4 +218,6 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
     return result;
 }
 
+QString SaveSection;
+
 } // namespace stock

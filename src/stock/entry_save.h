@@ -78,7 +78,7 @@ struct SaveResult
 
 // The section of the save under way, for the error window ("", "lblSolde",
 // "Classement-Vin", "Rangement").
-inline QString SaveSection;
+extern QString SaveSection;
 
 // Writes the entry in one transaction, in this order: the wine (when changed), the entry
 // row, the stock line, the classification and one rack cell per position record. Taken

@@ -22,4 +22,13 @@ void resetEntryState()
     RngPos = RngPosRecord{};
 }
 
+QString DlgTitle;
+QString AbrText;
+QString VolTitle;
+QString VolText;
+db::SoldeRow SoldePick;
+QString MainRefresh = QStringLiteral("0");
+QStringList RngCells;
+RngPosRecord RngPos;
+
 } // namespace stock

@@ -23,15 +23,15 @@ inline bool CruEnCours = false;
 inline bool ArtEnCours = false;
 inline bool SkipCruLost = false;
 // The abbreviation dialog: its title line and the text typed there.
-inline QString DlgTitle;
-inline QString AbrText;
+extern QString DlgTitle;
+extern QString AbrText;
 // The container volume dialog: its title line and the text typed there.
-inline QString VolTitle;
-inline QString VolText;
+extern QString VolTitle;
+extern QString VolText;
 // The stock line the preselection reads.
-inline db::SoldeRow SoldePick;
+extern db::SoldeRow SoldePick;
 // "1" once an entry or exit was written: the main window redraws at its next activation.
-inline QString MainRefresh = QStringLiteral("0");
+extern QString MainRefresh;
 // True once an entry or exit was written: the stock list runs its report again.
 inline bool EtatRefresh = false;
 
@@ -40,10 +40,10 @@ inline bool EtatRefresh = false;
 inline qint16 NbToPlace = 0;
 inline qint32 NbPlaced = 0;
 inline qint16 NbRng = 0;
-inline QStringList RngCells;
+extern QStringList RngCells;
 
 // The place being written for a bottle (record layout in position_file.h).
-inline RngPosRecord RngPos;
+extern RngPosRecord RngPos;
 
 // Gives every value above its value at start.
 void resetEntryState();

@@ -19,6 +19,6 @@ inline QString shared(const char *key)
     return core::SharedText(QLatin1String(key));
 }
 
-inline const QString kCrLf = QStringLiteral("\r\n");
+extern const QString kCrLf;
 
 } // namespace stock::entrytext

@@ -139,4 +139,6 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
     return result;
 }
 
+QString ExitSection;
+
 } // namespace stock

@@ -54,7 +54,7 @@ struct ExitResult
 
 // The part of the save under way, for the error window ("Sortie", "CmtSor", "lblSolde",
 // "Rangement").
-inline QString ExitSection;
+extern QString ExitSection;
 
 // Writes the exit in one transaction, in this order: the exit row, its comment (when one
 // was typed), the stock line (bottles taken off, prices and drinking window, nothing else)

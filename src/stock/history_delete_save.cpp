@@ -118,4 +118,6 @@ DeletionCheck DeleteMovement(const MovementRef &ref)
     return DeletionCheck::Allowed;
 }
 
+QString DeletionStep;
+
 } // namespace stock

@@ -37,6 +37,6 @@ DeletionCheck CheckMovementDeletion(const MovementRef &movement);
 DeletionCheck DeleteMovement(const MovementRef &movement);
 
 // "Solde", "Delete Entrée" or "Delete Sortie".
-inline QString DeletionStep;
+extern QString DeletionStep;
 
 } // namespace stock

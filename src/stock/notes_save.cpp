@@ -27,4 +27,6 @@ QString SaveNotes(const QString &typed)
     return stored;
 }
 
+QString NotesCaller;
+
 } // namespace stock

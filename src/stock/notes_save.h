@@ -8,7 +8,7 @@
 namespace stock {
 
 // The window that opened the notes window ("Fmirl2", "Fmirl9", "Fmirl5", "Fmirl4" ...).
-inline QString NotesCaller;
+extern QString NotesCaller;
 
 // Stores the notes as typed (trimmed; one blank for none) as those of the wine of the
 // current keys (core::CurPay, CurTer, CurCat, CurApp, CurCru, CurMil): its row is added

@@ -9,11 +9,11 @@
 namespace stock {
 
 // The column values of the previous report line.
-inline db::EtatLine EtatPrev;
+extern db::EtatLine EtatPrev;
 // The current line of db::EtatLines.
 inline qint32 LineIdx = 0;
 // The caption of the report column to keep.
-inline QString ColCaption;
+extern QString ColCaption;
 
 inline void resetPreviousLine()
 {

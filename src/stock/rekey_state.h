@@ -22,7 +22,7 @@ inline qint32 NewTit = 0;
 inline qint16 RekeyMode = 0;
 inline qint16 OptionIndex = -1;
 // The racks shown left and right by the two-rack windows.
-inline QString RngNomG;
-inline QString RngNomD;
+extern QString RngNomG;
+extern QString RngNomD;
 
 } // namespace stock

@@ -9,14 +9,14 @@
 namespace stock {
 
 // Report mode of the stock list, one character.
-inline QString EtatMode = QStringLiteral("0");
+extern QString EtatMode;
 // "1" once the report lines are built, "0" when they must be built again.
-inline QString EtatBuilt = QStringLiteral("0");
+extern QString EtatBuilt;
 // The criteria lines of a report by criteria: the first 14 characters of each name the
 // column it concerns.
-inline std::array<QString, 9> EtatCrit;
+extern std::array<QString, 9> EtatCrit;
 // Option of the stock report ("1" to "5" drinking window, "9" exit types, "0" none).
-inline QString EtatOption = QStringLiteral("0");
+extern QString EtatOption;
 // True: the price column shows price times quantity; false: the unit price.
 inline bool EtatTotals = false;
 // The exit type of the exit-type report (option "9"), its exits grouped with subtotals
@@ -29,7 +29,7 @@ inline bool EtatAgreg = false;
 inline qint32 EtatOrder = 0;
 inline qint32 PrintOrder = 0;
 // The captions of the grouping columns of the order, in grouping order.
-inline std::array<QString, 9> SortKeys;
+extern std::array<QString, 9> SortKeys;
 // 0 the movement lists are not sorted by date, 1 by day, 2 by month.
 inline int DateSortMode = 0;
 // True: the list runs its order again when it is next activated (a window saved).
@@ -40,7 +40,7 @@ inline bool ListBuilt = false;
 inline double SavedDateFrom = 0;
 inline double SavedDateTo = 0;
 // The exit type label of the last exit line shown.
-inline QString TSrLibLang;
+extern QString TSrLibLang;
 
 // The recap of the list: bottles and amounts by colour, vintage and appellation (row 0
 // unused), and the totals.
@@ -51,9 +51,9 @@ struct RecapRow
     double Achat = 0;
     double Vente = 0;
 };
-inline QVector<RecapRow> RecapCou;
-inline QVector<RecapRow> RecapMil;
-inline QVector<RecapRow> RecapApp;
+extern QVector<RecapRow> RecapCou;
+extern QVector<RecapRow> RecapMil;
+extern QVector<RecapRow> RecapApp;
 inline qint32 EtatTotQte = 0;
 inline double EtatTotAchat = 0;
 inline double EtatTotVente = 0;

@@ -331,4 +331,8 @@ QString VerifiedProgram(const QString &version, QString *why)
     return QDir(folder).filePath(kProgramFileName);
 }
 
+const QString kProgramFileName = QStringLiteral("mirl");
+const QString kPointerName = QStringLiteral("Version.chosen");
+const QString kInstalledName = QStringLiteral("Installed.program");
+
 } // namespace update

@@ -13,11 +13,11 @@
 namespace update {
 
 // The program file inside a version folder.
-inline const QString kProgramFileName = QStringLiteral("mirl");
+extern const QString kProgramFileName;
 // The pointer file of the program folder: the chosen version, "MM.mm.rrrr".
-inline const QString kPointerName = QStringLiteral("Version.chosen");
+extern const QString kPointerName;
 // The program installed by the system, recorded by its own starts.
-inline const QString kInstalledName = QStringLiteral("Installed.program");
+extern const QString kInstalledName;
 
 // Versions compared as numbers: major, minor and revision read from "MM.mm.rrrr";
 // negative, zero or positive. A text that is not a version sorts before every version.

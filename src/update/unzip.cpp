@@ -528,4 +528,7 @@ qint32 UnzipPassword(QByteArray &buffer, qint32 size)
     return 0;
 }
 
+QString UnzipMessageLog;
+QString UnzipLastMessage;
+
 } // namespace update

@@ -8,8 +8,8 @@
 namespace update {
 
 // Every message of the last UNZip call, and the copy the program update reads.
-inline QString UnzipMessageLog;
-inline QString UnzipLastMessage;
+extern QString UnzipMessageLog;
+extern QString UnzipLastMessage;
 
 // Options, as the program update's unzip object hands them over (1 is on, 0 off).
 struct UnzipOptions

@@ -169,4 +169,7 @@ bool FolderMatches(const QString &folder, const Manifest &manifest, bool onlyLis
     return true;
 }
 
+const QString kManifestName = QStringLiteral("mirlupd.manifest");
+const QString kSignatureName = QStringLiteral("mirlupd.sig");
+
 } // namespace update

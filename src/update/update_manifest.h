@@ -14,8 +14,8 @@
 namespace update {
 
 // The files of the update site's folder "update/" beside the archive.
-inline const QString kManifestName = QStringLiteral("mirlupd.manifest");
-inline const QString kSignatureName = QStringLiteral("mirlupd.sig");
+extern const QString kManifestName;
+extern const QString kSignatureName;
 // The largest manifest, signature and archive entry the program accepts.
 inline constexpr qint64 kMaxManifestBytes = 256 * 1024;
 inline constexpr qint64 kMaxArchiveBytes = 512LL * 1024 * 1024;

@@ -6,10 +6,10 @@
 namespace update {
 
 // Second line of the help file download window's title: the phrase naming the language.
-inline QString DownloadHelpText;
+extern QString DownloadHelpText;
 // The manual to fetch ("manuelfr_A4.pdf") and the title naming it.
-inline QString ManualFile;
-inline QString ManualTitle;
+extern QString ManualFile;
+extern QString ManualTitle;
 // True once a help file download reached its end, whatever became of the file.
 inline bool HelpOfferDone = false;
 

@@ -6,6 +6,6 @@
 namespace wines {
 
 // Mode of the reference lists editor: "M" modification.
-inline QString RefEditMode;
+extern QString RefEditMode;
 
 } // namespace wines

@@ -1,0 +1,8 @@
+#include "stock/previous_line.h"
+
+namespace stock {
+
+db::EtatLine EtatPrev;
+QString ColCaption;
+
+} // namespace stock

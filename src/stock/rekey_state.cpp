@@ -1,0 +1,8 @@
+#include "stock/rekey_state.h"
+
+namespace stock {
+
+QString RngNomG;
+QString RngNomD;
+
+} // namespace stock
