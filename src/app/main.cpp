@@ -2,9 +2,7 @@
 
 #include "core/errors.h"
 #include "frame/error_guard.h"
-#include "main/language_offers.h"
 #include "main/start_procedure.h"
-#include "main/window_openers.h"
 
 #include <QApplication>
 
@@ -30,12 +28,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mirl"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The question the text lookup asks about a text the language file lacks.
-    core::installMissingTextWarning();
-    // The windows the main window's commands open.
-    mainwin::installWindowOpeners();
+    core::PrepareApplication();
     int rc = -1;
     try {
         rc = core::StartProcedure();

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace db {
@@ -94,6 +95,14 @@ int compareLabels(QStringView a, QStringView b)
 {
     a = trimRight(a);
     b = trimRight(b);
+    // Plain ASCII labels have no accents to set aside: most keys and labels are such.
+    const auto ascii = [](QStringView s) {
+        return std::all_of(s.begin(), s.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+    };
+    if (ascii(a) && ascii(b)) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     // Accents decide only between labels that are otherwise the same, so that "Géorgie" comes
     // before "Grèce" and "États-Unis" among the E's; case never decides.
     int c = withoutAccents(a).compare(withoutAccents(b), Qt::CaseInsensitive);

@@ -15,10 +15,12 @@
 #include "frame/table_walks.h"
 #include "frame/window_helpers.h"
 #include "main/data_file_commands.h"
+#include "main/language_offers.h"
 #include "main/login_window.h"
 #include "main/main_window.h"
 #include "main/single_instance.h"
 #include "main/splash_window.h"
+#include "main/window_openers.h"
 #include "main/window_table.h"
 #include "stock/stock_list_state.h"
 #include "update/program_versions.h"
@@ -30,7 +32,10 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -173,6 +178,21 @@ void UnloadOtherForms()
     for (QWidget *w : widgets) {
         if (w->objectName() != QLatin1String("Fmirl1") && w->isVisible()) w->close();
     }
+}
+
+void PrepareApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("mirl"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The question the text lookup asks about a text the language file lacks.
+    installMissingTextWarning();
+    // The windows the main window's commands open.
+    mainwin::installWindowOpeners();
+    // Qt spreads the drawing of a large picture or gradient over the threads of the global
+    // pool, one per core. A window's paint is short: more than two threads cost more to
+    // start and to feed than they save, and the first paint of the main window waits for them.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::min(pool->maxThreadCount(), 2));
 }
 
 int StartProcedure(bool withSplash)

@@ -6,6 +6,10 @@ namespace core {
 
 class SingleInstance;
 
+// What the program sets on its application object before the start procedure: its name, the
+// missing-text question, the windows its commands open, the threads that draw.
+void PrepareApplication();
+
 // Runs the start procedure up to the main window: with the splash window and its start-up
 // steps, or, without it, opening the chosen data file itself. Returns -1 when the program
 // goes on with its event loop, or the exit code when it must end.

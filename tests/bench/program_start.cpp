@@ -3,9 +3,7 @@
 // the main window is shown and painted, then ends at once.
 
 #include "core/errors.h"
-#include "main/language_offers.h"
 #include "main/start_procedure.h"
-#include "main/window_openers.h"
 
 #include "peak_memory.h"
 
@@ -18,10 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("mirl"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    core::installMissingTextWarning();
-    mainwin::installWindowOpeners();
+    core::PrepareApplication();
     try {
         if (core::StartProcedure(false) != -1) return 1;
     } catch (const core::PlacedError &) {
