@@ -1,6 +1,7 @@
 #include "frame/window_helpers.h"
 
 #include "core/globals.h"
+#include "core/pool_task.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -49,9 +50,8 @@ void StartFormFontCheck()
 {
     SettleFormFontCheck();
     // The font database answers from any thread.
-    fontCheck() = std::async(std::launch::async, [] {
-        return QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium"));
-    });
+    fontCheck() = core::runInPool(
+        [] { return QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium")); });
 }
 
 void SettleFormFontCheck()

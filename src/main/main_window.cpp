@@ -3,6 +3,7 @@
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/pool_task.h"
 #include "core/settings.h"
 #include "core/texts.h"
 #include "core/twips.h"
@@ -80,7 +81,7 @@ void PreloadBackground(const QString &path)
     Preload &p = preload();
     if (p.image.valid()) p.image.wait();
     p.file = PictureFile::of(path);
-    p.image = std::async(std::launch::async, [path] { return QImageReader(path).read(); });
+    p.image = core::runInPool([path] { return QImageReader(path).read(); });
 }
 
 void PurgeErrorLog()
