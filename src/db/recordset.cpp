@@ -65,12 +65,31 @@ QString withoutEndMark(const QString &sql)
     return s;
 }
 
-// The query without its final ordering, for counting its rows.
+// The query without its final ordering, for counting its rows. An ordering that a limit
+// follows chooses the rows, and stays.
 QString withoutOrdering(const QString &sql)
 {
-    static const QRegularExpression order(QStringLiteral(R"(\s+ORDER\s+BY\s+[^()']*$)"),
+    if (!sql.contains(QLatin1String("ORDER"), Qt::CaseInsensitive)) return sql;
+    static const QRegularExpression order(QStringLiteral(R"(\s+ORDER\s+BY\s+(?![^()']*\bLIMIT\b)[^()']*$)"),
                                           QRegularExpression::CaseInsensitiveOption);
     return QString(sql).remove(order);
+}
+
+// The rows a count or an existence test asks about: the query wrapped as a subquery, or, for
+// a query of plain rows ("SELECT * FROM ..." with no compound, grouping, limit or nested
+// query), its own FROM clause, which SQLite compiles without listing every column.
+QString rowsSource(const QString &sql)
+{
+    static const QRegularExpression plain(QStringLiteral(R"(^SELECT\s+\*\s+(FROM\s.*)$)"),
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression changesRows(
+        QStringLiteral(R"(\b(UNION|EXCEPT|INTERSECT|GROUP|HAVING|LIMIT|WINDOW)\b|[(;])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString unordered = withoutOrdering(sql);
+    const QRegularExpressionMatch m = plain.match(unordered);
+    if (m.hasMatch() && !changesRows.match(m.capturedView(1)).hasMatch()) return m.captured(1);
+    return QStringLiteral("FROM (%1)").arg(unordered);
 }
 
 } // namespace
@@ -511,13 +530,13 @@ int Recordset::queryCount() const
 {
     if (sql_.isEmpty()) return 0;
     if (!countSql_.isEmpty()) return scalarOfQuery(countSql_).toInt();
-    return scalarOfQuery(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(withoutOrdering(sql_))).toInt();
+    return scalarOfQuery(QStringLiteral("SELECT COUNT(*) ") + rowsSource(sql_)).toInt();
 }
 
 bool Recordset::queryHasRows() const
 {
     if (sql_.isEmpty()) return false;
-    return scalarOfQuery(QStringLiteral("SELECT 1 FROM (%1) LIMIT 1").arg(withoutOrdering(sql_))).isValid();
+    return scalarOfQuery(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(rowsSource(sql_))).isValid();
 }
 
 int Recordset::recordCount() const

@@ -43,6 +43,41 @@ private Q_SLOTS:
         makeTable();
     }
 
+    // The count and the existence test read the rows the query itself selects, whatever its
+    // shape: plain rows are counted from their own FROM clause, the others as a subquery.
+    void countsTheRowsItsQuerySelects_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("plain") << QStringLiteral("SELECT * FROM T") << QVariantList{} << 5;
+        QTest::newRow("where, ordered")
+            << QStringLiteral("select *\n from T WHERE Num = ? ORDER BY TLib") << QVariantList{2} << 2;
+        QTest::newRow("none") << QStringLiteral("SELECT * FROM T WHERE Num = ?") << QVariantList{9} << 0;
+        QTest::newRow("grouped") << QStringLiteral("SELECT * FROM T GROUP BY Num") << QVariantList{} << 3;
+        QTest::newRow("limited") << QStringLiteral("SELECT * FROM T ORDER BY T_Id LIMIT 2 OFFSET 1")
+                                 << QVariantList{} << 2;
+        QTest::newRow("compound") << QStringLiteral("SELECT * FROM T WHERE Num = 1 UNION ALL SELECT * FROM T")
+                                  << QVariantList{} << 7;
+        QTest::newRow("nested") << QStringLiteral(
+                                       "SELECT * FROM T WHERE Num IN (SELECT Num FROM T WHERE T_Id > ?)")
+                                << QVariantList{3} << 3;
+        QTest::newRow("label in quotes")
+            << QStringLiteral("SELECT * FROM T WHERE TLib <> 'x) UNION SELECT 1 --'") << QVariantList{} << 5;
+    }
+
+    void countsTheRowsItsQuerySelects()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(int, rows);
+        Recordset rs;
+        rs.open(sql, params, QStringLiteral("T"), QStringLiteral("T_Id"));
+        QCOMPARE(rs.queryCount(), rows);
+        QCOMPARE(rs.queryHasRows(), rows > 0);
+        QCOMPARE(rs.recordCount(), rows);
+    }
+
     void readsRowsInQueryOrder()
     {
         Recordset rs;
