@@ -3,7 +3,6 @@
 #include "db/connection.h"
 #include "db/sqlite_ext.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
@@ -65,14 +64,51 @@ QString withoutEndMark(const QString &sql)
     return s;
 }
 
-// The query without its final ordering, for counting its rows. An ordering that a limit
-// follows chooses the rows, and stays.
+bool isWordChar(QChar ch)
+{
+    return ch.isLetterOrNumber() || ch == u'_';
+}
+
+bool isBlank(QChar ch)
+{
+    return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == u'\v';
+}
+
+// Where the word (any letter case) stands alone in the text from `from` on; -1 when nowhere.
+qsizetype wordAt(QStringView text, QLatin1StringView word, qsizetype from = 0)
+{
+    for (qsizetype at = text.indexOf(word, from, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + word.size();
+        if ((at == 0 || !isWordChar(text.at(at - 1))) && (end == text.size() || !isWordChar(text.at(end))))
+            return at;
+    }
+    return -1;
+}
+
+// The query without its final ordering, for counting its rows: an ORDER BY after which
+// nothing is quoted or nested goes, unless a limit follows it, for then it chooses the rows.
 QString withoutOrdering(const QString &sql)
 {
-    if (!sql.contains(QLatin1String("ORDER"), Qt::CaseInsensitive)) return sql;
-    static const QRegularExpression order(QStringLiteral(R"(\s+ORDER\s+BY\s+(?![^()']*\bLIMIT\b)[^()']*$)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return QString(sql).remove(order);
+    const QStringView text(sql);
+    for (qsizetype order = wordAt(text, QLatin1StringView("ORDER")); order >= 0;
+         order = wordAt(text, QLatin1StringView("ORDER"), order + 1)) {
+        qsizetype begin = order;
+        while (begin > 0 && isBlank(text.at(begin - 1)))
+            --begin;
+        qsizetype by = order + 5;
+        const qsizetype afterOrder = by;
+        while (by < text.size() && isBlank(text.at(by)))
+            ++by;
+        if (begin == order || by == afterOrder || wordAt(text, QLatin1StringView("BY"), by) != by ||
+            by + 2 >= text.size() || !isBlank(text.at(by + 2)))
+            continue;
+        const QStringView rest = text.mid(by + 2);
+        if (rest.contains(u'(') || rest.contains(u')') || rest.contains(u'\'')) continue;
+        if (wordAt(rest, QLatin1StringView("LIMIT")) >= 0) return sql;
+        return sql.left(begin);
+    }
+    return sql;
 }
 
 // The rows a count or an existence test asks about: the query wrapped as a subquery, or, for
@@ -80,15 +116,31 @@ QString withoutOrdering(const QString &sql)
 // query), its own FROM clause, which SQLite compiles without listing every column.
 QString rowsSource(const QString &sql)
 {
-    static const QRegularExpression plain(QStringLiteral(R"(^SELECT\s+\*\s+(FROM\s.*)$)"),
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression changesRows(
-        QStringLiteral(R"(\b(UNION|EXCEPT|INTERSECT|GROUP|HAVING|LIMIT|WINDOW)\b|[(;])"),
-        QRegularExpression::CaseInsensitiveOption);
     const QString unordered = withoutOrdering(sql);
-    const QRegularExpressionMatch m = plain.match(unordered);
-    if (m.hasMatch() && !changesRows.match(m.capturedView(1)).hasMatch()) return m.captured(1);
+    const QStringView text(unordered);
+    qsizetype at = 0;
+    // One step of the plain start: the word, then at least one blank.
+    const auto step = [&](QStringView word) {
+        if (!text.mid(at).startsWith(word, Qt::CaseInsensitive)) return false;
+        const qsizetype end = at + word.size();
+        if (end >= text.size() || !isBlank(text.at(end))) return false;
+        at = end;
+        while (at < text.size() && isBlank(text.at(at)))
+            ++at;
+        return true;
+    };
+    if (step(u"SELECT") && step(u"*")) {
+        const qsizetype from = at;
+        const QStringView source = text.mid(from);
+        static const QLatin1StringView changesRows[] = {
+            QLatin1StringView("UNION"), QLatin1StringView("EXCEPT"), QLatin1StringView("INTERSECT"),
+            QLatin1StringView("GROUP"), QLatin1StringView("HAVING"), QLatin1StringView("LIMIT"),
+            QLatin1StringView("WINDOW")};
+        const bool plain = step(u"FROM") && !source.contains(u'(') && !source.contains(u';') &&
+                           std::none_of(std::begin(changesRows), std::end(changesRows),
+                                        [&](QLatin1StringView w) { return wordAt(source, w) >= 0; });
+        if (plain) return source.toString();
+    }
     return QStringLiteral("FROM (%1)").arg(unordered);
 }
 

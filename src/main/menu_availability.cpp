@@ -65,12 +65,11 @@ bool hasOldProgramFiles(const QString &folder)
                                           QStringLiteral("English"), QStringLiteral("German"),
                                           QStringLiteral("Dutch"),   QStringLiteral("Portuguese"),
                                           QStringLiteral("Italian"), QStringLiteral("Catalan")};
-    QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*.backup")});
-    dir.setFilter(QDir::Files);
-    const QStringList files = dir.entryList();
-    for (const QString &f : files) {
-        if (!languages.contains(f.left(f.size() - 7))) return true;
+    const QLatin1String suffix(".backup");
+    // Names compared as a name filter would, without letter case (no pattern to compile).
+    for (const QString &f : QDir(folder).entryList(QDir::Files)) {
+        if (f.endsWith(suffix, Qt::CaseInsensitive) && !languages.contains(f.left(f.size() - suffix.size())))
+            return true;
     }
     return false;
 }

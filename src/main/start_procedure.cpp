@@ -54,8 +54,9 @@ void deleteWorkFiles()
 {
     IgnoreErrors([] {
         QDir dir(AppDir);
-        const QStringList tmp = dir.entryList({QStringLiteral("*.TMP")}, QDir::Files);
-        for (const QString &f : tmp) {
+        // Names compared as a name filter would, without letter case (no pattern to compile).
+        for (const QString &f : dir.entryList(QDir::Files)) {
+            if (!f.endsWith(QLatin1String(".TMP"), Qt::CaseInsensitive)) continue;
             if (!QFile::remove(dir.filePath(f))) return;
         }
     });

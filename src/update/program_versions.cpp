@@ -28,10 +28,15 @@ const QRegularExpression &versionPattern()
     return pattern;
 }
 
-const QRegularExpression &folderPattern()
+// The eight digits of a version folder's name ("C08050303.backup"); empty for another name.
+QString folderDigits(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^C(\\d{8})\\.backup$"));
-    return pattern;
+    const QLatin1String suffix(".backup");
+    if (name.size() != 1 + 8 + suffix.size() || !name.startsWith(u'C') || !name.endsWith(suffix)) return {};
+    const QString digits = name.mid(1, 8);
+    const bool all =
+        std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return all ? digits : QString();
 }
 
 bool renamePath(const QString &from, const QString &to)
@@ -137,9 +142,8 @@ QStringList InstalledVersions()
     const QStringList names =
         QDir(core::AppDir).entryList({QStringLiteral("*.backup")}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        const QRegularExpressionMatch m = folderPattern().match(name);
-        if (!m.hasMatch()) continue;
-        const QString d = m.captured(1);
+        const QString d = folderDigits(name);
+        if (d.isEmpty()) continue;
         versions.append(d.left(2) + u'.' + d.mid(2, 2) + u'.' + d.mid(4));
     }
     std::sort(versions.begin(), versions.end(),
@@ -166,11 +170,10 @@ bool ChooseVersion(const QString &version)
 QString RunningVersion()
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QRegularExpressionMatch m = folderPattern().match(program.dir().dirName());
-    if (!m.hasMatch() || canonical(program.dir().absolutePath()) !=
-                             canonical(QDir(core::AppDir).filePath(program.dir().dirName())))
+    const QString d = folderDigits(program.dir().dirName());
+    if (d.isEmpty() || canonical(program.dir().absolutePath()) !=
+                           canonical(QDir(core::AppDir).filePath(program.dir().dirName())))
         return {};
-    const QString d = m.captured(1);
     return d.left(2) + u'.' + d.mid(2, 2) + u'.' + d.mid(4);
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "frame/frame_flags.h"
 #include "frame/monitors.h"
+#include "frame/numbers.h"
 #include "frame/window_geometry.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <limits>
 
 using frametest::SampleWindow;
 
@@ -30,6 +33,37 @@ class TestStoredPlace : public QObject
 
 private Q_SLOTS:
     void init() { mirltest::freshProgramFolder(); }
+
+    // A stored value is read as the number it starts with.
+    void storedTextsReadAsTheirLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<int>("whole");
+        QTest::newRow("whole") << QStringLiteral("1234") << 1234.0 << 1234;
+        QTest::newRow("blanks, sign, text after") << QStringLiteral(" \t-12.5abc") << -12.5 << -12;
+        QTest::newRow("point first") << QStringLiteral("+.5") << 0.5 << 0;
+        QTest::newRow("point last") << QStringLiteral("12.") << 12.0 << 12;
+        QTest::newRow("second point") << QStringLiteral("1.25.3") << 1.25 << 1;
+        QTest::newRow("exponent") << QStringLiteral("3E-2x") << 0.03 << 0;
+        QTest::newRow("letter without exponent") << QStringLiteral("7e") << 7.0 << 7;
+        QTest::newRow("half to even") << QStringLiteral("3.5") << 3.5 << 4;
+        QTest::newRow("beyond the range")
+            << QStringLiteral("-1e12") << -1e12 << std::numeric_limits<qint32>::min();
+        QTest::newRow("point alone") << QStringLiteral(".") << 0.0 << 0;
+        QTest::newRow("sign apart") << QStringLiteral("- 5") << 0.0 << 0;
+        QTest::newRow("no number") << QStringLiteral("abc") << 0.0 << 0;
+        QTest::newRow("empty") << QString() << 0.0 << 0;
+    }
+
+    void storedTextsReadAsTheirLeadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QFETCH(int, whole);
+        QCOMPARE(frame::leadingNumber(text), number);
+        QCOMPARE(frame::storedNumber(text), whole);
+    }
 
     void firstOpeningStoresTheDefaultsAndCentres()
     {
