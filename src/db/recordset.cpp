@@ -461,7 +461,11 @@ void Recordset::resolveFirst() const
     if (!pendingFirst_) return;
     if (!viewLoaded_ && !filterActive_ && !held() && appended_.isEmpty()) {
         // The first row alone, without reading the others.
-        const QVector<Row> rows = select(QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(sql_), params_);
+        // A query with no limit of its own takes one as it stands: SQLite compiles it once.
+        const QString first = wordAt(sql_, QLatin1StringView("LIMIT")) < 0
+                                  ? sql_ + QStringLiteral("\nLIMIT 1")
+                                  : QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(sql_);
+        const QVector<Row> rows = select(first, params_);
         pendingFirst_ = false;
         pos_ = 0;
         posKnown_ = true;

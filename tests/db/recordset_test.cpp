@@ -76,6 +76,13 @@ private Q_SLOTS:
         QCOMPARE(rs.queryCount(), rows);
         QCOMPARE(rs.queryHasRows(), rows > 0);
         QCOMPARE(rs.recordCount(), rows);
+        // A recordset just opened stands on the query's first row, read alone.
+        Recordset first;
+        first.open(sql, params, QStringLiteral("T"), QStringLiteral("T_Id"));
+        QCOMPARE(first.eof(), rows == 0);
+        if (rows > 0)
+            QCOMPARE(first.value(QStringLiteral("T_Id")),
+                     db::scalar(QStringLiteral("SELECT T_Id FROM (%1) LIMIT 1").arg(sql), params));
     }
 
     void readsRowsInQueryOrder()
