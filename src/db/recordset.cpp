@@ -254,7 +254,7 @@ void Recordset::ensureColumns() const
     if (held())
         loadAll();
     else
-        select(wrapped(QStringLiteral("0")), params_);
+        select(limitedTo(0), params_);
 }
 
 QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList &params) const
@@ -281,6 +281,13 @@ QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList
 QString Recordset::wrapped(const QString &where) const
 {
     return QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(sql_, where);
+}
+
+QString Recordset::limitedTo(int rows) const
+{
+    // A query with no limit of its own takes one as it stands: SQLite compiles it once.
+    if (wordAt(sql_, QLatin1StringView("LIMIT")) < 0) return sql_ + QStringLiteral("\nLIMIT %1").arg(rows);
+    return QStringLiteral("SELECT * FROM (%1) LIMIT %2").arg(sql_).arg(rows);
 }
 
 void Recordset::loadAll() const
@@ -461,11 +468,7 @@ void Recordset::resolveFirst() const
     if (!pendingFirst_) return;
     if (!viewLoaded_ && !filterActive_ && !held() && appended_.isEmpty()) {
         // The first row alone, without reading the others.
-        // A query with no limit of its own takes one as it stands: SQLite compiles it once.
-        const QString first = wordAt(sql_, QLatin1StringView("LIMIT")) < 0
-                                  ? sql_ + QStringLiteral("\nLIMIT 1")
-                                  : QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(sql_);
-        const QVector<Row> rows = select(first, params_);
+        const QVector<Row> rows = select(limitedTo(1), params_);
         pendingFirst_ = false;
         pos_ = 0;
         posKnown_ = true;

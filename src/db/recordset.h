@@ -113,6 +113,8 @@ private:
     // Rows of a statement, with the columns learnt from it.
     QVector<Row> select(const QString &sql, const QVariantList &params) const;
     QString wrapped(const QString &where) const;
+    // The query limited to its first rows.
+    QString limitedTo(int rows) const;
     QVector<Row> rowsOf(const Filter &filter) const;
     bool fetchById(const QVariant &id, Row *row) const;
     bool matchesFilter(const Row &row) const;
