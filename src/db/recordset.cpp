@@ -280,6 +280,34 @@ QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList
 
 QString Recordset::wrapped(const QString &where) const
 {
+    // Plain rows of one table take the condition into their own WHERE clause, ahead of their
+    // ordering: the statement SQLite would flatten the subquery into, compiled once.
+    const QString unordered = withoutOrdering(sql_);
+    const QString source = rowsSource(sql_);
+    const QStringView text(source);
+    if (!text.startsWith(QLatin1StringView("FROM ("))) {
+        qsizetype at = 4; // past FROM
+        while (at < text.size() && isBlank(text.at(at)))
+            ++at;
+        const qsizetype name = at;
+        if (at < text.size() && text.at(at) == u'"') {
+            at = text.indexOf(u'"', at + 1);
+            at = at < 0 ? text.size() + 1 : at + 1;
+        } else {
+            while (at < text.size() && isWordChar(text.at(at)))
+                ++at;
+        }
+        const QStringView table = at <= text.size() ? text.mid(name, at - name) : QStringView();
+        while (at < text.size() && isBlank(text.at(at)))
+            ++at;
+        const QString ordering = sql_.mid(unordered.size());
+        if (!table.isEmpty() && at == text.size())
+            return QStringLiteral("SELECT * FROM %1 WHERE %2%3").arg(table, where, ordering);
+        if (!table.isEmpty() && wordAt(text, QLatin1StringView("WHERE"), at) == at && at + 5 < text.size() &&
+            isBlank(text.at(at + 5)))
+            return QStringLiteral("SELECT * FROM %1 WHERE (%2) AND (%3)%4")
+                .arg(table, text.mid(at + 6).trimmed(), where, ordering);
+    }
     return QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(sql_, where);
 }
 

@@ -161,6 +161,45 @@ private Q_SLOTS:
         QCOMPARE(rs.value(QStringLiteral("T_Id")).toInt(), 1);
     }
 
+    // A filter keeps the query's own condition and its order, whatever the query's shape.
+    void filtersKeepTheQuerysConditionAndOrder_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<db::Filter>("filter");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("own condition, order descending")
+            << QStringLiteral("SELECT * FROM T WHERE Num < ? ORDER BY Amount DESC") << QVariantList{3}
+            << db::Filter{{QStringLiteral("Num"), 2}} << QList<int>{4, 2};
+        QTest::newRow("own condition of two terms")
+            << QStringLiteral("SELECT * FROM T WHERE Num = ? OR Num = ? ORDER BY T_Id") << QVariantList{1, 3}
+            << db::Filter{{QStringLiteral("TLib"), QStringLiteral("b")}} << QList<int>{1, 5};
+        QTest::newRow("quoted table, lower case")
+            << QStringLiteral("select * from \"T\" where Num <> ? order by T_Id desc") << QVariantList{3}
+            << db::Filter{{QStringLiteral("TLib"), QStringLiteral("b")}} << QList<int>{1};
+        QTest::newRow("view") << QStringLiteral("SELECT * FROM V ORDER BY T_Id DESC") << QVariantList{}
+                              << db::Filter{{QStringLiteral("TLib"), QStringLiteral("a")}}
+                              << QList<int>{4, 2};
+        QTest::newRow("alias") << QStringLiteral("SELECT * FROM T AS x WHERE x.Num > ? ORDER BY x.T_Id")
+                               << QVariantList{1} << db::Filter{{QStringLiteral("Num"), 3}} << QList<int>{5};
+    }
+
+    void filtersKeepTheQuerysConditionAndOrder()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(db::Filter, filter);
+        QFETCH(QList<int>, expected);
+        db::exec(QStringLiteral("CREATE VIEW data.V AS SELECT * FROM T WHERE Num > 1"));
+        Recordset rs;
+        rs.open(sql, params, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.setFilter(filter);
+        QCOMPARE(ids(rs), expected);
+        rs.clearFilter();
+        rs.setFilter({{QStringLiteral("T_Id"), expected.value(0)}});
+        QCOMPARE(rs.recordCount(), expected.isEmpty() ? 0 : 1);
+    }
+
     void bookmarkSurvivesFilterAndRequery()
     {
         Recordset rs;
