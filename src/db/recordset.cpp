@@ -285,7 +285,8 @@ QString Recordset::wrapped(const QString &where) const
     const QString unordered = withoutOrdering(sql_);
     const QString source = rowsSource(sql_);
     const QStringView text(source);
-    if (!text.startsWith(QLatin1StringView("FROM ("))) {
+    // An ordering left in place (it quotes a text) would stand inside the condition.
+    if (!text.startsWith(QLatin1StringView("FROM (")) && wordAt(text, QLatin1StringView("ORDER")) < 0) {
         qsizetype at = 4; // past FROM
         while (at < text.size() && isBlank(text.at(at)))
             ++at;

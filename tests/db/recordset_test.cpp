@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("own condition of two terms")
             << QStringLiteral("SELECT * FROM T WHERE Num = ? OR Num = ? ORDER BY T_Id") << QVariantList{1, 3}
             << db::Filter{{QStringLiteral("TLib"), QStringLiteral("b")}} << QList<int>{1, 5};
+        QTest::newRow("ordering that quotes a text")
+            << QStringLiteral("SELECT * FROM T WHERE Num > ? ORDER BY TLib = 'c', T_Id DESC")
+            << QVariantList{0} << db::Filter{{QStringLiteral("Num"), 1}} << QList<int>{1, 3};
         QTest::newRow("quoted table, lower case")
             << QStringLiteral("select * from \"T\" where Num <> ? order by T_Id desc") << QVariantList{3}
             << db::Filter{{QStringLiteral("TLib"), QStringLiteral("b")}} << QList<int>{1};
