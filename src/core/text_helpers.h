@@ -29,5 +29,10 @@ void SwapInt(qint16 &a, qint16 &b);
 void SwapStr(QString &a, QString &b);
 // The text with its first "," turned into ".".
 QString CommaToDot(const QString &text);
+// A blank of ASCII: space, tab, line feed, vertical tab, form feed or carriage return.
+inline bool isAsciiSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "db/recordset.h"
 
+#include "core/text_helpers.h"
 #include "db/connection.h"
 #include "db/sqlite_ext.h"
 
@@ -71,7 +72,7 @@ bool isWordChar(QChar ch)
 
 bool isBlank(QChar ch)
 {
-    return ch == u' ' || ch == u'\t' || ch == u'\n' || ch == u'\r' || ch == u'\f' || ch == u'\v';
+    return core::isAsciiSpace(ch.unicode());
 }
 
 // Where the word (any letter case) stands alone in the text from `from` on; -1 when nowhere.
@@ -111,12 +112,10 @@ QString withoutOrdering(const QString &sql)
     return sql;
 }
 
-// The rows a count or an existence test asks about: the query wrapped as a subquery, or, for
-// a query of plain rows ("SELECT * FROM ..." with no compound, grouping, limit or nested
-// query), its own FROM clause, which SQLite compiles without listing every column.
-QString rowsSource(const QString &sql)
+// For a query of plain rows ("SELECT * FROM ..." with no compound, grouping, limit or nested
+// query), given without its final ordering: its own FROM clause. Empty for any other query.
+QString plainSource(const QString &unordered)
 {
-    const QString unordered = withoutOrdering(sql);
     const QStringView text(unordered);
     qsizetype at = 0;
     // One step of the plain start: the word, then at least one blank.
@@ -129,19 +128,25 @@ QString rowsSource(const QString &sql)
             ++at;
         return true;
     };
-    if (step(u"SELECT") && step(u"*")) {
-        const qsizetype from = at;
-        const QStringView source = text.mid(from);
-        static const QLatin1StringView changesRows[] = {
-            QLatin1StringView("UNION"), QLatin1StringView("EXCEPT"), QLatin1StringView("INTERSECT"),
-            QLatin1StringView("GROUP"), QLatin1StringView("HAVING"), QLatin1StringView("LIMIT"),
-            QLatin1StringView("WINDOW")};
-        const bool plain = step(u"FROM") && !source.contains(u'(') && !source.contains(u';') &&
-                           std::none_of(std::begin(changesRows), std::end(changesRows),
-                                        [&](QLatin1StringView w) { return wordAt(source, w) >= 0; });
-        if (plain) return source.toString();
-    }
-    return QStringLiteral("FROM (%1)").arg(unordered);
+    if (!step(u"SELECT") || !step(u"*")) return {};
+    const QStringView source = text.mid(at);
+    static const QLatin1StringView changesRows[] = {
+        QLatin1StringView("UNION"), QLatin1StringView("EXCEPT"), QLatin1StringView("INTERSECT"),
+        QLatin1StringView("GROUP"), QLatin1StringView("HAVING"), QLatin1StringView("LIMIT"),
+        QLatin1StringView("WINDOW")};
+    const bool plain = step(u"FROM") && !source.contains(u'(') && !source.contains(u';') &&
+                       std::none_of(std::begin(changesRows), std::end(changesRows),
+                                    [&](QLatin1StringView w) { return wordAt(source, w) >= 0; });
+    return plain ? source.toString() : QString();
+}
+
+// The rows a count or an existence test asks about: a plain query's own FROM clause, which
+// SQLite compiles without listing every column, or else the query wrapped as a subquery.
+QString rowsSource(const QString &sql)
+{
+    const QString unordered = withoutOrdering(sql);
+    const QString plain = plainSource(unordered);
+    return plain.isEmpty() ? QStringLiteral("FROM (%1)").arg(unordered) : plain;
 }
 
 } // namespace
@@ -281,12 +286,12 @@ QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList
 QString Recordset::wrapped(const QString &where) const
 {
     // Plain rows of one table take the condition into their own WHERE clause, ahead of their
-    // ordering: the statement SQLite would flatten the subquery into, compiled once.
+    // ordering: the statement SQLite would flatten the subquery into, compiled once. An
+    // ordering left in place (it quotes a text) would stand inside the condition.
     const QString unordered = withoutOrdering(sql_);
-    const QString source = rowsSource(sql_);
+    const QString source = plainSource(unordered);
     const QStringView text(source);
-    // An ordering left in place (it quotes a text) would stand inside the condition.
-    if (!text.startsWith(QLatin1StringView("FROM (")) && wordAt(text, QLatin1StringView("ORDER")) < 0) {
+    if (!source.isEmpty() && wordAt(text, QLatin1StringView("ORDER")) < 0) {
         qsizetype at = 4; // past FROM
         while (at < text.size() && isBlank(text.at(at)))
             ++at;

@@ -13,11 +13,6 @@
 
 namespace db {
 
-inline bool isAsciiSpace(char16_t c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
-
 // The text as the field holds it, cut or padded with blanks to its width, made in one
 // piece; with `unescape`, "#" turned back into apostrophes.
 template <int N> void putField(Fixed<N> &field, const QString &text, bool unescape)
@@ -48,9 +43,9 @@ template <int N> void putSoftened(Fixed<N> &field, QString text)
         lower = lower || (c >= u'a' && c <= u'z');
     }
     qsizetype begin = 0, end = text.size();
-    while (begin < end && isAsciiSpace(from[begin].unicode()))
+    while (begin < end && core::isAsciiSpace(from[begin].unicode()))
         ++begin;
-    while (end > begin && isAsciiSpace(from[end - 1].unicode()))
+    while (end > begin && core::isAsciiSpace(from[end - 1].unicode()))
         --end;
     QString out(N, u' ');
     QChar *to = out.data();

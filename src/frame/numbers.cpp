@@ -1,5 +1,6 @@
 #include "frame/numbers.h"
 
+#include "core/text_helpers.h"
 #include "frame/window_geometry.h"
 
 #include <limits>
@@ -19,8 +20,7 @@ double leadingNumber(const QString &text)
         return i;
     };
     qsizetype begin = 0;
-    while (begin < text.size() &&
-           (text.at(begin) == u' ' || (text.at(begin) >= u'\t' && text.at(begin) <= u'\r')))
+    while (begin < text.size() && core::isAsciiSpace(text.at(begin).unicode()))
         ++begin;
     qsizetype at = begin;
     if (at < text.size() && (text.at(at) == u'+' || text.at(at) == u'-')) ++at;
