@@ -217,7 +217,8 @@ MenuColumn::MenuColumn(QWidget *parent, QScrollBar *scrollBar) : QWidget(parent)
             render();
         });
     }
-    applyFonts();
+    // Laid out once the window settles the menus' first state.
+    setFonts();
 }
 
 void MenuColumn::build(int n)
@@ -246,6 +247,18 @@ void MenuColumn::build(int n)
     panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
     panel->setPalette(panelPalette);
     m.panel = panel;
+    for (const EntryDesign &e : d.entries)
+        m.texts.append(QString::fromUtf8(e.caption));
+    m.tips = QStringList(m.texts.size(), QString());
+}
+
+bool MenuColumn::makeRows(int n)
+{
+    Menu &m = menus_.at(std::size_t(n - 1));
+    if (m.rowsMade) return false;
+    m.rowsMade = true;
+    const MenuDesign &d = menuDesign(n);
+    QWidget *panel = m.panel;
     for (const SeparatorDesign &s : d.separators) {
         auto *line = new QWidget(panel);
         line->setObjectName(QLatin1String(s.name));
@@ -262,12 +275,43 @@ void MenuColumn::build(int n)
         row.icon->setObjectName(QLatin1String(e.icon));
         row.icon->setScaledContents(true);
         row.label = new MenuLabel(panel, entryLabelName(n, i));
-        row.label->setText(QString::fromUtf8(e.caption));
+        row.label->setText(m.texts.at(i));
+        row.label->setFont(entryFont_);
         row.area = new ClickArea(panel, QLatin1String(e.control));
+        row.area->setToolTip(m.tips.at(i));
         connect(row.area, &ClickArea::clicked, this, [this, n, i] { Q_EMIT entryClicked(n, i); });
         connect(row.area, &ClickArea::moved, this, [this, n, i] { Q_EMIT entryMoved(n, i); });
         m.rows.append(row);
     }
+    for (QWidget *part : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        part->installEventFilter(this);
+    return true;
+}
+
+ClickArea *MenuColumn::entryArea(int n, int i)
+{
+    if (makeRows(n)) placeRows(n);
+    return menus_.at(std::size_t(n - 1)).rows.at(i).area;
+}
+
+QLabel *MenuColumn::entryLabel(int n, int i)
+{
+    if (makeRows(n)) placeRows(n);
+    return menus_.at(std::size_t(n - 1)).rows.at(i).label;
+}
+
+void MenuColumn::setEntryText(int n, int i, const QString &text)
+{
+    Menu &m = menus_.at(std::size_t(n - 1));
+    m.texts[i] = text;
+    if (m.rowsMade) m.rows.at(i).label->setText(text);
+}
+
+void MenuColumn::setEntryTip(int n, int i, const QString &tip)
+{
+    Menu &m = menus_.at(std::size_t(n - 1));
+    m.tips[i] = tip;
+    if (m.rowsMade) m.rows.at(i).area->setToolTip(tip);
 }
 
 void MenuColumn::setScale(double sx, double sy)
@@ -280,17 +324,22 @@ void MenuColumn::setScale(double sx, double sy)
 
 void MenuColumn::applyFonts()
 {
+    setFonts();
+    render();
+}
+
+void MenuColumn::setFonts()
+{
     QFont title(frame::kButtonFontName);
     title.setBold(true);
     title.setPointSizeF(10 * sy_);
-    QFont entry(frame::kButtonFontName);
-    entry.setPointSizeF(9 * sy_);
+    entryFont_ = QFont(frame::kButtonFontName);
+    entryFont_.setPointSizeF(9 * sy_);
     for (Menu &m : menus_) {
         m.label->setFont(title);
         for (Row &r : m.rows)
-            r.label->setFont(entry);
+            r.label->setFont(entryFont_);
     }
-    render();
 }
 
 int MenuColumn::xPx(double twips) const
@@ -329,27 +378,10 @@ void MenuColumn::render()
         m.arrow->setGeometry(n == 1 ? rect(3120, 36, 285, 312) : rect(3120, 45, 285, 315));
         m.arrow->setPixmap(s.arrow == Arrow::None ? QPixmap() : s.arrow == Arrow::Open ? open : closed);
         m.panel->setGeometry(rect(0, s.panelTop, kBoxWidth, s.panelHeight));
+        // A closed menu's rows wait for its first opening: most stay closed for a whole session.
+        if (s.panelVisible) makeRows(n);
+        placeRows(n);
         m.panel->setVisible(s.panelVisible);
-        for (int k = 0; k < m.separators.size(); ++k) {
-            m.separators[k]->setGeometry(rect(480, s.separators.at(k).top, 2790, 15));
-            m.separators[k]->setVisible(s.separators.at(k).visible);
-        }
-        for (int i = 0; i < m.rows.size(); ++i) {
-            const EntryState &e = s.entries.at(i);
-            const Row &r = m.rows.at(i);
-            r.area->setGeometry(rect(0, e.top, 3255, d.entries.at(i).clickHeight));
-            r.icon->setGeometry(rect(60, e.top + 60, 240, 240));
-            r.label->setGeometry(rect(480, e.top + 30, 2985, 270));
-            r.label->setEnabled(e.enabled);
-            for (QWidget *w : {static_cast<QWidget *>(r.area), static_cast<QWidget *>(r.icon),
-                               static_cast<QWidget *>(r.label)})
-                w->setVisible(e.visible);
-            QFont f = r.label->font();
-            if (f.underline() != e.lit) {
-                f.setUnderline(e.lit);
-                r.label->setFont(f);
-            }
-        }
         m.panel->update();
     }
     if (scrollBar_) {
@@ -359,6 +391,33 @@ void MenuColumn::render()
         scrollBar_->setValue(stack.scrollValue);
     }
     rendering_ = false;
+}
+
+void MenuColumn::placeRows(int n)
+{
+    const MenuDesign &d = menuDesign(n);
+    const MenuState &s = stack.menu(n);
+    const Menu &m = menus_.at(std::size_t(n - 1));
+    for (int k = 0; k < m.separators.size(); ++k) {
+        m.separators[k]->setGeometry(rect(480, s.separators.at(k).top, 2790, 15));
+        m.separators[k]->setVisible(s.separators.at(k).visible);
+    }
+    for (int i = 0; i < m.rows.size(); ++i) {
+        const EntryState &e = s.entries.at(i);
+        const Row &r = m.rows.at(i);
+        r.area->setGeometry(rect(0, e.top, 3255, d.entries.at(i).clickHeight));
+        r.icon->setGeometry(rect(60, e.top + 60, 240, 240));
+        r.label->setGeometry(rect(480, e.top + 30, 2985, 270));
+        r.label->setEnabled(e.enabled);
+        for (QWidget *w : {static_cast<QWidget *>(r.area), static_cast<QWidget *>(r.icon),
+                           static_cast<QWidget *>(r.label)})
+            w->setVisible(e.visible);
+        QFont f = r.label->font();
+        if (f.underline() != e.lit) {
+            f.setUnderline(e.lit);
+            r.label->setFont(f);
+        }
+    }
 }
 
 void MenuColumn::scrolled(int value)

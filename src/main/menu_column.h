@@ -77,8 +77,13 @@ public:
     QLabel *arrow(int n) const { return menus_.at(std::size_t(n - 1)).arrow; }
     QWidget *panel(int n) const { return menus_.at(std::size_t(n - 1)).panel; }
     QWidget *titleBox(int n) const { return menus_.at(std::size_t(n - 1)).box; }
-    ClickArea *entryArea(int n, int i) const { return menus_.at(std::size_t(n - 1)).rows.at(i).area; }
-    QLabel *entryLabel(int n, int i) const { return menus_.at(std::size_t(n - 1)).rows.at(i).label; }
+    // The rows of a menu are made when it first opens, or when one of them is asked for.
+    ClickArea *entryArea(int n, int i);
+    QLabel *entryLabel(int n, int i);
+    bool rowsMade(int n) const { return menus_.at(std::size_t(n - 1)).rowsMade; }
+    // The caption and the tool tip of entry i of menu n, kept for its row until it is made.
+    void setEntryText(int n, int i, const QString &text);
+    void setEntryTip(int n, int i, const QString &tip);
 
     // The arrow pictures: closed (pointing down) and open (pointing up).
     static QPixmap arrowPicture(bool open);
@@ -113,9 +118,16 @@ private:
         QWidget *panel = nullptr;
         QVector<Row> rows;
         QVector<QWidget *> separators;
+        bool rowsMade = false;
+        QStringList texts;
+        QStringList tips;
     };
 
     void build(int n);
+    // Makes the rows of menu n; false when they were made before.
+    bool makeRows(int n);
+    void placeRows(int n);
+    void setFonts();
     void scrolled(int value);
     int xPx(double twips) const;
     int yPx(double twips) const;
@@ -125,6 +137,7 @@ private:
     QPointer<QScrollBar> scrollBar_;
     double sx_ = 1;
     double sy_ = 1;
+    QFont entryFont_;
     bool rendering_ = false;
 };
 

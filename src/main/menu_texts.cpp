@@ -56,7 +56,7 @@ void Fmirl1::InitMainTexts()
     for (int n = 1; n <= kMenuCount; ++n) {
         MnuP0->titleLabel(n)->setText(text(QLatin1String(menuDesign(n).captionKey)));
         for (int i = 0; i < menuDesign(n).entries.size(); ++i)
-            MnuP0->entryLabel(n, i)->setText(text(captionKey(n, i)));
+            MnuP0->setEntryText(n, i, text(captionKey(n, i)));
     }
     const auto &buttons = quickButtonDesigns();
     for (int b = 0; b < 8; ++b)
@@ -105,7 +105,7 @@ void Fmirl1::Aff_Fmirl1_ToolTips()
     for (int n = 1; n <= kMenuCount; ++n) {
         MnuP0->titleArea(n)->setToolTip(on ? text(QLatin1String(menuDesign(n).tipKey)) : QString());
         for (int i = 0; i < menuDesign(n).entries.size(); ++i)
-            MnuP0->entryArea(n, i)->setToolTip(on ? text(tipKey(n, i)) : QString());
+            MnuP0->setEntryTip(n, i, on ? text(tipKey(n, i)) : QString());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "db/connection.h"
 #include "frame/window_geometry.h"
 #include "main/menu_column.h"
+#include "main/menu_layout.h"
 #include "main/window_table.h"
 #include "racks/rack_layout.h"
 #include "stock/entry_state.h"
@@ -258,6 +259,24 @@ private Q_SLOTS:
         core::Quitting = true;
         QTest::mouseClick(w_->MCde[0], Qt::LeftButton);
         QVERIFY(openedNames().isEmpty());
+    }
+
+    void aMenuMakesItsRowsWhenItFirstOpens()
+    {
+        QVERIFY(!w_->menus().MenuOpen[3]);
+        QVERIFY(!w_->MnuP0->rowsMade(3));
+        QTest::mouseClick(w_->MnuP0->titleArea(3), Qt::LeftButton, {}, QPoint(20, 10));
+        QVERIFY(w_->MnuP0->rowsMade(3));
+        const mainwin::EntryDesign &design = mainwin::menuDesign(3).entries.at(0);
+        QLabel *label = w_->MnuP0->entryLabel(3, 0);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), core::ResString(QLatin1String(design.captionKey)));
+        QCOMPARE(label->font().pointSizeF(), 9.0);
+        auto *icon = w_->MnuP0->panel(3)->findChild<QLabel *>(QLatin1String(design.icon));
+        QVERIFY(icon && icon->isVisible() && !icon->pixmap().isNull());
+        QVERIFY(w_->MnuP0->entryArea(3, 0)->geometry().intersects(label->geometry()));
+        // The other menus stay without rows.
+        QVERIFY(!w_->MnuP0->rowsMade(4));
     }
 
     void movingOverARow()
