@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -79,10 +80,21 @@ PictureFile PictureFile::of(const QString &path)
 void PreloadBackground(const QString &path)
 {
     Preload &p = preload();
+    const PictureFile file = PictureFile::of(path);
+    if (p.image.valid() && p.file == file) return;
     if (p.image.valid()) p.image.wait();
-    p.file = PictureFile::of(path);
+    p.file = file;
     p.image = core::runInPool([path] { return QImageReader(path).read(); });
 }
+
+// The picture a label shows, scaled as the label scales it when it paints.
+struct Fmirl1::ScaledBackground
+{
+    qint64 source = 0;
+    QSize size;
+    std::future<QImage> scaling;
+    QImage image;
+};
 
 void PurgeErrorLog()
 {
@@ -92,7 +104,7 @@ void PurgeErrorLog()
     });
 }
 
-Fmirl1::Fmirl1(QWidget *parent) : QMainWindow(parent)
+Fmirl1::Fmirl1(QWidget *parent) : QMainWindow(parent), scaledBackground_(std::make_unique<ScaledBackground>())
 {
     setObjectName(QStringLiteral("Fmirl1"));
     buildControls();
@@ -333,6 +345,42 @@ bool Fmirl1::showBackground()
     if (picture.isNull()) return false;
     Image45->setPixmap(picture);
     shownPicture_ = file;
+    scaleBackground();
+    return true;
+}
+
+void Fmirl1::scaleBackground()
+{
+    ScaledBackground &s = *scaledBackground_;
+    const QPixmap picture = Image45->pixmap();
+    const QSize size = Image45->contentsRect().size();
+    if (picture.isNull() || !Image45->hasScaledContents() || size.isEmpty() ||
+        Image45->devicePixelRatio() != 1) {
+        s = ScaledBackground();
+        return;
+    }
+    if (s.source == picture.cacheKey() && s.size == size) return;
+    s = ScaledBackground();
+    s.source = picture.cacheKey();
+    s.size = size;
+    s.scaling = core::runInPool([image = picture.toImage(), size] {
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
+
+bool Fmirl1::paintScaledBackground()
+{
+    // What the label itself would draw, from the picture scaled beforehand; anything else
+    // (another picture or size, a disabled label) is left to the label.
+    ScaledBackground &s = *scaledBackground_;
+    const QRect area = Image45->contentsRect();
+    if (s.source == 0 || s.source != Image45->pixmap().cacheKey() || s.size != area.size() ||
+        !Image45->isEnabled() || Image45->devicePixelRatio() != 1)
+        return false;
+    if (s.scaling.valid()) s.image = s.scaling.get();
+    if (s.image.size() != area.size()) return false;
+    QPainter painter(Image45);
+    painter.drawImage(area.topLeft(), s.image);
     return true;
 }
 
@@ -390,6 +438,9 @@ bool Fmirl1::event(QEvent *e)
 bool Fmirl1::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched != Image45) return false;
+    if (e->type() == QEvent::Resize) scaleBackground();
+    if (e->type() == QEvent::Paint && Image45->frameShape() == QFrame::NoFrame)
+        return paintScaledBackground();
     if (e->type() == QEvent::MouseButtonDblClick) {
         runEntry(1, 3);
         return true;

@@ -136,8 +136,14 @@ private:
     void entryMoved(int n, int i);
     void Form_Unload();
 
+    // Image45's picture at the size it shows it, scaled beside the window's other work.
+    void scaleBackground();
+    bool paintScaledBackground();
+
     // The picture file Image45 shows: it is not read again while the file stays the same.
     PictureFile shownPicture_;
+    struct ScaledBackground;
+    std::unique_ptr<ScaledBackground> scaledBackground_;
     bool loaded_ = false;
     bool resizing_ = false;
     bool unloaded_ = false;

@@ -132,18 +132,25 @@ bool SingleCopyRule(SingleInstance &instance)
 
 namespace {
 
-void chooseBackground()
+// The background picture the settings choose; empty when there is none.
+QString chosenBackground()
 {
-    IgnoreErrors([] {
-        QString value = SettingGetDirect(QStringLiteral("BmpPath"), QString());
+    QString value;
+    IgnoreErrors([&value] {
+        value = SettingGetDirect(QStringLiteral("BmpPath"), QString());
         if (value.trimmed().isEmpty() || !FileExists(fromStoredPath(value))) {
             value = AppDir + QStringLiteral("Images/CHATEAU.JPG");
             if (!FileExists(value)) value.clear();
         } else {
             value = fromStoredPath(value);
         }
-        MainBmpPath = value;
     });
+    return value;
+}
+
+void preloadBackground(const QString &chosen)
+{
+    mainwin::PreloadBackground(chosen.isEmpty() ? AppDir + QStringLiteral("Images/CHATEAU.JPG") : chosen);
 }
 
 bool flag(const QString &key, const QString &def)
@@ -248,6 +255,9 @@ int StartProcedure(bool withSplash)
                 msg::Critical);
         return 1;
     }
+    // The picture is read beside the rest of the start, from as soon as the settings can
+    // name it; the window takes it if the settings still name the same file.
+    preloadBackground(chosenBackground());
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
     if (!versionMessage.isEmpty()) {
@@ -300,9 +310,8 @@ int StartProcedure(bool withSplash)
     db::UserPassword.clear();
     UpdateSiteBase = SettingGetDirect(QStringLiteral("UpdateSite"), QString());
 
-    chooseBackground();
-    mainwin::PreloadBackground(MainBmpPath.isEmpty() ? AppDir + QStringLiteral("Images/CHATEAU.JPG")
-                                                     : MainBmpPath);
+    MainBmpPath = chosenBackground();
+    preloadBackground(MainBmpPath);
     IgnoreErrors([withSplash] {
         if (withSplash)
             mainwin::showWindow(QStringLiteral("Fintro"));

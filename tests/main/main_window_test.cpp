@@ -177,6 +177,31 @@ private Q_SLOTS:
         QTRY_COMPARE(w->Image45->pixmap().size(), QPixmap(picture).size());
     }
 
+    // The picture as a plain label scaling it itself would show it, at the first paint and
+    // after a resize.
+    void thePictureShowsAsTheLabelWouldScaleIt()
+    {
+        auto w = makeMainWindow(true);
+        QVERIFY(!w->Image45->pixmap().isNull());
+        const auto shown = [](QWidget *label) {
+            return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto shownAsALabel = [&] {
+            QLabel plain;
+            plain.setScaledContents(true);
+            plain.setPixmap(w->Image45->pixmap());
+            plain.resize(w->Image45->size());
+            plain.setEnabled(w->Image45->isEnabled());
+            return shown(&plain);
+        };
+        QCOMPARE(shown(w->Image45), shownAsALabel());
+        w->Image45->resize(w->Image45->width() / 2, w->Image45->height() - 40);
+        QCOMPARE(shown(w->Image45), shownAsALabel());
+        // A disabled label draws its picture greyed, as a plain label does.
+        w->Image45->setEnabled(false);
+        QCOMPARE(shown(w->Image45), shownAsALabel());
+    }
+
     void aMissingLanguageFileGetsItsTipsBack()
     {
         core::InfoBullesOn = true;
