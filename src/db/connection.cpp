@@ -137,11 +137,8 @@ int authorize(void *, int action, const char *a1, const char *, const char *sche
 
 void installRightsCheck(QSqlDatabase &db)
 {
-    const QVariant v = db.driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
-        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-        if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK) return;
-    }
+    sqlite3 *handle = sqliteHandle(db);
+    if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK) return;
     throw DbError(dberr::Failed, QStringLiteral("The rights check of the program could not be installed."));
 }
 
@@ -165,6 +162,13 @@ core::Notice missingFileNotice(const QString &file)
 
 } // namespace
 
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
 DbError DbError::fromSql(const QSqlError &e, const QString &context)
 {
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
@@ -176,11 +180,8 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
 
 void registerExtensions(QSqlDatabase &db)
 {
-    const QVariant v = db.driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
-        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-        if (registerSqliteExtensions(handle)) return;
-    }
+    sqlite3 *handle = sqliteHandle(db);
+    if (handle && registerSqliteExtensions(handle)) return;
     throw DbError(dberr::Failed,
                   QStringLiteral("The text comparison of the program could not be installed."));
 }
@@ -392,12 +393,8 @@ void TransRollback()
 bool inTransaction()
 {
     if (!mainConnOpen()) return false;
-    const QVariant v = MainConn().driver()->handle();
-    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) {
-        sqlite3 *handle = *static_cast<sqlite3 *const *>(v.constData());
-        return handle && sqlite3_get_autocommit(handle) == 0;
-    }
-    return false;
+    sqlite3 *handle = sqliteHandle(MainConn());
+    return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
 void zzInitmirl()

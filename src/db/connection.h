@@ -14,6 +14,8 @@
 
 #include <functional>
 
+struct sqlite3;
+
 namespace db {
 
 inline constexpr const char *kMainConnection = "mirl-main";
@@ -124,6 +126,9 @@ QVariant scalar(const QString &sql, const QVariantList &params = {}, const QStri
 // Opens an SQLite database file with the program's collation and foreign keys on.
 // Throws DbError on failure.
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path);
+
+// The SQLite handle under a connection; null for a connection that has none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
 void registerExtensions(QSqlDatabase &db);
 
 void resetConnectionState();

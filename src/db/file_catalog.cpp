@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace db {
@@ -16,6 +17,32 @@ namespace db {
 namespace {
 
 const char kCatalogConnection[] = "mirl-catalog";
+
+QString quotedName(const QString &name)
+{
+    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+}
+
+QString textOf(sqlite3_stmt *row, int column)
+{
+    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(row, column));
+    return text ? QString::fromUtf16(text, sqlite3_column_bytes16(row, column) / 2) : QString();
+}
+
+// Runs one statement on the handle and hands each row to `take`; throws DbError as a query
+// of the connection would.
+template <typename Take> void eachRow(sqlite3 *handle, const QString &sql, Take take)
+{
+    sqlite3_stmt *statement = nullptr;
+    int rc = sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            take(statement);
+    }
+    const QString error = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle)));
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) throw DbError(dberr::Failed, error, QStringLiteral("SQLite %1").arg(rc));
+}
 
 // What tells one state of a file from another: the file itself, its size and time, and the
 // header, whose change counter and schema cookie SQLite raises at every committed write.
@@ -81,29 +108,35 @@ FileCatalog readOnlyCatalog(const QString &path)
 
 FileCatalog readCatalog(const QString &connectionName, const QString &schema)
 {
+    const QString name = connectionName.isEmpty() ? QLatin1String(kMainConnection) : connectionName;
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name, false));
+    if (!handle) throw DbError(dberr::Failed, QStringLiteral("The connection %1 is not open.").arg(name));
+    // The statements go straight to the engine: a catalog asks one small statement per table,
+    // where the work of a query object would outweigh the engine's.
+    const QString file = quotedName(schema);
     FileCatalog catalog;
-    // One row per table, its columns joined: reading a row costs more than SQLite's work.
-    const QueryRows columns =
-        select(QStringLiteral("SELECT m.name, (SELECT group_concat(p.name, char(31)) "
-                              "FROM pragma_table_info(m.name, '%1') p) FROM %1.sqlite_master m "
-                              "WHERE m.type = 'table'")
-                   .arg(schema),
-               {}, connectionName);
-    for (const QVector<QVariant> &row : columns.rows) {
-        FileCatalog::Table table{row.at(0).toString(), {}};
-        if (!row.at(1).isNull()) table.columns = row.at(1).toString().split(QChar(31));
-        catalog.tables.append(table);
+    QStringList tables;
+    eachRow(handle,
+            QStringLiteral("SELECT type, name FROM %1.sqlite_master WHERE type IN ('table', 'view', 'index')")
+                .arg(file),
+            [&](sqlite3_stmt *row) {
+                const QString type = textOf(row, 0);
+                const QString object = textOf(row, 1);
+                if (type == QLatin1String("table"))
+                    tables.append(object);
+                else
+                    (type == QLatin1String("view") ? catalog.views : catalog.indexes).append(object);
+            });
+    for (const QString &table : std::as_const(tables)) {
+        FileCatalog::Table t{table, {}};
+        eachRow(handle, QStringLiteral("PRAGMA %1.table_info(%2)").arg(file, quotedName(table)),
+                [&t](sqlite3_stmt *row) { t.columns.append(textOf(row, 1)); });
+        catalog.tables.append(t);
     }
-    const QueryRows others = select(
-        QStringLiteral("SELECT type, name FROM %1.sqlite_master WHERE type IN ('view', 'index')").arg(schema),
-        {}, connectionName);
-    for (const QVector<QVariant> &row : others.rows)
-        (row.at(0).toString() == QLatin1String("view") ? catalog.views : catalog.indexes)
-            .append(row.at(1).toString());
-    catalog.userVersion =
-        scalar(QStringLiteral("PRAGMA %1.user_version").arg(schema), {}, connectionName).toInt();
-    catalog.applicationId =
-        scalar(QStringLiteral("PRAGMA %1.application_id").arg(schema), {}, connectionName).toInt();
+    eachRow(handle, QStringLiteral("PRAGMA %1.user_version").arg(file),
+            [&catalog](sqlite3_stmt *row) { catalog.userVersion = sqlite3_column_int(row, 0); });
+    eachRow(handle, QStringLiteral("PRAGMA %1.application_id").arg(file),
+            [&catalog](sqlite3_stmt *row) { catalog.applicationId = sqlite3_column_int(row, 0); });
     return catalog;
 }
 

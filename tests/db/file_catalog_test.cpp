@@ -1,0 +1,100 @@
+// The catalog of an SQLite file: its tables and their columns, its views, its indexes and the
+// two numbers of its header, read from a file of its own or from the data file attached to the
+// main connection, and read again once the file changes.
+
+#include "support/program_folder.h"
+#include "support/test_main.h"
+
+#include "core/globals.h"
+#include "db/connection.h"
+#include "db/db_error.h"
+#include "db/file_catalog.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestFileCatalog : public QObject
+{
+    Q_OBJECT
+
+    // A small file with names that need quoting, a view, an index and both header numbers.
+    static QString smallFile()
+    {
+        const QString path = mirltest::programFolder() + QStringLiteral("small.db");
+        QFile::remove(path);
+        {
+            QSqlDatabase file = db::openSqliteFile(QStringLiteral("small"), path);
+            for (const char *sql :
+                 {"CREATE TABLE First (Id INTEGER PRIMARY KEY, Label TEXT)",
+                  "CREATE TABLE \"Odd \"\"name\" (\"a b\" TEXT, c)",
+                  "CREATE VIEW Labels AS SELECT Label FROM First", "CREATE INDEX FirstLabel ON First (Label)",
+                  "PRAGMA user_version = 7", "PRAGMA application_id = 4242"})
+                db::exec(QString::fromLatin1(sql), {}, QStringLiteral("small"));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("small"));
+        return path;
+    }
+
+    static void compareWithSmallFile(const db::FileCatalog &catalog)
+    {
+        QCOMPARE(catalog.tables.size(), 2);
+        QCOMPARE(catalog.tables.at(0).name, QStringLiteral("First"));
+        QCOMPARE(catalog.tables.at(0).columns, QStringList({QStringLiteral("Id"), QStringLiteral("Label")}));
+        QCOMPARE(catalog.tables.at(1).name, QStringLiteral("Odd \"name"));
+        QCOMPARE(catalog.tables.at(1).columns, QStringList({QStringLiteral("a b"), QStringLiteral("c")}));
+        QCOMPARE(catalog.views, QStringList{QStringLiteral("Labels")});
+        QCOMPARE(catalog.indexes, QStringList{QStringLiteral("FirstLabel")});
+        QCOMPARE(catalog.userVersion, 7);
+        QCOMPARE(catalog.applicationId, 4242);
+    }
+
+private Q_SLOTS:
+    void init() { mirltest::freshProgramFolder(); }
+
+    void aFileOfItsOwn()
+    {
+        const QString path = smallFile();
+        const auto catalog = db::fileCatalog(path);
+        QVERIFY(catalog);
+        compareWithSmallFile(*catalog);
+        // Kept while the file stays the same; read again once it changes.
+        QCOMPARE(db::fileCatalog(path), catalog);
+        {
+            QSqlDatabase file = db::openSqliteFile(QStringLiteral("small"), path);
+            db::exec(QStringLiteral("CREATE TABLE Third (x)"), {}, QStringLiteral("small"));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("small"));
+        const auto changed = db::fileCatalog(path);
+        QCOMPARE(changed->tables.size(), 3);
+        QCOMPARE(changed->tables.at(2).name, QStringLiteral("Third"));
+    }
+
+    void theAttachedDataFile()
+    {
+        const QString path = smallFile();
+        db::exec(QStringLiteral("ATTACH DATABASE ? AS other"), {path});
+        compareWithSmallFile(db::readCatalog(QLatin1String(db::kMainConnection), QStringLiteral("other")));
+        db::exec(QStringLiteral("DETACH DATABASE other"));
+        // The data file of the main connection has the program's tables.
+        const db::FileCatalog data =
+            db::readCatalog(QLatin1String(db::kMainConnection), QLatin1String(db::kDataSchema));
+        QVERIFY(std::any_of(data.tables.cbegin(), data.tables.cend(), [](const db::FileCatalog::Table &t) {
+            return t.name == QLatin1String("Solde");
+        }));
+    }
+
+    void aFileThatIsNoDatabase()
+    {
+        const QString path = mirltest::programFolder() + QStringLiteral("text.db");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::fileCatalog(path));
+    }
+};
+
+MIRL_TEST_CLASS(TestFileCatalog)
+#include "file_catalog_test.moc"
