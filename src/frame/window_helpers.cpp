@@ -50,8 +50,15 @@ void StartFormFontCheck()
 {
     SettleFormFontCheck();
     // The font database answers from any thread.
-    fontCheck() = core::runInPool(
-        [] { return QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium")); });
+    fontCheck() = core::runInPool([] {
+        const bool skip = QFontDatabase::families().contains(QStringLiteral("JetBrains Mono Medium"));
+        // The button font is seldom installed: the fonts standing in for it are looked up
+        // here, once for the whole program, rather than at the main window's first paint.
+        QFont buttons(kButtonFontName);
+        buttons.setBold(true);
+        QFontMetrics(buttons).horizontalAdvance(QStringLiteral("Mirl"));
+        return skip;
+    });
 }
 
 void SettleFormFontCheck()
