@@ -10,8 +10,10 @@
 #include "db/sqlite_ext.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -531,25 +533,194 @@ QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QStrin
     return q;
 }
 
-QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+namespace {
+
+// A parameter the query object binds as NULL.
+bool boundAsNull(const QVariant &value)
 {
-    QSqlQuery q = openQuery(sql, params, connectionName);
+    if (value.isNull()) return true;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(value.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime *>(value.constData())->isValid();
+    case QMetaType::QDate:
+        return static_cast<const QDate *>(value.constData())->isNull();
+    case QMetaType::QTime:
+        return !static_cast<const QTime *>(value.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+int bindText(sqlite3_stmt *statement, int place, const QString &text)
+{
+    return sqlite3_bind_text16(statement, place, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+// Binds as the query object binds each type.
+int bindValue(sqlite3_stmt *statement, int place, const QVariant &value)
+{
+    if (boundAsNull(value)) return sqlite3_bind_null(statement, place);
+    switch (value.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, place, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, place, value.toLongLong());
+    case QMetaType::QDateTime:
+        return bindText(statement, place, value.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(statement, place, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default:
+        return bindText(statement, place, value.toString());
+    }
+}
+
+// A column's value as the query object reads it: by what the engine holds, NULL as a null text.
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                       sqlite3_column_bytes16(statement, column) / 2);
+    }
+}
+
+// The statement as the query object hands it to the engine: each `?` outside quotes becomes a
+// numbered name (":0", ":1"...), which the names of the columns it computes show.
+QString withNumberedPlaceholders(const QString &sql)
+{
+    if (!sql.contains(u'?')) return sql;
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar closing;
+    int count = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!closing.isNull()) {
+            if (ch == closing) {
+                if (closing == u']' && i + 1 < sql.size() && sql.at(i + 1) == closing) {
+                    ++i;
+                    out += ch;
+                } else {
+                    closing = QChar();
+                }
+            }
+            out += ch;
+        } else if (ch == u'?') {
+            out += u':' + QString::number(count++);
+        } else {
+            if (ch == u'\'' || ch == u'"' || ch == u'`')
+                closing = ch;
+            else if (ch == u'[')
+                closing = u']';
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// The error a query object reports for a result code of the engine.
+DbError engineError(sqlite3 *handle, int rc, const QString &sql)
+{
+    return DbError::fromSql(
+        QSqlError(QStringLiteral("Unable to execute statement"),
+                  QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle))),
+                  QSqlError::StatementError, QString::number(rc)),
+        sql);
+}
+
+} // namespace
+
+QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params, int limit)
+{
+    sqlite3 *handle = db.isOpen() ? sqliteHandle(db) : nullptr;
     QueryRows out;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i)
-        out.columns.append(rec.fieldName(i));
-    while (q.next()) {
-        QVector<QVariant> r(rec.count());
+    if (!handle) {
+        // No engine under the connection: the query object reads, or says why it cannot.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+        for (int i = 0; i < params.size(); ++i)
+            q.bindValue(i, params.at(i));
+        if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+        const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
-            r[i] = q.value(i);
+            out.columns.append(rec.fieldName(i));
+        while ((limit < 0 || out.rows.size() < limit) && q.next()) {
+            QVector<QVariant> r(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                r[i] = q.value(i);
+            out.rows.append(std::move(r));
+        }
+        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
+        return out;
+    }
+    sqlite3_stmt *statement = nullptr;
+    const QString text = withNumberedPlaceholders(sql);
+    const void *tail = nullptr;
+    int rc = sqlite3_prepare16_v2(handle, text.utf16(), int(text.size() * 2), &statement, &tail);
+    if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    // One statement at a time, as the query object runs them.
+    const auto *rest = static_cast<const char16_t *>(tail);
+    const auto *end = reinterpret_cast<const char16_t *>(text.utf16()) + text.size();
+    if (rest && !QStringView(rest, end).trimmed().isEmpty()) throw engineError(handle, SQLITE_MISUSE, sql);
+    if (sqlite3_bind_parameter_count(statement) != params.size())
+        throw DbError::fromSql(
+            QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), sql);
+    for (int i = 0; i < params.size(); ++i) {
+        rc = bindValue(statement, i + 1, params.at(i));
+        if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
+    }
+    const int n = sqlite3_column_count(statement);
+    out.columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.columns.append(
+            QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(statement, i)))
+                .remove(u'"'));
+    while (limit < 0 || out.rows.size() < limit) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw engineError(handle, rc, sql);
+        QVector<QVariant> r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = columnValue(statement, i);
         out.rows.append(std::move(r));
     }
     return out;
 }
 
+QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    return readRows(connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false),
+                    sql, params);
+}
+
 QVariant scalar(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
-    const QueryRows rows = select(sql, params, connectionName);
+    const QueryRows rows =
+        readRows(connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false), sql,
+                 params, 1);
     return rows.count() > 0 && !rows.columns.isEmpty() ? rows.rows.at(0).at(0) : QVariant();
 }
 

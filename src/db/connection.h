@@ -117,6 +117,12 @@ struct QueryRows
     QVariant value(int row, const QString &name) const;
 };
 QueryRows select(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// The rows of a read statement on `db`, at most `limit` of them when it is not negative. The
+// statement goes straight to the engine: its values, the parameters it binds and its errors are
+// those a query object of the connection gives, without that object's work for each statement
+// and each row, which outweighs the engine's on the small statements that most reads are.
+QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {},
+                   int limit = -1);
 // A read-only query, run and standing before its first row, for reading large results
 // row by row.
 QSqlQuery openQuery(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});

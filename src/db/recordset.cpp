@@ -236,16 +236,14 @@ void Recordset::toFirst()
     detached_ = false;
 }
 
-void Recordset::learnColumns(const QSqlRecord &rec) const
+void Recordset::learnColumns(const QStringList &names) const
 {
     if (columnsKnown_) return;
-    columns_.clear();
+    columns_ = names;
     columnByName_.clear();
     columnBySpelling_.clear();
-    for (int i = 0; i < rec.count(); ++i) {
-        columns_.append(rec.fieldName(i));
-        columnByName_.insert(rec.fieldName(i).toLower(), i);
-    }
+    for (int i = 0; i < names.size(); ++i)
+        columnByName_.insert(names.at(i).toLower(), i);
     // Each name as the query spells it finds the column its lower-case name finds.
     for (const QString &name : std::as_const(columns_))
         columnBySpelling_.insert(name, columnByName_.value(name.toLower()));
@@ -264,23 +262,9 @@ void Recordset::ensureColumns() const
 
 QVector<Recordset::Row> Recordset::select(const QString &sql, const QVariantList &params) const
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
-    learnColumns(q.record());
-    const int n = int(q.record().count());
-    QVector<Row> rows;
-    while (q.next()) {
-        Row r(n);
-        for (int i = 0; i < n; ++i)
-            r[i] = q.value(i);
-        rows.append(std::move(r));
-    }
-    if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
-    return rows;
+    QueryRows read = readRows(connection(), sql, params);
+    learnColumns(read.columns);
+    return std::move(read.rows);
 }
 
 QString Recordset::wrapped(const QString &where) const
@@ -606,17 +590,8 @@ void Recordset::clearFilter()
 
 QVariant Recordset::scalarOfQuery(const QString &sql) const
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    for (int i = 0; i < params_.size(); ++i)
-        q.bindValue(i, params_.at(i));
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
-    if (!q.next()) {
-        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
-        return {};
-    }
-    return q.value(0);
+    const QueryRows read = readRows(connection(), sql, params_, 1);
+    return read.rows.isEmpty() ? QVariant() : read.rows.first().value(0);
 }
 
 int Recordset::queryCount() const

@@ -106,7 +106,7 @@ private:
     // Every row is held once read: without an id column, or when asked.
     bool held() const { return !keyed() || holdAll_; }
     int heldIndexOf(const QVariant &id) const;
-    void learnColumns(const QSqlRecord &rec) const;
+    void learnColumns(const QStringList &names) const;
     void ensureColumns() const;
     int columnIndex(const QString &column) const;
     int columnIndexOrThrow(const QString &column) const;
