@@ -496,10 +496,19 @@ OwnAccountWrite::~OwnAccountWrite()
     --g_ownAccountWrites;
 }
 
+namespace {
+
+// The connection of that name; the main connection for none.
+QSqlDatabase connectionNamed(const QString &connectionName)
+{
+    return connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
+}
+
+} // namespace
+
 int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
-    QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
-    QSqlQuery q(db);
+    QSqlQuery q(connectionNamed(connectionName));
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
@@ -521,9 +530,11 @@ QVariant QueryRows::value(int row, const QString &name) const
     return c < 0 ? QVariant() : rows.at(row).at(c);
 }
 
-QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QString &connectionName)
+namespace {
+
+// A forward-only query object run on `db`.
+QSqlQuery runQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
 {
-    QSqlDatabase db = connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
@@ -532,8 +543,6 @@ QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QStrin
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q;
 }
-
-namespace {
 
 // A parameter the query object binds as NULL.
 bool boundAsNull(const QVariant &value)
@@ -657,12 +666,7 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
     QueryRows out;
     if (!handle) {
         // No engine under the connection: the query object reads, or says why it cannot.
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-        for (int i = 0; i < params.size(); ++i)
-            q.bindValue(i, params.at(i));
-        if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+        QSqlQuery q = runQuery(db, sql, params);
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
             out.columns.append(rec.fieldName(i));
@@ -710,17 +714,19 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
     return out;
 }
 
+QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    return runQuery(connectionNamed(connectionName), sql, params);
+}
+
 QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
-    return readRows(connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false),
-                    sql, params);
+    return readRows(connectionNamed(connectionName), sql, params);
 }
 
 QVariant scalar(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
-    const QueryRows rows =
-        readRows(connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false), sql,
-                 params, 1);
+    const QueryRows rows = readRows(connectionNamed(connectionName), sql, params, 1);
     return rows.count() > 0 && !rows.columns.isEmpty() ? rows.rows.at(0).at(0) : QVariant();
 }
 
