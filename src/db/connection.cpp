@@ -609,8 +609,9 @@ QVariant columnValue(sqlite3_stmt *statement, int column)
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
                           sqlite3_column_bytes(statement, column));
     default:
-        return QString(reinterpret_cast<const QChar *>(sqlite3_column_text16(statement, column)),
-                       sqlite3_column_bytes16(statement, column) / 2);
+        // Read as the engine keeps it, without its conversion to UTF-16 first.
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
     }
 }
 
@@ -699,9 +700,7 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
     const int n = sqlite3_column_count(statement);
     out.columns.reserve(n);
     for (int i = 0; i < n; ++i)
-        out.columns.append(
-            QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(statement, i)))
-                .remove(u'"'));
+        out.columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
     while (limit < 0 || out.rows.size() < limit) {
         rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE) break;

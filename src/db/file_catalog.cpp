@@ -25,8 +25,8 @@ QString quotedName(const QString &name)
 
 QString textOf(sqlite3_stmt *row, int column)
 {
-    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(row, column));
-    return text ? QString::fromUtf16(text, sqlite3_column_bytes16(row, column) / 2) : QString();
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(row, column)),
+                             sqlite3_column_bytes(row, column));
 }
 
 // Runs one statement on the handle and hands each row to `take`; throws DbError as a query
@@ -39,7 +39,9 @@ template <typename Take> void eachRow(sqlite3 *handle, const QString &sql, Take 
         while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
             take(statement);
     }
-    const QString error = QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle)));
+    const QString error = rc == SQLITE_DONE
+                              ? QString()
+                              : QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle)));
     sqlite3_finalize(statement);
     if (rc != SQLITE_DONE) throw DbError(dberr::Failed, error, QStringLiteral("SQLite %1").arg(rc));
 }
