@@ -77,21 +77,41 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        p.drawImage(0, 0, band(width(), bandHeight, devicePixelRatio()));
+    }
+
+private:
+    // The band drawn once for every title of its size: the eight titles share one.
+    static const QImage &band(int width, double height, qreal ratio)
+    {
+        static int keptWidth = -1;
+        static double keptHeight = -1;
+        static qreal keptRatio = 0;
+        static QImage kept;
+        if (width == keptWidth && height == keptHeight && ratio == keptRatio) return kept;
+        keptWidth = width;
+        keptHeight = height;
+        keptRatio = ratio;
+        kept = QImage(QSize(width, int(std::ceil(height))) * ratio, QImage::Format_ARGB32_Premultiplied);
+        kept.setDevicePixelRatio(ratio);
+        kept.fill(Qt::transparent);
+        QPainter p(&kept);
         p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient fill(0, 0, width(), 0);
+        QLinearGradient fill(0, 0, width, 0);
         fill.setColorAt(0, kActiveTitle);
         fill.setColorAt(1, kActiveTitleEnd);
         // Rounded upper corners; the lower edge keeps the band's lower corners square.
-        const double r = qMin(6.0, bandHeight / 3);
+        const double r = qMin(6.0, height / 3);
         QPainterPath path;
-        path.moveTo(0, bandHeight);
+        path.moveTo(0, height);
         path.lineTo(0, r);
         path.quadTo(0, 0, r, 0);
-        path.lineTo(width() - r, 0);
-        path.quadTo(width(), 0, width(), r);
-        path.lineTo(width(), bandHeight);
+        path.lineTo(width - r, 0);
+        path.quadTo(width, 0, width, r);
+        path.lineTo(width, height);
         path.closeSubpath();
         p.fillPath(path, fill);
+        return kept;
     }
 };
 
