@@ -1,13 +1,19 @@
 #include "db/file_catalog.h"
 
+#include "core/globals.h"
 #include "db/connection.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
+
+#include <optional>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -75,6 +81,124 @@ bool readState(const QString &path, FileState *state)
     return true;
 }
 
+// The tables and columns of the schemas read before, by what defines each schema, kept in a
+// file of the program folder from one run to the next. A file that cannot be read or written
+// only costs a reading of the schema.
+class SchemaCache
+{
+public:
+    static SchemaCache &instance()
+    {
+        static SchemaCache cache;
+        return cache;
+    }
+
+    std::optional<QVector<FileCatalog::Table>> tables(const QByteArray &key)
+    {
+        load();
+        for (const Entry &e : std::as_const(entries_)) {
+            if (e.key == key) return decoded(e.tables);
+        }
+        return std::nullopt;
+    }
+
+    void keep(const QByteArray &key, const QVector<FileCatalog::Table> &tables)
+    {
+        load();
+        entries_.prepend({key, encoded(tables)});
+        while (entries_.size() > kKept)
+            entries_.removeLast();
+        // No program folder yet (a file read before the start lays one out): nothing kept.
+        if (core::AppDir.isEmpty()) return;
+        QSaveFile out(path());
+        if (!out.open(QIODevice::WriteOnly)) return;
+        QDataStream stream(&out);
+        stream.setVersion(QDataStream::Qt_6_4);
+        stream << kMagic << qint32(entries_.size());
+        for (const Entry &e : std::as_const(entries_))
+            stream << e.key << e.tables;
+        if (stream.status() == QDataStream::Ok) out.commit();
+    }
+
+    void forget()
+    {
+        entries_.clear();
+        loadedFrom_.clear();
+    }
+
+private:
+    // A schema's tables as lines of UTF-8: the table's name, then its columns, apart by 0x1f.
+    struct Entry
+    {
+        QByteArray key;
+        QByteArray tables;
+    };
+    static constexpr quint32 kMagic = 0x4d43a702;
+    static constexpr int kKept = 4;
+
+    static QString path() { return core::AppDir + QStringLiteral("Schemas.cache"); }
+
+    static QByteArray encoded(const QVector<FileCatalog::Table> &tables)
+    {
+        QByteArray out;
+        for (const FileCatalog::Table &t : tables) {
+            out += t.name.toUtf8();
+            for (const QString &c : t.columns)
+                out += '\x1f' + c.toUtf8();
+            out += '\n';
+        }
+        return out;
+    }
+
+    static QVector<FileCatalog::Table> decoded(const QByteArray &text)
+    {
+        QVector<FileCatalog::Table> tables;
+        qsizetype at = 0;
+        while (at < text.size()) {
+            qsizetype end = text.indexOf('\n', at);
+            if (end < 0) end = text.size();
+            FileCatalog::Table t;
+            bool first = true;
+            while (at <= end) {
+                qsizetype next = text.indexOf('\x1f', at);
+                if (next < 0 || next > end) next = end;
+                const QString part = QString::fromUtf8(text.constData() + at, next - at);
+                if (first)
+                    t.name = part;
+                else
+                    t.columns.append(part);
+                first = false;
+                at = next + 1;
+            }
+            tables.append(t);
+        }
+        return tables;
+    }
+
+    void load()
+    {
+        if (loadedFrom_ == path()) return;
+        loadedFrom_ = path();
+        entries_.clear();
+        QFile in(loadedFrom_);
+        if (core::AppDir.isEmpty() || !in.open(QIODevice::ReadOnly)) return;
+        QDataStream stream(&in);
+        stream.setVersion(QDataStream::Qt_6_4);
+        quint32 magic = 0;
+        qint32 count = 0;
+        stream >> magic >> count;
+        if (magic != kMagic || count < 0 || count > kKept) return;
+        QVector<Entry> read(count);
+        for (Entry &e : read)
+            stream >> e.key >> e.tables;
+        // A damaged file is read as an empty one.
+        if (stream.status() == QDataStream::Ok) entries_ = read;
+    }
+
+    QString loadedFrom_;
+    QVector<Entry> entries_;
+};
+
 struct Kept
 {
     FileState state;
@@ -118,22 +242,35 @@ FileCatalog readCatalog(const QString &connectionName, const QString &schema)
     const QString file = quotedName(schema);
     FileCatalog catalog;
     QStringList tables;
-    eachRow(handle,
-            QStringLiteral("SELECT type, name FROM %1.sqlite_master WHERE type IN ('table', 'view', 'index')")
-                .arg(file),
+    // The objects, and what defines them: the same definitions give the same tables, columns,
+    // views and indexes, so that a schema read once is not asked of the engine table by table
+    // again, by this run or the next ones.
+    QByteArray definitions = QByteArray::number(sqlite3_libversion_number());
+    eachRow(handle, QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master").arg(file),
             [&](sqlite3_stmt *row) {
+                for (int c = 0; c < 4; ++c) {
+                    definitions.append(reinterpret_cast<const char *>(sqlite3_column_text(row, c)),
+                                       sqlite3_column_bytes(row, c));
+                    definitions.append(c < 3 ? '\x1f' : '\x1e');
+                }
                 const QString type = textOf(row, 0);
                 const QString object = textOf(row, 1);
                 if (type == QLatin1String("table"))
                     tables.append(object);
-                else
+                else if (type == QLatin1String("view") || type == QLatin1String("index"))
                     (type == QLatin1String("view") ? catalog.views : catalog.indexes).append(object);
             });
-    for (const QString &table : std::as_const(tables)) {
-        FileCatalog::Table t{table, {}};
-        eachRow(handle, QStringLiteral("PRAGMA %1.table_info(%2)").arg(file, quotedName(table)),
-                [&t](sqlite3_stmt *row) { t.columns.append(textOf(row, 1)); });
-        catalog.tables.append(t);
+    const QByteArray key = QCryptographicHash::hash(definitions, QCryptographicHash::Blake2b_256);
+    if (const std::optional<QVector<FileCatalog::Table>> known = SchemaCache::instance().tables(key)) {
+        catalog.tables = *known;
+    } else {
+        for (const QString &table : std::as_const(tables)) {
+            FileCatalog::Table t{table, {}};
+            eachRow(handle, QStringLiteral("PRAGMA %1.table_info(%2)").arg(file, quotedName(table)),
+                    [&t](sqlite3_stmt *row) { t.columns.append(textOf(row, 1)); });
+            catalog.tables.append(t);
+        }
+        SchemaCache::instance().keep(key, catalog.tables);
     }
     eachRow(handle, QStringLiteral("PRAGMA %1.user_version").arg(file),
             [&catalog](sqlite3_stmt *row) { catalog.userVersion = sqlite3_column_int(row, 0); });
@@ -168,6 +305,7 @@ std::shared_ptr<const FileCatalog> fileCatalog(const QString &path)
 void forgetFileCatalogs()
 {
     kept().clear();
+    SchemaCache::instance().forget();
 }
 
 } // namespace db

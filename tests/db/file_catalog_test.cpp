@@ -71,6 +71,36 @@ private Q_SLOTS:
         QCOMPARE(changed->tables.at(2).name, QStringLiteral("Third"));
     }
 
+    // The tables and columns of a schema are kept in the program folder from one run to the next,
+    // by what defines the schema: a changed schema, or a damaged file, reads the schema again.
+    void keptFromOneRunToTheNext()
+    {
+        const QString path = smallFile();
+        const QString kept = mirltest::programFolder() + QStringLiteral("Schemas.cache");
+        QFile::remove(kept);
+        db::forgetFileCatalogs();
+        compareWithSmallFile(*db::fileCatalog(path));
+        QVERIFY(QFile::exists(kept));
+        db::forgetFileCatalogs();
+        compareWithSmallFile(*db::fileCatalog(path));
+        {
+            QSqlDatabase file = db::openSqliteFile(QStringLiteral("small"), path);
+            db::exec(QStringLiteral("ALTER TABLE First ADD COLUMN Extra TEXT"), {}, QStringLiteral("small"));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("small"));
+        db::forgetFileCatalogs();
+        QCOMPARE(db::fileCatalog(path)->tables.at(0).columns,
+                 QStringList({QStringLiteral("Id"), QStringLiteral("Label"), QStringLiteral("Extra")}));
+        QFile damaged(kept);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(64, '\x7f'));
+        damaged.close();
+        db::forgetFileCatalogs();
+        QCOMPARE(db::fileCatalog(path)->tables.at(1).columns,
+                 QStringList({QStringLiteral("a b"), QStringLiteral("c")}));
+    }
+
     void theAttachedDataFile()
     {
         const QString path = smallFile();
