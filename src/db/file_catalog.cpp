@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <algorithm>
 #include <optional>
 
 #include <sqlite3.h>
@@ -104,6 +105,11 @@ public:
 
     void keep(const QByteArray &key, const QVector<FileCatalog::Table> &tables)
     {
+        // A name holding one of the marks that part the kept names is not kept.
+        const auto marked = [](const QString &n) { return n.contains(u'\n') || n.contains(u'\x1f'); };
+        for (const FileCatalog::Table &t : tables) {
+            if (marked(t.name) || std::any_of(t.columns.cbegin(), t.columns.cend(), marked)) return;
+        }
         load();
         entries_.prepend({key, encoded(tables)});
         while (entries_.size() > kKept)

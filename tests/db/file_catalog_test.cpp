@@ -99,6 +99,21 @@ private Q_SLOTS:
         db::forgetFileCatalogs();
         QCOMPARE(db::fileCatalog(path)->tables.at(1).columns,
                  QStringList({QStringLiteral("a b"), QStringLiteral("c")}));
+        // Names holding a line break read the same the second time.
+        {
+            QSqlDatabase file = db::openSqliteFile(QStringLiteral("small"), path);
+            db::exec(QStringLiteral("CREATE TABLE \"Two\nlines\" (\"x\ny\", z)"), {},
+                     QStringLiteral("small"));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("small"));
+        for (int run = 0; run < 2; ++run) {
+            db::forgetFileCatalogs();
+            const auto catalog = db::fileCatalog(path);
+            QCOMPARE(catalog->tables.last().name, QStringLiteral("Two\nlines"));
+            QCOMPARE(catalog->tables.last().columns,
+                     QStringList({QStringLiteral("x\ny"), QStringLiteral("z")}));
+        }
     }
 
     void theAttachedDataFile()
