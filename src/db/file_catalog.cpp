@@ -30,29 +30,6 @@ QString quotedName(const QString &name)
     return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
 }
 
-QString textOf(sqlite3_stmt *row, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(row, column)),
-                             sqlite3_column_bytes(row, column));
-}
-
-// Runs one statement on the handle and hands each row to `take`; throws DbError as a query
-// of the connection would.
-template <typename Take> void eachRow(sqlite3 *handle, const QString &sql, Take take)
-{
-    sqlite3_stmt *statement = nullptr;
-    int rc = sqlite3_prepare16_v2(handle, sql.utf16(), int(sql.size() * 2), &statement, nullptr);
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            take(statement);
-    }
-    const QString error = rc == SQLITE_DONE
-                              ? QString()
-                              : QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle)));
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) throw DbError(dberr::Failed, error, QStringLiteral("SQLite %1").arg(rc));
-}
-
 // What tells one state of a file from another: the file itself, its size and time, and the
 // header, whose change counter and schema cookie SQLite raises at every committed write.
 struct FileState
@@ -240,11 +217,8 @@ FileCatalog readOnlyCatalog(const QString &path)
 
 FileCatalog readCatalog(const QString &connectionName, const QString &schema)
 {
-    const QString name = connectionName.isEmpty() ? QLatin1String(kMainConnection) : connectionName;
-    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name, false));
-    if (!handle) throw DbError(dberr::Failed, QStringLiteral("The connection %1 is not open.").arg(name));
-    // The statements go straight to the engine: a catalog asks one small statement per table,
-    // where the work of a query object would outweigh the engine's.
+    const QSqlDatabase db = QSqlDatabase::database(
+        connectionName.isEmpty() ? QLatin1String(kMainConnection) : connectionName, false);
     const QString file = quotedName(schema);
     FileCatalog catalog;
     QStringList tables;
@@ -252,36 +226,38 @@ FileCatalog readCatalog(const QString &connectionName, const QString &schema)
     // views and indexes, so that a schema read once is not asked of the engine table by table
     // again, by this run or the next ones.
     QByteArray definitions = QByteArray::number(sqlite3_libversion_number());
-    eachRow(handle, QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master").arg(file),
-            [&](sqlite3_stmt *row) {
-                for (int c = 0; c < 4; ++c) {
-                    definitions.append(reinterpret_cast<const char *>(sqlite3_column_text(row, c)),
-                                       sqlite3_column_bytes(row, c));
-                    definitions.append(c < 3 ? '\x1f' : '\x1e');
-                }
-                const QString type = textOf(row, 0);
-                const QString object = textOf(row, 1);
-                if (type == QLatin1String("table"))
-                    tables.append(object);
-                else if (type == QLatin1String("view") || type == QLatin1String("index"))
-                    (type == QLatin1String("view") ? catalog.views : catalog.indexes).append(object);
-            });
+    const QueryRows objects =
+        readRows(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master").arg(file));
+    for (const QVector<QVariant> &row : objects.rows) {
+        for (int c = 0; c < 4; ++c) {
+            definitions += row.at(c).toString().toUtf8();
+            definitions += c < 3 ? '\x1f' : '\x1e';
+        }
+        const QString type = row.at(0).toString();
+        if (type == QLatin1String("table"))
+            tables.append(row.at(1).toString());
+        else if (type == QLatin1String("view"))
+            catalog.views.append(row.at(1).toString());
+        else if (type == QLatin1String("index"))
+            catalog.indexes.append(row.at(1).toString());
+    }
     const QByteArray key = QCryptographicHash::hash(definitions, QCryptographicHash::Blake2b_256);
     if (const std::optional<QVector<FileCatalog::Table>> known = SchemaCache::instance().tables(key)) {
         catalog.tables = *known;
     } else {
         for (const QString &table : std::as_const(tables)) {
             FileCatalog::Table t{table, {}};
-            eachRow(handle, QStringLiteral("PRAGMA %1.table_info(%2)").arg(file, quotedName(table)),
-                    [&t](sqlite3_stmt *row) { t.columns.append(textOf(row, 1)); });
+            for (const QVector<QVariant> &column :
+                 readRows(db, QStringLiteral("PRAGMA %1.table_info(%2)").arg(file, quotedName(table))).rows)
+                t.columns.append(column.at(1).toString());
             catalog.tables.append(t);
         }
         SchemaCache::instance().keep(key, catalog.tables);
     }
-    eachRow(handle, QStringLiteral("PRAGMA %1.user_version").arg(file),
-            [&catalog](sqlite3_stmt *row) { catalog.userVersion = sqlite3_column_int(row, 0); });
-    eachRow(handle, QStringLiteral("PRAGMA %1.application_id").arg(file),
-            [&catalog](sqlite3_stmt *row) { catalog.applicationId = sqlite3_column_int(row, 0); });
+    catalog.userVersion =
+        readRows(db, QStringLiteral("PRAGMA %1.user_version").arg(file)).rows.value(0).value(0).toInt();
+    catalog.applicationId =
+        readRows(db, QStringLiteral("PRAGMA %1.application_id").arg(file)).rows.value(0).value(0).toInt();
     return catalog;
 }
 
