@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -61,10 +62,21 @@ SingleInstance::~SingleInstance()
     if (lockFd_ >= 0) ::close(lockFd_);
 }
 
+QString SingleInstance::privateFolder()
+{
+    const QByteArray dir = qgetenv("XDG_RUNTIME_DIR");
+    struct stat st = {};
+    if (dir.isEmpty() || ::stat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::getuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QString();
+    return QDir::cleanPath(QFile::decodeName(dir));
+}
+
 QString SingleInstance::socketPath(const QString &appDir)
 {
     const QByteArray h = QCryptographicHash::hash(appDir.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir::cleanPath(QDir::tempPath()) +
+    const QString folder = privateFolder();
+    return (folder.isEmpty() ? QDir::cleanPath(QDir::tempPath()) : folder) +
            QStringLiteral("/mirl-%1-%2").arg(::getuid()).arg(QString::fromLatin1(h));
 }
 
@@ -108,18 +120,24 @@ void SingleInstance::listen()
     const QByteArray path = QFile::encodeName(place);
     // The lock is ours: a socket still there was left by a copy that ended.
     ::unlink(path.constData());
-    // The socket is made in a private folder beside its place, made the user's alone, and
-    // only then moved to its place: no one else can reach it meanwhile.
-    const QTemporaryDir staging(QFileInfo(place).absolutePath() + u'/');
-    if (!staging.isValid()) return;
-    const QByteArray staged = QFile::encodeName(staging.path() + QStringLiteral("/s"));
+    // In the user's private runtime folder no one else can reach the socket. Elsewhere (the
+    // shared temporary folder) it is made in a private folder beside its place, made the
+    // user's alone, and only then moved to its place.
+    const QString folder = privateFolder();
+    std::optional<QTemporaryDir> staging;
+    QByteArray made = path;
+    if (folder.isEmpty() || QFileInfo(place).absolutePath() != folder) {
+        staging.emplace(QFileInfo(place).absolutePath() + u'/');
+        if (!staging->isValid()) return;
+        made = QFile::encodeName(staging->path() + QStringLiteral("/s"));
+    }
     sockaddr_un address;
-    if (!socketAddress(path, address) || !socketAddress(staged, address)) return;
+    if (!socketAddress(path, address) || !socketAddress(made, address)) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return;
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
-        ::listen(fd, kBacklog) != 0 || ::chmod(staged.constData(), S_IRWXU) != 0 ||
-        ::rename(staged.constData(), path.constData()) != 0) {
+        ::listen(fd, kBacklog) != 0 || ::chmod(made.constData(), S_IRWXU) != 0 ||
+        (made != path && ::rename(made.constData(), path.constData()) != 0)) {
         ::close(fd);
         return;
     }

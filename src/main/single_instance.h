@@ -30,8 +30,12 @@ Q_SIGNALS:
     void activationRequested();
 
 private:
-    // The socket's place: the temporary folder, a name of the user and of the folder.
+    // The socket's place: the user's private runtime folder (the temporary folder when there
+    // is none), a name of the user and of the folder.
     static QString socketPath(const QString &appDir);
+    // The runtime folder that the session gives the user, when it is the user's alone; empty
+    // text otherwise.
+    static QString privateFolder();
     void listen();
     void acceptCallers();
     void readCaller(QSocketNotifier *caller);

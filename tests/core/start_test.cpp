@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace core;
@@ -370,6 +371,49 @@ private Q_SLOTS:
         QTemporaryDir other;
         SingleInstance elsewhere(other.path() + u'/');
         QVERIFY(elsewhere.acquire());
+    }
+
+    void theCallingSocketIsReachableOnlyByItsUser_data()
+    {
+        QTest::addColumn<int>("runtimeMode");
+        QTest::addColumn<bool>("inRuntimeFolder");
+        QTest::newRow("private runtime folder") << 0700 << true;
+        QTest::newRow("runtime folder open to others") << 0755 << false;
+    }
+    void theCallingSocketIsReachableOnlyByItsUser()
+    {
+        QFETCH(int, runtimeMode);
+        QFETCH(bool, inRuntimeFolder);
+        mirltest::freshProgramFolder();
+        QTemporaryDir runtime, temp;
+        QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), mode_t(runtimeMode)) == 0);
+        const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR"), keptTemp = qgetenv("TMPDIR");
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", keptRuntime);
+            qputenv("TMPDIR", keptTemp);
+        });
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+
+        SingleInstance first(AppDir);
+        QVERIFY(first.acquire());
+        QSignalSpy raised(&first, &SingleInstance::activationRequested);
+        const QString folder = inRuntimeFolder ? runtime.path() : temp.path();
+        const QFileInfoList made = QDir(folder).entryInfoList({QStringLiteral("mirl-*")}, QDir::System);
+        QCOMPARE(made.size(), 1);
+        // Only its user may reach it, and no staging folder is left behind.
+        QCOMPARE(int(made.first().permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)),
+                 0);
+        QCOMPARE(QDir(inRuntimeFolder ? temp.path() : runtime.path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList());
+        QCOMPARE(QDir(folder)
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+                     .size(),
+                 1);
+        QVERIFY(SingleInstance::activateRunning(AppDir));
+        QTRY_COMPARE(raised.count(), 1);
     }
 
     void unwritableFolderIsNamedAsTheCause()
