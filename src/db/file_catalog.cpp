@@ -16,8 +16,11 @@
 #include <algorithm>
 #include <optional>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -45,17 +48,25 @@ struct FileState
 
 bool readState(const QString &path, FileState *state)
 {
+    // The header alone is read, from the file whose identity and times are taken.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const auto close = qScopeGuard([fd] { ::close(fd); });
     struct stat st
     {
     };
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    if (::fstat(fd, &st) != 0) return false;
     state->device = st.st_dev;
     state->inode = st.st_ino;
     state->size = st.st_size;
     state->modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    state->header = f.read(100);
+    char header[100];
+    ssize_t got;
+    do {
+        got = ::pread(fd, header, sizeof header, 0);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) return false;
+    state->header = QByteArray(header, int(got));
     return true;
 }
 
