@@ -3,12 +3,14 @@
 #include "core/callbacks.h"
 #include "core/code_page.h"
 #include "core/globals.h"
+#include "core/pool_task.h"
 #include "core/text_decoding.h"
 
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
 
+#include <future>
 #include <optional>
 
 #include <sys/stat.h>
@@ -85,20 +87,15 @@ struct CachedProfile
     Profile profile;
 };
 
-Profile *loadProfile(const QString &file)
+// A file's text and where each of its sections lies; nothing when it cannot be read.
+std::optional<CachedProfile> readProfile(const QString &file)
 {
-    static QHash<QString, CachedProfile> cache;
     const std::optional<FileStamp> stamp = stampOf(file);
-    if (!stamp) {
-        cache.remove(file);
-        return nullptr;
-    }
-    auto it = cache.find(file);
-    if (it != cache.end() && it->stamp == *stamp) return &it->profile;
+    if (!stamp) return std::nullopt;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return nullptr;
-    it = cache.insert(file, CachedProfile{*stamp, {}});
-    Profile &profile = it->profile;
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    std::optional<CachedProfile> read(CachedProfile{*stamp, {}});
+    Profile &profile = read->profile;
     QString &text = profile.text;
     text = decodeText(f.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
@@ -123,7 +120,44 @@ Profile *loadProfile(const QString &file)
         at = next + 1;
     }
     close(text.size());
-    return &profile;
+    return read;
+}
+
+// A file read beside the start, taken by the first look-up in it if the file is unchanged.
+struct ProfilePreload
+{
+    QString file;
+    std::future<std::optional<CachedProfile>> read;
+};
+
+ProfilePreload &profilePreload()
+{
+    static ProfilePreload p;
+    return p;
+}
+
+Profile *loadProfile(const QString &file)
+{
+    static QHash<QString, CachedProfile> cache;
+    const std::optional<FileStamp> stamp = stampOf(file);
+    if (!stamp) {
+        cache.remove(file);
+        return nullptr;
+    }
+    auto it = cache.find(file);
+    if (it != cache.end() && it->stamp == *stamp) return &it->profile;
+    std::optional<CachedProfile> read;
+    ProfilePreload &preload = profilePreload();
+    if (preload.read.valid() && preload.file == file) {
+        read = preload.read.get();
+        preload = {};
+        if (read && read->stamp != *stamp) read.reset();
+    }
+    if (!read) read = readProfile(file);
+    if (!read) return nullptr;
+    // The sections are views of the text, whose characters stay where they are when it moves.
+    it = cache.insert(file, std::move(*read));
+    return &it->profile;
 }
 
 // The fifty shared texts, by key.
@@ -145,6 +179,14 @@ const char *const kSharedKeys[] = {
     "MMirl23074tit", "CtxtMn3520mnu"};
 
 } // namespace
+
+void PreloadTexts(const QString &file)
+{
+    ProfilePreload &preload = profilePreload();
+    if (preload.read.valid()) preload.read.wait();
+    preload.file = file;
+    preload.read = runInPool([file] { return readProfile(file); });
+}
 
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value)
 {

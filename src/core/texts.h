@@ -21,6 +21,10 @@ QString SharedText(const QString &key);
 // replacement) pair applied; a single blank for an unknown number.
 QString GetResText(int number, const QStringList &pairs = {});
 
+// Starts reading a language file beside the caller; the first text looked up in it takes what
+// was read, unless the file changed since.
+void PreloadTexts(const QString &file);
+
 // Reads one entry of an INI-shaped file the way profile strings are read: section and
 // entry names without regard to case, blanks around the value and matching quotes
 // dropped. Returns false when the file or the entry is missing or the value is empty.

@@ -255,11 +255,12 @@ int StartProcedure(bool withSplash)
                 msg::Critical);
         return 1;
     }
-    // The picture is read beside the rest of the start, from as soon as the settings can
-    // name it; the window takes it if the settings still name the same file.
-    preloadBackground(chosenBackground());
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    // The language file and the picture are read beside the rest of the start, from as soon
+    // as the settings name them; the picture is taken if the settings still name the same file.
+    PreloadTexts(LangFile);
+    preloadBackground(chosenBackground());
     if (!versionMessage.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("FmirlS2328tit"));
         ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,

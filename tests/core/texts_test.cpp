@@ -125,6 +125,27 @@ private Q_SLOTS:
         QCOMPARE(ResString(QStringLiteral("MMirl20468tit")), QStringLiteral("Autre"));
     }
 
+    void aFileReadBesideTheStartIsTakenWhileUnchanged()
+    {
+        PreloadTexts(LangFile);
+        QCOMPARE(ResString(QStringLiteral("MMirl20468tit")), QStringLiteral("Mirl"));
+        QCOMPARE(ResString(QStringLiteral("MMirl20150btn")), QStringLiteral("quoted"));
+
+        // Changed after it was read beside: the lookup reads the file again.
+        const QString other = AppDir + QStringLiteral("Other.lang");
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[MMirl2]\n0468tit=Avant\n");
+        f.close();
+        PreloadTexts(other);
+        QThread::msleep(20);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[MMirl2]\n0468tit=Après\n");
+        f.close();
+        LangFile = other;
+        QCOMPARE(ResString(QStringLiteral("MMirl20468tit")), QStringLiteral("Après"));
+    }
+
     void shortKeyIsAParameterError()
     {
         QCOMPARE(ResString(QStringLiteral("0468tit")), QString());
