@@ -65,8 +65,9 @@ SingleInstance::~SingleInstance()
 QString SingleInstance::privateFolder()
 {
     const QByteArray dir = qgetenv("XDG_RUNTIME_DIR");
+    // The folder itself, not a link that someone else could point elsewhere.
     struct stat st = {};
-    if (dir.isEmpty() || ::stat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+    if (dir.isEmpty() || ::lstat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::getuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return QString();
     return QDir::cleanPath(QFile::decodeName(dir));

@@ -376,23 +376,28 @@ private Q_SLOTS:
     void theCallingSocketIsReachableOnlyByItsUser_data()
     {
         QTest::addColumn<int>("runtimeMode");
+        QTest::addColumn<bool>("throughLink");
         QTest::addColumn<bool>("inRuntimeFolder");
-        QTest::newRow("private runtime folder") << 0700 << true;
-        QTest::newRow("runtime folder open to others") << 0755 << false;
+        QTest::newRow("private runtime folder") << 0700 << false << true;
+        QTest::newRow("runtime folder open to others") << 0755 << false << false;
+        QTest::newRow("runtime folder named through a link") << 0700 << true << false;
     }
     void theCallingSocketIsReachableOnlyByItsUser()
     {
         QFETCH(int, runtimeMode);
+        QFETCH(bool, throughLink);
         QFETCH(bool, inRuntimeFolder);
         mirltest::freshProgramFolder();
-        QTemporaryDir runtime, temp;
+        QTemporaryDir runtime, temp, links;
         QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), mode_t(runtimeMode)) == 0);
+        const QString named = throughLink ? links.path() + QStringLiteral("/runtime") : runtime.path();
+        if (throughLink) QVERIFY(QFile::link(runtime.path(), named));
         const QByteArray keptRuntime = qgetenv("XDG_RUNTIME_DIR"), keptTemp = qgetenv("TMPDIR");
         auto restore = qScopeGuard([&] {
             qputenv("XDG_RUNTIME_DIR", keptRuntime);
             qputenv("TMPDIR", keptTemp);
         });
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(named));
         qputenv("TMPDIR", QFile::encodeName(temp.path()));
 
         SingleInstance first(AppDir);
