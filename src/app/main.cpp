@@ -27,6 +27,7 @@ int main(int argc, char **argv)
                              "is set). Start it from a desktop session.\n");
         return 1;
     }
+    core::StartHelperThreads();
     QApplication app(argc, argv);
     core::PrepareApplication();
     int rc = -1;

@@ -36,6 +36,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 #include <cstdio>
 
@@ -188,6 +192,47 @@ void UnloadOtherForms()
     }
 }
 
+namespace {
+
+// Qt spreads the drawing of a large picture or gradient over the threads of the global pool,
+// one per core. A window's paint is short: more than two threads cost more to start and to
+// feed than they save, and the first paint of the main window waits for them.
+QThreadPool *limitedPool()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(std::min(pool->maxThreadCount(), 2));
+    return pool;
+}
+
+} // namespace
+
+void StartHelperThreads()
+{
+    // A thread starts on the processor of the thread that makes it, and shares it until the
+    // system moves it elsewhere: made during the start, the pool's threads would take turns
+    // with the start for several milliseconds. Made now, they wait; work handed to them later
+    // wakes them on a processor that is free. Each first task waits a little for the others,
+    // so that each gets a thread of its own.
+    struct Arrivals
+    {
+        std::mutex mutex;
+        std::condition_variable all;
+        int count = 0;
+    };
+    QThreadPool *pool = limitedPool();
+    const int threads = pool->maxThreadCount();
+    const auto arrivals = std::make_shared<Arrivals>();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([arrivals, threads] {
+            std::unique_lock<std::mutex> lock(arrivals->mutex);
+            ++arrivals->count;
+            arrivals->all.notify_all();
+            arrivals->all.wait_for(lock, std::chrono::milliseconds(100),
+                                   [&] { return arrivals->count >= threads; });
+        });
+    }
+}
+
 void PrepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("mirl"));
@@ -196,11 +241,7 @@ void PrepareApplication()
     installMissingTextWarning();
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
-    // Qt spreads the drawing of a large picture or gradient over the threads of the global
-    // pool, one per core. A window's paint is short: more than two threads cost more to
-    // start and to feed than they save, and the first paint of the main window waits for them.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(std::min(pool->maxThreadCount(), 2));
+    limitedPool();
 }
 
 int StartProcedure(bool withSplash)

@@ -6,6 +6,10 @@ namespace core {
 
 class SingleInstance;
 
+// The threads that work beside the start (and draw large pictures), made and waiting for
+// work: called first, before the application object.
+void StartHelperThreads();
+
 // What the program sets on its application object before the start procedure: its name, the
 // missing-text question, the windows its commands open, the threads that draw.
 void PrepareApplication();

@@ -15,6 +15,7 @@
 
 int main(int argc, char **argv)
 {
+    core::StartHelperThreads();
     QApplication app(argc, argv);
     core::PrepareApplication();
     try {

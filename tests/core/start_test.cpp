@@ -22,10 +22,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -344,6 +346,34 @@ private Q_SLOTS:
     {
         QCOMPARE(MakeVersionText(8, 5, 303), QStringLiteral("08.05.0303"));
         QCOMPARE(MakeVersionText(10, 12, 4), QStringLiteral("10.12.0004"));
+    }
+
+    void workHandedToThePoolRunsOnThreadsMadeBeforehand()
+    {
+        StartHelperThreads();
+        QThreadPool *pool = QThreadPool::globalInstance();
+        // Waiting for the pool to be done would end its threads: its first tasks end alone.
+        QTRY_COMPARE(pool->activeThreadCount(), 0);
+        const auto threadCount = [] {
+            return QDir(QStringLiteral("/proc/self/task"))
+                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                .size();
+        };
+        const int before = threadCount();
+        // As many tasks at once as the pool has threads: none is made for them.
+        QSemaphore arrived, release;
+        const auto letGo = qScopeGuard([&] {
+            release.release(pool->maxThreadCount());
+            pool->waitForDone(5000);
+        });
+        for (int i = 0; i < pool->maxThreadCount(); ++i) {
+            pool->start([&] {
+                arrived.release();
+                release.acquire();
+            });
+        }
+        QVERIFY(arrived.tryAcquire(pool->maxThreadCount(), 5000));
+        QCOMPARE(threadCount(), before);
     }
 
     void secondCopyBringsTheFirstForward()
