@@ -51,7 +51,7 @@ bool readState(const QString &path, FileState *state)
     // The header alone is read, from the file whose identity and times are taken.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    const auto close = qScopeGuard([fd] { ::close(fd); });
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat st
     {
     };
