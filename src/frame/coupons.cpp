@@ -25,6 +25,10 @@ void printCentred(Printer &p, const QString &text, double left, double right)
     p.Print(text);
 }
 
+// The dotted lines along which a page is cut into its three coupons, twips from the top
+// whatever the margins and the page.
+constexpr double kCuttingLines[] = {5655, 11310};
+
 // The box's column rules, taken from the headings of the first coupon.
 struct Columns
 {
@@ -93,7 +97,7 @@ QString CouponDate()
         core::DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
 }
 
-void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> &coupons)
+void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> &coupons, CouponPlaces places)
 {
     LoadPrinterMargins();
     if (p.Width() > p.Height()) {
@@ -127,14 +131,15 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
         for (qsizetype i = 0; i < coupons.size(); ++i) {
             const Coupon &coupon = coupons.at(i);
             const qsizetype k = i % 3;
-            double y = (top + height) * double(k);
-            if (y == 0 && i > 0) p.NewPage();
+            if (k == 0 && i > 0) p.NewPage();
             p.DrawStyle = 2;
-            if (k == 1) p.Line(left, 5655, right, 5655);
-            if (k == 2) p.Line(left, 11310, right, 11310);
+            if (k == 1) p.Line(left, kCuttingLines[0], right, kCuttingLines[0]);
+            if (k == 2) p.Line(left, kCuttingLines[1], right, kCuttingLines[1]);
             p.DrawStyle = 0;
-            y += top;
-            p.CurrentY = y;
+            const double band = places == CouponPlaces::Bands ? (top + height) * double(k)
+                                : k == 0                      ? 0
+                                                              : kCuttingLines[k - 1];
+            p.CurrentY = band + top;
 
             p.FontSize = size + 6;
             p.FontBold = true;

@@ -60,10 +60,19 @@ struct CouponTexts
     QString last;
 };
 
+// Where the three coupons of a page start, the top margin T and the third of the printed
+// height H given: below the cutting lines (T, 5655 + T, 11310 + T), or a band of T + H
+// apart (T, 2T + H, 3T + 2H), as the entry coupons have always stood.
+enum class CouponPlaces {
+    BelowCuttingLines,
+    Bands,
+};
+
 // Prints the coupons in their order as one document, within the page geometry of the
 // printer calibration (its margins exchanged on a landscape page). A printer that fails
 // drops the document and throws.
-void PrintCouponPages(Printer &printer, const CouponTexts &texts, const QList<Coupon> &coupons);
+void PrintCouponPages(Printer &printer, const CouponTexts &texts, const QList<Coupon> &coupons,
+                      CouponPlaces places);
 
 // Today's date as a move coupon shows it: day first when the date order is "E", else
 // month first.

@@ -75,7 +75,8 @@ void print(const QString &section, const QString &procedure,
         const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         core::Handle(section, procedure, [&] {
             try {
-                frame::PrintCouponPages(frame::Printer::current(), textsOf(section), coupons());
+                frame::PrintCouponPages(frame::Printer::current(), textsOf(section), coupons(),
+                                        frame::CouponPlaces::BelowCuttingLines);
             } catch (const core::Error &e) {
                 if (e.number() != kPrinterError) throw;
                 noPrinter = true;

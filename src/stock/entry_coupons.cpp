@@ -27,7 +27,7 @@ void PrintCoupons(frame::Printer &p, const CouponWine &wine, const QString &purc
     texts.place = core::ResString(QStringLiteral("Fmirl21518tit"));
     texts.date = core::ResString(QStringLiteral("Fmirl21520tit"));
     texts.last = core::ResString(QStringLiteral("Fmirl20494tit"));
-    frame::PrintCouponPages(p, texts, coupons);
+    frame::PrintCouponPages(p, texts, coupons, frame::CouponPlaces::Bands);
 }
 
 } // namespace stock

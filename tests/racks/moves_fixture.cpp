@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace racks;
@@ -143,6 +144,31 @@ int cuttingLines(const QList<frame::Printer::Item> &page)
         if (across && (i.rect.top() == 5655 || i.rect.top() == 11310)) ++n;
     }
     return n;
+}
+
+QList<double> couponTops(const QList<frame::Printer::Item> &page)
+{
+    double largest = 0;
+    for (const frame::Printer::Item &i : page) {
+        if (i.kind == frame::Printer::Item::Text && !i.text.trimmed().isEmpty())
+            largest = qMax(largest, i.fontSize);
+    }
+    QList<double> tops;
+    for (const frame::Printer::Item &i : page) {
+        if (i.kind == frame::Printer::Item::Text && !i.text.trimmed().isEmpty() && i.fontSize == largest)
+            tops.append(i.rect.top());
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
+double lowestRule(const QList<frame::Printer::Item> &page)
+{
+    double lowest = 0;
+    for (const frame::Printer::Item &i : page) {
+        if (i.kind == frame::Printer::Item::Line && i.rect.height() == 0) lowest = qMax(lowest, i.rect.top());
+    }
+    return lowest;
 }
 
 double fittedSize(const QString &sample)

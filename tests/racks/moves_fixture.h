@@ -53,6 +53,10 @@ QString printCouponsToPdf(bool failing = false);
 QList<frame::Printer::Item> printedTexts(const QList<frame::Printer::Item> &page, const QString &text);
 // The cutting lines of a printed page: lines across at 5655 and 11310 twips.
 int cuttingLines(const QList<frame::Printer::Item> &page);
+// The tops of a printed page's coupons (their wine lines, the page's largest texts), from
+// the top, and the lowest line across the page (the bottom rule of its last box).
+QList<double> couponTops(const QList<frame::Printer::Item> &page);
+double lowestRule(const QList<frame::Printer::Item> &page);
 // The base size of the coupons for that sample text: 11 points, lowered while the sample is
 // wider than the page's scaled 720 twips, 6 at least.
 double fittedSize(const QString &sample);

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/printer_setup.h"
 #include "racks/rack_layout_codec.h"
 #include "racks/rack_move_window.h"
 #include "racks/rack_moves.h"
@@ -171,6 +172,7 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), 1);
         QCOMPARE(cuttingLines(pages.at(0)), 1);
         const QList<frame::Printer::Item> &page = pages.at(0);
+        QCOMPARE(couponTops(page), (QList<double>{frame::PrnTop, 5655.0 + frame::PrnTop}));
         // The rack and cell left struck through, then the rack and cell reached and the
         // day's date, month first.
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));

@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "db/large_values.h"
 #include "db/racks.h"
+#include "frame/printer_setup.h"
 #include "main/window_table.h"
 #include "racks/rack_moves.h"
 #include "racks/rack_plan_view.h"
@@ -229,6 +230,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(cuttingLines(pages.at(0)), 2);
         QCOMPARE(cuttingLines(pages.at(1)), 0);
+        const double top = frame::PrnTop;
+        QCOMPARE(couponTops(pages.at(0)), (QList<double>{top, 5655 + top, 11310 + top}));
+        QVERIFY(lowestRule(pages.at(0)) < frame::Printer::current().Height());
         // One coupon per net move, in the order of their first moves: the cell left struck
         // through above the cell reached and the day's date, day first.
         const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

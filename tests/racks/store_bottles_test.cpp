@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "db/large_values.h"
 #include "db/stock_records.h"
+#include "frame/printer_setup.h"
 #include "main/window_table.h"
 #include "racks/rack_choice_window.h"
 #include "racks/rack_layout_codec.h"
@@ -191,6 +192,12 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(cuttingLines(pages.at(0)), 2);
         QCOMPARE(cuttingLines(pages.at(1)), 0);
+        // The coupons start a top margin below the top and the cutting lines; the last box
+        // closes on the page.
+        const double top = frame::PrnTop;
+        QCOMPARE(couponTops(pages.at(0)), (QList<double>{top, 5655 + top, 11310 + top}));
+        QCOMPARE(couponTops(pages.at(1)), QList<double>{top});
+        QVERIFY(lowestRule(pages.at(0)) < frame::Printer::current().Height());
         const double size = fittedSize(core::ResString(QStringLiteral("FmirlZ30486tip")));
         for (int page = 0; page < 2; ++page) {
             const QList<frame::Printer::Item> wine =

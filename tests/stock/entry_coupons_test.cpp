@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using frame::Printer;
 using namespace stock;
 
@@ -151,6 +153,14 @@ private Q_SLOTS:
         const QList<Printer::Item> wine = texts(pages.at(0), QStringLiteral("Château  Palmer 2015"));
         for (int k = 0; k < 3; ++k)
             QCOMPARE(wine.at(k).rect.top(), (top + height) * k + top);
+        // The last box, from the first rule across below its wine line, is H / 2 high.
+        QList<double> rules;
+        for (const Printer::Item &i : pages.at(0)) {
+            if (i.kind == Printer::Item::Line && i.rect.height() == 0 && i.rect.top() > wine.at(2).rect.top())
+                rules.append(i.rect.top());
+        }
+        std::sort(rules.begin(), rules.end());
+        QCOMPARE(rules.last(), rules.first() + height / 2);
     }
 };
 MIRL_TEST_CLASS(TestEntryCoupons)
