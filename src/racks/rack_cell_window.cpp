@@ -290,11 +290,7 @@ bool RackCellWindow::recognises(const QString &colour, int x, int y, int shift) 
 void RackCellWindow::pcbRng_MouseMove(int x, int y, const QString &colour)
 {
     if (!loaded_ || RngRows.isEmpty()) return;
-    if (kind_.fixedModel) {
-        const QString code = FindCompartment(RngLayout.Model, x, y);
-        if (!code.isEmpty()) lblNum->setText(code);
-        lblNum->setVisible(!code.isEmpty());
-    }
+    if (kind_.fixedModel) ShowCompartmentCode(lblNum, RngLayout.Model, x, y);
     const int pitch = PlanRowPitch(RngLayout);
     const int row = qBound(0, roundEvenInt(y - 150) / pitch, int(RngRows.size()) - 1);
     const int shift = RngRows[row].XOffset;

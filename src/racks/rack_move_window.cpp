@@ -339,10 +339,7 @@ void FmirlZ2::showCompartment(int side, const QPoint &at)
 {
     if (!fixed_ || side != 0) return;
     const QPoint p = pcbG->toPlan(at);
-    const QString code = FindCompartment(RngLayout.Model, p.x(), p.y());
-    if (code.isEmpty()) return;
-    lblNum->setText(code);
-    lblNum->show();
+    ShowCompartmentCode(lblNum, RngLayout.Model, p.x(), p.y());
 }
 
 void FmirlZ2::hover(int side, const QPoint &at)

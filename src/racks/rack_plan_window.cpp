@@ -7,7 +7,6 @@
 #include "db/stock_records.h"
 #include "frame/error_guard.h"
 #include "frame/message_box.h"
-#include "racks/rack_models.h"
 #include "racks/rack_move_save.h"
 #include "racks/rack_moves.h"
 #include "racks/rack_occupancy.h"
@@ -300,9 +299,7 @@ bool FmirlZ1::dragOver(const QPoint &at)
     }
     if (kind().fixedModel) {
         const QPoint p = pcbRng->toPlan(at);
-        const QString code = FindCompartment(RngLayout.Model, p.x(), p.y());
-        if (!code.isEmpty()) lblNum->setText(code);
-        lblNum->setVisible(!code.isEmpty());
+        ShowCompartmentCode(lblNum, RngLayout.Model, p.x(), p.y());
     }
     return accepted;
 }

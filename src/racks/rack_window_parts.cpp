@@ -9,6 +9,7 @@
 #include "db/stock_records.h"
 #include "frame/message_box.h"
 #include "racks/rack_layout.h"
+#include "racks/rack_models.h"
 #include "racks/rack_plan_view.h"
 #include "racks/rack_window_place.h"
 
@@ -60,6 +61,14 @@ void StyleCompartment(QLabel *code)
     code->setFont(big);
     code->setFixedSize(53, 53);
     code->setAlignment(Qt::AlignCenter);
+}
+
+void ShowCompartmentCode(QLabel *code, qint16 model, int x, int y)
+{
+    if (!IsFixedModel(model)) return;
+    const QString found = FindCompartment(model, x, y);
+    if (!found.isEmpty()) code->setText(found);
+    code->setVisible(!found.isEmpty());
 }
 
 QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan)

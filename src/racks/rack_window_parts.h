@@ -24,6 +24,10 @@ void StyleHeading(QLabel *heading);
 void StyleAddress(QLabel *address);
 // The large code of the compartment under the pointer, beside a fixed model's heading.
 void StyleCompartment(QLabel *code);
+// Shows in that label the compartment of a fixed model's plan under a point (twips of the
+// plan); over no compartment the label hides and keeps its last code. A plain grid leaves
+// the label as it stands.
+void ShowCompartmentCode(QLabel *code, qint16 model, int x, int y);
 // The plan in an area that scrolls on a screen narrower than the plan.
 QScrollArea *PlanScroll(QWidget *parent, RackPlanView *plan);
 // The plan's size in twips, headings and labels included.

@@ -135,11 +135,7 @@ void FmirlY::load()
 void FmirlY::pcbRng_MouseMove(int x, int y, const QString &colour)
 {
     if (RngRows.isEmpty()) return;
-    if (IsFixedModel(RngLayout.Model)) {
-        const QString code = FindCompartment(RngLayout.Model, x, y);
-        if (!code.isEmpty()) lblNum->setText(code);
-        lblNum->setVisible(!code.isEmpty());
-    }
+    ShowCompartmentCode(lblNum, RngLayout.Model, x, y);
     const int row = PlanRowAt(RngLayout, RngRows.size(), y);
     const int offset = RngRows[row].XOffset;
     if (InsidePlanCells(x, y, offset) && colour == u"FF00")

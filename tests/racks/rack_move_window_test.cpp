@@ -16,6 +16,7 @@
 #include "db/connection.h"
 #include "frame/printer_setup.h"
 #include "racks/rack_layout_codec.h"
+#include "racks/rack_models.h"
 #include "racks/rack_move_window.h"
 #include "racks/rack_moves.h"
 #include "racks/rack_plan_layout.h"
@@ -101,6 +102,28 @@ private Q_SLOTS:
         QCOMPARE(place(cellar::kPalmer2015), QStringLiteral("Armoire"));
         const RngMove move{"Cave", "A", "1", "Armoire", "C", "2", cellar::kPalmer2015};
         QCOMPARE(RngMoves, QVector<RngMove>{move});
+    }
+
+    void theCompartmentUnderThePointerIsShown()
+    {
+        layRack(cellar::kCave, 4);
+        layRack(cellar::kArmoire, 1);
+        openMoves(QStringLiteral("FmirlZ21"), [&](FmirlZ2 *w) {
+            QVERIFY(!w->lblNum->isVisible());
+            // Compartment "41", then the gap above its band: the code goes and stays out of
+            // sight while the pointer is over the other rack.
+            const QRect r = CompartmentRect(Compartments()[6], 4);
+            QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.center().y()));
+            QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
+            QVERIFY(w->lblNum->isVisible());
+            QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.top() - 45));
+            QVERIFY(!w->lblNum->isVisible());
+            QTest::mouseMove(w->pcbD, at(w->pcbD, 1, 1));
+            QVERIFY(!w->lblNum->isVisible());
+            QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.left() + 30, r.bottom() - 30));
+            QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
+            QVERIFY(w->lblNum->isVisible());
+        });
     }
 
     void aCellTakenMeanwhileIsRefused()
