@@ -186,6 +186,9 @@ private:
     // What belongs to the wine last chosen: the supplier, container, vintage, classification
     // and rack choices, the quantity, the balance, the price and the drinking window.
     void forgetWineDetails();
+    // Fills the lists that the wine's choice offers, from the level down (4 the suppliers,
+    // 5 the containers; the vintages and classifications always), none selected.
+    void fillListsOfWine(int level);
     void refillColours();
     // The short label of a new value, asked when abbreviations are asked (or `always`).
     void askAbbreviation(const QString &value, bool always = false);

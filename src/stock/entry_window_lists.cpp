@@ -342,6 +342,9 @@ void Fmirl2::cmbCnt_LostFocus()
         if (ask(question, shared("MMirl20068tit"), sCaption) != core::msg::IdYes) {
             core::PickSol = 0;
             InitEntrées(5);
+            // The reset empties the lists that only the wine's choice fills: they are
+            // offered again, so that the container meant can be typed or picked next.
+            fillListsOfWine(5);
             EnabBtnEnre();
             focusLogged(cmbCnt, core::ErrStep, proc);
             return;
@@ -388,6 +391,8 @@ void Fmirl2::cmbMil_LostFocus()
         if (ask(question, shared("MMirl20070tit"), sCaption) != core::msg::IdYes) {
             core::PickSol = 0;
             InitEntrées(6);
+            // The vintages and classifications are offered again, as after a refused container.
+            fillListsOfWine(6);
             EnabBtnEnre();
             focusLogged(cmbMil, core::ErrStep, proc);
             return;

@@ -263,23 +263,7 @@ void Fmirl2::cmbCru_Click()
         txtCom->setCursorPosition(0);
         lCruId = db::Cru.Cru_Id;
 
-        cmbFou->clear();
-        cmbFou->fill(db::FillFournisseur());
-        txtFouAdr->clear();
-        cmbCnt->clear();
-        db::ContFirst(db::Cont);
-        const db::PickList containers = db::FillContCombo();
-        for (const db::PickItem &item : containers.items) {
-            cmbCnt->addLabel(item.label);
-            lstBid->addItem(item.id);
-        }
-        cmbCnt->setListIndex(-1);
-        cmbMil->clear();
-        cmbMil->fill(db::FillMill());
-        cmbMil->setListIndex(-1);
-        cmbCla->clear();
-        cmbCla->fill(db::FillClassement());
-        cmbCla->setListIndex(-1);
+        fillListsOfWine(4);
     });
     if (finished && core::PickSol == 0)
         focusLogged(cmbFou, QStringLiteral("Fournisseur"), QStringLiteral("cmbCru_Click"));
@@ -301,7 +285,8 @@ void Fmirl2::cmbCru_LostFocus()
         if (db::CruState.Status == 0) {
             if (db::Cru.App_Id == db::App.App_Id) {
                 // A wine typed is chosen; one left as it was chosen keeps what was entered
-                // below it (its title and article included).
+                // below it (its title and article included: choosing an article sends the
+                // focus back here).
                 const int at = cmbCru->findLowerCase(text, true);
                 if (at >= 0 && !cmbCru->hasSelection()) {
                     cmbCru->setListIndex(at);
@@ -424,6 +409,10 @@ void Fmirl2::Nouveau_Cru()
     if (ask(question, shared("MMirl20064tit"), core::AppTitle) != core::msg::IdYes) {
         core::PickSol = 0;
         InitEntrées(4);
+        // The reset empties the wine list, which only the colour's choice fills: the wines
+        // of the appellation are offered again, so that the name meant can be typed or
+        // picked next.
+        core::Handle(sForm, QStringLiteral("Nouveau_Cru"), [this] { cmbCru->fill(db::FillCruOfAppTer()); });
         core::Handle(sForm, QStringLiteral("Nouveau_Cru"), [this] {
             core::ErrStep = QStringLiteral("Cru");
             focusTo(cmbCru);
@@ -496,6 +485,31 @@ void Fmirl2::Nouveau_Cru()
         cmbRng->setEnabled(false);
         cmbLC->setEnabled(false);
     });
+}
+
+void Fmirl2::fillListsOfWine(int level)
+{
+    if (level < 5) {
+        cmbFou->clear();
+        cmbFou->fill(db::FillFournisseur());
+        txtFouAdr->clear();
+    }
+    if (level < 6) {
+        cmbCnt->clear();
+        db::ContFirst(db::Cont);
+        const db::PickList containers = db::FillContCombo();
+        for (const db::PickItem &item : containers.items) {
+            cmbCnt->addLabel(item.label);
+            lstBid->addItem(item.id);
+        }
+        cmbCnt->setListIndex(-1);
+    }
+    cmbMil->clear();
+    cmbMil->fill(db::FillMill());
+    cmbMil->setListIndex(-1);
+    cmbCla->clear();
+    cmbCla->fill(db::FillClassement());
+    cmbCla->setListIndex(-1);
 }
 
 void Fmirl2::forgetWineDetails()

@@ -2,8 +2,8 @@
 // PickBox: a pick list of the entry and exit windows. An editable list takes a typed text
 // as well as a chosen item; a pick-only list takes its items only. Its selection behaves
 // as the windows' handlers expect of a list:
-// - chosen() is the list's choice handler: it runs when the user picks an item (even the
-//   one already shown) and when the program selects an item (setListIndex), at once,
+// - chosen() is the list's choice handler: it runs when the user picks an item and when
+//   the program selects an item (setListIndex), the one already shown included, at once,
 //   inside the statement that selects it; clearing the selection runs nothing.
 // - Typing into an editable list leaves it without a selected item: the text stands alone
 //   until a handler matches it against the items.
@@ -26,8 +26,8 @@ public:
     // The selected item, -1 for none.
     int listIndex() const { return currentIndex(); }
     bool hasSelection() const { return currentIndex() >= 0; }
-    // Selects the item and runs chosen() when the selection changes to an item; -1 clears
-    // the selection and the text.
+    // Selects the item and runs chosen(), even when the item was selected already; -1
+    // clears the selection and the text and runs nothing.
     void setListIndex(int index);
     // The text shown (an editable list's edit field).
     QString text() const { return currentText(); }

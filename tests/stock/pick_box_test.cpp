@@ -102,10 +102,10 @@ private Q_SLOTS:
         b->setListIndex(1);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(b->text(), QStringLiteral("Bourgogne"));
-        b->setListIndex(1); // already chosen
-        QCOMPARE(chosen.count(), 1);
+        b->setListIndex(1); // already chosen: chosen again
+        QCOMPARE(chosen.count(), 2);
         b->setListIndex(-1); // a cleared choice runs nothing and empties the text
-        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.count(), 2);
         QVERIFY(b->text().isEmpty());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         // The user choosing the item shown runs the handler again.
         QTest::keyClick(b, Qt::Key_Down);
         QCOMPARE(b->listIndex(), 0);
-        QCOMPARE(chosen.count(), 3);
+        QCOMPARE(chosen.count(), 4);
         b->clear();
         QVERIFY(b->text().isEmpty());
     }

@@ -372,6 +372,15 @@ void use()
     db::zzInitmirl();
 }
 
+void useDemonstration()
+{
+    db::CloseBase();
+    const QString target = core::AppDir + QStringLiteral("mirltest.mdb");
+    copyWritable(QStringLiteral(":/install/mirltest.mdb"), target);
+    db::DataFilePath = target;
+    db::zzInitmirl();
+}
+
 qint32 addRow(const QString &table, const QVariantMap &values)
 {
     return qint32(mirltest::addRow(QLatin1String(db::kMainConnection), table, values));

@@ -68,6 +68,9 @@ QString referenceFile();
 // Copies the cellar over the data file of the test's program folder and attaches it
 // (the program folder made and the main connection open before).
 void use();
+// Copies the demonstration file as the program ships it over the data file of the test's
+// program folder and attaches it, for the tests that drive a window as a new user would.
+void useDemonstration();
 // The path of the built cellar.
 QString builtFile();
 

@@ -1,0 +1,156 @@
+// The entry window driven by keyboard alone on the demonstration cellar, as a new user
+// meets it: names typed, Tab, a new name refused, then the name meant, through to the save.
+
+#include "support/entry_driver.h"
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "stock/control_events.h"
+#include "stock/entry_window.h"
+#include "stock/pick_box.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+using namespace stock;
+using namespace entrytest;
+
+class TestFmirl2Keyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        freshEntry();
+        mirltest::useLanguage(QStringLiteral("English"));
+        core::LoadSharedTexts();
+        cellar::useDemonstration();
+        openCellar();
+        core::PlanOn = false;
+    }
+
+    void aRefusedNameThenTheNameMeant_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("refused");
+        // The name meant, when the field is otherwise left empty.
+        QTest::addColumn<QString>("meant");
+        QTest::newRow("none") << ""
+                              << ""
+                              << "";
+        QTest::newRow("country") << "cmbPays"
+                                 << "Frnace"
+                                 << "";
+        QTest::newRow("region") << "cmbTer"
+                                << "Bordelais"
+                                << "";
+        QTest::newRow("appellation") << "cmbApp"
+                                     << "Margau"
+                                     << "";
+        QTest::newRow("colour") << "cmbCou"
+                                << "Rouge"
+                                << "";
+        QTest::newRow("title") << "cmbTit"
+                               << "Chatteau"
+                               << "Château";
+        QTest::newRow("article") << "cmbArt"
+                                 << "lé"
+                                 << "le";
+        QTest::newRow("wine") << "cmbCru"
+                              << "Chateau Les Aubiers"
+                              << "";
+        QTest::newRow("supplier") << "cmbFou"
+                                  << "Cave des Hales"
+                                  << "";
+        QTest::newRow("container") << "cmbCnt"
+                                   << "Bottel"
+                                   << "";
+        QTest::newRow("vintage") << "cmbMil"
+                                 << "2051"
+                                 << "";
+        QTest::newRow("classification") << "cmbCla"
+                                        << "Cru bourgeoys"
+                                        << "";
+    }
+    // Each field in its turn as the Tab key reaches it: what is typed into it (nothing: Tab
+    // alone). In the field of the row, a name that is not listed comes first and its
+    // creation is refused.
+    void aRefusedNameThenTheNameMeant()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, refused);
+        QFETCH(QString, meant);
+        const QList<std::pair<QString, QString>> steps = {{"cmbPays", "France"},
+                                                          {"cmbTer", "Bordeaux"},
+                                                          {"cmbApp", "Margaux"},
+                                                          {"cmbCou", "Red"},
+                                                          {"cmbTit", ""},
+                                                          {"cmbArt", ""},
+                                                          {"cmbCru", "Les Aubiers"},
+                                                          {"cmbFou", "Cave des Halles"},
+                                                          {"cmbCnt", "Bottle"},
+                                                          {"cmbMil", "2015"},
+                                                          {"txtQte", "3"},
+                                                          {"txtPUA", "12.50"},
+                                                          {"cmbDev", ""},
+                                                          {"txtPUV", ""},
+                                                          {"txtAchat", ""},
+                                                          {"cmbCla", "Cru bourgeois"}};
+        const int entries = count(QStringLiteral("Entree"));
+        const int wines = count(QStringLiteral("Cru"));
+        Fmirl2 w;
+        showWindow(w);
+        for (const auto &[name, typed] : steps) {
+            QCOMPARE(focused(w), name);
+            if (name == field) {
+                mirltest::clearShownWindows();
+                mirltest::answerMessage(QStringLiteral("btnNo"));
+                type(w, refused);
+                press(w, Qt::Key_Tab);
+                QCOMPARE(mirltest::shownWindows().size(), 1);
+                QVERIFY2(mirltest::shownWindows().at(0).text.contains(refused), qPrintable(refused));
+                QCOMPARE(focused(w), name);
+                // What is left of the name refused is replaced.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            }
+            mirltest::clearShownWindows();
+            type(w, name == field && typed.isEmpty() ? meant : typed);
+            press(w, Qt::Key_Tab);
+            QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(name));
+            if (name == QLatin1String("cmbCru")) {
+                // The wine's own title is shown and its suppliers are offered.
+                QCOMPARE(w.cmbTit->text(), QStringLiteral("Château"));
+                QVERIFY(w.cmbFou->count() > 0);
+            }
+        }
+        // Tab on to Save, and Space.
+        for (int i = 0; i < 12 && focused(w) != QLatin1String("btnEnregistrer"); ++i)
+            press(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.btnEnregistrer);
+        press(w, Qt::Key_Space);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        QCOMPARE(count(QStringLiteral("Entree")), entries + 1);
+        QCOMPARE(count(QStringLiteral("Cru")), wines);
+        // Les Aubiers from Cave des Halles, in bottles of 2015, three at 12.50.
+        QCOMPARE(
+            cell(QStringLiteral("SELECT Cru_Id || ' ' || Fou_Id || ' ' || Cnt_Id || ' ' || Mil_Id || ' ' || "
+                                "QtéCnt || ' ' || PrixUn FROM Entree ORDER BY MvE_Id DESC"))
+                .toString(),
+            QStringLiteral("1 1 1 4 3 12.5"));
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 15);
+        QCOMPARE(cell(QStringLiteral("SELECT ClaLib FROM ClaVin JOIN Classement USING (Cla_Id) "
+                                     "WHERE Cru_Id = 1 AND Mil_Id = 4"))
+                     .toString(),
+                 QStringLiteral("Cru bourgeois"));
+    }
+};
+MIRL_TEST_CLASS(TestFmirl2Keyboard)
+
+#include "entry_keyboard_test.moc"
