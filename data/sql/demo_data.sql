@@ -258,7 +258,9 @@ INSERT INTO temp.demo_move (line, kind, day, qty, price, who, note) VALUES
     (11, 'S', '20261128', 1, 62.00, 'Cassé', NULL),
     (11, 'S', '20261207', 1, 62.00, 'Cassé', NULL);
 
--- Bottles placed in the racks: rack, row, column, stock line.
+-- Bottles placed in the racks: rack, row, column, stock line. In Armoire each wine stands
+-- in a compartment of the model, along the rows of its places (the build checks that every
+-- bottle stands on a place of its rack).
 CREATE TEMP TABLE demo_cell (rack, lig, col, line);
 INSERT INTO temp.demo_cell (rack, lig, col, line) VALUES
     ('Cellier', 'A', '1', 1),
@@ -301,66 +303,66 @@ INSERT INTO temp.demo_cell (rack, lig, col, line) VALUES
     ('Cellier', 'E', '6', 12),
     ('Cellier', 'E', '7', 18),
     ('Cellier', 'E', '8', 18),
-    ('Armoire', 'A', '1', 4),
-    ('Armoire', 'A', '2', 4),
-    ('Armoire', 'A', '3', 4),
-    ('Armoire', 'A', '4', 4),
-    ('Armoire', 'A', '5', 4),
-    ('Armoire', 'A', '6', 4),
-    ('Armoire', 'A', '7', 6),
-    ('Armoire', 'A', '8', 6),
-    ('Armoire', 'A', '9', 6),
-    ('Armoire', 'A', '10', 6),
-    ('Armoire', 'B', '1', 6),
-    ('Armoire', 'B', '2', 7),
-    ('Armoire', 'B', '3', 7),
-    ('Armoire', 'B', '4', 7),
-    ('Armoire', 'B', '5', 7),
-    ('Armoire', 'B', '6', 7),
-    ('Armoire', 'B', '7', 7),
-    ('Armoire', 'B', '8', 11),
-    ('Armoire', 'B', '9', 11),
-    ('Armoire', 'B', '10', 11),
-    ('Armoire', 'C', '1', 11),
-    ('Armoire', 'C', '2', 15),
-    ('Armoire', 'C', '3', 15),
-    ('Armoire', 'C', '4', 15),
-    ('Armoire', 'C', '5', 15),
-    ('Armoire', 'C', '6', 15),
-    ('Armoire', 'C', '7', 16),
-    ('Armoire', 'C', '8', 16),
-    ('Armoire', 'C', '9', 16),
-    ('Armoire', 'C', '10', 16),
-    ('Armoire', 'D', '1', 16),
-    ('Armoire', 'D', '2', 16),
-    ('Armoire', 'D', '3', 17),
-    ('Armoire', 'D', '4', 17),
-    ('Armoire', 'D', '5', 17),
-    ('Armoire', 'D', '6', 17),
-    ('Armoire', 'D', '7', 17),
-    ('Armoire', 'D', '8', 17),
-    ('Armoire', 'D', '9', 23),
-    ('Armoire', 'D', '10', 23),
-    ('Armoire', 'E', '1', 23),
-    ('Armoire', 'E', '2', 23),
-    ('Armoire', 'E', '3', 23),
-    ('Armoire', 'E', '4', 26),
-    ('Armoire', 'E', '5', 26),
-    ('Armoire', 'E', '6', 26),
-    ('Armoire', 'E', '7', 26),
-    ('Armoire', 'E', '8', 26),
-    ('Armoire', 'E', '9', 27),
-    ('Armoire', 'E', '10', 27),
-    ('Armoire', 'F', '1', 27),
-    ('Armoire', 'F', '2', 27),
-    ('Armoire', 'F', '3', 27),
-    ('Armoire', 'F', '4', 28),
-    ('Armoire', 'F', '5', 28),
-    ('Armoire', 'F', '6', 28),
-    ('Armoire', 'F', '7', 28),
-    ('Armoire', 'F', '8', 28),
-    ('Armoire', 'F', '9', 28),
-    ('Armoire', 'F', '10', 30);
+    ('Armoire', 'G', '5', 4),
+    ('Armoire', 'G', '6', 4),
+    ('Armoire', 'G', '7', 4),
+    ('Armoire', 'G', '8', 4),
+    ('Armoire', 'G', '9', 4),
+    ('Armoire', 'G', '10', 4),
+    ('Armoire', 'H', '5', 6),
+    ('Armoire', 'H', '6', 6),
+    ('Armoire', 'H', '7', 6),
+    ('Armoire', 'H', '8', 6),
+    ('Armoire', 'H', '9', 6),
+    ('Armoire', 'I', '5', 7),
+    ('Armoire', 'I', '6', 7),
+    ('Armoire', 'I', '7', 7),
+    ('Armoire', 'I', '8', 7),
+    ('Armoire', 'I', '9', 7),
+    ('Armoire', 'I', '10', 7),
+    ('Armoire', 'G', '15', 11),
+    ('Armoire', 'G', '16', 11),
+    ('Armoire', 'G', '17', 11),
+    ('Armoire', 'G', '18', 11),
+    ('Armoire', 'H', '15', 15),
+    ('Armoire', 'H', '16', 15),
+    ('Armoire', 'H', '17', 15),
+    ('Armoire', 'H', '18', 15),
+    ('Armoire', 'H', '19', 15),
+    ('Armoire', 'I', '15', 16),
+    ('Armoire', 'I', '16', 16),
+    ('Armoire', 'I', '17', 16),
+    ('Armoire', 'I', '18', 16),
+    ('Armoire', 'I', '19', 16),
+    ('Armoire', 'I', '20', 16),
+    ('Armoire', 'G', '25', 17),
+    ('Armoire', 'G', '26', 17),
+    ('Armoire', 'G', '27', 17),
+    ('Armoire', 'G', '28', 17),
+    ('Armoire', 'G', '29', 17),
+    ('Armoire', 'G', '30', 17),
+    ('Armoire', 'H', '25', 23),
+    ('Armoire', 'H', '26', 23),
+    ('Armoire', 'H', '27', 23),
+    ('Armoire', 'H', '28', 23),
+    ('Armoire', 'H', '29', 23),
+    ('Armoire', 'I', '25', 26),
+    ('Armoire', 'I', '26', 26),
+    ('Armoire', 'I', '27', 26),
+    ('Armoire', 'I', '28', 26),
+    ('Armoire', 'I', '29', 26),
+    ('Armoire', 'G', '35', 27),
+    ('Armoire', 'G', '36', 27),
+    ('Armoire', 'G', '37', 27),
+    ('Armoire', 'G', '38', 27),
+    ('Armoire', 'G', '39', 27),
+    ('Armoire', 'H', '35', 28),
+    ('Armoire', 'H', '36', 28),
+    ('Armoire', 'H', '37', 28),
+    ('Armoire', 'H', '38', 28),
+    ('Armoire', 'H', '39', 28),
+    ('Armoire', 'H', '40', 28),
+    ('Armoire', 'I', '35', 30);
 
 -- Tasting sheets: the stock line tasted and the boxes ticked.
 CREATE TEMP TABLE demo_tasting (line, checks, stamp);
@@ -453,14 +455,30 @@ INSERT INTO CmtSor (Sor_Id, CSrtxt, CSrMaj)
 SELECT m.rowid, m.note, m.day || '21:00:00' FROM temp.demo_move m WHERE m.kind = 'S' AND m.note IS NOT NULL
 ORDER BY m.rowid;
 
--- A plain rack (model 1) of 5 rows by 8 columns and a rack of the first fixed model of
--- 6 rows by 10: the layout as the rack wizard stores it (finished, rows lettered, columns
--- numbered).
-INSERT INTO Rng (Nom, Tab, Cli_Id, RngMaj) VALUES
-    ('Cellier', X'2326E9E73400000043656C6C696572202020202020202020202020202020202020202020202020200300000000000100020001000500080000003030',
-     (SELECT Cli_Id FROM Client WHERE Nom = 'Martin'), '2024020110:00:00'),
-    ('Armoire', X'2326E9E73400000041726D6F6972652020202020202020202020202020202020202020202020202003000000000002000200010006000A0000003030',
-     (SELECT Cli_Id FROM Client WHERE Nom = 'Martin'), '2024020110:00:00');
+-- A plain rack of 6 rows by 10 columns and a rack of the third fixed model (31 rows of 63
+-- cells, staggered), as the rack wizard's first step leaves them: the tag, the header's
+-- length and the header. The build gives them their cells as the wizard's next two steps
+-- do (tools/finish_racks.cpp): every place of the plain rack, the places of the model's
+-- cell file.
+CREATE TEMP TABLE demo_rack (nom, model, staggered, lig, col);
+INSERT INTO temp.demo_rack (nom, model, staggered, lig, col) VALUES
+    ('Cellier', X'0100', X'0000', X'0600', X'0A00'),
+    ('Armoire', X'0400', X'0100', X'1F00', X'3F00');
+
+INSERT INTO Rng (Nom, Tab, Cli_Id, RngMaj)
+SELECT r.nom,
+       CAST(X'2326E9E7' || X'34000000'    -- tag, header length
+            || CAST(printf('%-32s', r.nom) AS BLOB)
+            || X'0100'                    -- phase 1
+            || X'0000'                    -- row letters in upper case
+            || r.staggered || r.model
+            || X'0200' || X'0100'         -- rows lettered, columns numbered
+            || r.lig || r.col             -- rows, columns
+            || X'0000'                    -- first row not shifted
+            || '0' || '0'                 -- not head to tail, rows lettered from the top
+            AS BLOB),
+       (SELECT Cli_Id FROM Client WHERE Nom = 'Martin'), '2024020110:00:00'
+FROM temp.demo_rack r ORDER BY r.rowid;
 
 INSERT INTO RDt (Lig, Col, CasHar, Sol_Id, Rng_Id, RDtMaj)
 SELECT c.lig, c.col, '    ', c.line, (SELECT Rng_Id FROM Rng WHERE Nom = c.rack), '2026010110:00:00'
@@ -520,6 +538,7 @@ DROP TABLE temp.demo_grape;
 DROP TABLE temp.demo_line;
 DROP TABLE temp.demo_move;
 DROP TABLE temp.demo_cell;
+DROP TABLE temp.demo_rack;
 DROP TABLE temp.demo_tasting;
 DROP TABLE temp.demo_note;
 DROP TABLE temp.demo_label;

@@ -7,12 +7,12 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "racks/rack_layout_codec.h"
-#include "racks/rack_model_files.h"
 #include "racks/rack_models.h"
 #include "racks/rack_plan_layout.h"
 #include "racks/rack_plan_view.h"
 #include "racks/rack_window_parts.h"
 #include "racks/rack_wizard.h"
+#include "racks/rack_wizard_layout.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -32,17 +32,11 @@ QString text(const char *key)
     return RackText(kSection, QLatin1String(key));
 }
 
-// The rows of a layout that holds none yet: every place free, or, for a fixed model,
-// switched off but those of the model's cell file. False when that file cannot be used.
-bool freshRows(const RngLayoutHeader &h, bool fixed, QVector<RngLayoutRow> &rows)
+// The cell file of the fixed model chosen in the first step, or else of the layout's model.
+QString cellFileOf(const RngLayoutHeader &h)
 {
-    rows = FreshRngRows(h.Rows, h.Cols, fixed ? kNoPlace : kFreePlace);
-    if (!fixed) return true;
-    QString path = RngCellFile;
-    if (path.isEmpty() && FixedModelOf(h.Model))
-        path = core::AppDir + QLatin1String(FixedModelOf(h.Model)->cellFile);
-    const std::optional<QVector<ModelCell>> cells = ReadCellFile(path);
-    return cells && SeedRowsFromModelCells(rows, *cells);
+    if (!RngCellFile.isEmpty() || !FixedModelOf(h.Model)) return RngCellFile;
+    return core::AppDir + QLatin1String(FixedModelOf(h.Model)->cellFile);
 }
 
 } // namespace
@@ -111,7 +105,7 @@ void FmirlX::load()
                       RngLayout.Name.trimmed());
     if (read->hasRows)
         RngRows = read->rows;
-    else if (!freshRows(RngLayout, fixed_, RngRows))
+    else if (!FreshWizardRows(RngLayout, cellFileOf(RngLayout), RngRows))
         return;
     BuildRowLabels(RngLayout, RngRows);
     if (RngLayout.FirstRowShifted == 1) RngRows[0].XOffset = RngLayout.Staggered == 1 ? 150 : 0;

@@ -8,7 +8,10 @@
 #include "db/connection.h"
 #include "db/data_file_check.h"
 #include "db/schema.h"
+#include "racks/rack_layout_codec.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 class TestShippedDataFiles : public QObject
@@ -85,6 +88,33 @@ private Q_SLOTS:
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Client")), 0);
         QCOMPARE(mirltest::rowCount(conn, QStringLiteral("SysUsr")), 0);
         mirltest::closeFile(path);
+    }
+
+    void everyShippedRackReadsBackWhole()
+    {
+        const QStringList files =
+            QDir(QStringLiteral(":/install")).entryList({QStringLiteral("*.mdb")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("mirltest.mdb")));
+        QVERIFY(files.contains(QStringLiteral("BaseFR.Mdb")));
+        int racks = 0;
+        for (const QString &file : files) {
+            const QString path = mirltest::programFolder() + QStringLiteral("shipped-") + file;
+            QVERIFY(QFile::copy(QStringLiteral(":/install/") + file, path));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            const QString conn = mirltest::openFile(path);
+            const db::QueryRows rows = db::select(QStringLiteral("SELECT Nom, Tab FROM Rng"), {}, conn);
+            for (int r = 0; r < rows.count(); ++r) {
+                const auto layout =
+                    racks::DecodeRngLayout(rows.value(r, QStringLiteral("Tab")).toByteArray());
+                const QString rack = file + u' ' + rows.value(r, QStringLiteral("Nom")).toString();
+                QVERIFY2(layout && layout->hasRows, qPrintable(rack));
+                QCOMPARE(layout->header.Phase, qint16(3));
+                QCOMPARE(layout->rows.size(), qsizetype(layout->header.Rows));
+                ++racks;
+            }
+            mirltest::closeFile(path);
+        }
+        QVERIFY(racks >= 2);
     }
 
     void demonstrationFileHasOneOwner()

@@ -20,12 +20,15 @@
 
 namespace rackstest {
 
-void openCellar()
+void openCellar(bool demonstration)
 {
     mirltest::freshProgramFolder();
     mirltest::clearShownWindows();
     core::LoadSharedTexts();
-    cellar::use();
+    if (demonstration)
+        cellar::useDemonstration();
+    else
+        cellar::use();
     db::CloseAllTables();
     core::CurCli = cellar::kMartin;
     db::OpenAllTables();

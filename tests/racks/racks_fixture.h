@@ -1,5 +1,5 @@
 #pragma once
-// The test cellar opened for the rack windows, as Martin Jean, the current owner.
+// The cellar opened for the rack windows, as Martin Jean, the current owner.
 
 #include <QPoint>
 #include <QString>
@@ -14,7 +14,9 @@ class RackPlanView;
 
 namespace rackstest {
 
-void openCellar();
+// The test cellar, or the demonstration file as the program ships it (whose owner is Martin
+// Jean too).
+void openCellar(bool demonstration = false);
 // Shows a window built outside a modal loop and lets its first events run.
 void show(QWidget *w);
 // Chooses an entry of a list as a user does: the list opened, the entry clicked.
