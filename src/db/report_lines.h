@@ -7,6 +7,8 @@
 
 #include <QVector>
 
+class QVariant;
+
 namespace db {
 
 struct EtatLine
@@ -49,6 +51,10 @@ namespace db {
 
 extern QVector<EtatLine> EtatLines;
 inline qint32 EtatCount = 0;
+
+// The bottles of a quantity as stored (a number, or a text read from its leading number):
+// the nearest whole number, halves to even.
+qint32 bottleCount(const QVariant &stored);
 
 inline void resetReportLines()
 {

@@ -126,7 +126,7 @@ void fillLine(const QSqlQuery &q, EtatLine &line)
     putField(line.ArtLib, q.value(ArtLib).toString(), true);
     line.Sol_Id = q.value(Sol_Id).toInt();
     putField(line.Empl, q.value(Empl).toString(), false);
-    line.QtéCnt = q.value(QtéCnt).toInt();
+    line.QtéCnt = bottleCount(q.value(QtéCnt));
     line.PrixUn = q.value(PrixUn).toDouble();
     line.PrixUV = q.value(PrixUV).toDouble(); // no sale price reads as 0
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -105,7 +106,13 @@ double columnWidthSetting(ColumnKind kind)
 void saveColumnWidthSetting(ColumnKind kind, double width)
 {
     const ColumnKindInfo &info = columnKindInfo(kind);
-    if (info.widthKey) core::SettingSave(QLatin1String(info.widthKey), plainNumber(width));
+    if (!info.widthKey) return;
+    // A 16-bit width, halves to even, that the column builder reads back as it is.
+    const double rounded = std::isfinite(width) ? std::nearbyint(width) : 0;
+    auto value = qint32(std::clamp<double>(rounded, 0, std::numeric_limits<qint16>::max()));
+    // A rack column narrowed to nothing comes back at its usual width rather than lost.
+    if (kind == K::StoragePlace && value == 0) value = 1110;
+    core::SettingSave(QLatin1String(info.widthKey), QString::number(value));
 }
 
 ColumnSet stockListColumns(const ColumnChoice &choice)
@@ -296,6 +303,29 @@ QString listValue(const db::EtatLine &line, ColumnKind kind, const CellContext &
         return trimmedOrBlank(line.CSrtxt.str()).isEmpty() ? QStringLiteral(" ") : QStringLiteral("*");
     }
     return {};
+}
+
+std::optional<double> listNumber(const db::EtatLine &line, ColumnKind kind, const CellContext &context)
+{
+    double value = 0;
+    switch (kind) {
+    case K::Quantity:
+        if (context.mode == u"6") return std::nullopt;
+        value = line.QtéCnt;
+        break;
+    case K::PurchasePrice:
+        value = lineFigures(line, context).purchaseShown;
+        break;
+    case K::SalePrice:
+        value = lineFigures(line, context).saleShown;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (value == 0) return std::nullopt;
+    if (kind == K::Quantity || !context.decimals) return std::nearbyint(value);
+    // Rounded to the cents as the cell's text rounds them.
+    return QString::number(value, 'f', 2).toDouble();
 }
 
 QString exportValue(const db::EtatLine &line, ColumnKind kind, const CellContext &context)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 namespace stock {
 
@@ -60,7 +61,8 @@ const std::array<ColumnKindInfo, kColumnKindCount> &columnKinds();
 // The width setting of a kind read as a decimal number ("." separator; a text without a
 // leading number gives 0); a missing setting is stored with its default.
 double columnWidthSetting(ColumnKind kind);
-// Stores a width (unscaled twips) under the kind's setting; a kind without one keeps
+// Stores a width (unscaled twips) under the kind's setting, rounded halves to even into
+// 0..32767; a storage column of width 0 is stored 1110. A kind without a setting keeps
 // nothing.
 void saveColumnWidthSetting(ColumnKind kind, double width);
 
@@ -147,6 +149,9 @@ QString listQuantity(qint32 quantity);
 
 // The text of a line in a column of the list.
 QString listValue(const db::EtatLine &line, ColumnKind kind, const CellContext &context);
+// The number a quantity or price cell of the list shows, as shown (two decimals or none);
+// nothing for a cell shown blank or a column of text.
+std::optional<double> listNumber(const db::EtatLine &line, ColumnKind kind, const CellContext &context);
 // The field of a line in a column of an export: texts trimmed, quantities and unit prices
 // as plain numbers with a decimal point.
 QString exportValue(const db::EtatLine &line, ColumnKind kind, const CellContext &context);

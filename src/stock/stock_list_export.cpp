@@ -136,10 +136,13 @@ void WriteCsv(const OutputTable &table, const QString &path, QChar fieldSep, QCh
     for (const OutputColumn &c : table.columns)
         captions.append(c.caption);
     csvRecord(out, captions, separator);
+    // With the comma as field separator the file stays as written: its amounts keep the
+    // decimal point, whatever decimal mark is set.
+    const bool keepPoint = separator == ',';
     QStringList fields;
     for (const QStringList &row : table.rows) {
         fields = row;
-        for (qsizetype i = 0; i < fields.size() && i < table.columns.size(); ++i) {
+        for (qsizetype i = 0; i < fields.size() && i < table.columns.size() && !keepPoint; ++i) {
             if (table.columns.at(i).kind == OutputKind::Amount) fields[i].replace(u'.', decimalSep);
         }
         csvRecord(out, fields, separator);

@@ -30,6 +30,10 @@ struct OutputColumn
     QString xmlCell;
     // A column the user has narrowed to nothing: the workbook leaves its cells empty.
     bool hidden = false;
+    // The workbook's number format ("0.00") of a column of figures: its fields, plain
+    // numbers with a decimal point, are written as numbers shown in that format, so that
+    // they can be summed; empty: every field is written as text.
+    QString numberFormat = {};
     // The workbook's alignment of the column; by default the last two columns are right-aligned.
     enum class Align {
         Default,
@@ -58,8 +62,8 @@ struct OutputTable
 OutputTable outputTable(const ColumnSet &set, const CellContext &context, const QString &caption);
 
 // RFC 4180 fields separated by `fieldSep`, every field quoted, CR LF line ends, UTF-8: the
-// captions, then one record per row. The amounts take `decimalSep` as decimal mark; every
-// other text is written as it stands.
+// captions, then one record per row. The amounts take `decimalSep` as decimal mark, unless
+// the fields are separated by commas; every other text is written as it stands.
 void WriteCsv(const OutputTable &table, const QString &path, QChar fieldSep, QChar decimalSep);
 
 // An HTML page in UTF-8: a title row, the captions, one table row per row; quantities and

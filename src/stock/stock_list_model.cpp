@@ -69,6 +69,39 @@ QVariant StockListModel::data(const QModelIndex &index, int role) const
     return index.column() == 0 ? QStringLiteral("  ") + text.trimmed() : text;
 }
 
+OutputTable StockListModel::shownTable(const QString &caption) const
+{
+    OutputTable t;
+    t.caption = caption;
+    for (const StockListColumn &c : columns_) {
+        OutputColumn o;
+        o.caption = c.caption;
+        if (c.kind == ColumnKind::Quantity) {
+            o.kind = OutputKind::Quantity;
+            o.numberFormat = QStringLiteral("0");
+        } else if (isNumberColumn(c.kind)) {
+            o.kind = OutputKind::Amount;
+            o.numberFormat = context_.decimals ? QStringLiteral("0.00") : QStringLiteral("0");
+        }
+        t.columns.append(o);
+    }
+    t.rows.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        const db::EtatLine *l = line(r);
+        QStringList row;
+        for (int c = 0; c < columns_.size(); ++c) {
+            if (!l || !isNumberColumn(columns_.at(c).kind)) {
+                row.append(data(index(r, c)).toString());
+                continue;
+            }
+            const std::optional<double> n = listNumber(*l, columns_.at(c).kind, context_);
+            row.append(n ? QString::number(*n, 'g', 15) : QString());
+        }
+        t.rows.append(row);
+    }
+    return t;
+}
+
 QVariant StockListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};

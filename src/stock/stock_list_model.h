@@ -5,6 +5,7 @@
 // does: a new column ascending by its kind's sort type, the same column again reversed.
 
 #include "stock/stock_list_columns.h"
+#include "stock/stock_list_export.h"
 
 #include <QAbstractTableModel>
 #include <QVector>
@@ -36,6 +37,11 @@ public:
     void sortFirstColumn();
     int sortedColumn() const { return sortedColumn_; }
     bool descending() const { return descending_; }
+
+    // The list as it shows, for a workbook: the captions, then the rows in their order with
+    // each cell's text; the quantities and prices as plain numbers (empty where the cell is
+    // blank) in the number format that shows them alike.
+    OutputTable shownTable(const QString &caption) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -73,7 +73,7 @@ void fillLine(const QSqlQuery &q, db::EtatLine &line, bool exits)
     line.Date = q.value(Date).toDouble();
     putField(line.Dat1, q.value(Dat1).toString(), false);
     putField(line.Dat2, q.value(Dat2).toString(), false);
-    line.QtéCnt = q.value(QtéCnt).toInt();
+    line.QtéCnt = db::bottleCount(q.value(QtéCnt));
     line.PrixUn = q.value(PrixUn).toDouble();
     line.PrixUV = q.value(PrixUV).toDouble(); // no price reads as 0
     line.Sol_Id = q.value(Sol_Id).toInt();

@@ -272,7 +272,9 @@ void Fmirl5::buildControls()
         core::Handle(kName, QStringLiteral("MExp_Click"), [this] {
             ColumnSet set;
             set.columns = model_->columns();
-            OutputTable table = outputTable(set, model_->context(), windowTitle());
+            // The workbook shows the list as it stands; the files write its report lines.
+            OutputTable table = core::FmtExpCode == u"4" ? model_->shownTable(windowTitle())
+                                                         : outputTable(set, model_->context(), windowTitle());
             // A column the user narrowed to nothing stays out of the workbook's cells.
             for (int c = 0; c < table.columns.size(); ++c)
                 table.columns[c].hidden = lvwEtat->header()->sectionSize(c) == 0;
@@ -393,11 +395,7 @@ void Fmirl5::Form_Load()
         MPRng->setEnabled(false);
     }
     if (modeIn("7")) MPRng->setEnabled(true);
-    if (db::UserRights != u"ALL" && db::UserRights != u"ECR") {
-        for (QAction *a : {MPEnt, MPSor, MPRng, MPNot, MPEti, MPPrix})
-            a->setEnabled(false);
-        MPCh->setEnabled(false);
-    }
+    keepReaderFromWriting();
     MImp->setEnabled(false);
     MExp->setEnabled(false);
     setWindowTitle(EtatTitle() + ownerCaption());
@@ -434,6 +432,14 @@ void Fmirl5::Form_Load()
     layoutBusy_ = true;
     layoutWidth_ = width();
     loaded_ = true;
+}
+
+void Fmirl5::keepReaderFromWriting()
+{
+    if (db::UserRights == u"ALL" || db::UserRights == u"ECR") return;
+    for (QAction *a : {MPEnt, MPSor, MPRng, MPNot, MPEti, MPPrix})
+        a->setEnabled(false);
+    MPCh->setEnabled(false);
 }
 
 void Fmirl5::menuStatesOfMode()
@@ -739,7 +745,7 @@ void Fmirl5::SaveColumnWidths()
     const QVector<StockListColumn> &columns = model_->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const double onScreen = core::twips(lvwEtat->header()->sectionSize(i));
-        saveColumnWidthSetting(columns.at(i).kind, std::round(onScreen / double(columnScale_)));
+        saveColumnWidthSetting(columns.at(i).kind, onScreen / double(columnScale_));
     }
 }
 

@@ -129,6 +129,8 @@ private:
     void Form_QueryUnload();
     void Form_Unload();
     void menuStatesOfMode();
+    // A user who may only read finds the pop-up's writing entries disabled.
+    void keepReaderFromWriting();
     void firstFilling();
     void fillCriteriaReport();
     void applyLayout(const ColumnSet &set);

@@ -234,7 +234,9 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     } else {
         return;
     }
-    PopMnu2->setDefaultAction(byDefault);
+    // Whatever the row enabled, a user who may only read writes nothing from it.
+    keepReaderFromWriting();
+    PopMnu2->setDefaultAction(byDefault->isEnabled() ? byDefault : nullptr);
     PopMnu2->exec(lvwEtat->viewport()->mapToGlobal(at + QPoint(0, 6)));
 }
 

@@ -97,10 +97,12 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
     QList<lxw_format *> captions, cells;
     for (lxw_col_t c = 0; c < n; ++c) {
         captions << captionFormat(book, alignOf(c));
+        const QByteArray numberFormat = table.columns.at(c).numberFormat.toUtf8();
         lxw_format *f = nullptr;
-        if (alignOf(c) != LXW_ALIGN_NONE) {
+        if (alignOf(c) != LXW_ALIGN_NONE || !numberFormat.isEmpty()) {
             f = XLSX(workbook_add_format)(book);
-            XLSX(format_set_align)(f, alignOf(c));
+            if (alignOf(c) != LXW_ALIGN_NONE) XLSX(format_set_align)(f, alignOf(c));
+            if (!numberFormat.isEmpty()) XLSX(format_set_num_format)(f, numberFormat.constData());
         }
         cells << f;
     }
@@ -126,6 +128,13 @@ void WriteWorkbook(const OutputTable &table, const QString &path)
     for (const QStringList &row : table.rows) {
         for (lxw_col_t c = 0; c < n; ++c) {
             if (table.columns.at(c).hidden || qsizetype(c) >= row.size() || row.at(c).isEmpty()) continue;
+            bool isNumber = false;
+            const double number =
+                table.columns.at(c).numberFormat.isEmpty() ? 0 : row.at(c).toDouble(&isNumber);
+            if (isNumber) {
+                XLSX(worksheet_write_number)(sheet, r, c, number, cells.at(c));
+                continue;
+            }
             const QByteArray text = row.at(c).toUtf8();
             XLSX(worksheet_write_string)(sheet, r, c, text.constData(), cells.at(c));
         }

@@ -159,6 +159,31 @@ private Q_SLOTS:
         QCOMPARE(stock::columnWidthSetting(ColumnKind::ExitType), 810.0);
     }
 
+    void widthsAreStoredHalvesToEven_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QString>("supplier");
+        QTest::addColumn<QString>("storage");
+        QTest::newRow("half down to even") << 1000.5 << "1000"
+                                           << "1000";
+        QTest::newRow("half up to even") << 1001.5 << "1002"
+                                         << "1002";
+        QTest::newRow("nothing") << 0.0 << "0"
+                                 << "1110";
+        QTest::newRow("beyond 16 bits") << 40000.0 << "32767"
+                                        << "32767";
+    }
+    void widthsAreStoredHalvesToEven()
+    {
+        QFETCH(double, width);
+        QFETCH(QString, supplier);
+        QFETCH(QString, storage);
+        stock::saveColumnWidthSetting(ColumnKind::Supplier, width);
+        stock::saveColumnWidthSetting(ColumnKind::StoragePlace, width);
+        QCOMPARE(core::SettingGet(QStringLiteral("LV115"), {}), supplier);
+        QCOMPARE(core::SettingGet(QStringLiteral("LV18"), {}), storage);
+    }
+
     void wineText_data()
     {
         QTest::addColumn<QString>("title");

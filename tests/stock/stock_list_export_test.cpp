@@ -2,6 +2,7 @@
 // then CSV, HTML, XML and the workbook read back field for field, with labels that hold
 // separators, quotes and markup, under several separator settings.
 
+#include "exit_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -15,12 +16,15 @@
 #include "reports/stock_report_query.h"
 #include "stock/stock_list_export_command.h"
 #include "stock/stock_list_state.h"
+#include "stock/stock_list_window.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <csv.h>
@@ -142,36 +146,72 @@ Rows parseXml(const QByteArray &bytes, const QString &parent, QStringList *names
     return rows;
 }
 
-// The cells of the workbook's sheet, unzipped, row by row (inline strings).
-Rows readWorkbook(const QString &path, QStringList *styledCells = nullptr)
+QByteArray unzipped(zip_t *z, const char *name)
+{
+    QByteArray bytes;
+    if (zip_file_t *f = zip_fopen(z, name, 0)) {
+        char buffer[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    return bytes;
+}
+
+// The number format of each cell style of the workbook, by the style's index.
+QStringList numberFormats(const QByteArray &styles)
+{
+    QHash<QString, QString> codes{{QStringLiteral("0"), QString()},
+                                  {QStringLiteral("1"), QStringLiteral("0")},
+                                  {QStringLiteral("2"), QStringLiteral("0.00")}};
+    QStringList formats;
+    bool cellStyles = false;
+    QXmlStreamReader x(styles);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
+            codes.insert(x.attributes().value(QLatin1String("numFmtId")).toString(),
+                         x.attributes().value(QLatin1String("formatCode")).toString());
+        else if (x.name() == QLatin1String("cellXfs"))
+            cellStyles = x.isStartElement();
+        else if (cellStyles && x.isStartElement() && x.name() == QLatin1String("xf"))
+            formats.append(codes.value(x.attributes().value(QLatin1String("numFmtId")).toString()));
+    }
+    return formats;
+}
+
+// The cells of the workbook's sheet, unzipped, row by row (inline strings and numbers);
+// the styled cells' references, and each number cell's reference with its number format.
+Rows readWorkbook(const QString &path, QStringList *styledCells = nullptr,
+                  QHash<QString, QString> *numberCells = nullptr)
 {
     int error = 0;
     zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
     if (!z) return {};
-    QByteArray sheet;
-    if (zip_file_t *f = zip_fopen(z, "xl/worksheets/sheet1.xml", 0)) {
-        char buffer[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
-            sheet.append(buffer, qsizetype(n));
-        zip_fclose(f);
-    }
+    const QByteArray sheet = unzipped(z, "xl/worksheets/sheet1.xml");
+    const QStringList formats = numberFormats(unzipped(z, "xl/styles.xml"));
     zip_close(z);
     QXmlStreamReader x(sheet);
     Rows rows;
     int column = 0;
+    QString ref, format;
     while (!x.atEnd()) {
         x.readNext();
         if (x.isStartElement() && x.name() == QLatin1String("row")) {
             rows.append(QStringList());
         } else if (x.isStartElement() && x.name() == QLatin1String("c")) {
-            const QString ref = x.attributes().value(QLatin1String("r")).toString();
+            ref = x.attributes().value(QLatin1String("r")).toString();
+            format = formats.value(x.attributes().value(QLatin1String("s")).toInt());
             column = ref.at(0).unicode() - 'A';
             while (rows.last().size() <= column)
                 rows.last().append(QString());
             if (styledCells && x.attributes().hasAttribute(QLatin1String("s"))) styledCells->append(ref);
         } else if (x.isStartElement() && x.name() == QLatin1String("t")) {
             rows.last()[column] = x.readElementText();
+        } else if (x.isStartElement() && x.name() == QLatin1String("v")) {
+            rows.last()[column] = x.readElementText();
+            if (numberCells) numberCells->insert(ref, format);
         }
     }
     return rows;
@@ -222,8 +262,9 @@ private Q_SLOTS:
                                           << "," << ';' << QChar(u',');
         QTest::newRow("comma, dot") << ","
                                     << "." << ',' << QChar(u'.');
+        // Comma-separated fields keep the amounts as written: 1250.75 stays 1250.75.
         QTest::newRow("comma, comma") << ","
-                                      << "," << ',' << QChar(u',');
+                                      << "," << ',' << QChar(u'.');
         QTest::newRow("bar, dot") << "|"
                                   << "." << '|' << QChar(u'.');
         QTest::newRow("empty settings give blanks") << ""
@@ -328,6 +369,44 @@ private Q_SLOTS:
         for (const char *ref : {"A1", "B1", "C1", "D1", "E1", "D2", "E2"})
             QVERIFY2(styled.contains(QLatin1String(ref)), ref);
         QVERIFY(!styled.contains(QStringLiteral("A2")));
+    }
+
+    // The workbook shows each cell as the list shows it: a price shown 50.00 is the number
+    // 50 shown with two decimals (so that it can be summed), a price shown blank is blank.
+    void workbookShowsTheListAsItShows()
+    {
+        exittest::freshCellar();
+        mirltest::useLanguage(QStringLiteral("English"));
+        core::LoadSharedTexts();
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        exittest::showWindow(&w);
+        core::FmtExpCode = QStringLiteral("4");
+        w.MExp->trigger();
+        QHash<QString, QString> numbers;
+        const Rows rows = readWorkbook(mirltest::openedUrls().last().toLocalFile(), nullptr, &numbers);
+        const QAbstractItemModel *list = w.lvwEtat->model();
+        QCOMPARE(rows.size(), 1 + list->rowCount());
+        QStringList captions;
+        for (int c = 0; c < list->columnCount(); ++c)
+            captions.append(list->headerData(c, Qt::Horizontal).toString());
+        QCOMPARE(rows.first(), captions);
+        const auto ref = [](int column, int row) { return QChar(u'A' + column) + QString::number(row); };
+        const int quantity = captions.indexOf(QStringLiteral("Quantity"));
+        const int price = captions.indexOf(QStringLiteral("Purchase price"));
+        // The first row: Palmer 2015, 5 bottles at 50.00; its first cell as the list
+        // shows it, two blanks from the edge.
+        QCOMPARE(rows.at(1).first(), list->index(0, 0).data().toString());
+        QCOMPARE(list->index(0, price).data().toString(), QStringLiteral("50.00"));
+        QCOMPARE(rows.at(1).at(price), QStringLiteral("50"));
+        QCOMPARE(numbers.value(ref(price, 2)), QStringLiteral("0.00"));
+        QCOMPARE(rows.at(1).at(quantity), QStringLiteral("5"));
+        QVERIFY(numbers.contains(ref(quantity, 2)));
+        // The second: Palmer 2018 without prices, shown blank.
+        QCOMPARE(list->index(1, price).data().toString(), QStringLiteral(" "));
+        QCOMPARE(rows.at(2).value(price), QString());
+        QVERIFY(!numbers.contains(ref(price, 3)));
     }
 
     void fileChoice_data()

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -236,6 +237,60 @@ private Q_SLOTS:
         QVERIFY(country > 870);
     }
 
+    void aColumnNarrowedToNothingIsSaved_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("saved");
+        // The rack column comes back at its usual width; any other stays hidden.
+        QTest::newRow("racks") << "Racks"
+                               << "LV18"
+                               << "1110";
+        QTest::newRow("classifications") << "Classifications"
+                                         << "LV17"
+                                         << "0";
+    }
+    void aColumnNarrowedToNothingIsSaved()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        QFETCH(QString, saved);
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        const int c = headers(w).split(u'|').indexOf(caption);
+        QVERIFY(c >= 0);
+        w.lvwEtat->header()->resizeSection(c, 0);
+        w.close();
+        QCOMPARE(core::SettingGet(key, {}), saved);
+    }
+
+    void aStoredQuantityCountsHalvesToEven_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("bottles");
+        QTest::newRow("two and a half") << 2.5 << "2";
+        QTest::newRow("three and a half") << 3.5 << "4";
+        QTest::newRow("above the half") << 2.6 << "3";
+    }
+    void aStoredQuantityCountsHalvesToEven()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, bottles);
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ? WHERE Sol_Id = ?"),
+                 {stored, cellar::kSolaia2020});
+        stock::EtatMode = QStringLiteral("0");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        // Ordered by container: the magnum of Solaia comes last, after 5 and 4 bottles.
+        const int quantity = headers(w).split(u'|').indexOf(QStringLiteral("Quantity"));
+        QCOMPARE(cell(w, 2, quantity), bottles);
+        QVERIFY2(
+            w.StatusBar1->currentMessage().contains(QStringLiteral("Bottles: %1,").arg(9 + bottles.toInt())),
+            qPrintable(w.StatusBar1->currentMessage()));
+    }
+
     void aCriteriaReportShowsOneLinePerGroup()
     {
         db::StockReportCriteria c;
@@ -286,6 +341,43 @@ private Q_SLOTS:
             const qint32 exit = w.model()->line(0)->MvtId;
             QCOMPARE(opened_.first(), QStringLiteral("Fmirl81 %1").arg(exit));
         }
+    }
+
+    void aReaderFindsTheWritingEntriesDisabled_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("read only") << "LEC" << QStringList{};
+        QTest::newRow("all rights") << "ALL" << QStringList{"MPEnt", "MPSor", "MPRng", "MPPrix",
+                                                            "MPCh",  "MPEti", "MPNot"};
+    }
+    void aReaderFindsTheWritingEntriesDisabled()
+    {
+        QFETCH(QString, rights);
+        QFETCH(QStringList, enabled);
+        db::UserRights = rights;
+        const auto restore = qScopeGuard([] { db::UserRights = QStringLiteral("ALL"); });
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QStringList shown;
+        bool popped = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            popped = true;
+            for (const char *name : {"MPEnt", "MPSor", "MPRng", "MPPrix", "MPCh", "MPEti", "MPNot"}) {
+                QAction *entry = menu->findChild<QAction *>(QLatin1String(name));
+                if (!entry) entry = menu->findChild<QMenu *>(QLatin1String(name))->menuAction();
+                if (entry->isEnabled()) shown << QLatin1String(name);
+            }
+            menu->close();
+        });
+        // A line with bottles, whose pop-up offers the exit first.
+        QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, 0));
+        QVERIFY(popped);
+        QCOMPARE(shown, enabled);
+        QVERIFY(opened_.isEmpty());
     }
 
     void popupEntriesOpenTheirWindowOnceClosed_data()
