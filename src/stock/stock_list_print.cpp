@@ -295,7 +295,7 @@ void Job::titleLine()
     else if (drink == QLatin1String("7"))
         t += u' ' + text("BteAvert0334tit");
     step("Code Etat");
-    if (print_.sortNo != 11)
+    if (!print_.criteria)
         t += QStringLiteral("  ") + text("BteAvert0226tit") + u' ' + QString::number(print_.sortNo);
     t += QStringLiteral("    ");
     t += QDate::currentDate().toString(core::DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy")

@@ -22,9 +22,10 @@ struct StockListPrint
 {
     // The captions of the list's nine sort slots, in order (empty slots allowed).
     QStringList colTitles;
-    // The number of the sort order shown in the title line; 11 shows none.
+    // The number of the sort order shown in the title line.
     qint32 sortNo = 11;
-    // True for the reports by criteria: their price column is titled as a value.
+    // True for the reports by criteria: their title line names no sort order and their
+    // price column is titled as a value.
     bool criteria = false;
 };
 

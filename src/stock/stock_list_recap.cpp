@@ -1,6 +1,7 @@
 #include "stock/stock_list_recap.h"
 
 #include "core/globals.h"
+#include "core/text_helpers.h"
 #include "db/language_columns.h"
 #include "db/table_state.h"
 #include "db/typed_query.h"
@@ -11,12 +12,15 @@ namespace stock {
 
 namespace {
 
-QVector<RecapRow> labelledRows(const QString &sql)
+// `softened`: a label written all in capitals is counted under the name the report lines
+// give it, a capital at the start of each word.
+QVector<RecapRow> labelledRows(const QString &sql, bool softened = false)
 {
     QVector<RecapRow> rows(1);
-    db::appendRows(sql, {}, rows, [](const QSqlQuery &q, RecapRow &r) {
+    db::appendRows(sql, {}, rows, [softened](const QSqlQuery &q, RecapRow &r) {
         QString label = q.value(0).toString();
         db::UnescapeApos(label);
+        if (softened) core::ProperCaseUpper(label);
         r.Lib = label.trimmed();
     });
     return rows;
@@ -46,7 +50,7 @@ void FillRecapMil()
 
 void FillRecapApp()
 {
-    RecapApp = labelledRows(QStringLiteral("SELECT AppLib FROM App ORDER BY AppLib"));
+    RecapApp = labelledRows(QStringLiteral("SELECT AppLib FROM App ORDER BY AppLib"), true);
 }
 
 void FillRecap(const QVector<db::EtatLine> &lines, qsizetype first, const CellContext &context)

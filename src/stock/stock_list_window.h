@@ -139,6 +139,8 @@ private:
     void hoverRow(int row);
     void popupAction(QAction *entry);
     void openPopupWindow();
+    // The plans of the racks that hold the line, one after the other.
+    void showRackPlans();
     qint32 rackCells(qint32 stockLine) const;
     QString ownerCaption() const;
 

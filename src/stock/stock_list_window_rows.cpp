@@ -11,6 +11,7 @@
 #include "db/containers.h"
 #include "db/exit_comments.h"
 #include "db/geography.h"
+#include "db/list_fillers.h"
 #include "db/movements.h"
 #include "db/reference_records.h"
 #include "db/stock_lines.h"
@@ -28,6 +29,7 @@
 #include "stock/rekey_state.h"
 #include "stock/stock_list_model.h"
 #include "stock/stock_list_state.h"
+#include "stock/wine_card_contents.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -308,6 +310,10 @@ void Fmirl5::popupAction(QAction *entry)
         frame::ShowPrinterDialog(this);
         return;
     }
+    if (entry == MPMir) {
+        showRackPlans();
+        return;
+    }
     popupHasInput_ = false;
     popupWindow_.clear();
     core::Handle(kName, QStringLiteral("PopMnu2_Click"), [&] {
@@ -375,6 +381,20 @@ void Fmirl5::popupAction(QAction *entry)
     Timer2->start();
 }
 
+void Fmirl5::showRackPlans()
+{
+    pointerOn_ = false;
+    core::Handle(kName, QStringLiteral("MPMir_Click"), [] {
+        // One plan after the other, each with the line's cells in that rack.
+        db::Solde.Sol_Id = core::CurSol;
+        for (const db::PickItem &rack : db::FillRngOfSol().items) {
+            ShowRackPlanOfLine(rack.label, core::CurSol);
+            core::FormCode = QStringLiteral("5");
+        }
+    });
+    pointerOn_ = true;
+}
+
 void Fmirl5::openPopupWindow()
 {
     const QString name = popupWindow_;
@@ -388,6 +408,7 @@ void Fmirl5::openPopupWindow()
     core::PickSol = 0;
     OptionIndex = -1;
     core::FormCode = QStringLiteral("5");
+    core::HelpCtx = 1013;
     pointerOn_ = true;
     // The neck-label window may have started or ended a selection.
     FSelcol->setVisible(labels::CollarSelOn);

@@ -19,6 +19,7 @@
 #include "main/window_table.h"
 #include "stock/entry_state.h"
 #include "stock/rack_layout_model.h"
+#include "stock/stock_list_columns.h"
 #include "wines/grape_rows.h"
 
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -33,8 +35,8 @@ namespace stock {
 
 QString cardAmount(double amount, bool decimals)
 {
-    if (amount == 0) return QStringLiteral(" ");
-    return QString::number(amount, 'f', decimals ? 2 : 0);
+    // The stock list's form: the regional decimal separator, no thousands separator.
+    return listAmount(amount, decimals);
 }
 
 QString sparklingText(bool sparkling, const QString &caption)
@@ -46,6 +48,25 @@ bool DegChoiceExists()
 {
     db::DegFindChoice(db::Deg);
     return db::Deg.Deg_Id != 0;
+}
+
+std::optional<QStringList> ShowRackPlanOfLine(const QString &rack, qint32 line)
+{
+    db::RngTmpPath = db::rngTmpPath();
+    db::Rng = db::RngRow{};
+    db::Rng.Nom = rack;
+    db::RngFindNom(db::Rng, true);
+    db::Solde.Sol_Id = line;
+    QStringList cells;
+    for (const db::PickItem &cell : db::FillRDtOfSolRng().items)
+        cells << cell.label;
+    if (db::Rng.Rng_Id == 0 || db::RngTmpPath.isEmpty()) return std::nullopt;
+    if (cells.isEmpty()) return cells;
+    RngCells = cells;
+    const qint16 model = RackLayoutModel(db::RngTmpPath);
+    mainwin::showChosenWindow(model >= 2 && model <= 4 ? QStringLiteral("FmirlZ11")
+                                                       : QStringLiteral("FmirlZ1"));
+    return cells;
 }
 
 WineCardContents::WineCardContents(QDialog *card, frame::Frame *frame, const QString &formCode,
@@ -121,8 +142,8 @@ void WineCardContents::showLine(const db::SoldeRow *line, bool blankPurchase)
     }
     const bool decimals = db::CliDevise.Decim;
     c_.lblQte->setText(QString::number(quantity));
-    c_.lblPUA->setText(blankPurchase ? cardAmount(purchase, decimals)
-                                     : QString::number(purchase, 'f', decimals ? 2 : 0));
+    c_.lblPUA->setText(blankPurchase || purchase != 0 ? cardAmount(purchase, decimals)
+                                                      : QLocale().toString(0.0, 'f', decimals ? 2 : 0));
     c_.lblPUV->setText(cardAmount(sale, decimals));
     c_.lblMtA->setText(cardAmount(double(purchase) * quantity, decimals));
     c_.lblMtV->setText(cardAmount(double(sale) * quantity, decimals));
@@ -196,23 +217,10 @@ void WineCardContents::btnAffRng_Click()
     core::Handle(card_->objectName(), QStringLiteral("btnAffRng_Click"), [this] {
         if (c_.cmbRng->count() == 0) return;
         keepPlace();
-        db::RngTmpPath = db::rngTmpPath();
-        db::Rng = db::RngRow{};
-        db::Rng.Nom = c_.cmbRng->currentText();
-        db::RngFindNom(db::Rng, true);
         c_.cmbLC->clear();
-        db::Solde.Sol_Id = lineId_;
-        db_widgets::fillList(c_.cmbLC, db::FillRDtOfSolRng());
-        if (db::Rng.Rng_Id == 0 || db::RngTmpPath.isEmpty()) return;
-        if (c_.cmbLC->count() > 0) {
-            RngCells.clear();
-            for (int i = 0; i < c_.cmbLC->count(); ++i)
-                RngCells << c_.cmbLC->itemText(i);
-            const qint16 model = RackLayoutModel(db::RngTmpPath);
-            const QString plan =
-                model >= 2 && model <= 4 ? QStringLiteral("FmirlZ11") : QStringLiteral("FmirlZ1");
-            mainwin::showChosenWindow(plan);
-        }
+        const std::optional<QStringList> cells = ShowRackPlanOfLine(c_.cmbRng->currentText(), lineId_);
+        if (!cells) return;
+        c_.cmbLC->addItems(*cells);
         core::FormCode = formCode_;
         showAgain_();
     });

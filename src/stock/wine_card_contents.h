@@ -9,8 +9,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDialog;
@@ -27,13 +29,19 @@ class Frame;
 
 namespace stock {
 
-// An amount as the wine cards show it: two decimals when the owner's currency has them,
-// else a whole number; a zero amount shows as one blank.
+// An amount as the wine cards show it, as the stock list does: two decimals when the
+// owner's currency has them, else a whole number, with the regional decimal separator and
+// no thousands separator; a zero amount shows as one blank.
 QString cardAmount(double amount, bool decimals);
 // The sparkling-wine mark: a ticked or an empty box before the caption.
 QString sparklingText(bool sparkling, const QString &caption);
 // True when the owner has a tasting sheet of the current wine (CurCli ... CurMil).
 bool DegChoiceExists();
+// Opens the plan of the rack named `rack` (FmirlZ11 for a fixed model, else FmirlZ1) with
+// the cells of the stock line `line` in it shown; returns those cells ("row, column"). A
+// rack that holds none of them opens nothing; a rack not found, or without a layout, gives
+// nothing.
+std::optional<QStringList> ShowRackPlanOfLine(const QString &rack, qint32 line);
 
 // The captions, button texts, currency signs and tips both cards share, each card's from
 // its own section of the language file.

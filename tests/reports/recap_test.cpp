@@ -186,6 +186,42 @@ private Q_SLOTS:
         }
         QCOMPARE(rules, (QList<double>{630, 5982, 10490, 16830}));
     }
+
+    // An appellation stored in capitals counts under the name the list shows it by.
+    void anAppellationInCapitalsCountsUnderItsListName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain letters") << "SAINT JULIEN"
+                                       << "Saint Julien";
+        QTest::newRow("accents and an apostrophe") << "CÔTES D#AUXERRE"
+                                                   << "Côtes D'auxerre";
+    }
+    void anAppellationInCapitalsCountsUnderItsListName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const qint32 app = addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), stored},
+                                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+        addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                         {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                         {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                         {QStringLiteral("App_Id"), app},
+                                         {QStringLiteral("Cru_Id"), cellar::kLatour},
+                                         {QStringLiteral("Cat_Id"), cellar::kRed},
+                                         {QStringLiteral("Mil_Id"), cellar::k2018},
+                                         {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                                         {QStringLiteral("QtéCnt"), 7},
+                                         {QStringLiteral("PrixUn"), 10},
+                                         {QStringLiteral("PrixUV"), 10}});
+        reopenTables();
+        openRecap([&](reports::Fmirl50 &w) {
+            stock::RecapRow r{shown, 7, 70, 70};
+            QVERIFY2(lines(w.lstApp).contains(reports::recapLine(r, 23)),
+                     qPrintable(lines(w.lstApp).join(u'|')));
+        });
+    }
 };
 MIRL_TEST_CLASS(TestRecap)
 

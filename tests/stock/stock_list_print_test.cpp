@@ -217,6 +217,33 @@ private Q_SLOTS:
         QVERIFY(xs.last() <= pageRight);
     }
 
+    void titleLineNamesTheOrder_data()
+    {
+        QTest::addColumn<qint32>("sortNo");
+        QTest::addColumn<bool>("criteria");
+        QTest::addColumn<QString>("sortText");
+        const QString order = QStringLiteral("  ") + core::ResString(QStringLiteral("BteAvert0226tit"));
+        QTest::newRow("third order") << 3 << false << order + QStringLiteral(" 3    ");
+        QTest::newRow("eleventh order") << 11 << false << order + QStringLiteral(" 11    ");
+        QTest::newRow("report by criteria") << 11 << true << QString();
+    }
+    void titleLineNamesTheOrder()
+    {
+        QFETCH(qint32, sortNo);
+        QFETCH(bool, criteria);
+        QFETCH(QString, sortText);
+        report(criteria ? "3" : "0");
+        stock::StockListPrint print = standardPrint();
+        print.sortNo = sortNo;
+        print.criteria = criteria;
+        openPrintWindow([](BteAvert &w) { click(w.btnContinuer); }, print);
+        const QString title = Printer::current().pages().value(0).value(0).text;
+        if (sortText.isEmpty())
+            QVERIFY2(!title.contains(core::ResString(QStringLiteral("BteAvert0226tit"))), qPrintable(title));
+        else
+            QVERIFY2(title.contains(sortText), qPrintable(title));
+    }
+
     void orientation_data()
     {
         QTest::addColumn<bool>("portrait");

@@ -6,6 +6,7 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
+#include "wine_card_driver.h"
 
 #include "core/globals.h"
 #include "core/selection.h"
@@ -18,7 +19,10 @@
 #include "main/window_table.h"
 #include "reports/drink_filter.h"
 #include "reports/report_period.h"
+#include "stock/entry_state.h"
+#include "stock/rekey_state.h"
 #include "stock/stock_list_model.h"
+#include "stock/stock_list_print.h"
 #include "stock/stock_list_state.h"
 #include "stock/stock_list_window.h"
 
@@ -77,6 +81,24 @@ QString column(const stock::Fmirl5 &w, int c)
 QPoint rowPoint(const stock::Fmirl5 &w, int row)
 {
     return w.lvwEtat->visualRect(w.lvwEtat->model()->index(row, 0)).center();
+}
+
+// Right-clicks the row and chooses the entry of its pop-up, when it shows and the entry is
+// enabled there; says whether it was chosen.
+bool choose(stock::Fmirl5 &w, int row, const QString &entry)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction *a = menu->findChild<QAction *>(entry);
+        menu->close();
+        if (!a || !a->isEnabled()) return;
+        chosen = true;
+        a->trigger();
+    });
+    QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, row));
+    return chosen;
 }
 
 } // namespace
@@ -422,6 +444,120 @@ private Q_SLOTS:
         QVERIFY(opened_.isEmpty());
         QTRY_COMPARE(opened_, QStringList{opened});
         QCOMPARE(core::PickSol, 0);
+    }
+
+    // Each row action opens its window on the row's line (the supplier of the line, its
+    // tasting sheet, the attribute to change), once the pop-up has closed; then the list's
+    // help is back. The print and printer entries open theirs on the list.
+    void rowActionsOpenTheirWindowOnTheLine_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint32>("owner");
+        QTest::addColumn<bool>("racks");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("opened"); // {line}, {supplier}, {sheet}: the row's
+        QTest::newRow("supplier") << "1" << cellar::kDupont << true << "MPFou"
+                                  << "FmirlO {supplier}";
+        QTest::newRow("racking, racks in use") << "0" << cellar::kMartin << true << "MPRng"
+                                               << "FmirlW2 {line}";
+        QTest::newRow("racking, a place text") << "7" << cellar::kMartin << false << "MPRng"
+                                               << "FmirlW3 {line}";
+        QTest::newRow("new sale price") << "0" << cellar::kMartin << true << "MPPrix"
+                                        << "FmirlB1 {line}";
+        QTest::newRow("card") << "0" << cellar::kMartin << true << "MPCon"
+                              << "Fmirl41 {line}";
+        QTest::newRow("history") << "0" << cellar::kMartin << true << "MPHis"
+                                 << "Fmirl40 {line}";
+        QTest::newRow("tasting sheet") << "0" << cellar::kDupont << true << "MPDeg"
+                                       << "Fmirl42 {sheet}";
+        QTest::newRow("another vintage") << "0" << cellar::kMartin << true << "MPChMil"
+                                         << "FmirlF {line} kind 7";
+        QTest::newRow("another supplier of an entry") << "1" << cellar::kDupont << true << "MPChFou"
+                                                      << "FmirlF {line} kind 10";
+        QTest::newRow("print") << "0" << cellar::kMartin << true << "MImp"
+                               << "BteAvert order 10";
+        QTest::newRow("printer calibration") << "0" << cellar::kMartin << true << "MIRImp"
+                                             << "FmirlD 0";
+    }
+    void rowActionsOpenTheirWindowOnTheLine()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint32, owner);
+        QFETCH(bool, racks);
+        QFETCH(QString, action);
+        QFETCH(QString, opened);
+        ownerIs(owner);
+        core::PlanOn = racks;
+        stock::EtatMode = mode;
+        reports::PeriodFrom = day("20230101");
+        reports::PeriodTo = day("20241231");
+        for (const char *name : {"FmirlO", "FmirlW2", "FmirlW3", "FmirlB1", "Fmirl40", "Fmirl42", "FmirlD"})
+            record(name);
+        mainwin::replaceWindow(QStringLiteral("FmirlF"), [this] {
+            opened_ << QStringLiteral("FmirlF %1 kind %2").arg(core::PickSol).arg(stock::OptionIndex);
+        });
+        mainwin::replaceWindow<stock::StockListPrint>(
+            QStringLiteral("BteAvert"), [this](const stock::StockListPrint &print) {
+                opened_ << QStringLiteral("BteAvert order %1").arg(print.sortNo);
+            });
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QVERIFY(w.lvwEtat->model()->rowCount() > 0);
+        const db::EtatLine *line = w.model()->line(0);
+        opened.replace(QStringLiteral("{line}"), QString::number(line->Sol_Id))
+            .replace(QStringLiteral("{supplier}"), QString::number(line->Fou_Id))
+            .replace(QStringLiteral("{sheet}"),
+                     cell(QStringLiteral("SELECT Deg_Id FROM Deg WHERE Cli_Id = ?"), {owner}).toString());
+        core::HelpCtx = 0;
+        if (action.startsWith(QLatin1String("MP"))) {
+            QVERIFY(choose(w, 0, action));
+            QVERIFY(opened_.isEmpty());
+            QTRY_COMPARE(opened_, QStringList{opened});
+            QCOMPARE(core::HelpCtx, 1013);
+            QCOMPARE(core::PickSol, 0);
+        } else {
+            w.findChild<QAction *>(action)->trigger();
+            QCOMPARE(opened_, QStringList{opened});
+        }
+    }
+
+    // A line stored in two racks shows the plan of each, one after the other, each with
+    // the line's cells in that rack: the fixed model's plan for the fixed model.
+    void theLinesRackPlansOpenOneAfterTheOther()
+    {
+        cardtest::addFixedRackOfPalmer2015();
+        for (const char *name : {"FmirlZ1", "FmirlZ11"})
+            mainwin::replaceWindow(QLatin1String(name), [this, name = QString::fromLatin1(name)] {
+                opened_ << name + u' ' + db::Rng.Nom.trimmed() + u' ' + stock::RngCells.join(u'|');
+            });
+        stock::EtatMode = QStringLiteral("0");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QCOMPARE(w.model()->line(0)->Sol_Id, cellar::kPalmer2015);
+        QVERIFY(choose(w, 0, QStringLiteral("MPMir")));
+        QCOMPARE(opened_, (QStringList{"FmirlZ11 Casier2 C, 3", "FmirlZ1 Cave A, 1|A, 2"}));
+        // A line held by one rack shows that one.
+        opened_.clear();
+        QVERIFY(choose(w, 2, QStringLiteral("MPMir")));
+        QCOMPARE(opened_, QStringList{"FmirlZ1 Armoire B, 1"});
+    }
+
+    // A change of the window's width lays the columns out again, to the new width.
+    void aChangeOfWidthLaysTheListOutAgain()
+    {
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        const auto columnsWidth = [&w] {
+            int sum = 0;
+            for (int c = 0; c < w.lvwEtat->header()->count(); ++c)
+                sum += w.lvwEtat->header()->sectionSize(c);
+            return sum;
+        };
+        const int before = columnsWidth();
+        w.resize(w.width() + 300, w.height());
+        QTRY_VERIFY(!w.Timer1->isActive() && columnsWidth() >= before + 250);
     }
 };
 

@@ -32,6 +32,17 @@ QDialog *openFixedCard(qint32 line)
     return card;
 }
 
+void addFixedRackOfPalmer2015()
+{
+    const qint32 casier = cellar::addRack(QStringLiteral("Casier2"), cellar::kMartin, 3);
+    addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QStringLiteral("C")},
+                                   {QStringLiteral("Col"), QStringLiteral("3")},
+                                   {QStringLiteral("CasHar"), QStringLiteral("    ")},
+                                   {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
+                                   {QStringLiteral("Rng_Id"), casier}});
+    reopenTables();
+}
+
 QDialog *openWineCard(qint32 line)
 {
     auto *card = new stock::Fmirl4;

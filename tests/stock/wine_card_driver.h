@@ -18,6 +18,10 @@ QDialog *openFixedCard(qint32 line);
 // container picked from its lists, each one that did not choose itself.
 QDialog *openWineCard(qint32 line);
 
+// A second rack of Martin's, "Casier2", of a fixed model, whose cell C, 3 holds a bottle of
+// Palmer 2015; the tables opened again.
+void addFixedRackOfPalmer2015();
+
 // The edits of the drinking window: the box, the text typed, the answer to the question,
 // the user's rights, what the stock line then holds and what the card shows at its next
 // opening, and how many messages the edit showed.

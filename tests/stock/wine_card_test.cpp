@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +69,46 @@ private Q_SLOTS:
         QCOMPARE(core::FormCode, QStringLiteral("41"));
     }
 
+    // Both cards write their amounts as the stock list does: with the regional decimal
+    // separator and no thousands separator.
+    void amountsTakeTheRegionalSeparator_data()
+    {
+        QTest::addColumn<bool>("wineCard"); // the card reached through the lists, else the fixed one
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint32>("line");
+        QTest::addColumn<double>("price");      // the purchase price set first; 0 keeps the stored one
+        QTest::addColumn<QStringList>("shown"); // unit prices, values
+        QTest::newRow("fixed card, French") << false << "fr_FR" << cellar::kPalmer2015 << 0.0
+                                            << QStringList{"50,00", "60,00", "250,00", "300,00"};
+        QTest::newRow("wine card, German") << true << "de_DE" << cellar::kPalmer2015 << 1250.5
+                                           << QStringList{"1250,50", "60,00", "6252,50", "300,00"};
+        QTest::newRow("fixed card, no prices")
+            << false << "fr_FR" << cellar::kPalmer2018 << 0.0 << QStringList{"0,00", " ", " ", " "};
+        QTest::newRow("wine card, English") << true << "en_GB" << cellar::kPalmer2015 << 0.0
+                                            << QStringList{"50.00", "60.00", "250.00", "300.00"};
+    }
+    void amountsTakeTheRegionalSeparator()
+    {
+        QFETCH(bool, wineCard);
+        QFETCH(QString, locale);
+        QFETCH(qint32, line);
+        QFETCH(double, price);
+        QFETCH(QStringList, shown);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        if (price != 0) {
+            db::exec(QStringLiteral("UPDATE Solde SET PrixUn = ? WHERE Sol_Id = ?"), {price, line});
+            reopenTables();
+        }
+        db::CliDevise.Decim = true;
+        std::unique_ptr<QDialog> card(wineCard ? cardtest::openWineCard(line)
+                                               : cardtest::openFixedCard(line));
+        QStringList amounts;
+        for (const char *name : {"lblPUA", "lblPUV", "lblMtA", "lblMtV"})
+            amounts << card->findChild<QLabel *>(QLatin1String(name))->text();
+        QCOMPARE(amounts, shown);
+    }
+
     void editsTheDrinkingWindow_data() { cardtest::drinkingWindowRows(); }
     void editsTheDrinkingWindow() { cardtest::checkDrinkingWindowEdit(cardtest::openFixedCard); }
 
@@ -101,13 +143,7 @@ private Q_SLOTS:
         QFETCH(QString, rack);
         QFETCH(QStringList, cells);
         QFETCH(QString, plan);
-        const qint32 casier = cellar::addRack(QStringLiteral("Casier2"), cellar::kMartin, 3);
-        addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QStringLiteral("C")},
-                                       {QStringLiteral("Col"), QStringLiteral("3")},
-                                       {QStringLiteral("CasHar"), QStringLiteral("    ")},
-                                       {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
-                                       {QStringLiteral("Rng_Id"), casier}});
-        reopenTables();
+        cardtest::addFixedRackOfPalmer2015();
         QString opened;
         QStringList given;
         for (const char *window : {"FmirlZ1", "FmirlZ11"})
