@@ -127,12 +127,9 @@ void Fmirl81::buildControls()
     lstTSo->setObjectName(QStringLiteral("lstTSo"));
     lstTSo->setGeometry(core::pxRect(3120, 3480, 1425, 345));
     lstTSo->hide();
-    // Shown as designed, in every language.
     lblPUA = label(this, "lblPUA", core::pxRect(6615, 2940, 1905, 270), Qt::AlignRight);
-    lblPUA->setText(QStringLiteral("Prix d' Achat :"));
     txtPUA = priceBox(this, "txtPUA", core::pxRect(8550, 2910, 1005, 360));
     lblPUV = label(this, "lblPUV", core::pxRect(9555, 2940, 1905, 270), Qt::AlignRight);
-    lblPUV->setText(QStringLiteral("Prix de Vente :"));
     txtPUV = priceBox(this, "txtPUV", core::pxRect(11460, 2910, 1005, 360));
     lblDev = label(this, "lblDev", core::pxRect(12495, 2940, 375, 330));
     QFont sign(QStringLiteral("Tahoma"));
@@ -157,6 +154,8 @@ void Fmirl81::setTexts()
 {
     lblTitre->setText(core::ResString(QStringLiteral("Fmirl813072tit")));
     lblTSo->setText(core::ResString(QStringLiteral("Fmirl813116lab")) + QStringLiteral(" :"));
+    lblPUA->setText(core::ResString(QStringLiteral("Fmirl810076lab")) + QStringLiteral(" :"));
+    lblPUV->setText(core::ResString(QStringLiteral("Fmirl813028lab")) + QStringLiteral(" :"));
     btnFermer->setText(core::SharedText(QStringLiteral("MMirl20090btn")));
     btnValider->setText(core::SharedText(QStringLiteral("MMirl20150btn")));
 }

@@ -2,6 +2,7 @@
 // rows its save rewrites.
 
 #include "exit_driver.h"
+#include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -71,6 +72,34 @@ private Q_SLOTS:
         QCOMPARE(w.lblDev->text(), QStringLiteral(" €"));
         QVERIFY(!w.btnValider->isEnabled());
         QCOMPARE(core::FormCode, QStringLiteral("81"));
+    }
+
+    void pricesAreCaptionedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("purchase");
+        QTest::addColumn<QString>("sale");
+        QTest::newRow("French") << "French"
+                                << "Prix d' Achat :"
+                                << "Prix de Vente :";
+        QTest::newRow("English") << "English"
+                                 << "Purchase price :"
+                                 << "Sale price :";
+        QTest::newRow("German") << "German"
+                                << "Einkaufspreis :"
+                                << "Verkaufspreis :";
+    }
+    void pricesAreCaptionedInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, purchase);
+        QFETCH(QString, sale);
+        mirltest::useLanguage(language);
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        QCOMPARE(w.lblPUA->text(), purchase);
+        QCOMPARE(w.lblPUV->text(), sale);
     }
 
     void anExitWithoutTypeCanBeGivenTheFirstOne()
