@@ -134,7 +134,9 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     btnSave->setText(text("0008btn"));
     btnNoSave->setText(text("0152btn"));
     btnAnnuler->setText(text("0302btn"));
-    lblDirMdb->setText(db::DbPath.toUpper());
+    // As stored: on a file system that tells letter cases apart, the upper-cased path would
+    // name another file.
+    lblDirMdb->setText(db::DbPath);
     if (!db::DbName.trimmed().isEmpty()) {
         txtDirSave->setText(
             backupFileName(nextBackupFolder(core::SettingGet(QStringLiteral("Backup"), QString())),

@@ -103,7 +103,9 @@ private Q_SLOTS:
         mirltest::whenShown(QStringLiteral("FmirlCQ"), [&](QWidget *w) {
             auto &prompt = *qobject_cast<backup::FmirlCQ *>(w);
             QCOMPARE(db::DataDirty, QStringLiteral("Q"));
-            QCOMPARE(prompt.lblDirMdb->text(), db::DbPath.toUpper());
+            // The data file as it is named: in capitals it would name another file.
+            QVERIFY(db::DbPath != db::DbPath.toUpper());
+            QCOMPARE(prompt.lblDirMdb->text(), db::DbPath);
             proposed = prompt.txtDirSave->text();
             if (way == QLatin1String("close box"))
                 prompt.close();
