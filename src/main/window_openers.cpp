@@ -100,11 +100,19 @@ namespace {
 
 // The window that a window opens from: the modal window in front, which waits for it, or
 // else the active one. The modal window first, since the desktop may not have given the
-// focus back to it yet when a message it showed has just closed.
+// focus back to it yet when a message it showed has just closed. Between two windows (a
+// file dialog just closed, none active yet) it is the main window: a window of none would
+// be left to the desktop as one of its own, neither kept above the main window nor given
+// the dialog's border.
 QWidget *openingWindow()
 {
     if (QWidget *modal = QApplication::activeModalWidget()) return modal;
-    return QApplication::activeWindow();
+    if (QWidget *active = QApplication::activeWindow()) return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (w->objectName() == QLatin1String("Fmirl1") && w->isVisible()) return w;
+    }
+    return nullptr;
 }
 
 // Opens a window of that class modally and returns once it has closed. The caller has

@@ -91,9 +91,21 @@ private Q_SLOTS:
         // A bottle entry's cells left open.
         stock::EntreesFile().recreate();
         choose(folder + typed);
-        clickIn(QStringLiteral("FmirlK1"), button);
+        // The choice opens once the file dialog has gone and no window is active.
+        QWidget *owner = nullptr;
+        Qt::WindowFlags flags;
+        mirltest::whenShown(QStringLiteral("FmirlK1"), [&](QWidget *choice) {
+            owner = choice->parentWidget();
+            flags = choice->windowFlags();
+            mirltest::clickButton(choice, button);
+        });
         clickIn(QStringLiteral("FmirlK"), QStringLiteral("btnEuro"));
         w_->runEntry(1, 1);
+        // A window of the main window's, with its title bar and close box.
+        QCOMPARE(owner, static_cast<QWidget *>(w_.get()));
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         const QString path = folder + made;
         QVERIFY(QFile::exists(path));
         QCOMPARE(db::DbPath, path);
