@@ -2,6 +2,8 @@
 
 #include "core/globals.h"
 #include "core/pool_task.h"
+#include "db/connection.h"
+#include "db/stock_records.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -10,7 +12,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 
@@ -132,6 +137,71 @@ void PreloadTSrCntCat()
 }
 
 const QString kButtonFontName = QStringLiteral("MS Sans Serif");
+namespace {
+
+// The height of one row of the list, from its first row or, while it has none, from the
+// style's height of a line of its font.
+int rowHeight(const QListWidget *list)
+{
+    if (list->count() > 0) return list->sizeHintForRow(0);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), list).height();
+}
+
+class WholeRows : public QObject
+{
+public:
+    explicit WholeRows(QListWidget *list) : QObject(list), list_(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Its place, and the font of its size that the resizer gives it after its place.
+        if (watched == list_ && !fitting_ &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        // A height other than the last one made whole was given to the list (a list not
+        // shown yet takes its place without telling): the rows are counted in it.
+        if (list_->height() != whole_) placed_ = list_->height();
+        const int row = rowHeight(list_);
+        int chrome = 2 * list_->frameWidth();
+        if (list_->horizontalScrollBar()->isVisible()) chrome += list_->horizontalScrollBar()->height();
+        if (row <= 0 || placed_ < chrome + row) return;
+        whole_ = chrome + (placed_ - chrome) / row * row;
+        if (whole_ == list_->height()) return;
+        fitting_ = true;
+        list_->resize(list_->width(), whole_);
+        fitting_ = false;
+    }
+
+    QListWidget *list_;
+    int placed_ = 0;
+    int whole_ = -1;
+    bool fitting_ = false;
+};
+
+} // namespace
+
+void ShowWholeRows(QListWidget *list)
+{
+    new WholeRows(list);
+}
+
+QString StandardCaption()
+{
+    return core::AppTitle + QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'   ") +
+           db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed();
+}
+
 TableWalk TypSorWalk;
 TableWalk ContWalk;
 TableWalk CategWalk;

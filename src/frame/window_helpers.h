@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QListWidget;
 class QWidget;
 
 namespace frame {
@@ -23,6 +24,15 @@ void SetFormFonts(QWidget *window);
 void StartFormFontCheck();
 void SettleFormFontCheck();
 bool FormFontsSkipped();
+
+// The caption of a window of the standard frame: the program's title, the data file's name in
+// lower case and the current owner's first name and name.
+QString StandardCaption();
+
+// The list shows whole rows, as the desktop's list boxes do: whenever it is placed or sized,
+// its height is cut down to the last row it shows whole, so that its bottom edge never cuts
+// an entry in two.
+void ShowWholeRows(QListWidget *list);
 
 // The folder the user chose, or empty text when cancelled.
 QString BrowseForFolder(const QString &title, QWidget *owner);

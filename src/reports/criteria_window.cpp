@@ -11,6 +11,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "reports/criteria_values.h"
 #include "reports/report_window_parts.h"
@@ -157,7 +158,7 @@ void Fmirl6::buildControls()
     btnValider = placedButton(this, "btnValider", QRect(4560, 5760, 2040, 450));
     btnValider->setDefault(true);
     btnFermer = placedButton(this, "btnFermer", QRect(6690, 5760, 2040, 450));
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 6420, 1500, 270));
+    lblFormName = placedLabel(this, "lblFormName", QRect(30, 6060, 1500, 270));
     imgTOpt = placedLabel(this, "imgTOpt", QRect(600, 5400, 240, 240));
     imgFOpt = placedLabel(this, "imgFOpt", QRect(900, 5400, 240, 240));
     imgTOpt->setPixmap(wines::OptionOnPic());
@@ -174,6 +175,7 @@ void Fmirl6::buildControls()
 
 void Fmirl6::setTexts()
 {
+    setWindowTitle(frame::StandardCaption());
     lblTitre->setText(text("Fmirl60392tit"));
     lblOptTou->setText(u' ' + text("Fmirl60218lab"));
     lblOptVal->setText(u' ' + text("Fmirl60458lab"));

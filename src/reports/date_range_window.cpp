@@ -11,6 +11,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "reports/date_range.h"
 #include "reports/report_period.h"
@@ -83,29 +84,30 @@ Fmirl8::~Fmirl8() = default;
 
 void Fmirl8::buildControls()
 {
+    // Placed in the inside of the default size, the title bar's height off the window's.
     resize(core::pxSize(9165, 4065));
     lblTitre = titleLabel(this, QRect(0, 60, 9165, 1500), 1.4);
-    lblDtDu = placedLabel(this, "lblDtDu", QRect(240, 2340, 2400, 300));
+    lblDtDu = placedLabel(this, "lblDtDu", QRect(240, 1860, 2400, 300));
     lblDtDu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtDtDu = new QLineEdit(this);
     txtDtDu->setObjectName(QStringLiteral("txtDtDu"));
-    txtDtDu->setGeometry(core::pxRect(2730, 2310, 1245, 360));
-    lblFmtDtDu = placedLabel(this, "lblFmtDtDu", QRect(2730, 2700, 1800, 270));
-    lblDtAu = placedLabel(this, "lblDtAu", QRect(4560, 2340, 2610, 300));
+    txtDtDu->setGeometry(core::pxRect(2730, 1830, 1245, 360));
+    lblFmtDtDu = placedLabel(this, "lblFmtDtDu", QRect(2730, 2220, 1800, 270));
+    lblDtAu = placedLabel(this, "lblDtAu", QRect(4560, 1860, 2610, 300));
     lblDtAu->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtDtAu = new QLineEdit(this);
     txtDtAu->setObjectName(QStringLiteral("txtDtAu"));
-    txtDtAu->setGeometry(core::pxRect(7260, 2310, 1245, 360));
-    lblFmtDtAu = placedLabel(this, "lblFmtDtAu", QRect(7260, 2700, 1800, 270));
+    txtDtAu->setGeometry(core::pxRect(7260, 1830, 1245, 360));
+    lblFmtDtAu = placedLabel(this, "lblFmtDtAu", QRect(7260, 2220, 1800, 270));
     btnValider = new QPushButton(this);
     btnValider->setObjectName(QStringLiteral("btnValider"));
-    btnValider->setGeometry(core::pxRect(4560, 3240, 2055, 450));
+    btnValider->setGeometry(core::pxRect(4560, 2760, 2055, 450));
     btnValider->setDefault(true);
     btnFermer = new QPushButton(this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
-    btnFermer->setGeometry(core::pxRect(6840, 3240, 2055, 450));
+    btnFermer->setGeometry(core::pxRect(6840, 2760, 2055, 450));
     btnFermer->setAutoDefault(false);
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 3720, 1500, 270));
+    lblFormName = placedLabel(this, "lblFormName", QRect(30, 3300, 1500, 270));
     setTabOrder(txtDtDu, txtDtAu);
     setTabOrder(txtDtAu, btnValider);
     setTabOrder(btnValider, btnFermer);
@@ -113,6 +115,7 @@ void Fmirl8::buildControls()
 
 void Fmirl8::setTexts()
 {
+    setWindowTitle(frame::StandardCaption());
     QStringList title{text("Fmirl80262tit"), text("Fmirl80264tit") + QStringLiteral(" :")};
     if (modeIn("1"))
         title << text("Fmirl80508tit");

@@ -130,7 +130,7 @@ void FmirlA::buildControls()
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     btnFermer->setGeometry(core::pxRect(8160, 4860, 1920, 450));
     btnFermer->setAutoDefault(false);
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 5580, 1500, 270));
+    lblFormName = placedLabel(this, "lblFormName", QRect(30, 5205, 1500, 270));
     imgTOpt = placedLabel(this, "imgTOpt", QRect(4440, 5400, 240, 240));
     imgFOpt = placedLabel(this, "imgFOpt", QRect(4740, 5400, 240, 240));
     imgTOpt->setPixmap(wines::OptionOnPic());

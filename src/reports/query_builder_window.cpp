@@ -160,7 +160,7 @@ void Fmirl5A::buildControls()
     btnInitialiser = placedButton(this, "btnInitialiser", QRect(7650, 2760, 2040, 450));
     btnValider = placedButton(this, "btnValider", QRect(9960, 2760, 2040, 450));
     btnFermer = placedButton(this, "btnFermer", QRect(10260, 4110, 1740, 450));
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 4920, 1500, 270));
+    lblFormName = placedLabel(this, "lblFormName", QRect(30, 4500, 1500, 270));
 }
 
 void Fmirl5A::setTexts()

@@ -12,6 +12,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/printer.h"
+#include "frame/window_helpers.h"
 #include "reports/recap_layout.h"
 #include "reports/recap_print.h"
 #include "reports/report_selection.h"
@@ -80,8 +81,7 @@ Fmirl50::Fmirl50(QWidget *parent) : QDialog(parent)
         core::FormCode = QStringLiteral("50");
         core::ErrStep = QStringLiteral("Affichage Récap");
         core::HelpCtx = 1290;
-        setWindowTitle(core::AppTitle + QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'   ") +
-                       db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
+        setWindowTitle(frame::StandardCaption());
         setTexts();
         fillList(lstCou, cou_, stock::RecapCou, kColourWidth);
         toggleVintageOrder();
@@ -154,7 +154,7 @@ void Fmirl50::buildControls()
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     btnFermer->setGeometry(core::pxRect(14640, 6690, 1620, 450));
     btnFermer->setAutoDefault(false);
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 7320, 1500, 270));
+    lblFormName = placedLabel(this, "lblFormName", QRect(30, 6900, 1500, 270));
 }
 
 void Fmirl50::setTexts()

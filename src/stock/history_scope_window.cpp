@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/frame.h"
+#include "frame/window_helpers.h"
 #include "stock/history_queries.h"
 #include "stock/window_parts.h"
 
@@ -59,6 +60,7 @@ FmirlR::FmirlR(QWidget *parent) : QDialog(parent)
     frame = new frame::Frame(this, scopeSpec());
     core::FormCode = QStringLiteral("R");
     core::HelpCtx = 1063;
+    setWindowTitle(frame::StandardCaption());
     buildControls();
     lblTitre->setText(res("FmirlR1484lab"));
     lblImprim->setText(res("FmirlR0892lab"));

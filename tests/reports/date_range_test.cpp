@@ -156,6 +156,23 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
     }
 
+    void titledWithTheFileAndTheOwnerAsTheOtherWindows()
+    {
+        const QString caption = QStringLiteral("Mirl V08.05  'cave.mdb'   Jean Martin");
+        mainwin::resetWindowOpeners();
+        QString criteria;
+        mirltest::whenShown(QStringLiteral("Fmirl6"), [&](QWidget *shown) {
+            criteria = shown->windowTitle();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        stock::EtatMode = QStringLiteral("3");
+        reports::Fmirl8 w;
+        showWindow(&w);
+        QCOMPARE(w.windowTitle(), caption);
+        click(&w, w.btnValider);
+        QCOMPARE(criteria, caption);
+    }
+
     void aReportByCriteriaGoesOnToTheCriteriaAndComesBack()
     {
         stock::EtatMode = QStringLiteral("4");
