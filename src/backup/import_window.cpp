@@ -151,6 +151,8 @@ Import::Import(QWidget *parent) : QDialog(parent)
     btnOut->setText(QStringLiteral("<<"));
     lstData = placedList(this, "lstData", 4380, 2310, 2700, 3540);
     lstRes = placedList(this, "lstRes", 7200, 2310, 3510, 3540);
+    for (QListWidget *list : {lstNom, lstData, lstRes})
+        frame::ShowWholeRows(list);
     lstRes->setSortingEnabled(true);
     lblLus = placedText(this, "lblLus", 240, 6030, 2400, 300);
     lblNbL = placedText(this, "lblNbL", 2700, 6030, 1200, 300);

@@ -22,6 +22,7 @@
 #include "frame/frame.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
+#include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "racks/rack_layout.h"
 #include "racks/rack_work_file.h"
@@ -193,6 +194,8 @@ void Fmirl3::buildControls()
     lstTypEnr = placedList(this, "lstTypEnr", QRect(120, 1110, 3300, 2250));
     lblLib = placedLabel(this, "lblLib", QRect(3600, 780, 4200, 300));
     lstLib = placedList(this, "lstLib", QRect(3600, 1110, 4200, 2250));
+    for (QListWidget *list : {lstTypEnr, lstLib})
+        frame::ShowWholeRows(list);
     const auto row = [&](const char *caption, const char *box, int top, QLabel *&c, QLineEdit *&b,
                          int boxWidth) {
         c = placedLabel(this, caption, QRect(120, top, 1800, 330), Qt::AlignRight | Qt::AlignVCenter);
@@ -220,8 +223,7 @@ void Fmirl3::buildControls()
 
 void Fmirl3::setTexts()
 {
-    setWindowTitle(core::AppTitle + QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'   ") +
-                   db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
+    setWindowTitle(frame::StandardCaption());
     lblTitre->setText(text("Fmirl30116tit"));
     lblTypEnr->setText(text("Fmirl30140lab") + QStringLiteral(" :"));
     lblLib->setText(text("Fmirl30142lab") + QStringLiteral(" :"));

@@ -18,6 +18,7 @@
 #include "frame/frame.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
+#include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "reports/report_window_parts.h"
 #include "stock/stock_list_columns.h"
@@ -142,6 +143,8 @@ void Fmirl32::buildControls()
     lstTypEnr = placedList(this, "lstTypEnr", QRect(120, 1110, 3000, 2820));
     lblLib = placedLabel(this, "lblLib", QRect(3300, 780, 3600, 300));
     lstLib = placedList(this, "lstLib", QRect(3300, 1110, 3600, 2820));
+    for (QListWidget *list : {lstTypEnr, lstLib})
+        frame::ShowWholeRows(list);
     const int captionLeft = 7080, valueLeft = 8400, captionWidth = 1290, valueWidth = 2400;
     const auto pair = [&](const char *caption, const char *value, int top, QLabel *&c, QLabel *&v) {
         c = placedLabel(this, caption, QRect(captionLeft, top, captionWidth, 300),

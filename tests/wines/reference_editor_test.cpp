@@ -145,6 +145,32 @@ private Q_SLOTS:
         QVERIFY(core::MainReinit);
     }
 
+    // The kinds list and the labels list show whole rows, side by side at one height, at the
+    // window's default size and once the user has made the window larger or smaller.
+    void listsShowWholeRows_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("default size") << 1.0;
+        QTest::newRow("larger") << 1.37;
+        QTest::newRow("smaller") << 0.83;
+    }
+    void listsShowWholeRows()
+    {
+        QFETCH(double, scale);
+        prepare();
+        wines::Fmirl3 w;
+        winetest::showActive(&w);
+        if (scale != 1.0) w.resize(int(w.width() * scale), int(w.height() * scale));
+        QVERIFY(clickRow(w.lstTypEnr, int(RefKind::Country)));
+        const int row = w.lstTypEnr->sizeHintForRow(0);
+        QVERIFY(w.lstTypEnr->count() * row > w.lstTypEnr->viewport()->height());
+        for (const QListWidget *list : {w.lstTypEnr, w.lstLib}) {
+            QCOMPARE(list->sizeHintForRow(0), row);
+            QCOMPARE(list->viewport()->height() % row, 0);
+        }
+        QCOMPARE(w.lstLib->height(), w.lstTypEnr->height());
+    }
+
     // In Spanish, a container takes its Spanish label and abbreviation and the volume typed
     // in the locale's format; its French label stays.
     void aContainerInSpanish()
