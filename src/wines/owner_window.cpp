@@ -158,11 +158,12 @@ FmirlG::FmirlG(QWidget *parent) : QDialog(parent)
     lblNDev = caption("lblNDev", this, core::pxRect(2010, 2490, 1995, 255));
     cmbNDev = named(new QComboBox, "cmbNDev", this, core::pxRect(4020, 2430, 1755, 360));
     btnRajDev = button("btnRajDev", this, core::pxRect(5850, 2370, 3255, 465));
-    btnInit = button("btnInit", this, core::pxRect(1050, 3090, 2385, 465));
+    // Reset starts right of the form-name label, whose version text would run under it.
+    btnInit = button("btnInit", this, core::pxRect(1200, 3090, 2235, 465));
     btnCreCli = button("btnCreCli", this, core::pxRect(3510, 3090, 1815, 465));
     btnValider = button("btnValider", this, core::pxRect(5400, 3090, 1815, 465));
     btnFermer = button("btnFermer", this, core::pxRect(7290, 3090, 1815, 465));
-    lblFormName = named(new QLabel, "lblFormName", this, core::pxRect(30, 3330, 1260, 240));
+    lblFormName = named(new QLabel, "lblFormName", this, core::pxRect(30, 3330, 1140, 240));
     lblFormName->setTextFormat(Qt::PlainText);
     for (QWidget *w :
          {static_cast<QWidget *>(cmbCli), static_cast<QWidget *>(cmbNDev), static_cast<QWidget *>(txtNom)})
