@@ -49,10 +49,10 @@ FmirlK::FmirlK(const QString &dataFileName, QWidget *parent) : QDialog(parent)
     lblDevRatt->setText(core::ResString(QStringLiteral("FmirlK0622lab")) + u'\n' +
                         core::ResString(QStringLiteral("FmirlK0624lab")));
 
-    // The two answers are names of currencies, the same in every language.
+    // The euro is named alike in every language; the other answer in the user's.
     btnEuro = new QPushButton(QStringLiteral("&Euro"), this);
     btnEuro->setObjectName(QStringLiteral("btnEuro"));
-    btnAutre = new QPushButton(QStringLiteral("&Other"), this);
+    btnAutre = new QPushButton(core::ResString(QStringLiteral("FmirlK0626btn")), this);
     btnAutre->setObjectName(QStringLiteral("btnAutre"));
     connect(btnEuro, &QPushButton::clicked, this, [this] { choose(QStringLiteral("EUR")); });
     connect(btnAutre, &QPushButton::clicked, this, [this] { choose(QStringLiteral("USD")); });

@@ -100,7 +100,6 @@ FmirlO::FmirlO(QWidget *parent) : QDialog(parent)
     lvwDet->setColumnCount(1);
     lvwDet->setHeaderLabels({QString()});
     lblTTot = placedLabel(this, "lblTTot", 6540, 4005, 1155, 255);
-    lblTTot->setText(QStringLiteral("Total : "));
     lblTTot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotBout = placedLabel(this, "lblTotBout", 7770, 3990, 915, 285);
     lblTotMnt = placedLabel(this, "lblTotMnt", 8790, 3990, 1455, 285);
@@ -173,6 +172,7 @@ void FmirlO::setTexts()
     lblTCpV->setText(caption("FmirlO0748lab"));
     lblTTelFax->setText(caption("FmirlO0750lab"));
     lblTObs->setText(caption("FmirlO0494lab"));
+    lblTTot->setText(caption("FmirlO0482lab") + u' ');
     btnFermer->setText(core::SharedText(QStringLiteral("MMirl20090btn")));
 }
 

@@ -92,7 +92,7 @@ class TestLanguageFiles : public QObject
             {"French", {"Standard",     "Maintenance",  "Index",   "Options",     "Downloads",    "Notes",
                         "Confirmation", "Coupon",       "Coupons", "Appellation", "Appellations", "Article",
                         "Articles",     "Consultation", "Date",    "Btl",         "1/2 Btl",      "eMail",
-                        "Page",         "Portrait",     "Format",  "Position"}},
+                        "Page",         "Portrait",     "Format",  "Position",    "Total"}},
             {"German",
              {"Administrator", "Appellation", "Name", "Name:", "Region", "Zoom", "System:", "Import/Export",
               "<< Details", "Details >>", "Format"}},

@@ -2,6 +2,7 @@
 
 #include "wine_fixture.h"
 
+#include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -66,6 +67,28 @@ private Q_SLOTS:
         QCOMPARE(setting(QStringLiteral("FmirlKH")), QStringLiteral("3285"));
         QCOMPARE(setting(QStringLiteral("FmirlKSR")), QStringLiteral("6"));
         QCOMPARE(setting(QStringLiteral("FmirlKFond")), QStringLiteral("(none)"));
+    }
+
+    void answersInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("English") << "English"
+                                 << "&Other";
+        QTest::newRow("German") << "German"
+                                << "&Andere";
+    }
+    void answersInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, other);
+        mirltest::useLanguage(language);
+        ask(
+            [&](wines::FmirlK &w) {
+                QCOMPARE(w.btnEuro->text(), QStringLiteral("&Euro"));
+                QCOMPARE(w.btnAutre->text(), other);
+            },
+            QStringLiteral("btnEuro"));
     }
 
     void neverOpensSmallerThanItsDesign()

@@ -2,6 +2,7 @@
 
 #include "wine_fixture.h"
 
+#include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -107,6 +108,25 @@ private Q_SLOTS:
             QCOMPARE(w.lblTotBout->text(), QStringLiteral("11"));
             QCOMPARE(w.lblTotMnt->text(), QStringLiteral("200075.00  €"));
         });
+    }
+
+    void totalsCaptionedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("French") << "French"
+                                << "Total : ";
+        QTest::newRow("English") << "English"
+                                 << "Total : ";
+        QTest::newRow("German") << "German"
+                                << "Summe : ";
+    }
+    void totalsCaptionedInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        mirltest::useLanguage(language);
+        open(cellar::kCaveDupont, [&](wines::FmirlO &w) { QCOMPARE(w.lblTTot->text(), caption); });
     }
 
     void choosesTheSupplierInChoiceMode()
