@@ -1,7 +1,15 @@
 // Every window of the window table opens in every shipped language without asking for a text
 // that the language's file lacks (keys put together while the program runs are checked here,
 // where the key-coverage test only sees the keys written whole in the code), and with every
-// label and button caption whole at the default size.
+// label and button caption whole at the default size, every control inside its window, no
+// caption or button over another, lists showing whole rows and a title of its own; each page of
+// its tabs alike.
+//
+// With MIRL_WINDOW_SHOTS naming a folder, each window met is also saved there as a picture of
+// its own (<language>/<window>.png) and listed with its title and flags in
+// <language>/windows.txt, to be looked at. On a display as a user has one, for one language:
+//   MIRL_WINDOW_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24"
+//   tests/test_main --class TestEveryWindowInEveryLanguage opensWithEveryText:German
 
 #include "main_fixture.h"
 #include "support/program_folder.h"
@@ -15,13 +23,21 @@
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +75,121 @@ QStringList cutTexts(QWidget *window)
               QSize(b->width() - 2 * frame, b->height()));
     }
     return cut;
+}
+
+// A control that is part of another one (a list's scroll bar, a spin box's editor) goes
+// with its owner.
+bool partOfAnother(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QComboBox *>(p) ||
+            qobject_cast<const QAbstractSpinBox *>(p))
+            return true;
+    }
+    return false;
+}
+
+// The controls a user reads or uses, by their place in the window: a caption's place is where
+// its text is drawn, a control's its whole rectangle. The background picture and labels that
+// show a picture are left out.
+QList<QPair<const QWidget *, QRect>> placedControls(QWidget *window)
+{
+    QList<QPair<const QWidget *, QRect>> out;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || partOfAnother(w, window)) continue;
+        QRect place;
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            if (l->text().isEmpty()) continue;
+            int flags = int(l->alignment());
+            if (l->wordWrap()) flags |= Qt::TextWordWrap;
+            place = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), flags, l->isEnabled(),
+                                             l->textFormat() == Qt::RichText ? QString() : l->text());
+            if (place.isEmpty()) continue;
+        } else if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+                   qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+                   qobject_cast<const QAbstractSpinBox *>(w)) {
+            place = w->rect();
+        } else {
+            continue;
+        }
+        out.append({w, QRect(w->mapTo(window, place.topLeft()), place.size())});
+    }
+    return out;
+}
+
+QString described(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    const QString text = l ? l->text() : b ? b->text() : QString();
+    return text.isEmpty() ? w->objectName() : QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
+}
+
+// Controls that stand partly outside the window's inside at its default size, and captions
+// or controls drawn over one another (each pair once).
+QStringList misplacedControls(QWidget *window)
+{
+    QStringList found;
+    const auto controls = placedControls(window);
+    const QRect inside = window->rect();
+    for (int i = 0; i < controls.size(); ++i) {
+        const auto &[w, place] = controls.at(i);
+        if (!inside.contains(place))
+            found << QStringLiteral("%1 at %2,%3 %4x%5 is outside %6x%7")
+                         .arg(described(w))
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(inside.width())
+                         .arg(inside.height());
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const auto &[other, otherPlace] = controls.at(j);
+            // A control inside a frame or group of another control is placed on it.
+            if (w->isAncestorOf(other) || other->isAncestorOf(w)) continue;
+            if (place.intersects(otherPlace))
+                found << QStringLiteral("%1 overlaps %2").arg(described(w), described(other));
+        }
+    }
+    return found;
+}
+
+// Lists whose bottom edge cuts the last row they show: a list shows whole rows only.
+QStringList cutRows(QWidget *window)
+{
+    QStringList found;
+    for (const QListWidget *l : window->findChildren<QListWidget *>()) {
+        if (!l->isVisibleTo(window) || partOfAnother(l, window) || l->count() == 0) continue;
+        const int row = l->sizeHintForRow(0);
+        const int room = l->viewport()->height();
+        if (row > 0 && l->count() * row > room && room % row != 0)
+            found << QStringLiteral("%1 shows %2 rows of %3")
+                         .arg(l->objectName())
+                         .arg(double(room) / row)
+                         .arg(l->count());
+    }
+    return found;
+}
+
+// Saves the window's own picture, with one of its tab pages (1 and up) in front or as it opened
+// (0), and notes its title and flags (see the head of this file).
+void saveShot(const QString &folder, const QString &language, const QString &name, int page, QWidget *shown)
+{
+    const QString dir = folder + u'/' + language;
+    QDir().mkpath(dir);
+    // The window opened by the name, or the one it showed first (a message).
+    QString file = shown->objectName() == name ? name : name + u'-' + shown->objectName();
+    if (page > 0) file += QStringLiteral("-page%1").arg(page);
+    QTest::qWait(50); // pictures and lists filled after the first show
+    shown->grab().save(dir + u'/' + file + QStringLiteral(".png"));
+    QFile list(dir + QStringLiteral("/windows.txt"));
+    if (!list.open(QIODevice::Append | QIODevice::Text)) return;
+    list.write(QStringLiteral("%1\t%2x%3\tflags %4\t%5\n")
+                   .arg(file)
+                   .arg(shown->width())
+                   .arg(shown->height())
+                   .arg(QString::number(int(shown->windowFlags()), 16), shown->windowTitle())
+                   .toUtf8());
 }
 
 } // namespace
@@ -125,14 +256,35 @@ private Q_SLOTS:
         const std::unique_ptr<mainwin::Fmirl1> main = makeMainWindow(true);
         QStringList visited;
         QStringList cut;
+        QStringList misplaced;
+        const QString shots = qEnvironmentVariable("MIRL_WINDOW_SHOTS");
         for (const QString &name : mainwin::windowNames()) {
             if (!mainwin::hasWindow(name)) continue;
             window = name;
             mirltest::whenShown(QString(), [&](QWidget *shown) {
                 // The frame gives a window the program's button font when it is activated.
                 if (shown->findChild<frame::Frame *>()) frame::SetFormFonts(shown);
-                for (const QString &c : cutTexts(shown))
-                    cut.append(name + QStringLiteral(": ") + c);
+                // Without one the title bar shows the bare program name.
+                if (shown->windowTitle().trimmed().isEmpty())
+                    misplaced.append(name + QStringLiteral(": no title of its own"));
+                // Each page of its tabs in turn, as the user turns them.
+                QList<QPair<QTabWidget *, int>> pages{{nullptr, 0}};
+                for (QTabWidget *tabs : shown->findChildren<QTabWidget *>()) {
+                    for (int i = 0; i < tabs->count(); ++i) {
+                        if (i != tabs->currentIndex() && tabs->isTabVisible(i) && tabs->isTabEnabled(i))
+                            pages.append({tabs, i});
+                    }
+                }
+                for (const auto &[tabs, index] : pages) {
+                    const QString where =
+                        tabs ? QStringLiteral("%1 (page %2)").arg(name).arg(index + 1) : name;
+                    if (tabs) tabs->setCurrentIndex(index);
+                    for (const QString &c : cutTexts(shown))
+                        cut.append(where + QStringLiteral(": ") + c);
+                    for (const QString &m : misplacedControls(shown) + cutRows(shown))
+                        misplaced.append(where + QStringLiteral(": ") + m);
+                    if (!shots.isEmpty()) saveShot(shots, language, name, tabs ? index + 1 : 0, shown);
+                }
                 QTest::keyClick(shown, Qt::Key_Escape);
             });
             mainwin::openOnBlankInput(name);
@@ -143,6 +295,8 @@ private Q_SLOTS:
         QVERIFY(visited.contains(QStringLiteral("Fmirl2")));
         QVERIFY2(missing.isEmpty(), qPrintable(language + QStringLiteral(" lacks:\n") + missing.join(u'\n')));
         QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(" cut:\n") + cut.join(u'\n')));
+        QVERIFY2(misplaced.isEmpty(),
+                 qPrintable(language + QStringLiteral(" misplaced:\n") + misplaced.join(u'\n')));
     }
 };
 MIRL_TEST_CLASS(TestEveryWindowInEveryLanguage)
