@@ -619,8 +619,8 @@ void Frame::bgdImage_Click()
         if (!showPicture(path))
             throw core::Error(core::errnum::InvalidPicture, QStringLiteral("Invalid picture"));
         State.Background = spec_.DefaultPicture;
-        if (spec_.OwnPictureBlackTitles) {
-            State.TitleColour = 0;
+        if (spec_.OwnPictureTitleColour >= 0) {
+            State.TitleColour = spec_.OwnPictureTitleColour;
             Couleur_Texte();
         }
         State.PictureShown = true;
@@ -648,6 +648,7 @@ void Frame::bgdCoul_Click()
                               core::SharedText(QStringLiteral("CtxtMn2484tit")));
         if (dialog.exec() != QDialog::Accepted) return;
         State.TitleColour = toColorRef(dialog.selectedColor());
+        if (spec_.ChosenBlackAsOne && State.TitleColour == 0) State.TitleColour = 1;
         Couleur_Texte();
         core::SettingSave(key(spec_.Keys.Colour), QString::number(State.TitleColour));
         core::SettingRequery();

@@ -38,8 +38,11 @@ struct FrameSpec
     qint32 ClosingHelpContext = -1;
     // What stands between the title line and the title colour dialog's own text.
     QString ColourTitleGap;
-    // Choosing the window's own picture also turns its titles black.
-    bool OwnPictureBlackTitles = false;
+    // Choosing the window's own picture also gives its titles this colour (a colour
+    // reference, 0 for black); -1 leaves their colour.
+    qint32 OwnPictureTitleColour = -1;
+    // Black chosen in the title colour dialog is kept as 1, the nearest colour to it.
+    bool ChosenBlackAsOne = false;
 
     // The background image, its popup menu, and the stored background and title colour.
     bool Background = true;

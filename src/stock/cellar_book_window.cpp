@@ -47,6 +47,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace stock {
 
@@ -61,6 +62,9 @@ frame::FrameSpec bookSpec()
     spec.DefaultHeight = 9615;
     spec.DefaultPicture = QStringLiteral("Images/Lafite.jpg");
     spec.FormDblClick = true;
+    // The window's own picture brings back its brown titles, the colour of the wine line.
+    spec.OwnPictureTitleColour = 0x0040C0;
+    spec.ChosenBlackAsOne = true;
     return spec;
 }
 
@@ -121,6 +125,7 @@ FmirlM::FmirlM(QWidget *parent) : QDialog(parent)
     setTips();
     ImpLV1Ent();
     BookFillMvtView();
+    loaded_ = true;
 }
 
 FmirlM::~FmirlM() = default;
@@ -163,6 +168,8 @@ void FmirlM::buildControls()
     lvwMvt->setObjectName(QStringLiteral("lvwMvt"));
     lvwMvt->setRootIsDecorated(false);
     lvwMvt->setColumnCount(10);
+    // The ten columns share the window's width as set; none takes what is left.
+    lvwMvt->header()->setStretchLastSection(false);
     imgEtiq = label("imgEtiq");
     imgEtiq->setAlignment(Qt::AlignCenter);
     imgEtiq->setMinimumSize(core::pxSize(2800, 2400));
@@ -246,7 +253,9 @@ void FmirlM::setTips()
     frame->setTip(btnImprimante, res("FmirlM1060tip"), res("FmirlM3180ttt"));
     frame->setTip(btnImprimer, res("FmirlM1058tip"), res("FmirlM3182ttt"));
     frame->setTip(btnPlMir, res("FmirlM1596tip"), res("FmirlM3184ttt"));
-    frame->setTip(btnEnregistrer, res("FmirlM0914tip"), res("FmirlM3176ttt"));
+    // The Save button of notes already written updates them, and its balloon says so.
+    const bool update = btnEnregistrer->text() == res("FmirlM0330btn");
+    frame->setTip(btnEnregistrer, res("FmirlM0914tip"), res(update ? "FmirlM3188ttt" : "FmirlM3176ttt"));
     frame->setTip(txtNotes, res("FmirlM1014tip"), res("FmirlM3186ttt"));
 }
 
@@ -316,10 +325,11 @@ void FmirlM::ImpLV1Ent()
                              res(other ? "FmirlM3036tit" : "FmirlM3034tit"),
                              res(other ? "FmirlM3040tit" : "FmirlM3038tit"), res("FmirlM0074tit"),
                              res("FmirlM0726tit"), res(other ? "FmirlM3044tit" : "FmirlM3042tit")});
-    const double w = (lvwMvt->viewport()->width() - 4) / 10.0;
+    // A tenth of the window's inner width less its margins, in whole twips.
+    const double w = std::round((core::twips(width()) - 510) / 10.0);
     const double widths[] = {1, 0.8, 0.8, 0.7, 1.3, 0.7, 1.3, 0.8, 1.3, 1.3};
     for (int c = 0; c < 10; ++c) {
-        lvwMvt->setColumnWidth(c, int(w * widths[c]));
+        lvwMvt->setColumnWidth(c, core::px(int(std::lround(w * widths[c]))));
         lvwMvt->headerItem()->setTextAlignment(c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
 }
@@ -365,8 +375,28 @@ void FmirlM::BookLoadLabel()
     imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, imgEtiq->contentsRect().size())));
 }
 
+void FmirlM::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Each sizing of the window fits the movement list's columns to it again.
+    if (!loaded_ || (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    core::Handle(kName, QStringLiteral("Form_Resize"), [this] {
+        ImpLV1Ent();
+        BookFillMvtView();
+    });
+}
+
 bool FmirlM::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == imgEtiq && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        // The background menu, at the pointer as over the labels.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPoint at = imgEtiq->mapTo(this, press->position().toPoint());
+        frame->Im1_MouseDown(Qt::RightButton, press->modifiers(), core::twips(at.x()), core::twips(at.y()));
+        return true;
+    }
     if (watched == imgEtiq && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() != Qt::RightButton) {
         core::Handle(kName, QStringLiteral("imgEtiq_Click"), [this] { BookLoadLabel(); });

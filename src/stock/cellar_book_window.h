@@ -75,6 +75,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildControls();
@@ -85,6 +86,7 @@ private:
     NotesEditor *notes_ = nullptr;
     QVector<BookMovement> movements_;
     bool labelShown_ = false;
+    bool loaded_ = false;
 };
 
 } // namespace stock

@@ -130,21 +130,22 @@ private Q_SLOTS:
 
     void ownPictureAndTheTitleColour_data()
     {
-        QTest::addColumn<bool>("blackTitles");
+        QTest::addColumn<int>("ownColour");
         QTest::addColumn<int>("colourAfter");
         QTest::addColumn<QColor>("titleAfter");
-        QTest::newRow("title colour kept") << false << 0x0000FF << QColor(Qt::red);
-        QTest::newRow("titles turned black") << true << 0 << QColor(Qt::black);
+        QTest::newRow("title colour kept") << -1 << 0x0000FF << QColor(Qt::red);
+        QTest::newRow("titles turned black") << 0 << 0 << QColor(Qt::black);
+        QTest::newRow("titles in the window's colour") << 0x0040C0 << 0x0040C0 << QColor(192, 64, 0);
     }
 
     void ownPictureAndTheTitleColour()
     {
-        QFETCH(bool, blackTitles);
+        QFETCH(int, ownColour);
         QFETCH(int, colourAfter);
         QFETCH(QColor, titleAfter);
         core::SettingSave(QStringLiteral("Fmirl3Fond"), QStringLiteral("V"));
         frame::FrameSpec spec = frametest::wideSpec();
-        spec.OwnPictureBlackTitles = blackTitles;
+        spec.OwnPictureTitleColour = ownColour;
         SampleWindow w(spec);
         frametest::showAndWait(&w);
         QVERIFY(w.frame->Im1->pixmap().isNull());

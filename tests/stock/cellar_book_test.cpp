@@ -9,17 +9,25 @@
 
 #include "core/globals.h"
 #include "core/selection.h"
+#include "core/settings.h"
 #include "core/texts.h"
+#include "core/twips.h"
 #include "db/connection.h"
+#include "frame/frame.h"
 #include "frame/printer.h"
+#include "frame/tool_tips.h"
 #include "stock/cellar_book_window.h"
 
+#include <QColorDialog>
 #include <QDate>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <cmath>
 
 using namespace exittest;
 using frame::Printer;
@@ -123,6 +131,97 @@ private Q_SLOTS:
         // The window's list is as it was.
         QCOMPARE(w.lvwMvt->topLevelItemCount(), rows);
         QCOMPARE(w.movements().size(), 70);
+    }
+
+    // Every sizing fits the ten columns to the window again: a tenth of its inner width less
+    // the margins, in whole twips, shared out as the headings' weights; the rows stay.
+    void theColumnsFollowEachSizing()
+    {
+        cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20240110"), 45.0});
+        reopenTables();
+        stock::FmirlM w;
+        showWindow(&w);
+        const auto fitted = [&w] {
+            const double tenth = std::round((core::twips(w.width()) - 510) / 10.0);
+            const double weights[] = {1, 0.8, 0.8, 0.7, 1.3, 0.7, 1.3, 0.8, 1.3, 1.3};
+            for (int c = 0; c < 10; ++c) {
+                if (w.lvwMvt->columnWidth(c) != core::px(int(std::lround(tenth * weights[c])))) return false;
+            }
+            return w.lvwMvt->topLevelItemCount() == 3;
+        };
+        QVERIFY(fitted());
+        w.frame->SR_Click(2);
+        QVERIFY(fitted());
+        w.resize(w.width() + 300, w.height() + 200);
+        QTRY_VERIFY(fitted());
+    }
+
+    // The right button on the label picture opens the background menu at the pointer; the
+    // left one only shows the picture again.
+    void theLabelPictureOpensTheBackgroundMenu()
+    {
+        stock::FmirlM w;
+        showWindow(&w);
+        const QPoint at(8, 6);
+        QTest::mouseClick(w.imgEtiq, Qt::LeftButton, {}, at);
+        QTest::qWait(20);
+        QVERIFY(!w.frame->PopMnu2->isVisible());
+        QTest::mouseClick(w.imgEtiq, Qt::RightButton, {}, at);
+        QTRY_VERIFY(w.frame->PopMnu2->isVisible());
+        QCOMPARE(w.frame->PopMnu2->pos(), w.imgEtiq->mapToGlobal(at));
+        QTest::keyClick(w.frame->PopMnu2, Qt::Key_Escape);
+    }
+
+    // The window's own picture from the background menu brings back the brown titles; black
+    // chosen for the titles is kept as the nearest colour to it.
+    void theTitlesTakeTheColoursOfTheMenu()
+    {
+        stock::FmirlM w;
+        showWindow(&w);
+        w.frame->bgdColour_Click(QStringLiteral("V"));
+        w.frame->bgdImage->trigger();
+        QCOMPARE(w.frame->State.TitleColour, 0x0040C0);
+        QCOMPARE(w.lblAco->palette().color(QPalette::WindowText), QColor(192, 64, 0));
+        mirltest::whenShown(QStringLiteral("Dial1"), [](QWidget *d) {
+            auto *dialog = qobject_cast<QColorDialog *>(d);
+            dialog->setCurrentColor(Qt::black);
+            dialog->accept();
+        });
+        w.frame->bgdCoul->trigger();
+        QCOMPARE(w.frame->State.TitleColour, 1);
+        QCOMPARE(core::SettingGet(QStringLiteral("FmirlMCoul"), {}), QStringLiteral("1"));
+    }
+
+    // The Save balloon says Update over notes already written.
+    void theSaveBalloonNamesWhatItDoes_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no notes yet") << ""
+                                      << "FmirlM3176ttt";
+        QTest::newRow("notes written") << "A garder"
+                                       << "FmirlM3188ttt";
+    }
+    void theSaveBalloonNamesWhatItDoes()
+    {
+        QFETCH(QString, notes);
+        QFETCH(QString, title);
+        if (!notes.isEmpty())
+            cellar::addRow(QStringLiteral("Cmnt"), {{"Pay_Id", cellar::kFrance},
+                                                    {"Ter_Id", cellar::kBordeaux},
+                                                    {"Cat_Id", cellar::kRed},
+                                                    {"App_Id", cellar::kMargaux},
+                                                    {"Cru_Id", cellar::kPalmer},
+                                                    {"Mil_Id", cellar::k2015},
+                                                    {"ComLib", notes}});
+        reopenTables();
+        core::TTBalloonOn = true;
+        stock::FmirlM w;
+        showWindow(&w);
+        QCOMPARE(w.txtNotes->toPlainText(), notes);
+        const frame::clToolTips::Entry *balloon = w.frame->State.Tips->entryOf(w.btnEnregistrer);
+        QVERIFY(balloon && balloon->tip);
+        QCOMPARE(balloon->tip->title(), core::ResString(title));
     }
 
     // An empty movement list still prints its table, closed under its header.
