@@ -126,6 +126,27 @@ QString MakePlural(const QString &label)
     return result.trimmed();
 }
 
+QString MakeSingular(const QString &label)
+{
+    // The new ending takes the case of the letter it replaces.
+    const auto ending = [&label](qsizetype cut, char16_t lower) {
+        const QChar replaced = label.at(label.size() - 1);
+        const QChar letter(lower);
+        return label.left(label.size() - cut) + (replaced.isUpper() ? letter.toUpper() : letter);
+    };
+    const QString lower = label.toLower();
+    if (LangName == QLatin1String("Italian")) {
+        // fiaschi, laghi, barriche, botteghe: the h only kept the c or g hard before i or e.
+        const bool hard = lower.size() >= 3 && lower.at(lower.size() - 2) == u'h' &&
+                          (lower.at(lower.size() - 3) == u'c' || lower.at(lower.size() - 3) == u'g');
+        if (lower.endsWith(u'i')) return ending(hard ? 2 : 1, u'o');
+        if (lower.endsWith(u'e')) return ending(hard ? 2 : 1, u'a');
+    } else if (LangName == QLatin1String("Catalan") && lower.endsWith(QLatin1String("es"))) {
+        return ending(2, u'a');
+    }
+    return label;
+}
+
 void ProperCaseUpper(QString &label)
 {
     label = label.trimmed();

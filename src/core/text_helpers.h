@@ -14,6 +14,10 @@ namespace core {
 QString RptPeriodCaption();
 // The plural of a container name in the interface language.
 QString MakePlural(const QString &label);
+// The word of one container in the interface language: Italian and Catalan labels are
+// plural words, which take their singular ending (Italian -i to -o, -e to -a, keeping the
+// hard sound of -chi, -ghi, -che, -ghe; Catalan -es to -a); other labels stay as they are.
+QString MakeSingular(const QString &label);
 // Trims the label and, when it is all capitals, proper-cases each word.
 void ProperCaseUpper(QString &label);
 // Sets the movement's euro price and currency code from its unit price and the currency;

@@ -47,23 +47,11 @@ RackCellWindowKind entryKind(bool fixed)
     return k;
 }
 
-// The word of one bottle: Italian and Catalan plurals made singular.
-QString singular(const QString &word)
-{
-    if (core::LangName == u"Italian") {
-        if (word.endsWith(u'i', Qt::CaseInsensitive)) return word.left(word.size() - 1) + u'o';
-        if (word.endsWith(u'e', Qt::CaseInsensitive)) return word.left(word.size() - 1) + u'a';
-    } else if (core::LangName == u"Catalan" && word.endsWith(QStringLiteral("es"), Qt::CaseInsensitive)) {
-        return word.left(word.size() - 2) + u'a';
-    }
-    return word;
-}
-
 } // namespace
 
 QString BottlesLeftText(qint32 left, const QString &container, const QString &closing)
 {
-    const QString word = left >= 2 ? core::MakePlural(container) : singular(container);
+    const QString word = left >= 2 ? core::MakePlural(container) : core::MakeSingular(container);
     return QString::number(left) + u' ' + word + u' ' + closing;
 }
 

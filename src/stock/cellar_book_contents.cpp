@@ -76,18 +76,8 @@ QString BookHeading()
 
 QString BookContainerWord(const QString &label, qint32 count)
 {
-    QString word = label.trimmed();
-    if (count > 1) return core::MakePlural(word);
-    const QString lower = word.toLower();
-    if (core::LangName == QLatin1String("Italian")) {
-        if (lower.endsWith(u'i'))
-            word = word.left(word.size() - 1) + u'o';
-        else if (lower.endsWith(u'e'))
-            word = word.left(word.size() - 1) + u'a';
-    } else if (core::LangName == QLatin1String("Catalan") && lower.endsWith(QLatin1String("es"))) {
-        word = word.left(word.size() - 2) + u'a';
-    }
-    return word;
+    const QString word = label.trimmed();
+    return count > 1 ? core::MakePlural(word) : core::MakeSingular(word);
 }
 
 QString BookDrinkingLine(const DrinkingWords &words, qint32 apres, qint32 avant, double peak, qint32 keep)

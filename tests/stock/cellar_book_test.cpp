@@ -133,6 +133,57 @@ private Q_SLOTS:
         QCOMPARE(w.movements().size(), 70);
     }
 
+    // The balance line names the container in the singular for 0 or 1 bottle: Italian and
+    // Catalan labels are plural words, and an Italian -chi, -ghi, -che or -ghe keeps its hard
+    // sound (fiaschi, fiasco); above 1 the plural.
+    void theBalanceLineNamesTheContainer_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("bottles");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Italian -chi") << "Italian"
+                                      << "Fiaschi" << 1 << "1 Fiasco";
+        QTest::newRow("Italian -ghi") << "Italian"
+                                      << "Laghi" << 1 << "1 Lago";
+        QTest::newRow("Italian -che") << "Italian"
+                                      << "Barriche" << 1 << "1 Barrica";
+        QTest::newRow("Italian -ghe, none left") << "Italian"
+                                                 << "Botteghe" << 0 << "0 Bottega";
+        QTest::newRow("Italian -i, capitals") << "Italian"
+                                              << "FUSTI" << 1 << "1 FUSTO";
+        QTest::newRow("Italian -e") << "Italian"
+                                    << "Bottiglie" << 1 << "1 Bottiglia";
+        QTest::newRow("Italian singular label") << "Italian"
+                                                << "Bottiglia" << 1 << "1 Bottiglia";
+        QTest::newRow("Italian, two") << "Italian"
+                                      << "Bottiglia" << 2 << "2 Bottiglie";
+        QTest::newRow("Catalan -es") << "Catalan"
+                                     << "Ampolles" << 1 << "1 Ampolla";
+        QTest::newRow("French") << "French"
+                                << "Bouteille" << 1 << "1 Bouteille";
+    }
+    void theBalanceLineNamesTheContainer()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        QFETCH(int, bottles);
+        QFETCH(QString, shown);
+        const QString column = language == u"Italian"   ? "CntLibI"
+                               : language == u"Catalan" ? "CntLibC"
+                                                        : "CntLibF";
+        db::exec(QStringLiteral("UPDATE Cont SET %1 = ? WHERE Cnt_Id = ?").arg(column),
+                 {label, cellar::kBottle});
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ? WHERE Sol_Id = ?"),
+                 {bottles, cellar::kPalmer2015});
+        reopenTables();
+        core::LangName = language;
+        stock::FmirlM w;
+        showWindow(&w);
+        QVERIFY2(w.lblSolde->text().contains(QStringLiteral(" : ") + shown + u' '),
+                 qPrintable(w.lblSolde->text()));
+    }
+
     // Every sizing fits the ten columns to the window again: a tenth of its inner width less
     // the margins, in whole twips, shared out as the headings' weights; the rows stay.
     void theColumnsFollowEachSizing()
