@@ -72,7 +72,8 @@ private:
     void Form_Load();
 
     SheetKey key_;
-    // The stored sheet on show; id 0 when the wine has none.
+    // The stored sheet on show; id 0 when the wine has none; after a delete, the deleted
+    // sheet with a blank stamp.
     db::DegRow sheet_;
 };
 

@@ -5,6 +5,7 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
+#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
@@ -150,6 +151,24 @@ private Q_SLOTS:
         QVERIFY(id != old);
         // The hidden item 05 as shown; item 65 went with the deleted sheet.
         QCOMPARE(marksOf(id), (QList<int>{5, 12}));
+    }
+
+    // A sheet that another copy of the program deleted meanwhile: Delete says that nothing
+    // was deleted.
+    void deletingASheetAlreadyGoneSaysNothingWasDeleted()
+    {
+        useLine(cellar::kPalmer2015);
+        const qint32 id = addSheet({13});
+        tasting::Fmirl21 w;
+        showWindow(&w);
+        choosePalmer(w, QStringLiteral("2015"));
+        db::exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id});
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        press(&w, w.btnSupprimer);
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl213206mes"))});
+        QCOMPARE(sheetsOf(db::Solde).size(), 0);
+        QVERIFY(!w.btnSupprimer->isEnabled());
     }
 
     void anIncompleteSheetIsNotSaved()

@@ -7,6 +7,7 @@
 #include "tasting_driver.h"
 
 #include "core/selection.h"
+#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
@@ -111,6 +112,44 @@ private Q_SLOTS:
         press(&w, w.grid->label(3));
         press(&w, w.btnEnregistrer);
         QCOMPARE(marksOf(id), (QList<int>{3, 12, 22, 65}));
+    }
+
+    // Saved again after a delete, the sheet takes the mark that no window shows from the
+    // deleted one.
+    void aSheetSavedAgainAfterADeleteKeepsWhatNoWindowShows()
+    {
+        useLine(cellar::kPalmer2015);
+        const qint32 old = addSheet({13, 65});
+        tasting::Fmirl22 w;
+        showWindow(&w);
+        press(&w, w.btnSupprimer);
+        QCOMPARE(sheetsOf(db::Solde), QList<qint32>{});
+        press(&w, w.grid->label(12));
+        press(&w, w.btnEnregistrer);
+        const QList<qint32> again = sheetsOf(db::Solde);
+        QCOMPARE(again.size(), 1);
+        QVERIFY(again.first() != old);
+        QCOMPARE(marksOf(again.first()), (QList<int>{12, 65}));
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A sheet that another copy of the program deleted meanwhile: Delete says that nothing
+    // was deleted, and the window goes on as after a delete.
+    void deletingASheetAlreadyGoneSaysNothingWasDeleted()
+    {
+        useLine(cellar::kPalmer2015);
+        const qint32 id = addSheet({13});
+        tasting::Fmirl22 w;
+        showWindow(&w);
+        db::exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id});
+        const int left = count(QStringLiteral("Deg"));
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        press(&w, w.btnSupprimer);
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl223206mes"))});
+        QCOMPARE(count(QStringLiteral("Deg")), left);
+        QCOMPARE(shownMarks(*w.grid), QList<int>{});
+        QVERIFY(!w.btnSupprimer->isEnabled());
     }
 
     void theSheetIsTheExitLinesWhateverItsReferenceRows()
