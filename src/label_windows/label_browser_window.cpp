@@ -265,13 +265,16 @@ void FmirlNC::btnLast_Click()
 void FmirlNC::btnNext_Click()
 {
     step(QStringLiteral("MoveNext"), QStringLiteral("btnNext_Click"), [this] {
-        if (at_ + 1 >= rows_.size()) {
+        // Only this step's run past the end stops it: a row shown earlier without a picture
+        // leaves the other rows within reach.
+        const bool pastEnd = at_ + 1 >= rows_.size();
+        if (pastEnd) {
             EtiBrowseStatus = true;
         } else {
             ++at_;
             db::Etiquet.Eti_Id = rows_.at(at_).Eti_Id;
         }
-        const bool atEnd = EtiBrowseStatus || db::Etiquet.Eti_Id == lastEtiId_;
+        const bool atEnd = pastEnd || db::Etiquet.Eti_Id == lastEtiId_;
         btnNext->setEnabled(!atEnd);
         btnLast->setEnabled(!atEnd);
         btnFirst->setEnabled(true);
@@ -283,13 +286,14 @@ void FmirlNC::btnNext_Click()
 void FmirlNC::btnPrev_Click()
 {
     step(QStringLiteral("MovePrev"), QStringLiteral("btnPrev_Click"), [this] {
-        if (at_ <= 0) {
+        const bool pastStart = at_ <= 0;
+        if (pastStart) {
             EtiBrowseStatus = true;
         } else {
             --at_;
             db::Etiquet.Eti_Id = rows_.at(at_).Eti_Id;
         }
-        const bool atStart = EtiBrowseStatus || db::Etiquet.Eti_Id == firstEtiId_;
+        const bool atStart = pastStart || db::Etiquet.Eti_Id == firstEtiId_;
         btnPrev->setEnabled(!atStart);
         btnFirst->setEnabled(!atStart);
         btnLast->setEnabled(true);

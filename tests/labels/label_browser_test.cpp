@@ -82,27 +82,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("buttons");
+        QTest::addColumn<int>("bare"); // the label without a picture (1 to 3), 0 for none
         QTest::newRow("one label") << 1 << ""
                                    << "1 / 1"
-                                   << "----";
+                                   << "----" << 0;
         QTest::newRow("two labels") << 2 << ""
                                     << "1 / 2"
-                                    << "--NL";
+                                    << "--NL" << 0;
         QTest::newRow("two, next") << 2 << "btnNext"
                                    << "2 / 2"
-                                   << "FP--";
+                                   << "FP--" << 0;
         QTest::newRow("two, next, first") << 2 << "btnNext btnFirst"
                                           << "1 / 2"
-                                          << "--NL";
+                                          << "--NL" << 0;
         QTest::newRow("three, last, previous") << 3 << "btnLast btnPrev"
                                                << "2 / 3"
-                                               << "FPNL";
+                                               << "FPNL" << 0;
         QTest::newRow("three, next, next") << 3 << "btnNext btnNext"
                                            << "3 / 3"
-                                           << "FP--";
+                                           << "FP--" << 0;
         QTest::newRow("three, last, previous, previous") << 3 << "btnLast btnPrev btnPrev"
                                                          << "1 / 3"
-                                                         << "--NL";
+                                                         << "--NL" << 0;
+        // A row shown without a picture stops no later step short of the other rows.
+        QTest::newRow("three, the first bare, next") << 3 << "btnNext"
+                                                     << "2 / 3"
+                                                     << "FPNL" << 1;
+        QTest::newRow("three, the second bare, next, first, next") << 3 << "btnNext btnFirst btnNext"
+                                                                   << "2 / 3"
+                                                                   << "FPNL" << 2;
+        QTest::newRow("three, the last bare, last, previous") << 3 << "btnLast btnPrev"
+                                                              << "2 / 3"
+                                                              << "FPNL" << 3;
     }
     void stepsWithItsCounterAndButtons()
     {
@@ -110,9 +121,11 @@ private Q_SLOTS:
         QFETCH(QString, clicks);
         QFETCH(QString, counter);
         QFETCH(QString, buttons);
+        QFETCH(int, bare);
         const Wine wines[] = {kPalmer2015, kLatour2018, kSolaia2020};
         for (int i = 0; i < labels; ++i)
-            addLabel(wines[i], pngBytes());
+            addLabel(wines[i],
+                     i + 1 == bare ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(pngBytes()));
         labels::FmirlNC w;
         showWindow(&w);
         for (const QString &name : clicks.split(u' ', Qt::SkipEmptyParts))
