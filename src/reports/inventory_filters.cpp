@@ -24,34 +24,36 @@ QVector<db::PickItem> items(const char *table, const QString &sql, const QVarian
 
 } // namespace
 
-QVector<db::PickItem> FillInvPays()
+QVector<db::PickItem> FillInvPays(qint32 owner)
 {
-    return items("Pays",
-                 QStringLiteral("SELECT Pays.PayLib, MIN(Pays.Pay_Id) FROM Pays INNER JOIN Solde ON "
-                                "Pays.Pay_Id = Solde.Pay_Id WHERE Solde.QtéCnt > 0 GROUP BY Pays.PayLib "
-                                "ORDER BY Pays.PayLib"),
-                 {}, true);
+    return items(
+        "Pays",
+        QStringLiteral("SELECT Pays.PayLib, MIN(Pays.Pay_Id) FROM Pays INNER JOIN Solde ON "
+                       "Pays.Pay_Id = Solde.Pay_Id WHERE Solde.Cli_Id = ? AND Solde.QtéCnt > 0 GROUP BY "
+                       "Pays.PayLib ORDER BY Pays.PayLib"),
+        {owner}, true);
 }
 
-QVector<db::PickItem> FillInvTerroir(qint32 countryId)
+QVector<db::PickItem> FillInvTerroir(qint32 owner, qint32 countryId)
 {
-    return items("Terroir",
-                 QStringLiteral("SELECT Terroir.TerLib, MIN(Terroir.Ter_Id) FROM Terroir INNER JOIN Solde ON "
-                                "Terroir.Ter_Id = Solde.Ter_Id WHERE Terroir.Pay_Id = ? AND Solde.QtéCnt > 0 "
-                                "GROUP BY Terroir.TerLib ORDER BY Terroir.TerLib"),
-                 {countryId}, true);
+    return items(
+        "Terroir",
+        QStringLiteral("SELECT Terroir.TerLib, MIN(Terroir.Ter_Id) FROM Terroir INNER JOIN Solde ON "
+                       "Terroir.Ter_Id = Solde.Ter_Id WHERE Solde.Cli_Id = ? AND Terroir.Pay_Id = ? AND "
+                       "Solde.QtéCnt > 0 GROUP BY Terroir.TerLib ORDER BY Terroir.TerLib"),
+        {owner, countryId}, true);
 }
 
-QVector<db::PickItem> FillInvApp(qint32 regionId)
+QVector<db::PickItem> FillInvApp(qint32 owner, qint32 regionId)
 {
     return items("App",
                  QStringLiteral("SELECT App.AppLib, MIN(App.App_Id) FROM App INNER JOIN Solde ON "
-                                "App.App_Id = Solde.App_Id WHERE App.Ter_Id = ? AND Solde.QtéCnt > 0 "
-                                "GROUP BY App.AppLib ORDER BY App.AppLib"),
-                 {regionId}, true);
+                                "App.App_Id = Solde.App_Id WHERE Solde.Cli_Id = ? AND App.Ter_Id = ? AND "
+                                "Solde.QtéCnt > 0 GROUP BY App.AppLib ORDER BY App.AppLib"),
+                 {owner, regionId}, true);
 }
 
-QVector<db::PickItem> FillInvCru(qint32 appellationId)
+QVector<db::PickItem> FillInvCru(qint32 owner, qint32 appellationId)
 {
     core::ErrTable = QStringLiteral("Cru");
     return db::queryRows<db::PickItem>(
@@ -59,8 +61,8 @@ QVector<db::PickItem> FillInvCru(qint32 appellationId)
             "SELECT DISTINCT Cru.CruLib, Cru.Cru_Id, Titre.TitLib, Art.ArtLib FROM Cru "
             "INNER JOIN Solde ON Cru.Cru_Id = Solde.Cru_Id "
             "LEFT JOIN Titre ON Titre.Tit_Id = Cru.Tit_Id LEFT JOIN Art ON Art.Art_Id = Cru.Art_Id "
-            "WHERE Cru.App_Id = ? AND Solde.QtéCnt > 0 ORDER BY Cru.CruLib, Cru.Cru_Id"),
-        {appellationId}, [](const QSqlQuery &q, db::PickItem &item) {
+            "WHERE Solde.Cli_Id = ? AND Cru.App_Id = ? AND Solde.QtéCnt > 0 ORDER BY Cru.CruLib, Cru.Cru_Id"),
+        {owner, appellationId}, [](const QSqlQuery &q, db::PickItem &item) {
             // A title "." is no title; a title not found counts as an empty one.
             const QString title = q.value(2).toString().trimmed();
             const QString article = q.value(3).toString().trimmed();

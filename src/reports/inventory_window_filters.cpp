@@ -63,7 +63,7 @@ void FInvt01::btnSelect_Click()
                 for (Pic *p : breaks)
                     showBox(p, false);
                 lblChkSTe->setText(u' ' + text("FInvt011540lab"));
-                fillList(cmbPays, FillInvPays());
+                fillList(cmbPays, FillInvPays(db::Client.Cli_Id));
             } else if (imgOptCou->state() == S::Chosen) {
                 for (QWidget *w : {static_cast<QWidget *>(cmbPays), static_cast<QWidget *>(cmbTer),
                                    static_cast<QWidget *>(lblTer), static_cast<QWidget *>(lblPays)})
@@ -120,7 +120,7 @@ void FInvt01::cmbPays_Click()
         clearLists({cmbTer, cmbCou, cmbApp, cmbCru});
         countryId_ = chosenId(cmbPays);
         regionId_ = appellationId_ = wineId_ = colourId_ = 0;
-        fillList(cmbTer, FillInvTerroir(countryId_));
+        fillList(cmbTer, FillInvTerroir(db::Client.Cli_Id, countryId_));
         core::CurPay = countryId_;
         core::CurTer = core::CurCat = core::CurApp = core::CurCru = 0;
         imgChkSPa->setState(S::Unchecked);
@@ -185,7 +185,7 @@ void FInvt01::cmbTer_Click()
         clearLists({cmbCou, cmbApp, cmbCru});
         regionId_ = chosenId(cmbTer);
         appellationId_ = wineId_ = colourId_ = 0;
-        fillList(cmbApp, FillInvApp(regionId_));
+        fillList(cmbApp, FillInvApp(db::Client.Cli_Id, regionId_));
         core::CurTer = regionId_;
         core::CurCat = core::CurApp = core::CurCru = 0;
         imgChkSPa->setState(S::Unchecked);
@@ -220,7 +220,7 @@ void FInvt01::cmbApp_Click()
             clearLists({cmbCou});
             colourId_ = 0;
             showBox(imgChkSCo, imgChkSCr->state() == S::Checked);
-            fillList(cmbCru, FillInvCru(appellationId_));
+            fillList(cmbCru, FillInvCru(db::Client.Cli_Id, appellationId_));
         } else {
             showBox(imgChkSCo, false);
             fillList(cmbCru, FillInvCruOfApp(appellationId_));

@@ -12,6 +12,8 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/texts.h"
+#include "db/owners.h"
+#include "db/stock_records.h"
 #include "frame/printer.h"
 #include "main/window_table.h"
 #include "racks/rack_layout_codec.h"
@@ -223,6 +225,57 @@ private Q_SLOTS:
             got = rows(w);
         });
         QCOMPARE(got, (QStringList{"Italie|Toscane|Chianti|Le Solaia|Rouge|2020|Magnum"}));
+    }
+
+    // The lists offer what the owner's inventory can show: the wines of the other owner's
+    // stock lines are left out at every level.
+    void offersTheOwnersStockOnly_data()
+    {
+        QTest::addColumn<qint32>("owner");
+        QTest::addColumn<QStringList>("countries");
+        QTest::addColumn<QStringList>("appellations"); // of Bordeaux
+        QTest::addColumn<QStringList>("wines");        // of Margaux
+        QTest::newRow("Martin") << cellar::kMartin << QStringList{"France", "Italie"}
+                                << QStringList{"Margaux"} << QStringList{"Château Palmer"};
+        QTest::newRow("Dupont") << cellar::kDupont << QStringList{"France"}
+                                << QStringList{"Margaux", "Pauillac"}
+                                << QStringList{"Château Giscours", "Château Palmer"};
+    }
+    void offersTheOwnersStockOnly()
+    {
+        QFETCH(qint32, owner);
+        QFETCH(QStringList, countries);
+        QFETCH(QStringList, appellations);
+        QFETCH(QStringList, wines);
+        // Dupont's Giscours, beside Martin's Palmer in Margaux.
+        addRow(QStringLiteral("Solde"),
+               {{QStringLiteral("Cli_Id"), cellar::kDupont},
+                {QStringLiteral("Pay_Id"), cellar::kFrance},
+                {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                {QStringLiteral("App_Id"), cellar::kMargaux},
+                {QStringLiteral("Cru_Id"),
+                 addWine(QStringLiteral("Giscours"), cellar::kBordeaux, cellar::kMargaux)},
+                {QStringLiteral("Cat_Id"), cellar::kRed},
+                {QStringLiteral("Mil_Id"), cellar::k2018},
+                {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                {QStringLiteral("QtéCnt"), 1}});
+        db::Client.Cli_Id = owner;
+        db::ClientFindId(db::Client);
+        QStringList offered[4];
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.btnSelect);
+            offered[0] = items(w.cmbPays);
+            pick(&w, w.cmbPays, QStringLiteral("France"));
+            offered[1] = items(w.cmbTer);
+            pick(&w, w.cmbTer, QStringLiteral("Bordeaux"));
+            offered[2] = items(w.cmbApp);
+            pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+            offered[3] = items(w.cmbCru);
+        });
+        QCOMPARE(offered[0], countries);
+        QCOMPARE(offered[1], QStringList{"Bordeaux"});
+        QCOMPARE(offered[2], appellations);
+        QCOMPARE(offered[3], wines);
     }
 
     void keepsTheOptionsForTheNextOpening()
