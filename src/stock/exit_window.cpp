@@ -351,6 +351,12 @@ void Fmirl9::Form_Load()
 
 void Fmirl9::preselect()
 {
+    // A list whose single item the cascade above chose already keeps it: its handler has
+    // filled what lies below and given its messages once.
+    const auto choose = [](PickBox *list, const QString &label) {
+        const int at = list->findTrimmed(label);
+        if (at != list->listIndex()) list->setListIndex(at);
+    };
     db::SoldeRow &line = db::Solde;
     line.Sol_Id = core::PickSol;
     db::SoldeFindId(line);
@@ -367,23 +373,23 @@ void Fmirl9::preselect()
     db::TerroirFindId(db::Terroir);
     const qint32 wine = line.Cru_Id, container = line.Cnt_Id, vintage = line.Mil_Id;
     const QString region = db::Terroir.TerLib.str().trimmed(), appellation = db::App.AppLib.str().trimmed();
-    cmbPays->setListIndex(cmbPays->findTrimmed(db::Pays.PayLib.str()));
-    cmbTer->setListIndex(cmbTer->findTrimmed(region));
-    cmbApp->setListIndex(cmbApp->findTrimmed(appellation));
+    choose(cmbPays, db::Pays.PayLib.str());
+    choose(cmbTer, region);
+    choose(cmbApp, appellation);
     db::Cru.Cru_Id = wine;
     db::CruFindId(db::Cru);
     db::Titre.Tit_Id = db::Cru.Tit_Id;
     db::Art.Art_Id = db::Cru.Art_Id;
     db::TitreFindId(db::Titre);
     db::ArtFindId(db::Art);
-    cmbCru->setListIndex(cmbCru->findTrimmed(db::Cru.CruLib.str()));
-    if (!cmbCou->hasSelection()) cmbCou->setListIndex(cmbCou->findTrimmed(colour));
+    choose(cmbCru, db::Cru.CruLib.str());
+    choose(cmbCou, colour);
     db::Cont.Cnt_Id = container;
     db::ContFindId(db::Cont);
-    if (!cmbCnt->hasSelection()) cmbCnt->setListIndex(cmbCnt->findTrimmed(db::CntLibLang));
+    choose(cmbCnt, db::CntLibLang);
     db::Mill.Mil_Id = vintage;
     db::MillFindId(db::Mill);
-    if (!cmbMil->hasSelection()) cmbMil->setListIndex(cmbMil->findTrimmed(db::Mill.MilLib.str()));
+    choose(cmbMil, db::Mill.MilLib.str());
     core::FormCode = QStringLiteral("S9");
 }
 

@@ -2,10 +2,14 @@
 
 #include "core/globals.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCollator>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace stock {
 
@@ -42,7 +46,62 @@ PickBox::PickBox(const QString &name, bool editable, bool sorted, QWidget *paren
             if (currentIndex() >= 0) dropSelectionKeepingText();
         });
     }
-    connect(this, &QComboBox::activated, this, [this] { Q_EMIT chosen(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        keyed_ = keying_;
+        if (!keying_) Q_EMIT chosen();
+    });
+}
+
+void PickBox::keyPressEvent(QKeyEvent *event)
+{
+    if (isEditable() || view()->isVisible()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (keyed_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        chooseKeyed();
+        return;
+    }
+    keying_ = true;
+    // A space typed within a name goes on with the search rather than opening the popup.
+    const bool searching = searched_.isValid() && searched_.elapsed() < QApplication::keyboardInputInterval();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && searching) {
+        // As the list searches a letter typed: through its view, which keeps what was typed.
+        QAbstractItemView *items = view();
+        items->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
+        items->keyboardSearch(event->text());
+        const int found = items->currentIndex().row();
+        if (found >= 0 && found != currentIndex()) {
+            setCurrentIndex(found);
+            Q_EMIT activated(found);
+        }
+        event->accept();
+    } else {
+        QComboBox::keyPressEvent(event);
+    }
+    keying_ = false;
+    if (!event->text().trimmed().isEmpty() || event->key() == Qt::Key_Space)
+        searched_.start();
+    else
+        searched_.invalidate();
+}
+
+bool PickBox::focusNextPrevChild(bool next)
+{
+    // Tab chooses the item reached before it leaves: the choice may send the focus on itself.
+    if (keyed_) {
+        chooseKeyed();
+        if (QApplication::focusWidget() != this) return true;
+    }
+    return QComboBox::focusNextPrevChild(next);
+}
+
+void PickBox::chooseKeyed()
+{
+    if (!keyed_) return;
+    keyed_ = false;
+    if (currentIndex() >= 0) Q_EMIT chosen();
 }
 
 void PickBox::dropSelectionKeepingText()
@@ -64,9 +123,11 @@ void PickBox::showStart()
 void PickBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    // Not while a popup or another window has the keyboard: the user comes back to the text.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
-        showStart();
+    // Not while a popup or another window has the keyboard: the user comes back to the list.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+    showStart();
+    // Once the focus has settled where the user sent it: the choice may move it on.
+    if (keyed_) QTimer::singleShot(0, this, [this] { chooseKeyed(); });
 }
 
 void PickBox::changeEvent(QEvent *event)
@@ -85,6 +146,7 @@ void PickBox::changeEvent(QEvent *event)
 
 void PickBox::setListIndex(int index)
 {
+    keyed_ = false;
     if (index < 0 || index >= count()) {
         const QSignalBlocker block(this);
         setCurrentIndex(-1);
@@ -106,6 +168,7 @@ void PickBox::setListIndex(int index)
 
 void PickBox::clear()
 {
+    keyed_ = false;
     const QSignalBlocker block(this);
     QComboBox::clear();
     if (isEditable()) lineEdit()->clear();

@@ -9,6 +9,7 @@
 #include "stock/control_events.h"
 #include "stock/pick_box.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -89,6 +90,44 @@ private Q_SLOTS:
             b.addLabel(i);
         QCOMPARE(latestFirst ? b.insertLatestFirst(label) : b.insertOrdered(label), at);
         QCOMPARE(b.itemText(at), label);
+    }
+
+    // The letters of a name, its space included, all go to the pick-only list they are typed
+    // in; the item reached is chosen once, when the user presses Enter or leaves with Tab.
+    void aNameTypedInAPickOnlyListIsChosenOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosenItem");
+        QTest::newRow("Enter") << "Les C" << int(Qt::Key_Return) << "Les Carmes";
+        QTest::newRow("Tab") << "bou" << int(Qt::Key_Tab) << "Bourgogne";
+    }
+    void aNameTypedInAPickOnlyListIsChosenOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, chosenItem);
+        QDialog window;
+        auto *b = new PickBox(QStringLiteral("cmbTer"), false, false, &window);
+        auto *next = new QLineEdit(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(b);
+        layout->addWidget(next);
+        for (const char *label : {"Bordeaux", "Bourgogne", "Les Aubiers", "Les Carmes"})
+            b->addLabel(QLatin1String(label));
+        QStringList chosen;
+        connect(b, &PickBox::chosen, b, [&] { chosen << b->text(); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        b->setFocus();
+        entrytest::keys(b, typed);
+        QVERIFY(!b->view()->isVisible());
+        QCOMPARE(b->text(), chosenItem);
+        QVERIFY(chosen.isEmpty());
+        QTest::keyClick(b, Qt::Key(key));
+        QCOMPARE(chosen, QStringList{chosenItem});
+        QTest::qWait(10);
+        QCOMPARE(chosen, QStringList{chosenItem});
     }
 
     void theChoiceHandlerRunsOnAChoice()

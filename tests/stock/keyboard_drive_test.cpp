@@ -1,0 +1,138 @@
+// The exit window and the wine card driven by keyboard alone on the demonstration cellar, as
+// a new user meets them: each name typed into its list and Tab, through to what is saved.
+
+#include "exit_driver.h"
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "core/globals.h"
+#include "core/selection.h"
+#include "core/texts.h"
+#include "db/connection.h"
+#include "db/open_all_tables.h"
+#include "stock/exit_window.h"
+#include "stock/pick_box.h"
+#include "stock/wine_card.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace exittest;
+
+namespace {
+
+// The demonstration cellar open in English for its owner, without rack plans.
+void openDemonstration()
+{
+    freshCellar();
+    mirltest::useLanguage(QStringLiteral("English"));
+    core::LoadSharedTexts();
+    cellar::useDemonstration();
+    db::CloseAllTables();
+    core::CurCli = 1;
+    db::OpenAllTables();
+    core::PlanOn = false;
+}
+
+QString focused()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Each field in its turn, as the focus reaches it: what is typed into it, then Tab.
+void typeInTurn(QWidget *w, const QList<std::pair<QString, QString>> &steps)
+{
+    for (const auto &[name, typed] : steps) {
+        QTRY_COMPARE(focused(), name);
+        type(w, typed);
+        press(w, Qt::Key_Tab);
+    }
+}
+
+QString stockLine(const QString &columns)
+{
+    return cell(QStringLiteral("SELECT %1 FROM Solde WHERE Sol_Id = 1").arg(columns)).toString();
+}
+
+} // namespace
+
+class TestExitKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { openDemonstration(); }
+
+    void namesTypedThroughToTheSave()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        // Margaux holds one wine and that wine one colour: both choose themselves.
+        typeInTurn(&w, {{"cmbPays", "France"},
+                        {"cmbTer", "Bordeaux"},
+                        {"cmbApp", "Margaux"},
+                        {"cmbCru", "Les Aubiers"},
+                        {"cmbCou", "Red"},
+                        {"cmbCnt", "Bottle"},
+                        {"cmbMil", "2015"},
+                        {"cmbTSo", "Drunk"},
+                        {"txtQte", "2"}});
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("10"));
+        // Tab on to Save, and Space.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != w.btnEnregistrer; ++i)
+            press(&w, Qt::Key_Tab);
+        press(&w, Qt::Key_Space);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        // Two bottles of Les Aubiers 2015 drunk.
+        QCOMPARE(
+            cell(QStringLiteral("SELECT Cru_Id || ' ' || Cnt_Id || ' ' || Mil_Id || ' ' || QtéCnt || ' ' || "
+                                "TSr_Id FROM Sortie ORDER BY MvS_Id DESC"))
+                .toString(),
+            QStringLiteral("1 1 4 2 1"));
+        QCOMPARE(stockLine(QStringLiteral("QtéCnt")), QStringLiteral("10"));
+    }
+};
+MIRL_TEST_CLASS(TestExitKeyboard)
+
+class TestWineCardKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { openDemonstration(); }
+
+    void namesTypedThenTheDrinkingWindowSaved()
+    {
+        stock::Fmirl4 w;
+        showWindow(&w);
+        // The wine, its colour and then its container choose themselves.
+        typeInTurn(
+            &w, {{"cmbPays", "France"}, {"cmbTer", "Bordeaux"}, {"cmbApp", "Margaux"}, {"cmbMil", "2015"}});
+        QTRY_COMPARE(focused(), QStringLiteral("cmbCnt"));
+        QCOMPARE(w.cmbCru->currentText(), QStringLiteral("Les Aubiers"));
+        QCOMPARE(w.lblQte->text(), QStringLiteral("12"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != w.txtApoD; ++i)
+            press(&w, Qt::Key_Tab);
+        // A year's fourth digit moves on to the next box; each change is confirmed as it leaves.
+        const QList<std::pair<QLineEdit *, QString>> years = {
+            {w.txtApoD, "2026"}, {w.txtApoF, "2030"}, {w.txtGarde, "2038"}};
+        for (const auto &[box, year] : years) {
+            QCOMPARE(QApplication::focusWidget(), box);
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            type(&w, year);
+        }
+        if (QApplication::focusWidget() == w.txtGarde) press(&w, Qt::Key_Tab);
+        QCOMPARE(mirltest::shownWindows().size(), 3);
+        QCOMPARE(stockLine(QStringLiteral("MntOri || ' ' || QtéCnd")), QStringLiteral("2026.203 2038"));
+    }
+};
+MIRL_TEST_CLASS(TestWineCardKeyboard)
+
+#include "keyboard_drive_test.moc"
