@@ -154,14 +154,22 @@ int rowHeight(const QListWidget *list)
 class WholeRows : public QObject
 {
 public:
-    explicit WholeRows(QListWidget *list) : QObject(list), list_(list) { list->installEventFilter(this); }
+    explicit WholeRows(QListWidget *list) : QObject(list), list_(list)
+    {
+        list->installEventFilter(this);
+        list->horizontalScrollBar()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (fitting_) return false;
         // Its place, and the font of its size that the resizer gives it after its place.
-        if (watched == list_ && !fitting_ &&
-            (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        if (watched == list_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+            fit();
+        // Rows too wide for it bring a scroll bar under them, which takes a row's room.
+        if (watched == list_->horizontalScrollBar() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide))
             fit();
         return false;
     }

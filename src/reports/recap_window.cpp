@@ -121,6 +121,7 @@ void Fmirl50::buildControls()
         box->setObjectName(QLatin1String(list));
         box->setFont(fixed);
         box->setGeometry(core::pxRect(30, 450, width - 60, 4950));
+        frame::ShowWholeRows(box);
         // The three figures' headings stand over their columns, right-aligned.
         const QFontMetrics metrics(fixed);
         const int x0 = core::px(30) + box->frameWidth() + 4;
