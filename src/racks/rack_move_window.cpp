@@ -284,7 +284,7 @@ void FmirlZ2::drawSide(int side)
     if (fixed_ && side == 1)
         scrollD_->setMaximumHeight(pcbD->sizeHint().height() + 2 * scrollD_->frameWidth() +
                                    scrollD_->horizontalScrollBar()->sizeHint().height());
-    const QString places = PlacesText(CountPlaces(r), text("0580lab"), core::LangName);
+    const QString places = RackPlacesText(CountPlaces(r), kSection, core::LangName);
     const int bottles = side == 0 ? left_.bottles : right_.bottles;
     (side == 0 ? lblNbBtlG : lblNbBtlD)->setText(QString::number(bottles) + places.mid(1));
     address(side)->clear();

@@ -1,5 +1,7 @@
 #include "racks/rack_plan_layout.h"
 
+#include "core/texts.h"
+
 #include <cmath>
 
 namespace racks {
@@ -109,7 +111,9 @@ int CountPlaces(const QVector<RngLayoutRow> &rows)
     return n;
 }
 
-QString PlacesText(int count, const QString &word, const QString &language)
+namespace {
+
+QString pluralByRule(const QString &word, const QString &language)
 {
     QString plural = word;
     if (language == u"Italian") {
@@ -117,7 +121,25 @@ QString PlacesText(int count, const QString &word, const QString &language)
     } else {
         plural += language == u"Dutch" ? QStringLiteral("sen") : QStringLiteral("s");
     }
+    return plural;
+}
+
+QString countText(int count, const QString &plural)
+{
     return QStringLiteral("0 / ") + QString::number(count) + u' ' + plural;
+}
+
+} // namespace
+
+QString PlacesText(int count, const QString &word, const QString &language)
+{
+    return countText(count, pluralByRule(word, language));
+}
+
+QString RackPlacesText(int count, const QString &section, const QString &language)
+{
+    const QString byRule = pluralByRule(core::ResString(section + QStringLiteral("0580lab")), language);
+    return countText(count, core::ResString(section + QStringLiteral("0581lab"), byRule));
 }
 
 QString ColourText(qint32 colour)

@@ -48,6 +48,10 @@ int CountPlaces(const QVector<RngLayoutRow> &rows);
 // "0 / n places": the word made plural as the language does ("e" in place of the last
 // letter in Italian, where an empty word stays empty; "sen" added in Dutch, "s" otherwise).
 QString PlacesText(int count, const QString &word, const QString &language);
+// The same for a rack window's section: its word "0580lab" in the plural that the language
+// file gives as "0581lab" (the rule above cannot make the plural of every language's word:
+// "Platz", "lugar", "posto"), or made by the rule when the file gives none.
+QString RackPlacesText(int count, const QString &section, const QString &language);
 
 // The colour of a pixel as the plans test it: upper-case hexadecimal of 0x00BBGGRR.
 QString ColourText(qint32 colour);

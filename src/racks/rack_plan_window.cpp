@@ -229,7 +229,7 @@ void FmirlZ1::showRack()
                 RngRows[row].Cells[cell].Colour = kPickedCell;
         }
     }
-    const QString places = PlacesText(CountPlaces(RngRows), text("0580lab"), core::LangName);
+    const QString places = RackPlacesText(CountPlaces(RngRows), kind().section, core::LangName);
     lblNbBtl->setText(QString::number(db::RngViewState.RowCount) + places.mid(1));
     draw();
     lblAdr->clear();

@@ -122,8 +122,7 @@ void FmirlY::load()
         if (!walls) return;
         style.kind = PlanStyle::Kind::FixedPlan;
         style.walls = *walls;
-        lblNbBtl->setText(PlacesText(CountPlaces(RngRows), core::ResString(QStringLiteral("FmirlZ20580lab")),
-                                     core::LangName));
+        lblNbBtl->setText(RackPlacesText(CountPlaces(RngRows), QStringLiteral("FmirlZ2"), core::LangName));
     }
     pcbRng->showPlan(RngLayout, RngRows, FinishedPlanSize(RngLayout, RngRows), style,
                      ColumnHeadings(RngLayout, RngRows, false));

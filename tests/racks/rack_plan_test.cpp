@@ -1,6 +1,7 @@
 // The rack plans: offsets and labels as the drawing leaves them, and what each pixel of a
 // drawn plan shows.
 
+#include "support/program_folder.h"
 #include "support/test_main.h"
 
 #include "racks/rack_layout_codec.h"
@@ -205,6 +206,38 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, text);
         QCOMPARE(PlacesText(12, word, language), text);
+    }
+
+    // The windows' counts take the plural the language file gives, where the rule above
+    // would write "Platzs", "lugars" or "poste".
+    void writesTheCountInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German bottles") << "German"
+                                        << "FmirlZ1"
+                                        << "0 / 12 Flaschen";
+        QTest::newRow("German places") << "German"
+                                       << "FmirlZ2"
+                                       << "0 / 12 Plätze";
+        QTest::newRow("Portuguese places") << "Portuguese"
+                                           << "FmirlZ2"
+                                           << "0 / 12 lugares";
+        QTest::newRow("Italian places") << "Italian"
+                                        << "FmirlZ2"
+                                        << "0 / 12 posti";
+        QTest::newRow("English places") << "English"
+                                        << "FmirlZ2"
+                                        << "0 / 12 places";
+    }
+    void writesTheCountInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, section);
+        QFETCH(QString, text);
+        mirltest::useLanguage(language);
+        QCOMPARE(RackPlacesText(12, section, language), text);
     }
 };
 
