@@ -5,23 +5,29 @@
 // caption or button over another, lists showing whole rows and a title of its own; each page of
 // its tabs alike.
 //
-// With MIRL_WINDOW_SHOTS naming a folder, each window met is also saved there as a picture of
-// its own (<language>/<window>.png) and listed with its title and flags in
-// <language>/windows.txt, to be looked at. On a display as a user has one, for one language:
+// With MIRL_WINDOW_SHOTS naming a folder, each window met on the demonstration cellar is also
+// saved there as a picture of its own (<language>/<window>.png) and listed with its title and
+// flags in <language>/windows.txt, to be looked at. On a display as a user has one:
 //   MIRL_WINDOW_SHOTS=<folder> QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24"
-//   tests/test_main --class TestEveryWindowInEveryLanguage opensWithEveryText:German
+//   tests/test_main --class TestEveryWindowOnTheDemonstrationCellar opensWhole:German
 
 #include "main_fixture.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "core/callbacks.h"
 #include "core/globals.h"
 #include "core/texts.h"
+#include "db/connection.h"
+#include "db/large_values.h"
+#include "db/open_all_tables.h"
+#include "db/racks.h"
 #include "frame/frame.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
+#include "stock/rekey_state.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -194,10 +200,10 @@ void saveShot(const QString &folder, const QString &language, const QString &nam
 
 } // namespace
 
-class TestEveryWindowInEveryLanguage : public QObject
+// Opens every window of the window table in turn, each as its opener shows it on a default
+// input, checks what it shows and closes it as the user would.
+class WindowVisit : public QObject
 {
-    Q_OBJECT
-
     // A window the watcher could not close (it ignores Escape) is hidden after a while,
     // which ends its modal loop, so that one window cannot hold the whole visit.
     QTimer stuck_;
@@ -224,14 +230,14 @@ class TestEveryWindowInEveryLanguage : public QObject
         }
     }
 
-private Q_SLOTS:
-    void initTestCase()
+protected:
+    void startUnsticking()
     {
         connect(&stuck_, &QTimer::timeout, this, [this] { unstick(); });
         stuck_.start(100);
     }
 
-    void opensWithEveryText_data()
+    static void languages()
     {
         QTest::addColumn<QString>("language");
         const QStringList languages =
@@ -239,11 +245,19 @@ private Q_SLOTS:
         for (const QString &language : languages)
             QTest::newRow(qPrintable(language)) << language;
     }
-    void opensWithEveryText()
+
+    // The visit in the language, on the small cellar of the tests or on the demonstration
+    // cellar, whose racks the rack windows open on; with `shots`, the pictures saved there.
+    void visit(const QString &language, bool demonstration, const QString &shots = {})
     {
-        QFETCH(QString, language);
         freshFolder();
-        makeCellar(Cellar::Full);
+        if (demonstration) {
+            cellar::useDemonstration();
+            db::CloseAllTables();
+            db::OpenAllTables();
+        } else {
+            makeCellar(Cellar::Full);
+        }
         mirltest::useLanguage(language);
         core::ClearSharedTexts();
         core::LoadSharedTexts();
@@ -257,10 +271,19 @@ private Q_SLOTS:
         QStringList visited;
         QStringList cut;
         QStringList misplaced;
-        const QString shots = qEnvironmentVariable("MIRL_WINDOW_SHOTS");
         for (const QString &name : mainwin::windowNames()) {
             if (!mainwin::hasWindow(name)) continue;
             window = name;
+            // The rack windows open on the rack in hand: the demonstration's plain rack, or its
+            // fixed-model one for the fixed models' windows.
+            if (demonstration) {
+                const bool fixedModel = name.startsWith(QLatin1String("FmirlZ")) && name.size() == 8;
+                db::RngTmpPath = db::rngTmpPath();
+                db::Rng.Nom = fixedModel ? QStringLiteral("Armoire") : QStringLiteral("Cellier");
+                db::RngFindNom(db::Rng, true);
+                // The move window moves between two racks: here within that one.
+                stock::RngNomG = stock::RngNomD = db::Rng.Nom.trimmed();
+            }
             mirltest::whenShown(QString(), [&](QWidget *shown) {
                 // The frame gives a window the program's button font when it is activated.
                 if (shown->findChild<frame::Frame *>()) frame::SetFormFonts(shown);
@@ -299,6 +322,44 @@ private Q_SLOTS:
                  qPrintable(language + QStringLiteral(" misplaced:\n") + misplaced.join(u'\n')));
     }
 };
+
+class TestEveryWindowInEveryLanguage : public WindowVisit
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { startUnsticking(); }
+
+    void opensWithEveryText_data() { languages(); }
+    void opensWithEveryText()
+    {
+        QFETCH(QString, language);
+        visit(language, false);
+    }
+};
 MIRL_TEST_CLASS(TestEveryWindowInEveryLanguage)
+
+// The same visit on the demonstration cellar, as a new user first meets the windows: lists
+// of many rows, the racks' plans.
+class TestEveryWindowOnTheDemonstrationCellar : public WindowVisit
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { startUnsticking(); }
+
+    void opensWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("German") << QStringLiteral("German");
+    }
+    void opensWhole()
+    {
+        QFETCH(QString, language);
+        visit(language, true, qEnvironmentVariable("MIRL_WINDOW_SHOTS"));
+    }
+};
+MIRL_TEST_CLASS(TestEveryWindowOnTheDemonstrationCellar)
 
 #include "every_window_test.moc"
