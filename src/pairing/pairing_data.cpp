@@ -1,5 +1,6 @@
 #include "pairing/pairing_data.h"
 
+#include "core/code_page.h"
 #include "db/connection.h"
 #include "db/food_pairings.h"
 #include "db/language_columns.h"
@@ -171,9 +172,37 @@ int RemovePairing(const db::CruMetRow &pairing)
 
 QByteArray RecipeOf(qint32 dish)
 {
-    const QVariant value = db::scalar(QStringLiteral("SELECT MetRec FROM Met WHERE Met_Id = ?"), {dish});
-    if (value.typeId() == QMetaType::QByteArray) return value.toByteArray();
-    return value.toString().toUtf8();
+    // The bytes as stored, whatever they encode: a recipe kept as 8-bit text reaches the
+    // editor unchanged, which reads it in its code page; read as text it would lose them.
+    return db::scalar(QStringLiteral("SELECT CAST(MetRec AS BLOB) FROM Met WHERE Met_Id = ?"), {dish})
+        .toByteArray();
+}
+
+QByteArray RecipeTitleTemplate(const QString &label)
+{
+    // The label in the 8-bit page the template declares; a character that page lacks goes
+    // as its Unicode number, with "?" for readers that know none.
+    QByteArray title;
+    for (const QChar qc : label.trimmed()) {
+        const char16_t c = qc.unicode();
+        if (c < 0x20) continue;
+        if (c == u'\\' || c == u'{' || c == u'}') title += '\\';
+        if (const unsigned char b = core::toWindows1252(c))
+            title += char(b);
+        else
+            title += "\\u" + QByteArray::number(c > 0x7FFF ? int(c) - 0x10000 : int(c)) + '?';
+    }
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}{\\f1\\fnil\\fcharset0 MS Sans "
+           "Serif;}}\r\n"
+           "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
+           "\\viewkind4\\uc1\\pard\\qc\\cf1\\lang1036\\b\\f0\\fs24 " +
+           title +
+           "\r\n"
+           "\\par \\pard\\b0\r\n"
+           "\\par\r\n"
+           "\\par \\cf0\\b0\\f1\\fs17\r\n"
+           "\\par }" +
+           QByteArray(1, '\0') + "\r\n";
 }
 
 bool HasRecipe(qint32 dish)

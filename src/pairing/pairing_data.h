@@ -64,6 +64,9 @@ int RemovePairing(const db::CruMetRow &pairing);
 
 // The recipe of the dish: its stored bytes (empty when it has none).
 QByteArray RecipeOf(qint32 dish);
+// The RTF of an empty recipe that gives the dish's label as a centred bold title, in
+// 8-bit text of the Windows-1252 page.
+QByteArray RecipeTitleTemplate(const QString &label);
 bool HasRecipe(qint32 dish);
 // Writes the recipe of the dish into the work file (recette.rtf), whole.
 void WriteRecipeFile(qint32 dish);

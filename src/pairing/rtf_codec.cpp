@@ -1019,19 +1019,4 @@ void readRecipe(const QByteArray &bytes, QTextDocument &doc)
     c.endEditBlock();
 }
 
-QByteArray titleTemplate(const QString &label)
-{
-    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}{\\f1\\fnil\\fcharset0 MS Sans "
-           "Serif;}}\r\n"
-           "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
-           "\\viewkind4\\uc1\\pard\\qc\\cf1\\lang1036\\b\\f0\\fs24 " +
-           escaped(label.trimmed()) +
-           "\r\n"
-           "\\par \\pard\\b0\r\n"
-           "\\par\r\n"
-           "\\par \\cf0\\b0\\f1\\fs17\r\n"
-           "\\par }" +
-           QByteArray(1, '\0') + "\r\n";
-}
-
 } // namespace pairing

@@ -33,7 +33,4 @@ void readRtf(const QByteArray &rtf, QTextDocument &doc);
 // otherwise (UTF-8, or Windows-1252 when they are not valid UTF-8).
 void readRecipe(const QByteArray &bytes, QTextDocument &doc);
 
-// The RTF of an empty recipe that gives the dish's label as a centred bold title.
-QByteArray titleTemplate(const QString &label);
-
 } // namespace pairing

@@ -10,6 +10,7 @@
 #include "db/table_state.h"
 #include "db/transaction.h"
 #include "db/typed_query.h"
+#include "pairing/pairing_data.h"
 
 #include <QLocale>
 
@@ -182,25 +183,16 @@ RefEditOutcome SaveReferenceEdit(const RefEditDraft &draft)
 
 void PrepareRecipeFile(qint32 dishId, bool titleWhenEmpty)
 {
-    const QString path = db::recetteRtfPath();
-    QByteArray recipe =
-        db::scalar(QStringLiteral("SELECT MetRec FROM Met WHERE Met_Id = ?"), {dishId}).toString().toUtf8();
+    // The stored bytes go over unchanged, and their count decides whether the recipe is
+    // taken as empty.
+    QByteArray recipe = pairing::RecipeOf(dishId);
     if (titleWhenEmpty && recipe.size() < 158) {
         QString dish =
             db::scalar(QStringLiteral("SELECT MetLib FROM Met WHERE Met_Id = ?"), {dishId}).toString();
         db::UnescapeApos(dish);
-        const QString crlf = QStringLiteral("\r\n");
-        const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}"
-                                           "{\\f1\\fnil\\fcharset0 MS Sans Serif;}}") +
-                            crlf + QStringLiteral("{\\colortbl ;\\red0\\green0\\blue0;}") + crlf +
-                            QStringLiteral("\\viewkind4\\uc1\\pard\\qc\\cf1\\lang1036\\b\\f0\\fs24 ") +
-                            dish.trimmed() + crlf + QStringLiteral("\\par \\pard\\b0") + crlf +
-                            QStringLiteral("\\par") + crlf + QStringLiteral("\\par \\cf0\\b0\\f1\\fs17") +
-                            crlf + QStringLiteral("\\par }") + QChar(0) + crlf;
-        // Single-byte text in work files is Latin-1.
-        recipe = rtf.toLatin1();
+        recipe = pairing::RecipeTitleTemplate(dish);
     }
-    db::writeWorkFile(path, recipe);
+    pairing::writeRecipeWorkFile(recipe);
 }
 
 } // namespace wines

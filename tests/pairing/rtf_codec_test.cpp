@@ -4,6 +4,7 @@
 #include "rtf_inputs.h"
 #include "support/test_main.h"
 
+#include "pairing/pairing_data.h"
 #include "pairing/rtf_codec.h"
 
 #include <QBuffer>
@@ -186,8 +187,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
-        QTest::newRow("title template") << pairing::titleTemplate(QStringLiteral("Tarte {aux} pommes\\"))
-                                        << QStringLiteral("Tarte {aux} pommes\\\n\n\n");
+        QTest::newRow("title template")
+            << pairing::RecipeTitleTemplate(QStringLiteral("Tarte {aux} pommes\\"))
+            << QStringLiteral("Tarte {aux} pommes\\\n\n\n");
         QTest::newRow("wordpad") << rtfSeed("wordpad.rtf")
                                  << QStringLiteral(
                                         "Crème brûlée\nFaire chauffer le lait\t10 min\npuis ajouter");
@@ -225,7 +227,7 @@ private Q_SLOTS:
 
     void theTitleTemplateShowsACentredBoldTitle()
     {
-        auto doc = read(pairing::titleTemplate(QStringLiteral("  Sole meunière ")));
+        auto doc = read(pairing::RecipeTitleTemplate(QStringLiteral("  Sole meunière ")));
         const QTextBlock title = doc->begin();
         QCOMPARE(title.text(), QStringLiteral("Sole meunière"));
         QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);

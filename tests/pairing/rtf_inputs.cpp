@@ -1,5 +1,6 @@
 #include "rtf_inputs.h"
 
+#include "pairing/pairing_data.h"
 #include "pairing/rtf_codec.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ QList<QByteArray> rtfSeeds()
         QFile f(dir.filePath(name));
         if (f.open(QIODevice::ReadOnly)) seeds << f.readAll();
     }
-    seeds << editorOutput() << pairing::titleTemplate(QStringLiteral("Sole meunière"));
+    seeds << editorOutput() << pairing::RecipeTitleTemplate(QStringLiteral("Sole meunière"));
     return seeds;
 }
 

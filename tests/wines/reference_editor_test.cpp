@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "db/large_values.h"
+#include "pairing/pairing_data.h"
 #include "wines/reference_editor_window.h"
 #include "wines/reference_lists_state.h"
 
@@ -19,6 +21,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using db::RefKind;
 using winetest::cell;
@@ -222,6 +226,56 @@ private Q_SLOTS:
             QStringLiteral("SELECT AppLib || '|' || AppLab || '|' || Ter_Id FROM App WHERE App_Id = ?");
         QCOMPARE(text(row, {p.app}), QStringLiteral("Zenda|Ze|%1").arg(p.ter));
         QCOMPARE(text(row, {other}).section(u'|', 2), QString::number(cellar::kBordeaux));
+    }
+
+    // A recipe reaches the recipe editor as its bytes are stored, 8-bit text included, and
+    // shows in its code page; with the title option, one shorter than 158 bytes (bytes, not
+    // characters) gives way to the title of the dish.
+    void aRecipeGoesToTheEditorAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("titleOption");
+        QTest::addColumn<bool>("titled");
+        QTest::addColumn<QString>("shown");
+        const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Cr\xe8me br\xfbl\xe9"
+                               "e\\par ";
+        QTest::newRow("8-bit text") << QByteArray("Cr\xe8me br\xfbl\xe9"
+                                                  "e")
+                                    << false << false << QStringLiteral("Crème brûlée");
+        QTest::newRow("8-bit RTF of 158 bytes") << rtf + QByteArray(157 - rtf.size(), 'x') + '}' << true
+                                                << false << QStringLiteral("Crème brûlée");
+        QTest::newRow("8-bit RTF of 157 bytes") << rtf + QByteArray(156 - rtf.size(), 'x') + '}' << true
+                                                << true << QStringLiteral("Œufs {brouillés}");
+    }
+    void aRecipeGoesToTheEditorAsStored()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, titleOption);
+        QFETCH(bool, titled);
+        QFETCH(QString, shown);
+        prepare();
+        core::TitRecOn = titleOption;
+        const QString dishLabel = QStringLiteral("Œufs {brouillés}");
+        const qint32 type =
+            cellar::addRow(QStringLiteral("TypMet"), {{QStringLiteral("TMtLib"), QStringLiteral("Tapas")}});
+        const qint32 dish = cellar::addRow(
+            QStringLiteral("Met"), {{QStringLiteral("MetLib"), dishLabel}, {QStringLiteral("TMt_Id"), type}});
+        db::exec(QStringLiteral("UPDATE Met SET MetRec = CAST(? AS TEXT) WHERE Met_Id = ?"), {stored, dish});
+        QCOMPARE(text(QStringLiteral("SELECT typeof(MetRec) FROM Met WHERE Met_Id = ?"), {dish}),
+                 QStringLiteral("text"));
+        QByteArray handed;
+        QString firstLine;
+        mirltest::whenShown(QStringLiteral("FAMV07"), [&handed, &firstLine](QWidget *d) {
+            handed = db::readWorkFile(db::recetteRtfPath());
+            firstLine = d->findChild<QTextEdit *>(QStringLiteral("msEdit"))->document()->begin().text();
+            static_cast<QDialog *>(d)->reject();
+        });
+        wines::Fmirl3 w;
+        winetest::showActive(&w);
+        QVERIFY(clickRow(w.lstTypEnr, int(RefKind::Recipe)));
+        QVERIFY(clickRow(w.lstLib, dish));
+        QCOMPARE(handed, titled ? pairing::RecipeTitleTemplate(dishLabel) : stored);
+        QCOMPARE(firstLine, shown);
     }
 
     // A user who may only read renames nothing and is told so.
