@@ -3,12 +3,17 @@
 #include "core/error.h"
 #include "core/late_library.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include <climits>
 #include <cmath>
 
 namespace frame {
@@ -60,6 +65,41 @@ PrintSystem &printSystem()
     }();
     return *system;
 }
+
+// A device of 1440 dots to the inch that nothing paints on: a document laid out on it
+// measures in twips, as the printer draws.
+class TwipsDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return int(kTwipsPerInch);
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 24;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return int((1 << 24) / kTwipsPerMm);
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -460,6 +500,52 @@ void Printer::PaintPicture(const QImage &picture, double x, double y, double wid
     const QRectF r(x, y, w, h);
     p.drawImage(r, picture);
     pages_.last().append({Item::Picture, r, {}, {}, 0, false});
+}
+
+void Printer::LayOutDocument(QTextDocument &doc, double width)
+{
+    static TwipsDevice twips;
+    doc.documentLayout()->setPaintDevice(&twips);
+    doc.setTextWidth(width);
+}
+
+void Printer::PaintDocument(QTextDocument &doc, double top, double bottom, double x, double y)
+{
+    QPainter &p = painter();
+    p.save();
+    p.translate(x, y - top);
+    const QRectF shown(0, top, doc.textWidth(), bottom - top);
+    p.setClipRect(shown);
+    doc.drawContents(&p, shown);
+    p.restore();
+    const QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QRectF box = layout->blockBoundingRect(b);
+        if (box.bottom() <= top || box.top() >= bottom) continue;
+        const QTextLayout *lines = b.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double lineTop = box.top() + line.y();
+            if (lineTop < top || lineTop >= bottom) continue;
+            // The font the line starts in.
+            QTextCharFormat format = b.charFormat();
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.position() - b.position() + f.length() <= line.textStart()) continue;
+                format = f.charFormat();
+                break;
+            }
+            const QFont font = format.font();
+            Item item{
+                Item::Text,
+                QRectF(x + box.left() + line.x(), y + lineTop - top, line.naturalTextWidth(), line.height()),
+                b.text().mid(line.textStart(), line.textLength()),
+                font.family(),
+                font.pointSizeF(),
+                font.bold()};
+            pages_.last().append(item);
+        }
+    }
 }
 
 void Printer::NewPage()

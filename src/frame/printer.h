@@ -23,6 +23,7 @@
 #include <memory>
 
 class QPainter;
+class QTextDocument;
 
 namespace frame {
 
@@ -120,6 +121,13 @@ public:
     // A picture stretched to the rectangle (its own size at the printer's resolution when
     // width or height is 0).
     void PaintPicture(const QImage &picture, double x, double y, double width = 0, double height = 0);
+    // Lays a text document out as it prints: its lengths in twips, its lines at most `width`
+    // twips wide, whatever the screen.
+    static void LayOutDocument(QTextDocument &doc, double width);
+    // Draws the lines of a document laid out by LayOutDocument from the height `top` to
+    // `bottom` (twips from its top), its top-left corner at (x, y). The text stays text, so
+    // that it can be found and copied in the output; each line is recorded as a text item.
+    void PaintDocument(QTextDocument &doc, double top, double bottom, double x, double y);
     void NewPage();
     // Ends the document: the printer prints it, or the PDF file is written.
     void EndDoc();

@@ -55,6 +55,7 @@ FAMV07::FAMV07(QWidget *parent) : QDialog(parent)
         frame->setTip(btnAbandon, res(QStringLiteral("MMirl20906tip")), res(QStringLiteral("FAMV070598ttt")));
         frame->setTip(btnValider, res(QStringLiteral("FAMV070914tip")), res(QStringLiteral("FAMV072182ttt")));
     }
+    msEditor21->setBoxEnabled(true);
     msEditor21->msEdit->setFocus();
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "db/connection.h"
@@ -26,12 +27,18 @@
 #include "pairing/rtf_codec.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -81,6 +88,26 @@ QString pictureFile()
     const QString path = mirltest::programFolder() + QStringLiteral("photo.bmp");
     image.save(path);
     return path;
+}
+
+// A file of the program folder holding the bytes; its path.
+QString fileOf(const QString &name, const QByteArray &bytes)
+{
+    const QString path = mirltest::programFolder() + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+// The text of each page of a PDF file, as a reader of the file finds it.
+QStringList pdfPages(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) return {};
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty()) pages.removeLast();
+    return pages;
 }
 
 } // namespace
@@ -152,8 +179,9 @@ private Q_SLOTS:
             click(&w, w.btnValider);
         }
         QCOMPARE(storedRecipe(dish), written);
-        QVERIFY(written.contains("\\b\\i\\ul\\strike\\cf1"));
-        QVERIFY(written.contains("\\red200\\green0\\blue0;"));
+        // The font dialog gave the title its colour too: black, then the red of the text.
+        QVERIFY(written.contains("\\b\\i\\ul\\strike\\cf2"));
+        QVERIFY(written.contains("\\red0\\green0\\blue0;\\red200\\green0\\blue0;"));
         QVERIFY(written.contains("\\pard\\qr\\li-500"));
         QVERIFY(written.contains("DejaVu Serif"));
         QVERIFY(written.contains("\\fs32"));
@@ -383,15 +411,343 @@ private Q_SLOTS:
         QVERIFY(!e.button(QStringLiteral("InsertObject"))->isVisible());
     }
 
+    // The keyboard panels show their key's name, greyed while its state is off: Insert
+    // switches the text box between inserting and overwriting, the lock keys their lamps.
+    void theKeyboardPanelsShowItsState()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 abc}"));
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QLabel **panels = e->Panels;
+        QCOMPARE((QStringList{panels[7]->text(), panels[8]->text(), panels[9]->text()}),
+                 (QStringList{"INS", "CAPS", "NUM"}));
+        QVERIFY(panels[7]->isEnabled());
+        click(&w, e->msEdit);
+        QTest::keyClick(e->msEdit, Qt::Key_Home, Qt::ControlModifier);
+        press(&w, Qt::Key_Insert);
+        QVERIFY(!panels[7]->isEnabled());
+        type(&w, QStringLiteral("x"));
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("xbc"));
+        press(&w, Qt::Key_Insert);
+        QVERIFY(panels[7]->isEnabled());
+        type(&w, QStringLiteral("y"));
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("xybc"));
+        for (const auto &[key, panel] : {std::pair{Qt::Key_CapsLock, 8}, std::pair{Qt::Key_NumLock, 9}}) {
+            const bool before = panels[panel]->isEnabled();
+            press(&w, key);
+            QCOMPARE(panels[panel]->isEnabled(), !before);
+            press(&w, key);
+            QCOMPARE(panels[panel]->isEnabled(), before);
+        }
+    }
+
+    // The font dialog lists the fonts that scale to any size; its effects offer the colour,
+    // which the selection takes with the font, and which it shows again the next time.
+    void theFontDialogOffersScalableFontsAndTheColour()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 Sauce}"));
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QTextEdit *box = e->msEdit;
+        click(&w, box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QStringList unscalable;
+        mirltest::whenShown(QStringLiteral("Dial1"), [&unscalable](QWidget *d) {
+            auto *fonts = qobject_cast<QFontDialog *>(d);
+            QVERIFY(fonts->testOption(QFontDialog::ScalableFonts));
+            const QAbstractItemModel *families = d->findChildren<QListView *>().value(0)->model();
+            QVERIFY(families->rowCount() > 0);
+            for (int i = 0; i < families->rowCount(); ++i) {
+                const QString family = families->index(i, 0).data().toString();
+                if (!QFontDatabase::isSmoothlyScalable(family)) unscalable << family;
+            }
+            QFont f(QStringLiteral("DejaVu Serif"));
+            f.setPointSize(14);
+            fonts->setCurrentFont(f);
+            auto *colour = d->findChild<QPushButton *>(QStringLiteral("cmdColour"));
+            QVERIFY(colour && colour->isVisible());
+            mirltest::whenShown(QStringLiteral("Dial2"), [](QWidget *c) {
+                auto *choice = qobject_cast<QColorDialog *>(c);
+                choice->setCurrentColor(QColor(0, 128, 0));
+                choice->accept();
+            });
+            QTest::mouseClick(colour, Qt::LeftButton);
+            fonts->accept();
+        });
+        clickKey(&w, e, "Font");
+        QCOMPARE(unscalable, QStringList());
+        QTextCursor c(box->document());
+        c.setPosition(3);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(qRound(c.charFormat().fontPointSize()), 14);
+        // Shown again for the selection; cancelled, nothing changes.
+        QColor shown;
+        mirltest::whenShown(QStringLiteral("Dial1"), [&shown](QWidget *d) {
+            shown =
+                d->findChild<QPushButton *>(QStringLiteral("cmdColour"))->property("colour").value<QColor>();
+            static_cast<QDialog *>(d)->reject();
+        });
+        const QByteArray before = pairing::writeRtf(*box->document());
+        clickKey(&w, e, "Font");
+        QCOMPARE(shown, QColor(0, 128, 0));
+        QCOMPARE(pairing::writeRtf(*box->document()), before);
+    }
+
+    // The background colour changes the whole box and is stored for every editor opened
+    // afterwards; cancelled, nothing changes.
+    void theBackgroundColourIsKeptForEveryEditor()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 Sauce}"));
+        core::EditBgColor = QStringLiteral("12648447");
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QCOMPARE(e->BackColor(), 12648447);
+        mirltest::whenShown(QStringLiteral("Dial1"), [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
+        clickKey(&w, e, "Fond");
+        QCOMPARE(e->BackColor(), 12648447);
+        QCOMPARE(core::EditBgColor, QStringLiteral("12648447"));
+        mirltest::whenShown(QStringLiteral("Dial1"), [](QWidget *d) {
+            auto *colours = qobject_cast<QColorDialog *>(d);
+            colours->setCurrentColor(QColor(10, 20, 30));
+            colours->accept();
+        });
+        clickKey(&w, e, "Fond");
+        const qint32 chosen = 10 | 20 << 8 | 30 << 16;
+        QCOMPARE(e->BackColor(), chosen);
+        QCOMPARE(e->msEdit->palette().color(QPalette::Base), QColor(10, 20, 30));
+        QCOMPARE(core::EditBgColor, QString::number(chosen));
+        QCOMPARE(
+            cell(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = 'EditBGC'")).toString().trimmed(),
+            QString::number(chosen));
+        QCOMPARE(core::SettingGet(QStringLiteral("EditBGC"), QString()), QString::number(chosen));
+        pairing::msEditor2 next;
+        QCOMPARE(next.BackColor(), chosen);
+    }
+
+    // The clipboard carries plain characters: pasted, they take the format at the caret; a
+    // cut removes the selection; pasting with no text on the clipboard removes it too.
+    void theClipboardCarriesPlainText()
+    {
+        chooseDish();
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QTextEdit *box = e->msEdit;
+        click(&w, box);
+        clickKey(&w, e, "Gras");
+        type(&w, QStringLiteral("Rouge"));
+        clickKey(&w, e, "Gras");
+        type(&w, QStringLiteral(" vif"));
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        clickKey(&w, e, "Copy");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Rouge"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasHtml());
+        QTest::keyClick(box, Qt::Key_End);
+        clickKey(&w, e, "Paste");
+        QCOMPARE(box->toPlainText(), QStringLiteral("Rouge vifRouge"));
+        QTextCursor pasted(box->document());
+        pasted.setPosition(12);
+        QVERIFY(pasted.charFormat().fontWeight() < QFont::DemiBold);
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        clickKey(&w, e, "Cut");
+        QCOMPARE(box->toPlainText(), QStringLiteral("Rouge vifRoug"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("e"));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        clickKey(&w, e, "Paste");
+        QCOMPARE(box->toPlainText(), QStringLiteral("Rouge vifRou"));
+    }
+
+    // New empties the text as a change of its own and enables every button.
+    void aNewTextEnablesEveryButton()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 Sauce}"));
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        clickKey(&w, e, "New");
+        QCOMPARE(e->msEdit->toPlainText(), QString());
+        for (const char *key : {"Cut", "Copy", "Print", "Undo", "Redo", "Paste", "Save"})
+            QVERIFY2(e->button(QLatin1String(key))->isEnabled(), key);
+        clickKey(&w, e, "Undo");
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Sauce"));
+    }
+
+    // Save writes the text as RTF into the file chosen, and asks nothing more until the
+    // text changes; cancelled, it writes nothing.
+    void saveWritesOnceUntilTheNextChange()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 Sauce}"));
+        const QString path = mirltest::programFolder() + QStringLiteral("copie.rtf");
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        click(&w, e->msEdit);
+        type(&w, QStringLiteral("a"));
+        mirltest::chooseFile(QString());
+        clickKey(&w, e, "Save");
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!e->mSaved);
+        mirltest::chooseFile(path);
+        clickKey(&w, e, "Save");
+        QTextDocument saved;
+        pairing::readRecipe(db::readWorkFile(path), saved);
+        QCOMPARE(saved.toPlainText(), e->msEdit->toPlainText());
+        QVERIFY(QFile::remove(path));
+        mirltest::clearShownWindows();
+        clickKey(&w, e, "Save");
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        QVERIFY(!QFile::exists(path));
+        type(&w, QStringLiteral("b"));
+        mirltest::chooseFile(path);
+        clickKey(&w, e, "Save");
+        QVERIFY(QFile::exists(path));
+    }
+
+    // Open replaces the text with the file's and leaves Print alone enabled of the buttons
+    // it sets; the history still leads back to the text before. Cancelled, nothing changes.
+    void openReplacesTheText()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 Sauce}"));
+        const QString path = fileOf(QStringLiteral("menu.rtf"), "{\\rtf1 Menu {\\b du jour}}");
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        mirltest::chooseFile(QString());
+        clickKey(&w, e, "Open");
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Sauce"));
+        QVERIFY(e->button(QStringLiteral("Undo"))->isEnabled());
+        mirltest::chooseFile(path);
+        clickKey(&w, e, "Open");
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Menu du jour"));
+        QVERIFY(e->button(QStringLiteral("Print"))->isEnabled());
+        for (const char *key : {"Cut", "Copy", "Undo", "Redo", "Paste", "Save"})
+            QVERIFY2(!e->button(QLatin1String(key))->isEnabled(), key);
+        click(&w, e->msEdit);
+        QTest::keyClick(e->msEdit, Qt::Key_End, Qt::ControlModifier);
+        type(&w, QStringLiteral("!"));
+        for (const char *key : {"Save", "Print", "Undo"})
+            QVERIFY2(e->button(QLatin1String(key))->isEnabled(), key);
+        clickKey(&w, e, "Undo");
+        clickKey(&w, e, "Undo");
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Sauce"));
+    }
+
+    // Insert text file puts the file's formatted text in place of the selection, one step
+    // of the history; cancelled, nothing changes.
+    void insertFileTakesThePlaceOfTheSelection()
+    {
+        chooseDish(QStringLiteral("{\\rtf1 abc}"));
+        const QString path = fileOf(QStringLiteral("gras.rtf"), "{\\rtf1 {\\b Gras}}");
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QTextEdit *box = e->msEdit;
+        click(&w, box);
+        QTextCursor selection = box->textCursor();
+        selection.setPosition(1);
+        selection.setPosition(2, QTextCursor::KeepAnchor);
+        box->setTextCursor(selection);
+        mirltest::chooseFile(QString());
+        clickKey(&w, e, "InsertText");
+        QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+        mirltest::chooseFile(path);
+        clickKey(&w, e, "InsertText");
+        QCOMPARE(box->toPlainText(), QStringLiteral("aGrasc"));
+        QTextCursor inserted(box->document());
+        inserted.setPosition(3);
+        QVERIFY(inserted.charFormat().fontWeight() >= QFont::DemiBold);
+        clickKey(&w, e, "Undo");
+        QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
+    }
+
+    // What the editor's properties show: the box bordered, on the background of the
+    // settings (by its leading number), taking input or not while the toolbar keeps its
+    // state, its whole content replaced by an RTF text.
+    void thePropertiesShowInTheEditor_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("background");
+        QTest::newRow("a number") << "12648447" << 12648447;
+        QTest::newRow("a blank first") << " 255" << 255;
+        QTest::newRow("no leading number") << "jaune" << 0;
+    }
+    void thePropertiesShowInTheEditor()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, background);
+        core::EditBgColor = setting;
+        chooseDish(QStringLiteral("{\\rtf1 abc}"));
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        QCOMPARE(e->BackColor(), background);
+        QCOMPARE(e->BorderStyle(), 1);
+        QVERIFY(e->msEdit->frameShape() != QFrame::NoFrame);
+        QVERIFY(e->boxEnabled());
+        e->setBoxEnabled(false);
+        QTest::keyClicks(e->msEdit, QStringLiteral("xyz"));
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("abc"));
+        QVERIFY(e->button(QStringLiteral("New"))->isEnabled());
+        e->setBoxEnabled(true);
+        e->setTextRTF(QStringLiteral("{\\rtf1 {\\i Pomme}}"));
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Pomme"));
+        for (const char *key : {"Save", "Print", "Undo"})
+            QVERIFY2(e->button(QLatin1String(key))->isEnabled(), key);
+        QVERIFY(e->TextRTF().contains(QStringLiteral("\\b0\\i\\ulnone\\strike0\\cf0 Pomme}")));
+    }
+
+    // At the window's default size every button of the toolbar shows, none pushed into
+    // its overflow menu, each with a picture.
+    void everyButtonShowsAtTheDefaultSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "French", "Spanish", "Italian"})
+            QTest::newRow(language) << language;
+    }
+    void everyButtonShowsAtTheDefaultSize()
+    {
+        QFETCH(QString, language);
+        mirltest::useLanguage(language);
+        core::LangName = language;
+        chooseDish();
+        pairing::FAMV07 w;
+        showWindow(&w);
+        QToolBar *bar = w.msEditor21->tlbar;
+        const auto *overflow = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!overflow || !overflow->isVisible());
+        int shown = 0;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            QWidget *button = bar->widgetForAction(a);
+            QVERIFY2(button && button->isVisible(), qPrintable(a->objectName()));
+            QVERIFY2(bar->rect().contains(button->geometry()), qPrintable(a->objectName()));
+            QVERIFY2(!a->icon().pixmap(16).isNull(), qPrintable(a->objectName()));
+            ++shown;
+        }
+        QCOMPARE(shown, 24);
+    }
+
+    // Printed as text: the PDF's pages read back as the recipe's lines, each headed by the
+    // dish; each page that another follows carries its number, the header and the footer.
+    // The text box then wraps its lines at the printer's line width.
     void aLongRecipePrintsEveryPageWithItsDishAndNumber()
     {
         chooseDish();
-        Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("recipe.pdf"));
+        const QString pdf = mirltest::programFolder() + QStringLiteral("recipe.pdf");
+        Printer::current().setOutputFile(pdf);
         Printer::current().setPaperSize(9);
         Printer::current().setOrientation(1);
         pairing::FAMV07 w;
         showWindow(&w);
         QTextEdit *box = w.msEditor21->msEdit;
+        QCOMPARE(box->lineWrapMode(), QTextEdit::WidgetWidth);
         QString long_;
         for (int i = 1; i <= 150; ++i)
             long_ += QStringLiteral("Ligne %1 de la recette\n").arg(i);
@@ -399,20 +755,30 @@ private Q_SLOTS:
         mirltest::whenShown(QStringLiteral("Dial1"),
                             [](QWidget *d) { static_cast<QDialog *>(d)->done(QDialog::Accepted); });
         clickKey(&w, w.msEditor21, "Print");
-        const QList<QList<Printer::Item>> pages = Printer::current().pages();
-        QCOMPARE(pages.size(), 3);
-        for (int page = 0; page < pages.size(); ++page) {
-            QStringList texts;
-            bool picture = false;
-            for (const Printer::Item &item : pages[page]) {
-                if (item.kind == Printer::Item::Text) texts << item.text.trimmed();
-                picture = picture || item.kind == Printer::Item::Picture;
-            }
-            QVERIFY(texts.contains(QStringLiteral("Sole meunière")));
-            QVERIFY(texts.contains(QStringLiteral("- %1 -").arg(page + 1)));
-            QVERIFY(picture);
+        for (const auto &page : Printer::current().pages()) {
+            for (const Printer::Item &item : page)
+                QVERIFY(item.kind != Printer::Item::Picture);
         }
-        QVERIFY(QFile::exists(mirltest::programFolder() + QStringLiteral("recipe.pdf")));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        int line = 0;
+        for (int page = 0; page < pages.size(); ++page) {
+            const QStringList lines = pages[page].split(u'\n', Qt::SkipEmptyParts);
+            QVERIFY(lines.value(0).trimmed().startsWith(QStringLiteral("Sole meunière")));
+            // The reader finds no blanks in narrow gaps: the texts are compared without them.
+            const QString packed = QString(pages[page]).remove(u' ');
+            const bool last = page + 1 == pages.size();
+            for (const QString &tail : {QStringLiteral("-%1-").arg(page + 1),
+                                        QStringLiteral("ThisistheHeader"), QStringLiteral("ThisistheFooter")})
+                QCOMPARE(packed.contains(tail), !last);
+            for (const QString &l : lines) {
+                if (l.trimmed() == QStringLiteral("Ligne %1 de la recette").arg(line + 1)) ++line;
+            }
+        }
+        QCOMPARE(line, 150);
+        // 11906 twips of A4 less two margins of 360, at the screen's dots to the inch.
+        QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
+        QCOMPARE(box->lineWrapColumnOrWidth(), qRound((11906 - 720) * box->logicalDpiX() / 1440.0));
     }
 };
 MIRL_TEST_CLASS(TestRecipeWindows)

@@ -6,9 +6,11 @@
 #include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
+#include "core/update_checks.h"
 #include "db/large_values.h"
 #include "db/reference_records.h"
 #include "frame/frame.h"
+#include "frame/keyboard_locks.h"
 #include "frame/message_box.h"
 #include "frame/printer.h"
 #include "main/data_file_commands.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFile>
@@ -28,7 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QPainter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -57,6 +60,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override
     {
+        frame::noteLockKey(e->key());
+        // Insert alone switches between inserting and overwriting.
+        if (e->key() == Qt::Key_Insert && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            setOverwriteMode(!overwriteMode());
+            return;
+        }
         QTextCursor c = textCursor();
         c.beginEditBlock();
         QTextEdit::keyPressEvent(e);
@@ -81,66 +90,57 @@ struct ButtonSpec
     const char *key; // nullptr: a separator
     const char *tip;
     const char *builtIn;
-    const char *glyph;
+    // The picture: the desktop's icon of that name, or the program's own of that name where
+    // the theme has none. The letters of a language have no name in themes: the program's
+    // own picture of the name `own` alone.
+    const char *themed = nullptr;
+    const char *own = nullptr;
 };
 
 const ButtonSpec kButtons[] = {
-    {"New", "MSEdit1422tip", "New", "\u2610"},
-    {"Save", "MSEdit1424tip", "Save", "\u2B73"},
-    {"Open", "MSEdit0566tip", "Open a file", "\u2B71"},
-    {"InsertPicture", "MSEdit2910tip", "Insert Picture", "\u25A3"},
-    {"InsertText", "MSEdit2912tip", "Insert Text file", "\u2398"},
-    {"InsertObject", "MSEdit2914tip", "Insert an object", "!"},
-    {"Print", "MSEdit2916tip", "Print WYSIWYG", "\u2399"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Cut", "MSEdit1426tip", "Cut", "\u2702"},
-    {"Copy", "MSEdit1428tip", "Copy", "\u2750"},
-    {"Paste", "MSEdit1430tip", "Paste", "\u2398"},
-    {"Replace", "MSEdit2918tip", "Find And Replace", "\u21C4"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Undo", "MSEdit1432tip", "Undo", "\u21B6"},
-    {"Redo", "MSEdit1434tip", "Redo", "\u21B7"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Bold", "MSEdit1436tip", "Bold", "B"},
-    {"Gras", "MSEdit1436tip", "Gras", "G"},
-    {"Negrita", "MSEdit1436tip", "Negrita", "N"},
-    {"Italic", "MSEdit1438tip", "Italic", "I"},
-    {"Cursiva", "MSEdit1438tip", "Cursiva", "C"},
-    {"Underline", "MSEdit1440tip", "Underline", "U"},
-    {"Souligne", "MSEdit1440tip", "Souligne", "S"},
-    {"StrikeThru", "MSEdit1442tip", "StrikeThru", "abc"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Color", "MSEdit1444tip", "Font Color", "A"},
-    {"Font", "MSEdit1446tip", "Font type and Size", "Abc"},
-    {"Back", "MSEdit1448tip", "Back", "Back"},
-    {"Fond", "MSEdit2920tip", "Fond", "Fond"},
-    {"Fondo", "MSEdit2920tip", "Fondo", "Fondo"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"Left", "MSEdit1450tip", "Align Left", "\u2261L"},
-    {"Center", "MSEdit1452tip", "Center", "\u2261C"},
-    {"Right", "MSEdit1454tip", "Align Right", "\u2261R"},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"DecreaseIndent", "MSEdit1456tip", "Decrease Indent", "\u21E4"},
-    {"IncreaseIndent", "MSEdit1458tip", "Increase Indent", "\u21E5"},
+    {"New", "MSEdit1422tip", "New", "document-new"},
+    {"Save", "MSEdit1424tip", "Save", "document-save"},
+    {"Open", "MSEdit0566tip", "Open a file", "document-open"},
+    {"InsertPicture", "MSEdit2910tip", "Insert Picture", "insert-image"},
+    {"InsertText", "MSEdit2912tip", "Insert Text file", "insert-text"},
+    {"InsertObject", "MSEdit2914tip", "Insert an object", "insert-object"},
+    {"Print", "MSEdit2916tip", "Print WYSIWYG", "document-print"},
+    {},
+    {"Cut", "MSEdit1426tip", "Cut", "edit-cut"},
+    {"Copy", "MSEdit1428tip", "Copy", "edit-copy"},
+    {"Paste", "MSEdit1430tip", "Paste", "edit-paste"},
+    {"Replace", "MSEdit2918tip", "Find And Replace", "edit-find-replace"},
+    {},
+    {"Undo", "MSEdit1432tip", "Undo", "edit-undo"},
+    {"Redo", "MSEdit1434tip", "Redo", "edit-redo"},
+    {},
+    {"Bold", "MSEdit1436tip", "Bold", "format-text-bold"},
+    {"Gras", "MSEdit1436tip", "Gras", nullptr, "format-text-bold-g"},
+    {"Negrita", "MSEdit1436tip", "Negrita", nullptr, "format-text-bold-n"},
+    {"Italic", "MSEdit1438tip", "Italic", "format-text-italic"},
+    {"Cursiva", "MSEdit1438tip", "Cursiva", nullptr, "format-text-italic-c"},
+    {"Underline", "MSEdit1440tip", "Underline", "format-text-underline"},
+    {"Souligne", "MSEdit1440tip", "Souligne", nullptr, "format-text-underline-s"},
+    {"StrikeThru", "MSEdit1442tip", "StrikeThru", "format-text-strikethrough"},
+    {},
+    {"Color", "MSEdit1444tip", "Font Color", "format-text-color"},
+    {"Font", "MSEdit1446tip", "Font type and Size", "preferences-desktop-font"},
+    {"Back", "MSEdit1448tip", "Back", "format-fill-color"},
+    {"Fond", "MSEdit2920tip", "Fond", "format-fill-color"},
+    {"Fondo", "MSEdit2920tip", "Fondo", "format-fill-color"},
+    {},
+    {"Left", "MSEdit1450tip", "Align Left", "format-justify-left"},
+    {"Center", "MSEdit1452tip", "Center", "format-justify-center"},
+    {"Right", "MSEdit1454tip", "Align Right", "format-justify-right"},
+    {},
+    {"DecreaseIndent", "MSEdit1456tip", "Decrease Indent", "format-indent-less"},
+    {"IncreaseIndent", "MSEdit1458tip", "Increase Indent", "format-indent-more"},
 };
 
-// The picture of a button: its glyph drawn in the style of the format it stands for.
-QIcon glyphIcon(const QString &key, const QString &glyph)
+QIcon buttonIcon(const ButtonSpec &b)
 {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(glyph.size() > 3 ? 8 : glyph.size() > 1 ? 11 : 16);
-    f.setBold(key == QLatin1String("Bold") || key == QLatin1String("Gras") ||
-              key == QLatin1String("Negrita"));
-    f.setItalic(key == QLatin1String("Italic") || key == QLatin1String("Cursiva"));
-    f.setUnderline(key == QLatin1String("Underline") || key == QLatin1String("Souligne"));
-    f.setStrikeOut(key == QLatin1String("StrikeThru"));
-    p.setFont(f);
-    p.setPen(key == QLatin1String("Color") ? QColor(Qt::red) : QColor(Qt::black));
-    p.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
-    return QIcon(pixmap);
+    const QIcon own(QStringLiteral(":/icons/%1.png").arg(QLatin1String(b.own ? b.own : b.themed)));
+    return b.themed ? QIcon::fromTheme(QLatin1String(b.themed), own) : own;
 }
 
 // The members of the format groups that show in a language: bold, italic, underline and
@@ -201,7 +201,10 @@ msEditor2::msEditor2(QWidget *parent) : QWidget(parent)
     initial.setFontFamilies(QStringList{QStringLiteral("Tahoma")});
     initial.setFontPointSize(10);
     msEdit->setCurrentCharFormat(initial);
-    setBackground(core::EditBgColor.trimmed().section(u' ', 0, 0).toInt());
+    // The colour of the settings, by its leading number (none: 0).
+    const double background = core::ValOf(core::EditBgColor);
+    setBackColor(background >= 0 && background <= 0xFFFFFF ? qint32(background) : 0);
+    setBorderStyle(1);
     enable({"Cut", "Copy", "Print", "Undo", "Redo", "Paste", "Save"}, false);
 
     connect(msEdit->document(), &QTextDocument::contentsChanged, this, [this] { onChange(); });
@@ -210,8 +213,13 @@ msEditor2::msEditor2(QWidget *parent) : QWidget(parent)
     connect(msEdit, &QTextEdit::copyAvailable, this, [this](bool yes) { enable({"Cut", "Copy"}, yes); });
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { msShowPosition(); });
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        msShowPosition();
+        msShowKeys();
+    });
     Timer1->start();
+    msEdit->installEventFilter(this);
+    msShowKeys();
 
     // The recipe in hand. A work file that cannot be read leaves the text empty.
     QByteArray recipe;
@@ -224,7 +232,9 @@ void msEditor2::buildToolbar()
 {
     tlbar = new QToolBar(this);
     tlbar->setObjectName(QStringLiteral("tlbar"));
-    tlbar->setIconSize(QSize(24, 24));
+    // Small pictures, so that every button shows at the window's default size.
+    tlbar->setIconSize(QSize(16, 16));
+    tlbar->setMovable(false);
     const auto keys = groupKeys(core::LangName);
     boldKey_ = QLatin1String(keys[0]);
     italicKey_ = QLatin1String(keys[1]);
@@ -240,7 +250,7 @@ void msEditor2::buildToolbar()
             continue;
         }
         const QString key = QLatin1String(b.key);
-        QAction *a = tlbar->addAction(glyphIcon(key, QString::fromUtf8(b.glyph)), QLatin1String(b.builtIn));
+        QAction *a = tlbar->addAction(buttonIcon(b), QLatin1String(b.builtIn));
         a->setObjectName(key);
         const QString tip = core::ResString(QLatin1String(b.tip));
         a->setToolTip(tip);
@@ -485,11 +495,36 @@ void msEditor2::msTextColor()
     msEdit->mergeCurrentCharFormat(f);
 }
 
-void msEditor2::setBackground(qint32 ref)
+qint32 msEditor2::BackColor() const
+{
+    return colorRef(msEdit->palette().color(QPalette::Base));
+}
+
+void msEditor2::setBackColor(qint32 ref)
 {
     QPalette p = msEdit->palette();
     p.setColor(QPalette::Base, frame::Frame::fromColorRef(ref));
     msEdit->setPalette(p);
+}
+
+qint32 msEditor2::BorderStyle() const
+{
+    return msEdit->frameShape() == QFrame::NoFrame ? 0 : 1;
+}
+
+void msEditor2::setBorderStyle(qint32 style)
+{
+    msEdit->setFrameStyle(style == 0 ? QFrame::NoFrame : QFrame::StyledPanel | QFrame::Sunken);
+}
+
+bool msEditor2::boxEnabled() const
+{
+    return msEdit->isEnabled();
+}
+
+void msEditor2::setBoxEnabled(bool on)
+{
+    msEdit->setEnabled(on);
 }
 
 void msEditor2::msBackground()
@@ -498,22 +533,102 @@ void msEditor2::msBackground()
     dialog.setObjectName(QStringLiteral("Dial1"));
     if (dialog.exec() != QDialog::Accepted) return;
     const qint32 ref = colorRef(dialog.selectedColor());
-    setBackground(ref);
-    // Every editor and recipe opened from now on takes it.
-    core::EditBgColor = QString::number(ref);
-    core::IgnoreErrors([ref] { core::SettingSave(QStringLiteral("EditBGC"), u' ' + QString::number(ref)); });
+    setBackColor(ref);
+    // Every editor and recipe opened from now on takes it, in this run of the program even
+    // when it cannot be stored.
+    core::EditBgColor = QString::number(BackColor());
+    core::IgnoreErrors([this] {
+        core::SettingSave(QStringLiteral("EditBGC"), u' ' + QString::number(BackColor()));
+        core::SettingRequery();
+    });
 }
+
+namespace {
+
+// The value that every character of the selection (or the format at the caret) has; none
+// when they differ.
+template <typename T>
+std::optional<T> shared(const QTextCursor &cursor, const std::function<T(const QTextCharFormat &)> &get)
+{
+    std::optional<T> value;
+    bool mixed = false;
+    const auto same = [&](const QTextCharFormat &f) {
+        const T here = get(f);
+        if (value && !(*value == here)) mixed = true;
+        value = here;
+        return !mixed;
+    };
+    wholeSelection(cursor, same);
+    if (mixed) return std::nullopt;
+    return value;
+}
+
+// The colour button of the font dialog: its swatch and the colour it holds.
+void showColour(QPushButton *button, const QColor &colour)
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(colour);
+    button->setIcon(QIcon(swatch));
+    button->setProperty("colour", colour);
+}
+
+} // namespace
 
 void msEditor2::msFontDialog()
 {
+    // What the dialog shows: the selection's font name, size, bold, strike-through,
+    // underline, italic and colour, each where the whole selection has one; what it held at
+    // its last use otherwise.
     const QTextCursor c = msEdit->textCursor();
+    QFont preset = fontDialogFont_;
+    if (const auto family = shared<QString>(c, [this](const QTextCharFormat &f) {
+            const QString name = f.fontFamilies().toStringList().value(0);
+            return name.isEmpty() ? msEdit->document()->defaultFont().family() : name;
+        }))
+        preset.setFamily(*family);
+    if (const auto size = shared<double>(c, [this](const QTextCharFormat &f) {
+            return f.fontPointSize() > 0 ? f.fontPointSize() : msEdit->document()->defaultFont().pointSizeF();
+        }))
+        preset.setPointSizeF(*size);
+    if (const auto bold =
+            shared<bool>(c, [](const QTextCharFormat &f) { return f.fontWeight() >= QFont::DemiBold; }))
+        preset.setBold(*bold);
+    if (const auto struck = shared<bool>(c, [](const QTextCharFormat &f) { return f.fontStrikeOut(); }))
+        preset.setStrikeOut(*struck);
+    if (const auto underlined = shared<bool>(c, [](const QTextCharFormat &f) { return f.fontUnderline(); }))
+        preset.setUnderline(*underlined);
+    if (const auto italic = shared<bool>(c, [](const QTextCharFormat &f) { return f.fontItalic(); }))
+        preset.setItalic(*italic);
+    QColor colour = fontDialogColour_;
+    if (const auto rgb = shared<QRgb>(c, [](const QTextCharFormat &f) {
+            return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().rgb() : qRgb(0, 0, 0);
+        }))
+        colour = QColor::fromRgb(*rgb);
+
+    // Fonts that scale to any size only; the effects offer the colour beside strike-through
+    // and underline.
     QFontDialog dialog(this);
     dialog.setObjectName(QStringLiteral("Dial1"));
-    QFont preset = c.charFormat().font();
-    if (preset.family().isEmpty()) preset = msEdit->document()->defaultFont();
+    dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
     dialog.setCurrentFont(preset);
+    auto *colourButton = new QPushButton(core::ResString(QStringLiteral("MSEdit1444tip")), &dialog);
+    colourButton->setObjectName(QStringLiteral("cmdColour"));
+    showColour(colourButton, colour);
+    const QList<QCheckBox *> effects = dialog.findChildren<QCheckBox *>();
+    QWidget *group = effects.isEmpty() ? nullptr : effects.constFirst()->parentWidget();
+    if (group && group->layout())
+        group->layout()->addWidget(colourButton);
+    else if (dialog.layout())
+        dialog.layout()->addWidget(colourButton);
+    connect(colourButton, &QPushButton::clicked, &dialog, [colourButton] {
+        QColorDialog choice(colourButton->property("colour").value<QColor>(), colourButton->window());
+        choice.setObjectName(QStringLiteral("Dial2"));
+        if (choice.exec() == QDialog::Accepted) showColour(colourButton, choice.selectedColor());
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     const QFont chosen = dialog.selectedFont();
+    fontDialogFont_ = chosen;
+    fontDialogColour_ = colourButton->property("colour").value<QColor>();
     QTextCharFormat f;
     f.setFontFamilies(QStringList{chosen.family()});
     f.setFontPointSize(chosen.pointSizeF());
@@ -521,6 +636,7 @@ void msEditor2::msFontDialog()
     f.setFontItalic(chosen.italic());
     f.setFontStrikeOut(chosen.strikeOut());
     f.setFontUnderline(chosen.underline());
+    f.setForeground(fontDialogColour_);
     msEdit->mergeCurrentCharFormat(f);
 }
 
@@ -613,6 +729,21 @@ void msEditor2::msShowPosition()
     Panels[6]->setText(QString::number(total));
 }
 
+void msEditor2::msShowKeys()
+{
+    // Each keyboard panel shows its key's name, greyed while the state is off.
+    const frame::KeyboardLocks locks = frame::keyboardLocks();
+    Panels[7]->setEnabled(!msEdit->overwriteMode());
+    Panels[8]->setEnabled(locks.caps);
+    Panels[9]->setEnabled(locks.num);
+}
+
+bool msEditor2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == msEdit && event->type() == QEvent::KeyRelease) msShowKeys();
+    return QWidget::eventFilter(watched, event);
+}
+
 // ---- documents ----------------------------------------------------------------------------
 
 void msEditor2::reportFailure(const QString &description)
@@ -650,9 +781,19 @@ void msEditor2::msOpen()
     enable({"Cut", "Copy", "Undo", "Redo", "Paste", "Save"}, false);
 }
 
+void msEditor2::msSetPrintTarget()
+{
+    // The text box shows its lines as they print: as wide as the page less margins of 360
+    // twips, from now on.
+    const double twips = frame::Printer::current().Width() - 2 * 360;
+    msEdit->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    msEdit->setLineWrapColumnOrWidth(qMax(1, qRound(twips * msEdit->logicalDpiX() / 1440.0)));
+}
+
 void msEditor2::msPrint()
 {
     if (!frame::Printer::current().chooseInDialog(this, frame::PrintDialogForm::Print)) return;
+    msSetPrintTarget();
     const QString failure = printRecipe(*msEdit->document(), db::Met.MetLib.str());
     if (!failure.isEmpty()) reportFailure(failure);
 }

@@ -6,6 +6,8 @@
 // recipe work file and writes its text back there when its window closes (saveWorkFile).
 // Every change of the text is one step of the document's undo history.
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -61,6 +63,15 @@ public:
 
     QString TextRTF() const;
     void setTextRTF(const QString &rtf);
+    // The text box's background (a colour as red | green << 8 | blue << 16).
+    qint32 BackColor() const;
+    void setBackColor(qint32 ref);
+    // The text box's border: 0 none, 1 a single fixed border.
+    qint32 BorderStyle() const;
+    void setBorderStyle(qint32 style);
+    // Whether the text box takes input; the toolbar keeps its state either way.
+    bool boxEnabled() const;
+    void setBoxEnabled(bool on);
 
     void msBold();
     void msItalic();
@@ -81,6 +92,11 @@ public:
     void msUndo();
     void msRedo();
     void msShowPosition();
+    // The keyboard panels: inserting or overwriting, Caps Lock and Num Lock.
+    void msShowKeys();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
@@ -89,13 +105,17 @@ private:
     void enable(std::initializer_list<const char *> keys, bool on);
     void press(const QString &key, bool down);
     void onChange();
+    void msSetPrintTarget();
     void indentBy(int twips);
-    void setBackground(qint32 colorRef);
     void reportFailure(const QString &description);
     // The keys of the bold, italic, underline and background groups that show in the
     // interface language.
     QString boldKey_, italicKey_, underlineKey_, backKey_;
     QHash<QString, QAction *> buttons_;
+    // What the font dialog held at its last use, shown again for what the selection does
+    // not settle.
+    QFont fontDialogFont_{QStringLiteral("Tahoma"), 10};
+    QColor fontDialogColour_{Qt::black};
 };
 
 } // namespace pairing

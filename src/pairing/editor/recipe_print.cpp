@@ -4,8 +4,6 @@
 #include "frame/printer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -18,11 +16,10 @@ namespace pairing {
 namespace {
 
 constexpr double kMargin = 1440;
-constexpr double kTwipsPerPixel = 15;
-// The text of a page is drawn at three times the screen's resolution.
-constexpr int kRenderScale = 3;
+const QString kHeader = QStringLiteral("This is the Header");
+const QString kFooter = QStringLiteral("This is the Footer");
 
-// Where the pages break, in pixels of the laid-out document: each page ends before the first
+// Where the pages break, in twips of the laid-out document: each page ends before the first
 // line that would pass its foot.
 std::vector<double> pageTops(const QTextDocument &doc, double pageHeight)
 {
@@ -40,6 +37,15 @@ std::vector<double> pageTops(const QTextDocument &doc, double pageHeight)
     return tops;
 }
 
+// A blank line, then the dish label, at the top left of the printable area.
+void printDishLine(frame::Printer &p, const QString &dishLabel)
+{
+    p.CurrentX = 0;
+    p.CurrentY = 0;
+    p.Print();
+    p.Print(dishLabel);
+}
+
 } // namespace
 
 QString printRecipe(const QTextDocument &doc, const QString &dishLabel)
@@ -51,31 +57,26 @@ QString printRecipe(const QTextDocument &doc, const QString &dishLabel)
         if (width <= 0 || height <= 0) return QStringLiteral("Printer error");
         const std::unique_ptr<QTextDocument> copy(doc.clone());
         copy->setDocumentMargin(0);
-        copy->setTextWidth(width / kTwipsPerPixel);
-        const double pageHeight = height / kTwipsPerPixel;
-        std::vector<double> tops = pageTops(*copy, pageHeight);
-        tops.push_back(copy->size().height());
-        for (std::size_t page = 0; page + 1 < tops.size(); ++page) {
+        frame::Printer::LayOutDocument(*copy, width);
+        std::vector<double> tops = pageTops(*copy, height);
+        tops.push_back(qMax(tops.back(), copy->size().height()));
+        const std::size_t pages = tops.size() - 1;
+        for (std::size_t page = 0; page < pages; ++page) {
             if (page > 0) p.NewPage();
-            p.CurrentX = 0;
-            p.CurrentY = 0;
-            p.Print();
-            p.Print(dishLabel);
+            printDishLine(p, dishLabel);
+            p.PaintDocument(*copy, tops[page], tops[page + 1], kMargin, kMargin);
+            if (page + 1 == pages) break;
+            // The number, header and footer of a page that another follows.
             const QString number = QStringLiteral("- %1 -").arg(p.Page());
             p.CurrentX = kMargin + width - p.TextWidth(number);
             p.CurrentY = 360;
             p.PrintOn(number);
-            const double top = tops[page];
-            const double bottom = qMax(top + 1, tops[page + 1]);
-            QImage image(qRound(width / kTwipsPerPixel * kRenderScale), qRound((bottom - top) * kRenderScale),
-                         QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.scale(kRenderScale, kRenderScale);
-            painter.translate(0, -top);
-            copy->drawContents(&painter, QRectF(0, top, width / kTwipsPerPixel, bottom - top));
-            painter.end();
-            p.PaintPicture(image, kMargin, kMargin, width, (bottom - top) * kTwipsPerPixel);
+            p.CurrentX = (p.ScaleWidth() - p.TextWidth(kHeader)) / 2;
+            p.CurrentY = kMargin / 2;
+            p.PrintOn(kHeader);
+            p.CurrentX = (p.ScaleWidth() - p.TextWidth(kFooter)) / 2;
+            p.CurrentY = p.ScaleHeight() - kMargin / 2;
+            p.PrintOn(kFooter);
         }
         p.EndDoc();
     } catch (const std::exception &e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The print of a recipe on the program's printer: the text laid out at the width between
-// margins of 1440 twips, every page headed by a blank line and the dish label, and numbered
-// "- n -" at its top right.
+// margins of 1440 twips and printed as text, every page headed by a blank line and the dish
+// label; every page that another follows carries its number "- n -" at its top right, the
+// header and the footer.
 
 #include <QString>
 
