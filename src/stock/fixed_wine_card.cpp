@@ -194,7 +194,6 @@ void Fmirl41::layOutControls()
     // Each keeps room for its text whatever it held when the window was laid out.
     wine->addWidget(lblCru, 3);
     wine->addWidget(lblArt, 1);
-    wine->addWidget(lblTit, 2);
     auto *wineBox = new QWidget(this);
     wineBox->setLayout(wine);
     wine->setContentsMargins(0, 0, 0, 0);
@@ -203,7 +202,9 @@ void Fmirl41::layOutControls()
     line(lblTApp, lblApp);
     grid->addWidget(lblTCru, row, 0);
     grid->addWidget(wineBox, row++, 1, 1, 2);
-    line(lblTTit, lblChkEff);
+    // The title beside its caption, the sparkling mark on a line of its own.
+    line(lblTTit, lblTit);
+    grid->addWidget(lblChkEff, row++, 1, 1, 2);
     line(lblTCou, lblCou);
     line(lblTMil, lblMil);
     line(lblTCnt, lblCnt);
@@ -213,8 +214,12 @@ void Fmirl41::layOutControls()
     line(lblTPUV, lblPUV, lblDevPUV);
     line(lblTMtA, lblMtA, lblDevMta);
     line(lblTMtV, lblMtV, lblDevMtV);
-    line(lblTFou, cmbFou);
-    line(lblTCom, lblCom);
+    // The supplier's line and the comment take the currency signs' column too, so that
+    // they show whole.
+    grid->addWidget(lblTFou, row, 0);
+    grid->addWidget(cmbFou, row++, 1, 1, 2);
+    grid->addWidget(lblTCom, row, 0);
+    grid->addWidget(lblCom, row++, 1, 1, 2);
 
     layOutCard(this, grid, texts(), {ImgEti1, lstCep, cmbRng, cmbLC, lblEmpl, lblFormName});
 }

@@ -176,6 +176,9 @@ void Fmirl4::layOutControls()
     line(lblCnt, cmbCnt);
     line(lblTCla, lblCla);
     grid->addWidget(lblChkEff, row++, 1, 1, 2);
+    // The figures stand against their currency signs, across the wide column of the lists.
+    for (QLabel *figure : {lblQte, lblPUA, lblPUV, lblMtA, lblMtV})
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line(lblTQte, lblQte);
     line(lblTPUA, lblPUA, lblDevPUA);
     line(lblTPUV, lblPUV, lblDevPUV);

@@ -22,16 +22,59 @@
 #include "stock/stock_list_columns.h"
 #include "wines/grape_rows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace stock {
+
+namespace {
+
+// A grape line, "name<tab>share%": the name from the left edge, the share against the
+// right one, so that every share stands in the same column whatever the name's width.
+class GrapeLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        const QWidget *view = o.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, view);
+        const qsizetype tab = text.indexOf(u'\t');
+        const QString name = (tab < 0 ? text : text.left(tab)).trimmed();
+        const QString share = tab < 0 ? QString() : text.mid(tab + 1).trimmed();
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &o, view).adjusted(2, 0, -2, 0);
+        const int shareWidth = o.fontMetrics.horizontalAdvance(share);
+        const QPalette::ColorRole role =
+            o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setFont(o.font);
+        painter->setPen(
+            o.palette.color(o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled, role));
+        QRect nameArea = area;
+        nameArea.setRight(area.right() - shareWidth - o.fontMetrics.horizontalAdvance(u' '));
+        painter->drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter,
+                          o.fontMetrics.elidedText(name, Qt::ElideRight, nameArea.width()));
+        painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter, share);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 QString cardAmount(double amount, bool decimals)
 {
@@ -101,6 +144,7 @@ WineCardContents::WineCardContents(QDialog *card, frame::Frame *frame, const QSt
         });
     });
     c_.ImgEti1->installEventFilter(this);
+    c_.lstCep->setItemDelegate(new GrapeLineDelegate(c_.lstCep));
 }
 
 void WineCardContents::showLine(const db::SoldeRow *line, bool blankPurchase)

@@ -19,12 +19,15 @@
 #include "stock/fixed_wine_card.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <memory>
@@ -107,6 +110,69 @@ private Q_SLOTS:
         for (const char *name : {"lblPUA", "lblPUV", "lblMtA", "lblMtV"})
             amounts << card->findChild<QLabel *>(QLatin1String(name))->text();
         QCOMPARE(amounts, shown);
+    }
+
+    // The grape shares stand in one column whatever the names' widths, and the supplier's
+    // name, postal code and town show whole.
+    void sharesInOneColumnAndTheSupplierWhole_data()
+    {
+        QTest::addColumn<bool>("wineCard"); // the card reached through the lists, else the fixed one
+        QTest::newRow("fixed card") << false;
+        QTest::newRow("wine card") << true;
+    }
+    void sharesInOneColumnAndTheSupplierWhole()
+    {
+        QFETCH(bool, wineCard);
+        const auto grape = [](const char *name, double share) {
+            const QVariant grapeId =
+                cell(QStringLiteral("SELECT Cep_Id FROM Cepage WHERE CepLib = ?"), {QString::fromUtf8(name)});
+            QVERIFY2(grapeId.isValid(), name);
+            addRow(QStringLiteral("CruCep"), {{QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                              {QStringLiteral("Cep_Id"), grapeId},
+                                              {QStringLiteral("Cou_Id"), cellar::kRed},
+                                              {QStringLiteral("CepPro"), share}});
+        };
+        grape("Cabernet Sauvignon", 60);
+        grape("Merlot", 35);
+        grape("Petit Verdot", 5);
+        addPalmerEntry(1, QStringLiteral("20240105"), 50);
+        std::unique_ptr<QDialog> card(wineCard ? cardtest::openWineCard(cellar::kPalmer2015)
+                                               : cardtest::openFixedCard(cellar::kPalmer2015));
+        auto *grapes = card->findChild<QListWidget *>(QStringLiteral("lstCep"));
+        QCOMPARE(grapes->count(), 3);
+        // Where each line's ink ends, on the list as it shows.
+        // The list lays its new items out once the events waiting are handled.
+        QCoreApplication::processEvents();
+        const QImage shown = grapes->viewport()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QList<int> ends;
+        for (int i = 0; i < grapes->count(); ++i) {
+            const QRect row = grapes->visualItemRect(grapes->item(i));
+            const int y0 = int(row.top() * ratio), y1 = int(row.bottom() * ratio);
+            const QRgb ground = shown.pixel(int(row.right() * ratio) - 1, (y0 + y1) / 2);
+            int end = -1;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = int(row.right() * ratio) - 1; x > end; --x) {
+                    if (qGray(shown.pixel(x, y)) < qGray(ground) - 60 ||
+                        qGray(shown.pixel(x, y)) > qGray(ground) + 60) {
+                        end = x;
+                        break;
+                    }
+                }
+            }
+            ends << end;
+        }
+        QVERIFY2(ends.at(0) > 0 && ends.at(0) == ends.at(1) && ends.at(1) == ends.at(2),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(ends.at(0)).arg(ends.at(1)).arg(ends.at(2))));
+        auto *suppliers = card->findChild<QComboBox *>(QStringLiteral("cmbFou"));
+        QStyleOptionComboBox option;
+        option.initFrom(suppliers);
+        option.rect = suppliers->rect();
+        const QRect field = suppliers->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, suppliers);
+        QVERIFY(!suppliers->currentText().isEmpty());
+        QVERIFY2(field.width() >= suppliers->fontMetrics().horizontalAdvance(suppliers->currentText()),
+                 qPrintable(suppliers->currentText()));
     }
 
     void editsTheDrinkingWindow_data() { cardtest::drinkingWindowRows(); }
