@@ -85,6 +85,9 @@ FmirlCG::FmirlCG(QWidget *parent) : QDialog(parent)
     btnFermer->setText(core::ResString(QStringLiteral("MMirl20090btn")));
     btnParcMBK->setText(QStringLiteral("···"));
     btnParcPRM->setText(QStringLiteral("···"));
+    // The two browse buttons share their caption: each column's heading is its access key.
+    lblData->setBuddy(btnParcMBK);
+    lblParam->setBuddy(btnParcPRM);
 
     MbkFolder = nextBackupFolder(core::SettingGet(QStringLiteral("Backup"), QString()));
     PrmFolder = nextBackupFolder(core::SettingGet(QStringLiteral("BackupS"), QString()));

@@ -11,6 +11,7 @@
 #include "db/owners.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "main/info_box_parts.h"
 #include "wines/box_pictures.h"
@@ -169,6 +170,7 @@ TickBox::TickBox(frame::Frame *frame, QLabel *image, QLabel *label, QLabel *tick
     wines::holdCheckPictures(image, ticked, empty);
     image->installEventFilter(this);
     label->installEventFilter(this);
+    frame::MakeKeyboardItem(image, label);
 }
 
 bool TickBox::ticked() const

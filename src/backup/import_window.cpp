@@ -11,6 +11,7 @@
 #include "db/owners.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/monitors.h"
 #include "frame/window_geometry.h"
@@ -138,7 +139,8 @@ Import::Import(QWidget *parent) : QDialog(parent)
     lblCSVXML = placedText(this, "lblCSVXML", 240, 1110, 2400, 300);
     txtCSV = placedBox(this, "txtCSV", 2760, 1080, 7200, 330);
     btnCSVXML = placedButton(this, "btnCSVXML", 10020, 1050, 690, 390);
-    btnCSVXML->setText(QStringLiteral("..."));
+    // The symbols are their own access keys (Alt+., Alt+>, Alt+<).
+    btnCSVXML->setText(QStringLiteral("&..."));
     lblMDB = placedText(this, "lblMDB", 240, 1560, 2400, 300);
     txtMDB = placedBox(this, "txtMDB", 2760, 1530, 7200, 330);
     lblBDD = placedText(this, "lblBDD", 240, 1980, 3300, 300);
@@ -146,9 +148,9 @@ Import::Import(QWidget *parent) : QDialog(parent)
     lstNom = placedList(this, "lstNom", 240, 2310, 3300, 3540);
     lstNom->setSortingEnabled(true);
     btnIn = placedButton(this, "btnIn", 3660, 3300, 600, 420);
-    btnIn->setText(QStringLiteral(">>"));
+    btnIn->setText(QStringLiteral("&>>"));
     btnOut = placedButton(this, "btnOut", 3660, 3840, 600, 420);
-    btnOut->setText(QStringLiteral("<<"));
+    btnOut->setText(QStringLiteral("&<<"));
     lstData = placedList(this, "lstData", 4380, 2310, 2700, 3540);
     lstRes = placedList(this, "lstRes", 7200, 2310, 3510, 3540);
     for (QListWidget *list : {lstNom, lstData, lstRes})
@@ -189,6 +191,12 @@ Import::Import(QWidget *parent) : QDialog(parent)
     });
     imgOptCSV->installEventFilter(csvClicks);
     lblOptCSV->installEventFilter(csvClicks);
+    frame::MakeKeyboardItem(imgOptCSV, lblOptCSV);
+    frame::MakeKeyboardItem(imgOptXML, lblOptXML);
+    frame::SetTabChain({imgOptCSV, imgOptXML, txtCSV, btnCSVXML, txtMDB, lstNom, btnIn, btnOut, lstData,
+                        lstRes, btnValider, btnFermer});
+    // Enter starts the import once it can start.
+    btnValider->setDefault(true);
     FillTargetList();
     showCounts(0, 0);
 

@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,6 +91,11 @@ FmirlNC::FmirlNC(QWidget *parent) : QDialog(parent)
     btnPrev = stepButton(this, "btnPrev", "<");
     btnNext = stepButton(this, "btnNext", ">");
     btnLast = stepButton(this, "btnLast", ">>");
+    // The steps keep their captions; their access keys are those of moving through a list.
+    btnFirst->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    btnPrev->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    btnNext->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    btnLast->setShortcut(QKeySequence(Qt::ALT | Qt::Key_End));
     btnFermer = stepButton(this, "btnFermer", "");
     auto *pcbNav = new QWidget(this);
     pcbNav->setObjectName(QStringLiteral("pcbNav"));

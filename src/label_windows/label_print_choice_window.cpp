@@ -180,8 +180,12 @@ void Fmirl51::buildControls()
         b->setText(QStringLiteral("-"));
     for (QPushButton *b : {btnPVNLP, btnPVWLP})
         b->setText(QStringLiteral("+"));
-    for (QPushButton *b : {btnPVNLM, btnPVNLP, btnPVWLM, btnPVWLP})
+    // The steps beside a page count are the arrows of a spin box: the keyboard types the
+    // count, and Tab goes from the box on.
+    for (QPushButton *b : {btnPVNLM, btnPVNLP, btnPVWLM, btnPVWLP}) {
         b->setFixedWidth(core::px(450));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     lblPCol = stock::plainLabel(this, "lblPCol");
     lblPEti = stock::plainLabel(this, "lblPEti");
     lblFormName = stock::plainLabel(this, "lblFormName");

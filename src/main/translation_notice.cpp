@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -87,6 +88,10 @@ Fmirl11::Fmirl11(QWidget *parent) : QDialog(parent)
 
     lblChkRap->installEventFilter(this);
     imgChkRap->installEventFilter(this);
+    frame::MakeKeyboardItem(imgChkRap, lblChkRap);
+    frame::SetTabChain({imgChkRap, btnFermer});
+    // The notice opens on its button, as a message does.
+    btnFermer->setFocus();
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *layout = new QGridLayout(this);

@@ -8,6 +8,7 @@
 #include "db/connection.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
 #include "frame/window_geometry.h"
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -132,6 +134,7 @@ FmirlE::FmirlE(QWidget *parent) : QDialog(parent)
         greyByRights();
     });
     SSTab1->setCurrentIndex(0);
+    setTabChain();
     frame->load();
     bringOntoAScreen();
     setTips();
@@ -139,6 +142,8 @@ FmirlE::FmirlE(QWidget *parent) : QDialog(parent)
     for (QAction *a : {frame->SRMax, frame->SRMin}) {
         if (a) connect(a, &QAction::triggered, this, [this] { SSTab1->setCurrentIndex(0); });
     }
+    // Enter validates the options from any control but a button.
+    btnValider->setDefault(true);
     connect(btnValider, &QPushButton::clicked, this, &FmirlE::btnValider_Click);
     connect(btnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -195,6 +200,7 @@ void FmirlE::addCheck(const QString &code, QWidget *box, QWidget *explanationBox
     captions_.insert(code, cap);
     for (QWidget *w : {static_cast<QWidget *>(img), static_cast<QWidget *>(cap)})
         w->installEventFilter(this);
+    frame::MakeKeyboardItem(img, cap);
     if (explanationBox) explanations_.insert(code, plainLabel(explanationBox, QStringLiteral("lbl") + code));
 }
 
@@ -206,6 +212,7 @@ void FmirlE::addOption(const QString &code, QWidget *box)
     captions_.insert(code, cap);
     for (QWidget *w : {static_cast<QWidget *>(img), static_cast<QWidget *>(cap)})
         w->installEventFilter(this);
+    frame::MakeKeyboardItem(img, cap);
 }
 
 namespace {
@@ -351,6 +358,24 @@ QWidget *FmirlE::buildOtherTab()
     row->addWidget(frmParDiv);
     row->addWidget(frmActDiv, 1);
     return tab;
+}
+
+void FmirlE::setTabChain()
+{
+    // Tab goes from the tabs through the options of the page shown, top to bottom, each
+    // page's fields after its options, then to the buttons.
+    QList<QWidget *> chain = {SSTab1->tabBar()};
+    const auto add = [&](const QStringList &codes) {
+        for (const QString &code : codes)
+            chain.append(pictures_.value(code));
+    };
+    add({"Tip", "Bal", "Log", "Abr", "Mir", "Men", "CES", "MAJ", "ERR", "Rng", "Cnf", "PUV"});
+    add({"CSV", "HTM", "XML", "Exc", "Tri"});
+    chain << txtExpCarSepCh << txtExpCarSepDec;
+    add({"TDt", "Mes", "Dia", "Cro", "Dec"});
+    add({"CpE", "Aid", "Tra", "Rec", "SRz", "Pop"});
+    chain << txtAgrNag << btnValider << btnAnnuler;
+    frame::SetTabChain(chain);
 }
 
 void FmirlE::setTexts()

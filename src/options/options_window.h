@@ -71,6 +71,7 @@ private:
     void addCheck(const QString &code, QWidget *box, QWidget *explanationBox);
     void addOption(const QString &code, QWidget *box);
     void setTexts();
+    void setTabChain();
     void showStoredOptions();
     void greyByRights();
     void setTips();

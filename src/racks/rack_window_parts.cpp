@@ -7,6 +7,7 @@
 #include "db/large_values.h"
 #include "db/racks.h"
 #include "db/stock_records.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "racks/rack_layout.h"
 #include "racks/rack_models.h"
@@ -181,6 +182,7 @@ WizardOption::WizardOption(QWidget *parent, Kind kind, const char *name) : QObje
     lbl->setTextFormat(Qt::PlainText);
     img->installEventFilter(this);
     lbl->installEventFilter(this);
+    frame::MakeKeyboardItem(img, lbl);
     set(Pic::Off);
 }
 

@@ -8,6 +8,7 @@
 #include "db/stock_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "racks/rack_layout_codec.h"
 #include "racks/rack_models.h"
@@ -239,6 +240,10 @@ FmirlW::FmirlW(QWidget *parent) : QDialog(parent)
                            OptFCA->lbl, OptFH1->lbl, OptLAl->lbl, lblFormName});
     frame_->forwardMouseFrom({lblTitre, lblrng, lblResol, lblResEcr, lblFormat, lblLignes, lblColonnes,
                               lblNbLig, lblNumerLig, lblNbCol, lblNumerCol, lblFormName});
+    // Tab goes from the name through each group, top to bottom, then to the buttons.
+    frame::SetTabChain({txtRng, OptFCA->img, OptFH1->img, OptFH2->img, OptFH3->img, ChkFEQ->img, ChkFld->img,
+                        ChkFTB->img, txtNbLig, OptLNu->img, OptLAl->img, ChkLDe->img, ChkLMi->img, txtNbCol,
+                        OptCNu->img, OptCAl->img, ChkCMi->img, btnSuivant, btnAnnuler});
     showHeader();
     frame_->load();
 }

@@ -10,6 +10,7 @@
 #include "db/reference_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
@@ -165,12 +166,11 @@ void Fmirl6::buildControls()
     imgFOpt->setPixmap(wines::OptionOffPic());
     imgTOpt->hide();
     imgFOpt->hide();
-    setTabOrder(lstCrit, lstDetail);
-    setTabOrder(lstDetail, btnValSel);
-    setTabOrder(btnValSel, lstSel);
-    setTabOrder(lstSel, btnReinit);
-    setTabOrder(btnReinit, btnValider);
-    setTabOrder(btnValider, btnFermer);
+    frame::MakeKeyboardItem(imgOptTou, lblOptTou);
+    frame::MakeKeyboardItem(imgOptVal, lblOptVal);
+    // The criterion, whether all its values or one, the value, then the selection.
+    frame::SetTabChain(
+        {lstCrit, imgOptTou, imgOptVal, lstDetail, btnValSel, lstSel, btnReinit, btnValider, btnFermer});
 }
 
 void Fmirl6::setTexts()

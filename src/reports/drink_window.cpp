@@ -10,6 +10,7 @@
 #include "db/stock_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "main/window_table.h"
 #include "reports/drink_filter.h"
@@ -137,8 +138,17 @@ void FmirlA::buildControls()
     imgFOpt->setPixmap(wines::OptionOffPic());
     imgTOpt->hide();
     imgFOpt->hide();
-    setTabOrder(txtDtAvt, btnValider);
-    setTabOrder(btnValider, btnFermer);
+    // Tab goes down the options (the date box after its own), then to the prices and the
+    // buttons.
+    QList<QWidget *> chain;
+    for (const Option &o : options_) {
+        frame::MakeKeyboardItem(o.image, o.label);
+        chain << o.image;
+        if (o.image == imgAvant) chain << txtDtAvt;
+    }
+    frame::MakeKeyboardItem(imgPUA, lblPUA);
+    frame::MakeKeyboardItem(imgVal, lblVal);
+    frame::SetTabChain(chain + QList<QWidget *>{imgPUA, imgVal, btnValider, btnFermer});
 }
 
 void FmirlA::setTexts()

@@ -7,6 +7,7 @@
 #include "core/twips.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "reports/inventory_table_model.h"
 #include "reports/report_window_parts.h"
 
@@ -195,6 +196,12 @@ void FInvt01::buildControls()
     btnImprimer->setDefault(true);
     btnFermer = placedButton(this, "btnFermer", QRect(11370, 7380, 1935, 465));
     lblFormName = placedLabel(this, "lblFormName", QRect(30, 7560, 2000, 270));
+    // The keyboard reaches every option the user can change; the fixed columns stay as
+    // they are.
+    for (Pic *p :
+         {imgOptPay, imgOptCou, imgOptRng, imgChkSPa, imgChkSTe, imgChkSAp, imgChkSCr, imgChkSCo, imgChkSRa,
+          imgChkRng, imgChkPUA, imgChkPUV, imgChkQte, imgChkObs, imgOptDvD, imgOptDvG, imgOptEx1, imgOptEx2})
+        frame::MakeKeyboardItem(p, captions_.value(p));
 
     model_ = new InvTableModel(this);
     lvwMan = new QTreeView(this);

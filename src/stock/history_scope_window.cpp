@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/window_helpers.h"
 #include "stock/history_queries.h"
 #include "stock/window_parts.h"
@@ -111,6 +112,7 @@ void FmirlR::buildControls()
         lbl = plainLabel(this, labelName);
         lbl->setGeometry(core::pxRect(930, top, 3450, 240));
         lbl->installEventFilter(this);
+        frame::MakeKeyboardItem(img, lbl);
     };
     option("imgOptSel", "lblOptSel", 1470, imgOptSel, lblOptSel);
     option("imgOptTou", "lblOptTou", 1890, imgOptTou, lblOptTou);

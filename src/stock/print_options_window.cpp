@@ -6,6 +6,7 @@
 #include "core/twips.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/printer.h"
 #include "stock/window_parts.h"
 #include "wines/box_pictures.h"
@@ -108,7 +109,12 @@ void BteAvert::buildControls()
     for (QLabel *l : {TOpt, FOpt, Check, UCheck})
         l->hide();
     lblFormName = label(this, "lblFormName", core::pxRect(30, 2790, 1500, 270));
-    setTabOrder(btnContinuer, btnAnnuler);
+    frame::MakeKeyboardItem(imgOptPor, lblOptPor);
+    frame::MakeKeyboardItem(imgOptPay, lblOptPay);
+    frame::MakeKeyboardItem(imgChkRec, lblChkRec);
+    frame::SetTabChain({imgOptPor, imgOptPay, imgChkRec, btnContinuer, btnAnnuler});
+    // The warning opens on its answer, as a message does.
+    btnContinuer->setFocus();
 }
 
 void BteAvert::setTexts()

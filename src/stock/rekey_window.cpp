@@ -10,6 +10,7 @@
 #include "db/stock_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "racks/rack_move_window.h"
 #include "stock/entry_state.h"
@@ -264,6 +265,17 @@ void FmirlF::layOut()
         pair->addWidget(lblOpt[std::size_t(c)], 1);
         optionGrid->addLayout(pair, i / 5, i % 5);
     }
+    // Tab goes through the options as they stand, then the lists and boxes in their order.
+    QList<QWidget *> chain;
+    for (int i = 0; i < kOptions; ++i) {
+        const std::size_t c = std::size_t(order[i]);
+        frame::MakeKeyboardItem(imgOpt[c], lblOpt[c]);
+        chain << imgOpt[c];
+    }
+    chain << cmbPays << cmbTer << cmbApp << cmbCru << cmbCnt << cmbCou << cmbTit << cmbMil << cmbMvt << cmbRng
+          << cmbNPays << cmbNTer << cmbNApp << cmbNCru << cmbNCnt << cmbNCou << cmbNTit << cmbNMil << txtNPUn
+          << cmbNFou << cmbNCla << cmbNRng << TxtNRng << btnValider << btnFermer;
+    frame::SetTabChain(chain);
     // Two captioned inputs a row; an input may be a pair of controls that take turns.
     const auto grid = [](std::initializer_list<std::pair<QLabel *, QObject *>> rows) {
         auto *g = new QGridLayout;

@@ -16,6 +16,7 @@
 #include "db_widgets/pick_list_widgets.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
 #include "tasting/tasting_grid.h"
@@ -97,11 +98,9 @@ void Fmirl21::buildControls()
     btnImprimer = Button(this, "btnImprimer", 9780, 9720);
     btnFermer = Button(this, "btnFermer", 11940, 9720);
     lblFormName = PlainLabel(this, "lblFormName", 60, 10155, 1260, 240);
-    const QList<QWidget *> order = {cmbPays,        cmbTer,      cmbApp,         cmbCru,
-                                    cmbCou,         cmbMil,      btnEnregistrer, btnSupprimer,
-                                    btnInitialiser, btnImprimer, btnFermer};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    frame::SetTabChain(
+        QList<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil} + grid->tabOrder() +
+        QList<QWidget *>{btnEnregistrer, btnSupprimer, btnInitialiser, btnImprimer, btnFermer});
 }
 
 void Fmirl21::setTexts()

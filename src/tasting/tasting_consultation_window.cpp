@@ -12,6 +12,7 @@
 #include "db_widgets/pick_list_widgets.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/tasting_window_parts.h"
 
@@ -89,9 +90,8 @@ void Fmirl43::buildControls()
     btnImprimer = Button(this, "btnImprimer", 10410, 9900, 1800);
     btnFermer = Button(this, "btnFermer", 12300, 9900, 1800);
     lblFormName = PlainLabel(this, "lblFormName", 30, 10155, 1260, 240);
-    const QList<QWidget *> order = {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil, btnImprimer, btnFermer};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    frame::SetTabChain(QList<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil} + grid->tabOrder() +
+                       QList<QWidget *>{btnImprimer, btnFermer});
 }
 
 void Fmirl43::setTips()

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "core/twips.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "main/window_table.h"
 
 #include <QFont>
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace tasting {
 
@@ -121,6 +124,7 @@ TastingGrid::TastingGrid(QWidget *window, frame::Frame *frame)
     lblProblem = heading("lblProblem", 60, 8760, 3180);
     lblHarmonie = heading("lblHarmonie", 60, 9225, 2700, true);
     lblProblem->installEventFilter(this);
+    frame::MakeKeyboardItem(lblProblem);
     buildItems();
     setLook(look_);
     clearMarks();
@@ -173,6 +177,8 @@ void TastingGrid::buildItems()
         }
         picture->installEventFilter(this);
         label->installEventFilter(this);
+        // The keyboard reaches each item as it reaches a check box or an option button.
+        frame::MakeKeyboardItem(picture, label);
         pictures_[std::size_t(n - 1)] = picture;
         labels_[std::size_t(n - 1)] = label;
     }
@@ -227,6 +233,24 @@ QList<QWidget *> TastingGrid::forwarders() const
 {
     return {lblExam,  imgExam,     lblVisuel,  lblVInt,   lblVNua, lblOlfactif, lblOInt,  lblOPImp,
             lblOArom, lblGustatif, lblGAlcool, lblGEquil, lblGLB,  lblGTanins,  lblGType, lblHarmonie};
+}
+
+QList<QWidget *> TastingGrid::tabOrder() const
+{
+    QList<int> items;
+    for (int n = 1; n <= kItems; ++n) {
+        if (picture(n)) items.append(n);
+    }
+    std::stable_sort(items.begin(), items.end(), [](int a, int b) {
+        return std::pair(Item(a).row, Item(a).column) < std::pair(Item(b).row, Item(b).column);
+    });
+    QList<QWidget *> out;
+    for (int n : std::as_const(items)) {
+        // The problems' row: items 56 to 60.
+        if (n == 56) out.append(lblProblem);
+        out.append(picture(n));
+    }
+    return out;
 }
 
 QList<QLabel *> TastingGrid::wholeTexts() const

@@ -63,6 +63,9 @@ public:
     // The headings and area picture that hand every press and double click to the
     // background (lblProblem acts on its own).
     QList<QWidget *> forwarders() const;
+    // The controls that Tab goes through, in reading order: each item's picture, row by row,
+    // with the problems heading (which takes the problems' choice back) before its row.
+    QList<QWidget *> tabOrder() const;
     // The item texts and headings, kept whole at every size of the window.
     QList<QLabel *> wholeTexts() const;
 

@@ -13,6 +13,7 @@
 #include "db/wines.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/save_guard.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/tasting_window_parts.h"
@@ -86,10 +87,8 @@ void Fmirl22::buildControls()
     // Enter saves, Escape closes.
     btnEnregistrer->setDefault(true);
     lblFormName = PlainLabel(this, "lblFormName", 60, 10155, 1260, 240);
-    const QList<QWidget *> order = {btnSupprimer, btnInitialiser, btnEffacer,
-                                    btnImprimer,  btnEnregistrer, btnFermer};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    frame::SetTabChain(grid->tabOrder() + QList<QWidget *>{btnSupprimer, btnInitialiser, btnEffacer,
+                                                           btnImprimer, btnEnregistrer, btnFermer});
 }
 
 void Fmirl22::setTexts()

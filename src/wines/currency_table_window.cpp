@@ -11,6 +11,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
 #include "frame/window_geometry.h"
@@ -122,11 +123,8 @@ FmirlJ::FmirlJ(QWidget *parent) : QDialog(parent)
     for (QLineEdit *box : {txtLibDev, txtTaux, txtDtEff})
         box->setMinimumWidth(180);
     cmbCodDev->setMinimumWidth(180);
-    setTabOrder(cmbCodDev, txtLibDev);
-    setTabOrder(txtLibDev, txtTaux);
-    setTabOrder(txtTaux, txtDtEff);
-    setTabOrder(txtDtEff, btnEnregistrer);
-    setTabOrder(btnEnregistrer, btnFermer);
+    frame::MakeKeyboardItem(imgChkDec, lblChkDec);
+    frame::SetTabChain({cmbCodDev, txtLibDev, txtTaux, imgChkDec, txtDtEff, btnEnregistrer, btnFermer});
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(10);

@@ -7,6 +7,7 @@
 #include "db/reference_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
 #include "wines/article_title_lists.h"
@@ -49,7 +50,10 @@ Fmirl2A::Fmirl2A(QWidget *parent) : WineWindow(kName, 1015, GrapeWindow::Creatio
     addField(lblTCru, txtCru);
     addField(lblTAbr, txtAbr, 1);
     addField(lblTCom, txtCom);
+    frame::MakeKeyboardItem(imgChkEff, lblChkEff);
     finishLayout();
+    // Enter saves the new wine from any of its fields.
+    btnEnregistrer->setDefault(true);
 
     for (QLabel *l : {imgChkEff, lblChkEff})
         l->installEventFilter(this);

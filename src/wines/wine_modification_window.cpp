@@ -10,6 +10,7 @@
 #include "db/table_state.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "frame/save_guard.h"
 #include "wines/article_title_lists.h"
@@ -73,7 +74,13 @@ Fmirl2B::Fmirl2B(QWidget *parent) : WineWindow(kName, 1016, GrapeWindow::Modific
     addField(lblCru, txtCru);
     addField(lblAbr, txtAbr, 1);
     addField(lblCom, txtCom);
-    finishLayout();
+    frame::MakeKeyboardItem(imgChkEff, lblChkEff);
+    QList<QWidget *> colours;
+    for (int i = 0; i < kColours; ++i) {
+        frame::MakeKeyboardItem(imgOptCou[i], lblOptCou[i]);
+        colours << imgOptCou[i];
+    }
+    finishLayout(colours);
 
     for (QLabel *l : {imgChkEff, lblChkEff})
         l->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/frame_spec.h"
+#include "frame/keyboard_items.h"
 #include "wines/article_title_lists.h"
 #include "wines/box_pictures.h"
 #include "wines/pick_combo.h"
@@ -136,7 +137,7 @@ void WineWindow::addField(QWidget *caption, QWidget *value, int span)
     fields->addWidget(value, nextFieldRow++, 1, 1, span);
 }
 
-void WineWindow::finishLayout()
+void WineWindow::finishLayout(const QList<QWidget *> &leading)
 {
     auto *check = new QHBoxLayout;
     check->addWidget(imgChkEff);
@@ -168,14 +169,14 @@ void WineWindow::finishLayout()
     main->addLayout(buttons);
 
     // The keyboard goes through the wine's fields (title, article, name, abbreviation,
-    // comment), then the grid, then the buttons.
-    QList<QWidget *> order = {cmbTit, cmbArt, txtCru, txtAbr, txtCom, grid->cmbCepage, grid->btnValider};
+    // comment), the sparkling check, then the grid, then the buttons.
+    QList<QWidget *> order = leading;
+    order << cmbTit << cmbArt << txtCru << txtAbr << txtCom << imgChkEff << grid->cmbCepage
+          << grid->btnValider;
     for (int i = 0; i < GrapeGrid::kRows; ++i)
         order << grid->txtPCent[i] << grid->btnSupprimer[i];
     order << btnEnregistrer << btnAbandonner;
-    order.removeAll(nullptr);
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order.at(i), order.at(i + 1));
+    frame::SetTabChain(order);
 }
 
 void WineWindow::setPlaceCaptions()

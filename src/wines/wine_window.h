@@ -117,8 +117,9 @@ protected:
     void addField(QWidget *caption, QWidget *value, int span = 3);
 
     // Lays the window out once its fields are in place: the sparkling check below the
-    // fields, the grid beside them, the buttons below.
-    void finishLayout();
+    // fields, the grid beside them, the buttons below. Tab goes through `leading` first,
+    // then the wine's fields, the sparkling check, the grid and the buttons.
+    void finishLayout(const QList<QWidget *> &leading = {});
     // The shared captions of the place rows.
     void setPlaceCaptions();
     // The tool tips of the sparkling check, the grid, the buttons and the wine's own fields,
