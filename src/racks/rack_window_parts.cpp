@@ -190,6 +190,8 @@ void WizardOption::set(Pic p)
 {
     pic_ = p;
     img->setPixmap(optionPicture(kind_, p));
+    // A greyed option takes no click: Tab passes it by, as it passes a disabled control.
+    img->setFocusPolicy(grey() ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void WizardOption::setGrey(bool grey)

@@ -119,6 +119,8 @@ Fmirl6::Fmirl6(QWidget *parent) : QDialog(parent)
     frame->load();
     setTips();
     connect(lstCrit, &QListWidget::itemClicked, this, [this] { lstCrit_Click(); });
+    frame::ChooseOnKeys(lstCrit, [this] { lstCrit_Click(); });
+    frame::ChooseOnKeys(lstDetail, [this] { lstDetail_Click(); });
     connect(lstCrit, &QListWidget::itemDoubleClicked, this, [this] { btnValSel_Click(); });
     connect(lstDetail, &QListWidget::itemClicked, this, [this] { lstDetail_Click(); });
     connect(lstDetail, &QListWidget::itemDoubleClicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "core/texts.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/keyboard_items.h"
 #include "frame/message_box.h"
 #include "update/program_versions.h"
 #include "update/update_widgets.h"
@@ -99,6 +100,7 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
         btnVersAnt->setEnabled(false);
     }
     connect(lstVers, &QListWidget::itemClicked, this, [this] { btnVersAnt->setEnabled(true); });
+    frame::ChooseOnKeys(lstVers, [this] { btnVersAnt->setEnabled(true); });
     connect(lstVers, &QListWidget::itemDoubleClicked, this, [this] { ReplaceExeInUse(); });
     connect(btnVersAnt, &QPushButton::clicked, this, &FmirlS::ReplaceExeInUse);
     connect(btnPurge, &QPushButton::clicked, this, &FmirlS::purge);

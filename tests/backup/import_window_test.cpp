@@ -3,6 +3,7 @@
 // then the wines, stock lines, movements and comments written, and the lines not taken in
 // the report file as read.
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -235,6 +236,51 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}),
                  5);
         QCOMPARE(core::CurCli, cellar::kMartin);
+    }
+
+    // By keyboard alone: the file chosen by the access key of "...", each target and column
+    // taken with the arrows in their lists and mapped by the access key of ">>", one mapping
+    // taken back by "<<", and Enter starts the run.
+    void keyboardAloneImportsAFile()
+    {
+        using namespace mirltest;
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                 "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
+        const auto take = [](QWidget *w, QListWidget *list, const QString &startingWith) {
+            QVERIFY(tabTo(w, list));
+            pressKey(w, Qt::Key_Home);
+            for (int i = 0; i < list->count() && !list->currentItem()->text().startsWith(startingWith); ++i)
+                pressKey(w, Qt::Key_Down);
+            QVERIFY2(list->currentItem()->text().startsWith(startingWith), qPrintable(startingWith));
+            if (!list->currentItem()->isSelected()) pressKey(w, Qt::Key_Space);
+        };
+        openImport([&](backup::Import &w) {
+            QCOMPARE(focused(&w), w.imgOptCSV);
+            chooseFile(csv_);
+            pressAccessKey(&w, w.btnCSVXML);
+            QCOMPARE(w.lstData->count(), 10);
+            const QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14"};
+            for (int i = 0; i < targets.size(); ++i) {
+                take(&w, w.lstNom, targets.at(i) + u' ');
+                take(&w, w.lstData, w.lstData->item(i + 1)->text());
+                pressAccessKey(&w, w.btnIn);
+            }
+            QCOMPARE(w.lstRes->count(), 9);
+            take(&w, w.lstRes, QStringLiteral("14 "));
+            pressAccessKey(&w, w.btnOut);
+            QCOMPARE(w.lstRes->count(), 8);
+            take(&w, w.lstNom, QStringLiteral("14 "));
+            take(&w, w.lstData, QStringLiteral("Stock"));
+            pressAccessKey(&w, w.btnIn);
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            pressKey(&w, Qt::Key_Return);
+            QCOMPARE(w.lblNbT->text(), QStringLiteral("1"));
+        });
+        QCOMPARE(
+            count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Cli_Id = ? AND Cru_Id = ? AND Mil_Id = ?"),
+                  {cellar::kDupont, cellar::kPalmer, cellar::k2015}),
+            7);
     }
 
     void closingAChoiceCancelsTheRun_data()

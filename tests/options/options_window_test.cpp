@@ -2,6 +2,7 @@
 // that grey others and those the rights protect, the export group, the start-up zoom entry,
 // and what OK and Close leave in the settings and the program-wide flags.
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -346,6 +347,57 @@ private Q_SLOTS:
             expected.remove(k);
         }
         QCOMPARE(others, expected);
+    }
+
+    // By keyboard alone: from the tabs, Tab goes down each page's options, where Space ticks
+    // or chooses each in turn (an option ticked ungreys the ones that hang on it, which Tab
+    // reaches next), the arrows on the tabs show the next page, and Enter is OK.
+    void keyboardAloneSetsEveryOption()
+    {
+        using namespace mirltest;
+        // A machine translation, so that its notice can be switched off too.
+        useLanguage(QStringLiteral("German"));
+        FmirlE w;
+        open(w);
+        QTabBar *tabs = w.SSTab1->tabBar();
+        QCOMPARE(focused(&w), tabs);
+        const auto codeOf = [&w](const QWidget *control) {
+            for (const QString &c : {"Tip", "Bal", "Log", "Abr", "Mir", "Men", "CES", "MAJ", "ERR", "Rng",
+                                     "Cnf", "PUV", "CSV", "HTM", "XML", "Exc", "Tri", "TDt", "Mes", "Dia",
+                                     "Cro", "Dec", "CpE", "Aid", "Tra", "Rec", "SRz", "Pop"}) {
+                if (w.picture(c) == control) return c;
+            }
+            return QString();
+        };
+        const QStringList pages[] = {
+            {"Tip", "Bal", "Log", "Abr", "Mir", "Men", "CES", "MAJ", "ERR", "Rng", "Cnf", "PUV"},
+            {"CSV", "HTM", "XML", "Exc", "Tri"},
+            {"TDt", "Mes", "Dia", "Cro", "Dec"},
+            {"CpE", "Aid", "Tra", "Rec", "SRz", "Pop"}};
+        for (int page = 0; page < 4; ++page) {
+            QVERIFY(tabTo(&w, tabs));
+            if (page > 0) pressKey(&w, Qt::Key_Right);
+            QCOMPARE(w.SSTab1->currentIndex(), page);
+            QStringList pressed;
+            for (pressTab(&w); !codeOf(focused(&w)).isEmpty() && pressed.size() < 20; pressTab(&w)) {
+                pressed << codeOf(focused(&w));
+                pressKey(&w, Qt::Key_Space);
+            }
+            QCOMPARE(pressed, pages[page]);
+        }
+        // The page's field comes after its options.
+        QCOMPARE(focused(&w), w.txtAgrNag);
+        typeKeys(&w, QStringLiteral("3"));
+        pressKey(&w, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        const QMap<QString, QString> expected = {
+            {"InfoBulles", "1"}, {"TTBalloon", "1"}, {"Login", "1"},  {"Abrégé", "1"},  {"Plan", "1"},
+            {"Rappels", "1"},    {"FermMenu", "0"},  {"BtnCns", "1"}, {"MajAuto", "0"}, {"MailErr", "0"},
+            {"MesCnf", "0"},     {"PuvPua", "0"},    {"FmtExp", "4"}, {"TriExp", "2"},  {"intTriDate", "1"},
+            {"TriMois", "0"},    {"OrdTri", "2"},    {"Coupon", "1"}, {"QHelp", "1"},   {"MLang", "1"},
+            {"TitRec", "0"},     {"AgrMnu", "1"},    {"MnuPop", "1"}, {"AgrNag", "3"}};
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(stored(it.key()) == it.value(), qPrintable(it.key() + u'=' + stored(it.key())));
     }
 
     void closeWritesNothing()

@@ -3,6 +3,7 @@
 // work files it cannot use.
 
 #include "racks_fixture.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -249,6 +250,55 @@ private Q_SLOTS:
             QCOMPARE(w.next(), WizardStep::Left);
             QVERIFY(!QFile::exists(workFile()));
         }
+    }
+
+    // Step 1 by keyboard alone: the name typed, Tab down each group where Space ticks or
+    // chooses (a ticked option ungreys the next, which Tab then reaches; a greyed one Tab
+    // passes by), the counts typed, then Next by its access key writes the rack's header.
+    void stepOneByKeyboardAlone()
+    {
+        using namespace mirltest;
+        FmirlW w;
+        show(&w);
+        QCOMPARE(focused(&w), w.txtRng);
+        typeKeys(&w, QStringLiteral("Cave #3"));
+        pressTab(&w);
+        QCOMPARE(focused(&w), w.OptFCA->img);
+        pressKey(&w, Qt::Key_Space);
+        QVERIFY(tabTo(&w, w.ChkFEQ->img));
+        for (WizardOption *o : {w.ChkFEQ, w.ChkFld, w.ChkFTB}) {
+            QCOMPARE(focused(&w), o->img);
+            pressKey(&w, Qt::Key_Space);
+            pressTab(&w);
+        }
+        QCOMPARE(focused(&w), w.txtNbLig);
+        typeKeys(&w, QStringLiteral("4"));
+        pressTab(&w);
+        // A new rack letters its rows: the numbers are greyed, and Tab passes them by.
+        for (WizardOption *o : {w.OptLAl, w.ChkLDe, w.ChkLMi}) {
+            QCOMPARE(focused(&w), o->img);
+            pressKey(&w, Qt::Key_Space);
+            pressTab(&w);
+        }
+        QCOMPARE(focused(&w), w.txtNbCol);
+        typeKeys(&w, QStringLiteral("5"));
+        mirltest::clearShownWindows();
+        pressAccessKey(&w, w.btnSuivant);
+        QCOMPARE(mirltest::shownMessages(), QStringList());
+        QCOMPARE(w.next(), WizardStep::Cells);
+        const std::optional<RngLayoutHeader> h = DecodeRngHeader(workBytes());
+        QVERIFY(h.has_value());
+        QCOMPARE(h->Name.trimmed(), QStringLiteral("Cave #3"));
+        QCOMPARE(h->Model, qint16(1));
+        QCOMPARE(h->Staggered, qint16(1));
+        QCOMPARE(h->FirstRowShifted, qint16(1));
+        QCOMPARE(h->HeadToTail.str(), QStringLiteral("1"));
+        QCOMPARE(h->Rows, qint16(4));
+        QCOMPARE(h->RowNumbering, qint16(2));
+        QCOMPARE(h->RowsDescending.str(), QStringLiteral("1"));
+        QCOMPARE(h->LowerCaseRows, qint16(1));
+        QCOMPARE(h->Cols, qint16(5));
+        QCOMPARE(h->ColNumbering, qint16(1));
     }
 
     void offersTheModelsTheScreenShows_data()

@@ -3,6 +3,7 @@
 // list shows, and the window empty again for the next report.
 
 #include "exit_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -201,6 +202,53 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(france.begin(), france.end()),
                  (QSet<QString>{"Rouge France 3", "Rouge France 4"}));
         QCOMPARE(rows.mid(2), QStringList{"Rouge Italie 2"});
+    }
+
+    // By keyboard alone: the arrows (or Space on the line the list shows first) take a
+    // criterion and a value in the lists, Tab reaches the options between them where Space
+    // chooses, Space on Add and Enter validate.
+    void keyboardAloneTakesTheCriteria()
+    {
+        using namespace mirltest;
+        stock::EtatMode = QStringLiteral("5");
+        Fmirl6 w;
+        showWindow(&w);
+        const auto moveTo = [&w](QListWidget *list, const QString &text) {
+            QCOMPARE(focused(&w), list);
+            QVERIFY2(itemOf(list, text), qPrintable(text));
+            pressKey(&w, Qt::Key_Home);
+            while (list->currentItem() != itemOf(list, text) && list->currentRow() < list->count() - 1)
+                pressKey(&w, Qt::Key_Down);
+            // The line the list only showed the focus on is taken with Space.
+            if (!list->currentItem()->isSelected()) pressKey(&w, Qt::Key_Space);
+        };
+        moveTo(w.lstCrit, label(Criterion::Colour));
+        pressTab(&w, 2);
+        QCOMPARE(focused(&w), w.imgOptVal);
+        pressKey(&w, Qt::Key_Space);
+        QVERIFY(w.oneValue());
+        pressTab(&w);
+        moveTo(w.lstDetail, QStringLiteral("Rouge"));
+        pressTab(&w);
+        QCOMPARE(focused(&w), w.btnValSel);
+        pressKey(&w, Qt::Key_Space);
+        QVERIFY(tabTo(&w, w.lstCrit));
+        moveTo(w.lstCrit, label(Criterion::Country));
+        pressTab(&w);
+        QCOMPARE(focused(&w), w.imgOptTou);
+        pressKey(&w, Qt::Key_Space);
+        QVERIFY(!w.oneValue());
+        QVERIFY(tabTo(&w, w.btnValSel));
+        pressKey(&w, Qt::Key_Space);
+        QCOMPARE(texts(w.lstSel), (QStringList{reports::criterionHeading(label(Criterion::Colour)) + "Rouge",
+                                               reports::criterionHeading(label(Criterion::Country)) +
+                                                   core::ResString(QStringLiteral("Fmirl60218lab"))}));
+        pressKey(&w, Qt::Key_Return);
+        QCOMPARE(shown_.opened, 1);
+        QCOMPARE(shown_.codes[0], Criterion::Colour);
+        QCOMPARE(shown_.codes[1], Criterion::Country);
+        for (const db::EtatLine &l : std::as_const(shown_.lines))
+            QCOMPARE(l.LibCat.trimmed(), QStringLiteral("Rouge"));
     }
 
     void linesMovedAndRemoved()

@@ -1,5 +1,6 @@
 #include "support/entry_driver.h"
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
@@ -84,12 +85,7 @@ void clickInto(stock::Fmirl2 &w, QWidget *field)
 
 void keys(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    mirltest::keysInto(widget, text);
 }
 
 void type(stock::Fmirl2 &w, const QString &text)

@@ -1,6 +1,7 @@
 // The tasting grid as both tasting windows show it: what each press does to the marks, the
 // background menu on the right button, and the wording and rows that the wine decides.
 
+#include "support/keyboard_driver.h"
 #include "support/test_main.h"
 #include "tasting_driver.h"
 
@@ -9,6 +10,7 @@
 #include "main/window_table.h"
 #include "support/ui_driver.h"
 #include "tasting/notes_editor_window.h"
+#include "tasting/tasting_consultation_window.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/wine_tasting_window.h"
 
@@ -150,6 +152,85 @@ private Q_SLOTS:
         QCOMPARE(printed->items.size(), 68);
         QVERIFY(printed->colourKnown);
         QVERIFY(!printed->sparkling);
+    }
+
+    // By keyboard alone, in every tasting window: the wine chosen with the arrows in its lists,
+    // Tab through the grid in reading order (the problems heading before its row), Space on
+    // the items, then the save (the consultation: the print) by its access key.
+    void keyboardAlone_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the exit's wine") << "Fmirl22";
+        QTest::newRow("the notes editor") << "Fmirl21";
+        QTest::newRow("the consultation") << "Fmirl43";
+    }
+    void keyboardAlone()
+    {
+        QFETCH(QString, window);
+        using namespace mirltest;
+        const bool consultation = window == QLatin1String("Fmirl43");
+        if (consultation) addSheet({2, 12, 27, 55});
+        std::optional<tasting::SheetModel> printed;
+        mainwin::replaceWindow<tasting::SheetModel>(QStringLiteral("PrintDegSheet"),
+                                                    [&](const tasting::SheetModel &m) { printed = m; });
+        const auto choose = [](QWidget *w, QComboBox *list, const QString &text) {
+            QVERIFY(tabTo(w, list));
+            for (int i = 0; i < list->count() && list->currentText() != text; ++i)
+                pressKey(w, Qt::Key_Down);
+            QCOMPARE(list->currentText(), text);
+        };
+        const auto drive = [&](QWidget *w, tasting::TastingGrid *grid, QAbstractButton *done,
+                               const QList<std::pair<QComboBox *, QString>> &lists) {
+            showWindow(w);
+            for (const auto &[list, text] : lists)
+                choose(w, list, text);
+            // The grid's controls that take the focus, in the order Tab meets them.
+            QList<QWidget *> reached, expected;
+            for (QWidget *c : tabRound(w)) {
+                if (grid->tabOrder().contains(c)) reached << c;
+            }
+            for (QWidget *c : grid->tabOrder()) {
+                if (c->isVisibleTo(w) && c->isEnabled()) expected << c;
+            }
+            QCOMPARE(reached, expected);
+            if (!consultation) {
+                for (int n : {12, 27, 44, 62}) {
+                    QVERIFY(tabTo(w, grid->picture(n)));
+                    pressKey(w, Qt::Key_Space);
+                }
+            }
+            pressAccessKey(w, done);
+        };
+        if (window == QLatin1String("Fmirl22")) {
+            useLine(cellar::kPalmer2015);
+            tasting::Fmirl22 w;
+            drive(&w, w.grid, w.btnEnregistrer, {});
+        } else if (window == QLatin1String("Fmirl21")) {
+            tasting::Fmirl21 w;
+            drive(&w, w.grid, w.btnEnregistrer,
+                  {{w.cmbPays, QStringLiteral("France")},
+                   {w.cmbApp, QStringLiteral("Margaux")},
+                   {w.cmbMil, QStringLiteral("2015")}});
+        } else {
+            tasting::Fmirl43 w;
+            drive(&w, w.grid, w.btnImprimer,
+                  {{w.cmbPays, QStringLiteral("France")},
+                   {w.cmbApp, QStringLiteral("Margaux")},
+                   {w.cmbMil, QStringLiteral("2015")}});
+        }
+        if (consultation) {
+            QVERIFY(printed);
+            QList<int> marked;
+            for (const tasting::SheetItem &item : printed->items) {
+                if (item.marked) marked << item.number;
+            }
+            QCOMPARE(marked, (QList<int>{2, 12, 27, 55}));
+        } else {
+            useLine(cellar::kPalmer2015);
+            const QList<qint32> sheets = sheetsOf(db::Solde);
+            QCOMPARE(sheets.size(), 1);
+            QCOMPARE(marksOf(sheets.first()), (QList<int>{12, 27, 44, 62}));
+        }
     }
 };
 MIRL_TEST_CLASS(TestTastingGrid)

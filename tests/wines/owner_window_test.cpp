@@ -3,6 +3,7 @@
 
 #include "wine_fixture.h"
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -167,6 +168,38 @@ private Q_SLOTS:
         QCOMPARE(core::CurCli, id);
         QCOMPARE(db::Client.Cli_Id, id);
         QCOMPARE(db::CliDevise.DevCod.str(), QStringLiteral("JPY"));
+    }
+
+    // By keyboard alone, in the order Tab takes: the name, first name and address typed, the
+    // currency chosen with the arrows, then Create by its access key.
+    void keyboardAloneCreatesAnOwner()
+    {
+        using namespace mirltest;
+        wines::FmirlG w;
+        open(w);
+        QCOMPARE(focused(&w), w.cmbCli);
+        pressTab(&w);
+        QCOMPARE(focused(&w), w.txtNom);
+        typeKeys(&w, QStringLiteral("Durand"));
+        pressTab(&w);
+        typeKeys(&w, QStringLiteral("Paul"));
+        pressTab(&w);
+        typeKeys(&w, QStringLiteral("5 rue Neuve"));
+        pressTab(&w);
+        QCOMPARE(focused(&w), w.cmbNDev);
+        for (int i = w.cmbNDev->findText(QStringLiteral("Yen")); i >= 0; --i)
+            pressKey(&w, Qt::Key_Down);
+        QCOMPARE(w.cmbNDev->currentText(), QStringLiteral("Yen"));
+        mirltest::clearShownWindows();
+        pressAccessKey(&w, w.btnCreCli);
+        QCOMPARE(mirltest::shownMessages(), QStringList());
+        QVERIFY(!w.isVisible());
+        const db::QueryRows rows =
+            db::select(QStringLiteral("SELECT Prénom, Adr1, Monnaie FROM Client WHERE Nom = 'Durand'"));
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.value(0, QStringLiteral("Prénom")).toString(), QStringLiteral("Paul"));
+        QCOMPARE(rows.value(0, QStringLiteral("Adr1")).toString(), QStringLiteral("5 rue Neuve"));
+        QCOMPARE(rows.value(0, QStringLiteral("Monnaie")).toInt(), cellar::kYen);
     }
 
     void refusesAnOwnerAlreadyThere_data()

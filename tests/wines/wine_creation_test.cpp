@@ -2,6 +2,7 @@
 
 #include "wine_fixture.h"
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -92,6 +93,59 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Merlot 40"), QStringLiteral("Petit Verdot 20.5"),
                               QStringLiteral("Cabernet Sauvignon 39.5")}));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 3);
+    }
+
+    // By keyboard alone: the focus starts in the title, Tab goes through the fields in their
+    // order, Space ticks the sparkling check, the arrows or a typed name and Space on the add
+    // button take the grapes, Enter saves.
+    void keyboardAloneCreatesTheWine()
+    {
+        mirltest::whenShown(QStringLiteral("Fmirl2A"), [](QWidget *window) {
+            using namespace mirltest;
+            auto &w = *qobject_cast<wines::Fmirl2A *>(window);
+            QCOMPARE(focused(&w), w.cmbTit);
+            pressKey(&w, Qt::Key_Home);
+            for (int i = w.cmbTit->findText(QStringLiteral("Domaine")); i > 0; --i)
+                pressKey(&w, Qt::Key_Down);
+            QCOMPARE(w.cmbTit->currentText(), QStringLiteral("Domaine"));
+            pressTab(&w);
+            QCOMPARE(focused(&w), w.cmbArt);
+            pressTab(&w, 2);
+            QCOMPARE(focused(&w), w.txtAbr);
+            pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(&w, QStringLiteral("Tourelle"));
+            pressTab(&w);
+            typeKeys(&w, QStringLiteral("Second vin"));
+            pressTab(&w);
+            QCOMPARE(focused(&w), w.imgChkEff);
+            pressKey(&w, Qt::Key_Space);
+            QVERIFY(w.sparkling());
+            pressTab(&w);
+            QCOMPARE(focused(&w), w.grid->cmbCepage);
+            pressKey(&w, Qt::Key_Down);
+            QCOMPARE(focused(&w), w.grid->txtPCent[0]);
+            typeKeys(&w, QStringLiteral("60"));
+            pressKey(&w, Qt::Key_Backtab);
+            QCOMPARE(focused(&w), w.grid->cmbCepage);
+            typeKeys(&w, QStringLiteral("Merlot"));
+            pressTab(&w);
+            QCOMPARE(focused(&w), w.grid->btnValider);
+            pressKey(&w, Qt::Key_Space);
+            QCOMPARE(focused(&w), w.grid->txtPCent[1]);
+            typeKeys(&w, QStringLiteral("40"));
+            pressKey(&w, Qt::Key_Return);
+        });
+        const std::optional<db::CruRow> wine = mainwin::openWindow<db::CruRow>(QStringLiteral("Fmirl2A"));
+        QVERIFY(wine.has_value());
+        const db::QueryRows rows = db::select(
+            QStringLiteral("SELECT Tit_Id, CruLab, CruCom, Eff_Chk FROM Cru WHERE App_Id = ?"), {place.app});
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.value(0, QStringLiteral("Tit_Id")).toInt(), kDomaine);
+        QCOMPARE(rows.value(0, QStringLiteral("CruLab")).toString(), QStringLiteral("Tourelle"));
+        QCOMPARE(rows.value(0, QStringLiteral("CruCom")).toString(), QStringLiteral("Second vin"));
+        QCOMPARE(rows.value(0, QStringLiteral("Eff_Chk")).toBool(), true);
+        QCOMPARE(mix(wine->Cru_Id, kRed),
+                 (QStringList{QStringLiteral("Cabernet Sauvignon 60"), QStringLiteral("Merlot 40")}));
     }
 
     void percentageTotal_data()

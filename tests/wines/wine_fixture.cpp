@@ -1,5 +1,6 @@
 #include "wine_fixture.h"
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
@@ -33,16 +34,6 @@ const bool g_desktop = [] {
     return true;
 }();
 
-// Types the text as keys, letters outside ASCII included.
-void typeKeys(QWidget *target, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(target, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 } // namespace
 
@@ -194,7 +185,7 @@ void typeInto(QLineEdit *box, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
     else
-        typeKeys(box, text);
+        mirltest::keysInto(box, text);
 }
 
 void typeInto(QComboBox *list, const QString &text)
@@ -204,7 +195,7 @@ void typeInto(QComboBox *list, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(list, Qt::Key_Delete);
     else
-        typeKeys(list, text);
+        mirltest::keysInto(list, text);
 }
 
 void addGrapeRow(wines::GrapeGrid *grid, const QString &name)

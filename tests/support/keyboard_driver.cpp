@@ -1,0 +1,97 @@
+#include "support/keyboard_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace mirltest {
+
+namespace {
+
+void activate(QWidget *window)
+{
+    if (QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+QWidget *target(QWidget *window)
+{
+    activate(window);
+    QWidget *w = QApplication::focusWidget();
+    return w && w->window() == window ? w : window;
+}
+
+} // namespace
+
+void keysInto(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QWidget *focused(QWidget *window)
+{
+    QWidget *w = target(window);
+    for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p)) return p;
+    }
+    return w;
+}
+
+void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(target(window), Qt::Key(key), modifiers);
+}
+
+void typeKeys(QWidget *window, const QString &text)
+{
+    keysInto(target(window), text);
+}
+
+void pressTab(QWidget *window, int times)
+{
+    for (int i = 0; i < times; ++i)
+        pressKey(window, Qt::Key_Tab);
+}
+
+bool tabTo(QWidget *window, QWidget *control)
+{
+    const QList<QWidget *> round = tabRound(window);
+    for (int i = 0; i < round.size() && focused(window) != control; ++i)
+        pressTab(window);
+    return focused(window) == control;
+}
+
+QList<QWidget *> tabRound(QWidget *window)
+{
+    QList<QWidget *> round{focused(window)};
+    for (int i = 0; i < 500; ++i) {
+        pressTab(window);
+        QWidget *next = focused(window);
+        if (round.contains(next)) break;
+        round.append(next);
+    }
+    return round;
+}
+
+void pressAccessKey(QWidget *window, const QAbstractButton *button)
+{
+    const QKeySequence key = button->shortcut();
+    QVERIFY2(!key.isEmpty(), qPrintable(button->objectName()));
+    QPointer<const QAbstractButton> pressed(button);
+    QTest::keySequence(target(window), key);
+    // The button shows itself pressed for a moment before it clicks.
+    QVERIFY(QTest::qWaitFor([&] { return !pressed || !pressed->isDown(); }));
+}
+
+} // namespace mirltest

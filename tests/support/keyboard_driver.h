@@ -1,0 +1,33 @@
+#pragma once
+// Driving a window by keyboard alone, as its user does: keys go to the control that has the
+// focus, Tab moves it on, a button answers its access key. The window is made active again
+// first, since a message it showed may have taken the activation.
+
+#include <QList>
+#include <QString>
+#include <Qt>
+
+class QAbstractButton;
+class QWidget;
+
+namespace mirltest {
+
+// Types the text into the widget, key by key, letters outside ASCII included.
+void keysInto(QWidget *widget, const QString &text);
+
+// The control of the window that has the focus (a list, when its edit field has it).
+QWidget *focused(QWidget *window);
+// Presses the key in the control of the window that has the focus.
+void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text into the control of the window that has the focus.
+void typeKeys(QWidget *window, const QString &text);
+// Presses Tab `times` times.
+void pressTab(QWidget *window, int times = 1);
+// Presses Tab until `control` has the focus; false after a whole round without it.
+bool tabTo(QWidget *window, QWidget *control);
+// The controls that Tab goes through, from the one with the focus round to it again.
+QList<QWidget *> tabRound(QWidget *window);
+// Presses the button's access key (Alt and the letter of its caption).
+void pressAccessKey(QWidget *window, const QAbstractButton *button);
+
+} // namespace mirltest
