@@ -34,7 +34,6 @@ const bool g_desktop = [] {
     return true;
 }();
 
-
 } // namespace
 
 Place prepareCellar()
