@@ -30,9 +30,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -594,6 +597,14 @@ private Q_SLOTS:
         clickKey(&w, e, "Save");
         QVERIFY(!QFile::exists(path));
         QVERIFY(!e->mSaved);
+        // A file that cannot be written: the editor says why and stays unsaved.
+        mirltest::clearShownWindows();
+        mirltest::chooseFile(mirltest::programFolder() + QStringLiteral("absent/copie.rtf"));
+        clickKey(&w, e, "Save");
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(mirltest::shownWindows().constLast().heading,
+                 core::ResString(QStringLiteral("MSEdit0562mes")));
+        QVERIFY(!e->mSaved);
         mirltest::chooseFile(path);
         clickKey(&w, e, "Save");
         QTextDocument saved;
@@ -667,7 +678,7 @@ private Q_SLOTS:
         QCOMPARE(box->toPlainText(), QStringLiteral("abc"));
     }
 
-    // What the editor's properties show: the box bordered, on the background of the
+    // What the editor's properties show: the box bordered or not, on the background of the
     // settings (by its leading number), taking input or not while the toolbar keeps its
     // state, its whole content replaced by an RTF text.
     void thePropertiesShowInTheEditor_data()
@@ -690,6 +701,9 @@ private Q_SLOTS:
         QCOMPARE(e->BackColor(), background);
         QCOMPARE(e->BorderStyle(), 1);
         QVERIFY(e->msEdit->frameShape() != QFrame::NoFrame);
+        e->setBorderStyle(0);
+        QCOMPARE(e->msEdit->frameShape(), QFrame::NoFrame);
+        QCOMPARE(e->BorderStyle(), 0);
         QVERIFY(e->boxEnabled());
         e->setBoxEnabled(false);
         QTest::keyClicks(e->msEdit, QStringLiteral("xyz"));
@@ -708,7 +722,8 @@ private Q_SLOTS:
     void everyButtonShowsAtTheDefaultSize_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"English", "German", "French", "Spanish", "Italian"})
+        for (const char *language :
+             {"English", "German", "French", "Spanish", "Italian", "Catalan", "Dutch", "Portuguese"})
             QTest::newRow(language) << language;
     }
     void everyButtonShowsAtTheDefaultSize()
@@ -732,6 +747,62 @@ private Q_SLOTS:
             ++shown;
         }
         QCOMPARE(shown, 24);
+    }
+
+    // The buttons take the desktop's pictures by their common names where its theme has
+    // them, and the program's own where it lacks one; the letters of a language are always
+    // the program's own.
+    void theToolbarTakesTheDesktopsPictures_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("own"); // the program's picture, empty when the theme's
+        QTest::newRow("in the theme") << "New"
+                                      << "";
+        QTest::newRow("a format in the theme") << "Bold"
+                                               << "";
+        QTest::newRow("missing from the theme") << "Cut"
+                                                << "edit-cut";
+        QTest::newRow("a language's letter") << "Gras"
+                                             << "format-text-bold-g";
+    }
+    void theToolbarTakesTheDesktopsPictures()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, own);
+        // A theme holding a red New and a red Bold alone.
+        const QString themes = mirltest::programFolder() + QStringLiteral("themes");
+        const QString dir = themes + QStringLiteral("/mirltest/16x16/actions");
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(!fileOf(QStringLiteral("themes/mirltest/index.theme"),
+                        "[Icon Theme]\nName=mirltest\nDirectories=16x16/actions\n\n"
+                        "[16x16/actions]\nSize=16\nType=Fixed\n")
+                     .isEmpty());
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        for (const char *name : {"document-new", "format-text-bold"})
+            QVERIFY(red.save(dir + QStringLiteral("/%1.png").arg(QLatin1String(name))));
+        const QStringList paths = QIcon::themeSearchPaths();
+        const QString theme = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(theme);
+        });
+        QIcon::setThemeSearchPaths({themes});
+        QIcon::setThemeName(QStringLiteral("mirltest"));
+
+        chooseDish();
+        pairing::FAMV07 w;
+        showWindow(&w);
+        const QImage shown = w.msEditor21->button(key)->icon().pixmap(16).toImage();
+        QVERIFY(!shown.isNull());
+        if (own.isEmpty()) {
+            QCOMPARE(shown.pixelColor(8, 8), QColor(Qt::red));
+        } else {
+            const QImage ours = QIcon(QStringLiteral(":/icons/%1.png").arg(own)).pixmap(16).toImage();
+            QVERIFY(!ours.isNull());
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     ours.convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     // Printed as text: the PDF's pages read back as the recipe's lines, each headed by the
