@@ -328,9 +328,7 @@ void Fmirl21::btnSupprimer_Click()
     const QString proc = QStringLiteral("btnSupprimer_Click");
     core::Handle(kName, proc, [this, &proc] {
         const qint32 sheetId = db::Deg.Deg_Id;
-        bool deleted = false;
-        if (!core::HandleSave(kName, proc, [&] { deleted = DeleteSheet(sheetId); })) return;
-        if (!deleted) TellSheetGone(kName);
+        if (!core::HandleSave(kName, proc, [&] { DeleteSheet(sheetId); })) return;
         // The record keeps the wine alone: the next save adds a sheet.
         const SheetKey key = KeyOf(db::Deg);
         db::Deg = db::DegRow{};
