@@ -148,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(sheetsOf(db::Solde).size(), 1);
         const qint32 id = sheetsOf(db::Solde).value(0);
         QVERIFY(id != old);
-        // The hidden item 05 as shown; item 65 went with the deleted sheet.
-        QCOMPARE(marksOf(id), (QList<int>{5, 12}));
+        // The hidden item 05 as shown; item 65 as the deleted sheet held it.
+        QCOMPARE(marksOf(id), (QList<int>{5, 12, 65}));
     }
 
     // A sheet that another copy of the program deleted meanwhile: Delete asks and says
