@@ -160,6 +160,8 @@ private:
     QString popupInput_;
     bool popupHasInput_ = false;
     qint32 popupLine_ = 0;
+    // The rack cells of the line under the last right click.
+    qint32 racked_ = 0;
     std::array<qint32, 7> rowKey_{};
 };
 

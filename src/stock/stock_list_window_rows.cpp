@@ -25,6 +25,7 @@
 #include "frame/printer_setup.h"
 #include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
+#include "racks/rack_choice_window.h"
 #include "reports/report_period.h"
 #include "stock/rekey_state.h"
 #include "stock/stock_list_model.h"
@@ -206,6 +207,7 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
         if (modeIn("2T")) MPChFou->setEnabled(false);
     }
     const qint32 cells = rackCells(core::CurSol);
+    racked_ = cells;
     const qint32 bottles = db::Solde.QtéCnt;
     MPRng->setText(core::ResString(cells == bottles  ? QStringLiteral("Fmirl51594mnu")
                                    : cells < bottles ? QStringLiteral("Fmirl51226mnu")
@@ -331,6 +333,8 @@ void Fmirl5::popupAction(QAction *entry)
             core::PickSol = core::CurFou;
             popupWindow_ = QStringLiteral("FmirlO");
         } else if (entry == MPRng) {
+            // The rack windows place the line's bottles that no cell holds yet.
+            racks::NbToStore = db::Solde.QtéCnt - racked_;
             popupWindow_ = core::PlanOn ? QStringLiteral("FmirlW2") : QStringLiteral("FmirlW3");
         } else if (entry == MPPrix) {
             readLine();

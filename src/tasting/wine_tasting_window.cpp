@@ -165,9 +165,7 @@ void Fmirl22::btnSupprimer_Click()
     const QString proc = QStringLiteral("btnSupprimer_Click");
     core::Handle(kName, proc, [this, &proc] {
         const qint32 sheetId = sheet_.Deg_Id;
-        bool deleted = false;
-        if (!core::HandleSave(kName, proc, [&] { deleted = DeleteSheet(sheetId); })) return;
-        if (!deleted) TellSheetGone(kName);
+        if (!core::HandleSave(kName, proc, [&] { DeleteSheet(sheetId); })) return;
         // The sheet keeps its wine and marks without a stamp: the next save adds a sheet,
         // which takes the mark that no window shows from the deleted one.
         sheet_.DegMaj = QString();

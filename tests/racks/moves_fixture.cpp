@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace racks;
@@ -169,6 +170,23 @@ double lowestRule(const QList<frame::Printer::Item> &page)
         if (i.kind == frame::Printer::Item::Line && i.rect.height() == 0) lowest = qMax(lowest, i.rect.top());
     }
     return lowest;
+}
+
+double lastBoxHeight(const QList<frame::Printer::Item> &page)
+{
+    const double lastTop = couponTops(page).value(couponTops(page).size() - 1);
+    double boxTop = lowestRule(page);
+    for (const frame::Printer::Item &i : page) {
+        if (i.kind == frame::Printer::Item::Line && i.rect.height() == 0 && i.rect.top() > lastTop)
+            boxTop = qMin(boxTop, i.rect.top());
+    }
+    return lowestRule(page) - boxTop;
+}
+
+double couponBoxHeight()
+{
+    frame::LoadPrinterMargins();
+    return std::nearbyint((frame::PrnBottom - frame::PrnTop) / 3.0) / 2;
 }
 
 double fittedSize(const QString &sample)

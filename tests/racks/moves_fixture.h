@@ -57,6 +57,12 @@ int cuttingLines(const QList<frame::Printer::Item> &page);
 // the top, and the lowest line across the page (the bottom rule of its last box).
 QList<double> couponTops(const QList<frame::Printer::Item> &page);
 double lowestRule(const QList<frame::Printer::Item> &page);
+// The height of a printed page's last box, from its top rule (the first line across below
+// the last coupon's wine line) to the page's lowest line across.
+double lastBoxHeight(const QList<frame::Printer::Item> &page);
+// The height of a coupon's box for the printer calibration: half a third of the printed
+// height.
+double couponBoxHeight();
 // The base size of the coupons for that sample text: 11 points, lowered while the sample is
 // wider than the page's scaled 720 twips, 6 at least.
 double fittedSize(const QString &sample);

@@ -183,38 +183,50 @@ private Q_SLOTS:
         printCouponsToPdf();
         mirltest::answerMessage(QStringLiteral("btnYes"));
         openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
-            // Cave's A, 1 goes to C, 2 of Armoire and on to D, 1; A, 3 goes to B, 2 of Cave.
+            // Cave's A, 1 goes to C, 2 of Armoire and on to D, 1; A, 3 goes to B, 2 of Cave;
+            // A, 2 goes to C, 3 of Armoire.
             pressAt(w->pcbG, at(w->pcbG, 0, 0));
             QVERIFY(dropAt(w->pcbD, recordedDrags().last(), at(w->pcbD, 2, 1)));
             pressAt(w->pcbD, at(w->pcbD, 2, 1));
             QVERIFY(dropAt(w->pcbD, recordedDrags().last(), at(w->pcbD, 3, 0)));
             pressAt(w->pcbG, at(w->pcbG, 0, 2));
             QVERIFY(dropAt(w->pcbG, recordedDrags().last(), at(w->pcbG, 1, 1)));
+            pressAt(w->pcbG, at(w->pcbG, 0, 1));
+            QVERIFY(dropAt(w->pcbD, recordedDrags().last(), at(w->pcbD, 2, 2)));
         });
         const auto pages = frame::Printer::current().pages();
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(cuttingLines(pages.at(0)), 1);
+        QCOMPARE(cuttingLines(pages.at(0)), 2);
         const QList<frame::Printer::Item> &page = pages.at(0);
-        QCOMPARE(couponTops(page), (QList<double>{frame::PrnTop, 5655.0 + frame::PrnTop}));
+        // The coupons start a top margin below the page's top and its two cutting lines; the
+        // last box is as high as the others and closes on the page.
+        const double top = frame::PrnTop;
+        QCOMPARE(couponTops(page), (QList<double>{top, 5655 + top, 11310 + top}));
+        QCOMPARE(lastBoxHeight(page), couponBoxHeight());
+        QVERIFY(lowestRule(page) < frame::Printer::current().Height());
         // The rack and cell left struck through, then the rack and cell reached and the
         // day's date, month first.
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-        for (const auto &[from, to] : QList<QPair<QString, QString>>{{"A, 1", "D, 1"}, {"A, 3", "B, 2"}}) {
+        for (const auto &[from, to] :
+             QList<QPair<QString, QString>>{{"A, 1", "D, 1"}, {"A, 3", "B, 2"}, {"A, 2", "C, 3"}}) {
             const frame::Printer::Item was = printedTexts(page, from).value(0);
             const frame::Printer::Item now = printedTexts(page, to).value(0);
             QVERIFY(was.struck);
             QVERIFY(!now.struck);
             QVERIFY(now.rect.top() > was.rect.top());
         }
-        QCOMPARE(printedTexts(page, today).size(), 2);
+        QCOMPARE(printedTexts(page, today).size(), 3);
         const QList<frame::Printer::Item> cave = printedTexts(page, QStringLiteral("Cave"));
-        QCOMPARE(cave.size(), 3);
+        QCOMPARE(cave.size(), 4);
         QVERIFY(cave.at(0).struck);
         QVERIFY(cave.at(1).struck);
         QVERIFY(!cave.at(2).struck);
-        QCOMPARE(printedTexts(page, QStringLiteral("Armoire")).size(), 1);
-        QVERIFY(!printedTexts(page, QStringLiteral("Armoire")).first().struck);
-        QCOMPARE(printedTexts(page, QStringLiteral("Château  Palmer 2015")).size(), 1);
+        QVERIFY(cave.at(3).struck);
+        const QList<frame::Printer::Item> armoire = printedTexts(page, QStringLiteral("Armoire"));
+        QCOMPARE(armoire.size(), 2);
+        QVERIFY(!armoire.at(0).struck);
+        QVERIFY(!armoire.at(1).struck);
+        QCOMPARE(printedTexts(page, QStringLiteral("Château  Palmer 2015")).size(), 2);
         QCOMPARE(printedTexts(page, QStringLiteral("Château  Palmer 2018")).size(), 1);
     }
 };

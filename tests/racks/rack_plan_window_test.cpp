@@ -232,6 +232,7 @@ private Q_SLOTS:
         QCOMPARE(cuttingLines(pages.at(1)), 0);
         const double top = frame::PrnTop;
         QCOMPARE(couponTops(pages.at(0)), (QList<double>{top, 5655 + top, 11310 + top}));
+        QCOMPARE(lastBoxHeight(pages.at(0)), couponBoxHeight());
         QVERIFY(lowestRule(pages.at(0)) < frame::Printer::current().Height());
         // One coupon per net move, in the order of their first moves: the cell left struck
         // through above the cell reached and the day's date, day first.

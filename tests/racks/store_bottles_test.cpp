@@ -197,6 +197,7 @@ private Q_SLOTS:
         const double top = frame::PrnTop;
         QCOMPARE(couponTops(pages.at(0)), (QList<double>{top, 5655 + top, 11310 + top}));
         QCOMPARE(couponTops(pages.at(1)), QList<double>{top});
+        QCOMPARE(lastBoxHeight(pages.at(0)), couponBoxHeight());
         QVERIFY(lowestRule(pages.at(0)) < frame::Printer::current().Height());
         const double size = fittedSize(core::ResString(QStringLiteral("FmirlZ30486tip")));
         for (int page = 0; page < 2; ++page) {

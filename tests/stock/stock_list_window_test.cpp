@@ -17,6 +17,7 @@
 #include "db/report_lines.h"
 #include "db/stock_report.h"
 #include "main/window_table.h"
+#include "racks/rack_choice_window.h"
 #include "reports/drink_filter.h"
 #include "reports/report_period.h"
 #include "stock/entry_state.h"
@@ -455,11 +456,12 @@ private Q_SLOTS:
         QTest::addColumn<qint32>("owner");
         QTest::addColumn<bool>("racks");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("opened"); // {line}, {supplier}, {sheet}: the row's
+        // {line}, {supplier}, {sheet}: the row's; {unracked}: its bottles without a cell
+        QTest::addColumn<QString>("opened");
         QTest::newRow("supplier") << "1" << cellar::kDupont << true << "MPFou"
                                   << "FmirlO {supplier}";
         QTest::newRow("racking, racks in use") << "0" << cellar::kMartin << true << "MPRng"
-                                               << "FmirlW2 {line}";
+                                               << "FmirlW2 {line} to store {unracked}";
         QTest::newRow("racking, a place text") << "7" << cellar::kMartin << false << "MPRng"
                                                << "FmirlW3 {line}";
         QTest::newRow("new sale price") << "0" << cellar::kMartin << true << "MPPrix"
@@ -491,8 +493,12 @@ private Q_SLOTS:
         stock::EtatMode = mode;
         reports::PeriodFrom = day("20230101");
         reports::PeriodTo = day("20241231");
-        for (const char *name : {"FmirlO", "FmirlW2", "FmirlW3", "FmirlB1", "Fmirl40", "Fmirl42", "FmirlD"})
+        for (const char *name : {"FmirlO", "FmirlW3", "FmirlB1", "Fmirl40", "Fmirl42", "FmirlD"})
             record(name);
+        racks::NbToStore = -1;
+        mainwin::replaceWindow(QStringLiteral("FmirlW2"), [this] {
+            opened_ << QStringLiteral("FmirlW2 %1 to store %2").arg(core::PickSol).arg(racks::NbToStore);
+        });
         mainwin::replaceWindow(QStringLiteral("FmirlF"), [this] {
             opened_ << QStringLiteral("FmirlF %1 kind %2").arg(core::PickSol).arg(stock::OptionIndex);
         });
@@ -506,6 +512,11 @@ private Q_SLOTS:
         const db::EtatLine *line = w.model()->line(0);
         opened.replace(QStringLiteral("{line}"), QString::number(line->Sol_Id))
             .replace(QStringLiteral("{supplier}"), QString::number(line->Fou_Id))
+            .replace(QStringLiteral("{unracked}"),
+                     cell(QStringLiteral("SELECT QtéCnt - (SELECT COUNT(*) FROM RDt WHERE Sol_Id = ?) FROM "
+                                         "Solde WHERE Sol_Id = ?"),
+                          {line->Sol_Id, line->Sol_Id})
+                         .toString())
             .replace(QStringLiteral("{sheet}"),
                      cell(QStringLiteral("SELECT Deg_Id FROM Deg WHERE Cli_Id = ?"), {owner}).toString());
         core::HelpCtx = 0;

@@ -5,7 +5,6 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
-#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
@@ -149,13 +148,13 @@ private Q_SLOTS:
         QCOMPARE(sheetsOf(db::Solde).size(), 1);
         const qint32 id = sheetsOf(db::Solde).value(0);
         QVERIFY(id != old);
-        // The hidden item 05 as shown; item 65 went with the deleted sheet.
-        QCOMPARE(marksOf(id), (QList<int>{5, 12}));
+        // The hidden item 05 as shown; item 65 as the deleted sheet held it.
+        QCOMPARE(marksOf(id), (QList<int>{5, 12, 65}));
     }
 
-    // A sheet that another copy of the program deleted meanwhile: Delete says that nothing
-    // was deleted.
-    void deletingASheetAlreadyGoneSaysNothingWasDeleted()
+    // A sheet that another copy of the program deleted meanwhile: Delete asks and says
+    // nothing, and the window goes on as after a delete.
+    void deletingASheetAlreadyGoneGoesOnAsAfterADelete()
     {
         useLine(cellar::kPalmer2015);
         const qint32 id = addSheet({13});
@@ -163,10 +162,8 @@ private Q_SLOTS:
         showWindow(&w);
         choosePalmer(w, QStringLiteral("2015"));
         db::exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id});
-        mirltest::answerMessage(QStringLiteral("btnOK"));
         press(&w, w.btnSupprimer);
-        backTo(&w);
-        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl213206mes"))});
+        QVERIFY(mirltest::shownMessages().isEmpty());
         QCOMPARE(sheetsOf(db::Solde).size(), 0);
         QVERIFY(!w.btnSupprimer->isEnabled());
     }
