@@ -328,7 +328,9 @@ void Fmirl21::btnSupprimer_Click()
     const QString proc = QStringLiteral("btnSupprimer_Click");
     core::Handle(kName, proc, [this, &proc] {
         const qint32 sheetId = db::Deg.Deg_Id;
-        if (!core::HandleSave(kName, proc, [&] { DeleteSheet(sheetId); })) return;
+        bool deleted = false;
+        if (!core::HandleSave(kName, proc, [&] { deleted = DeleteSheet(sheetId); })) return;
+        if (!deleted) TellSheetGone(kName);
         // The record keeps the wine and the mark that no window shows: the next save adds a
         // sheet, which takes that mark from the deleted one.
         const SheetKey key = KeyOf(db::Deg);

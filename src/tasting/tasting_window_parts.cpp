@@ -12,6 +12,7 @@
 #include "db/vintages.h"
 #include "db/wines.h"
 #include "frame/frame.h"
+#include "frame/message_box.h"
 #include "tasting/tasting_grid.h"
 
 #include <QFont>
@@ -218,6 +219,12 @@ void SetButtonTips(frame::Frame *frame, const QString &window, const SheetButton
     frame->setTip(buttons.save, own("0914tip"), own("3176ttt"));
     frame->setTip(buttons.print, own("2220tip"), own("3182ttt"));
     frame->setTip(buttons.remove, own("2176tip"), own("3172ttt"));
+}
+
+void TellSheetGone(const QString &window)
+{
+    core::MsgTitle = core::ResString(window + QStringLiteral("3172ttt"));
+    core::ShowMsg(core::ResString(window + QStringLiteral("3206mes")), core::msg::Information);
 }
 
 } // namespace tasting

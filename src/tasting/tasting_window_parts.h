@@ -79,6 +79,10 @@ SheetModel LabelledSheet(const QString &window, const QLabel *title, const QLabe
                          const std::array<QLabel *, 6> &captions, const std::array<QLabel *, 6> &values,
                          const TastingGrid &grid);
 
+// Says that the sheet to delete was gone already (another copy of the program deleted it):
+// nothing was deleted.
+void TellSheetGone(const QString &window);
+
 // The buttons both windows have.
 struct SheetButtons
 {

@@ -165,7 +165,9 @@ void Fmirl22::btnSupprimer_Click()
     const QString proc = QStringLiteral("btnSupprimer_Click");
     core::Handle(kName, proc, [this, &proc] {
         const qint32 sheetId = sheet_.Deg_Id;
-        if (!core::HandleSave(kName, proc, [&] { DeleteSheet(sheetId); })) return;
+        bool deleted = false;
+        if (!core::HandleSave(kName, proc, [&] { deleted = DeleteSheet(sheetId); })) return;
+        if (!deleted) TellSheetGone(kName);
         // The sheet keeps its wine and marks without a stamp: the next save adds a sheet,
         // which takes the mark that no window shows from the deleted one.
         sheet_.DegMaj = QString();

@@ -5,6 +5,7 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
+#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
@@ -152,9 +153,9 @@ private Q_SLOTS:
         QCOMPARE(marksOf(id), (QList<int>{5, 12, 65}));
     }
 
-    // A sheet that another copy of the program deleted meanwhile: Delete asks and says
-    // nothing, and the window goes on as after a delete.
-    void deletingASheetAlreadyGoneGoesOnAsAfterADelete()
+    // A sheet that another copy of the program deleted meanwhile: Delete says that nothing
+    // was deleted.
+    void deletingASheetAlreadyGoneSaysNothingWasDeleted()
     {
         useLine(cellar::kPalmer2015);
         const qint32 id = addSheet({13});
@@ -162,8 +163,10 @@ private Q_SLOTS:
         showWindow(&w);
         choosePalmer(w, QStringLiteral("2015"));
         db::exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id});
+        mirltest::answerMessage(QStringLiteral("btnOK"));
         press(&w, w.btnSupprimer);
-        QVERIFY(mirltest::shownMessages().isEmpty());
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl213206mes"))});
         QCOMPARE(sheetsOf(db::Solde).size(), 0);
         QVERIFY(!w.btnSupprimer->isEnabled());
     }

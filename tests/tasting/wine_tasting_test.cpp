@@ -7,6 +7,7 @@
 #include "tasting_driver.h"
 
 #include "core/selection.h"
+#include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_lines.h"
 #include "db/stock_records.h"
@@ -132,9 +133,9 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
     }
 
-    // A sheet that another copy of the program deleted meanwhile: Delete asks and says
-    // nothing, and the window goes on as after a delete.
-    void deletingASheetAlreadyGoneGoesOnAsAfterADelete()
+    // A sheet that another copy of the program deleted meanwhile: Delete says that nothing
+    // was deleted, and the window goes on as after a delete.
+    void deletingASheetAlreadyGoneSaysNothingWasDeleted()
     {
         useLine(cellar::kPalmer2015);
         const qint32 id = addSheet({13});
@@ -142,8 +143,10 @@ private Q_SLOTS:
         showWindow(&w);
         db::exec(QStringLiteral("DELETE FROM Deg WHERE Deg_Id = ?"), {id});
         const int left = count(QStringLiteral("Deg"));
+        mirltest::answerMessage(QStringLiteral("btnOK"));
         press(&w, w.btnSupprimer);
-        QVERIFY(mirltest::shownMessages().isEmpty());
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl223206mes"))});
         QCOMPARE(count(QStringLiteral("Deg")), left);
         QCOMPARE(shownMarks(*w.grid), QList<int>{});
         QVERIFY(!w.btnSupprimer->isEnabled());
