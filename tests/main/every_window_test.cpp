@@ -19,6 +19,8 @@
 
 #include "core/callbacks.h"
 #include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup_state.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/large_values.h"
@@ -287,6 +289,8 @@ protected:
         mirltest::useLanguage(language);
         core::ClearSharedTexts();
         core::LoadSharedTexts();
+        // The recipe boxes' colour, which the start reads once the data file is open.
+        core::EditBgColor = core::SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
         QString window;
         QStringList missing;
         const auto warning = core::callbacks::askAboutMissingText;
@@ -307,8 +311,10 @@ protected:
                 db::RngTmpPath = db::rngTmpPath();
                 db::Rng.Nom = fixedModel ? QStringLiteral("Armoire") : QStringLiteral("Cellier");
                 db::RngFindNom(db::Rng, true);
-                // The move window moves between two racks: here within that one.
+                // The move window moves between two racks: here within that one, or from the
+                // fixed-model rack to the plain one.
                 stock::RngNomG = stock::RngNomD = db::Rng.Nom.trimmed();
+                if (fixedModel) stock::RngNomD = QStringLiteral("Cellier");
             }
             mirltest::whenShown(QString(), [&](QWidget *shown) {
                 // The frame gives a window the program's button font when it is activated.
