@@ -180,11 +180,12 @@ void FmirlM::buildControls()
     txtNotes = new QPlainTextEdit(this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setTabChangesFocus(true);
-    btnEnregistrer = plainButton(this, "btnEnregistrer");
-    btnFermer = plainButton(this, "btnFermer");
+    // The buttons in the order they stand, which Tab takes.
+    btnPlMir = plainButton(this, "btnPlMir");
     btnImprimante = plainButton(this, "btnImprimante");
     btnImprimer = plainButton(this, "btnImprimer");
-    btnPlMir = plainButton(this, "btnPlMir");
+    btnEnregistrer = plainButton(this, "btnEnregistrer");
+    btnFermer = plainButton(this, "btnFermer");
     lstRng = new QListWidget(this);
     lstRng->setObjectName(QStringLiteral("lstRng"));
     lstRng->hide();
