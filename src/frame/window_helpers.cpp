@@ -11,12 +11,15 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLayout>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QWidget>
 
 #include <future>
@@ -197,11 +200,79 @@ private:
     bool fitting_ = false;
 };
 
+// The desktop's style, with each heading's caption cut to its room and ended with "...".
+class ElidingHeadingStyle : public QProxyStyle
+{
+public:
+    explicit ElidingHeadingStyle(QObject *owner)
+    {
+        setParent(owner);
+        setObjectName(QStringLiteral("ElidingHeadingStyle"));
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *heading = qstyleoption_cast<const QStyleOptionHeader *>(option);
+        if (element != CE_HeaderLabel || !heading || heading->text.isEmpty()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader cut = *heading;
+        int room = cut.rect.width();
+        if (!cut.icon.isNull()) room -= pixelMetric(PM_SmallIconSize, option, widget) + 2;
+        cut.text = cut.fontMetrics.elidedText(cut.text, Qt::ElideRight, qMax(0, room));
+        QProxyStyle::drawControl(element, &cut, painter, widget);
+    }
+};
+
+// Gives each heading its caption as its tool tip whenever the captions change.
+class HeadingTips : public QObject
+{
+public:
+    explicit HeadingTips(QHeaderView *header) : QObject(header), header_(header)
+    {
+        connect(header, &QHeaderView::sectionCountChanged, this, &HeadingTips::tell);
+        if (header->model())
+            connect(header->model(), &QAbstractItemModel::headerDataChanged, this, &HeadingTips::tell);
+        tell();
+    }
+
+private:
+    void tell()
+    {
+        QAbstractItemModel *model = header_->model();
+        if (!model || telling_) return;
+        telling_ = true;
+        for (int c = 0; c < header_->count(); ++c) {
+            const QString caption = model->headerData(c, header_->orientation()).toString();
+            if (model->headerData(c, header_->orientation(), Qt::ToolTipRole).toString() != caption)
+                model->setHeaderData(c, header_->orientation(), caption, Qt::ToolTipRole);
+        }
+        telling_ = false;
+    }
+
+    QHeaderView *header_;
+    bool telling_ = false;
+};
+
 } // namespace
 
 void ShowWholeRows(QListWidget *list)
 {
     new WholeRows(list);
+}
+
+void ElideHeadings(QHeaderView *header)
+{
+    if (ElidesHeadings(header)) return;
+    header->setStyle(new ElidingHeadingStyle(header));
+    new HeadingTips(header);
+}
+
+bool ElidesHeadings(const QHeaderView *header)
+{
+    return header->style()->objectName() == QLatin1String("ElidingHeadingStyle");
 }
 
 QString StandardCaption()

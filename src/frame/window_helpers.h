@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QHeaderView;
 class QListWidget;
 class QWidget;
 
@@ -33,6 +34,13 @@ QString StandardCaption();
 // its height is cut down to the last row it shows whole, so that its bottom edge never cuts
 // an entry in two.
 void ShowWholeRows(QListWidget *list);
+
+// The headings of a list's columns end in "..." where their column is narrower than them, as
+// the desktop's list headings do, instead of losing their first or last letters; each says
+// itself whole in its tool tip. The columns keep the widths their window gives them.
+void ElideHeadings(QHeaderView *header);
+// Whether the headings end in "..." where their column cuts them.
+bool ElidesHeadings(const QHeaderView *header);
 
 // The folder the user chose, or empty text when cancelled.
 QString BrowseForFolder(const QString &title, QWidget *owner);

@@ -110,9 +110,10 @@ FMirlT::FMirlT(QWidget *parent) : QDialog(parent)
     lblLstGrp = label(frmGroup, "lblLstGrp", text("FMirlT0850lab") + QStringLiteral(" :"));
     lstGroup = named(new QListWidget(frmGroup), "lstGroup");
     lblUsrInscr = label(frmGroup, "lblUsrInscr", text("FMirlT1078lab") + QStringLiteral(" :"));
-    lstGrpInscr = named(new QListWidget(frmGroup), "lstGrpInscr");
+    // Created in reading order, which Tab follows: the buttons stand between the two lists.
     btnInscr = named(new QPushButton(text("FMirlT1080lab"), frmGroup), "btnInscr");
     btnDesInscr = named(new QPushButton(text("FMirlT1082lab"), frmGroup), "btnDesInscr");
+    lstGrpInscr = named(new QListWidget(frmGroup), "lstGrpInscr");
     lstGrp = named(new QListWidget(frmGroup), "lstGrp");
     lstGrp->hide();
     auto *groupGrid = new QGridLayout(frmGroup);

@@ -72,7 +72,7 @@ FAMV02::FAMV02(QWidget *parent) : QDialog(parent)
     all->addLayout(fields);
     all->addStretch();
     all->addLayout(buttonRow(lblFormName, {btnRecette, btnValider, btnFermer}));
-    const QList<QWidget *> order = {cmbTypM, txtNMet, cmbMets, btnRecette, btnValider, btnFermer};
+    const QList<QWidget *> order = {cmbTypM, cmbMets, txtNMet, btnRecette, btnValider, btnFermer};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 

@@ -74,7 +74,8 @@ QSize RackWindowPlanSize(const RngLayoutHeader &header, const QVector<RngLayoutR
         shift = rows[1].XOffset;
         if (!rows[1].Cells.isEmpty() && rows[1].Cells.last().Colour == kNoPlace) shift -= 150;
     }
-    return QSize(header.Cols * kCellPitch + shift + kCellPitch, PlanRowPitch(header) * (header.Rows + 1));
+    return WithWholeFrame(
+        QSize(header.Cols * kCellPitch + shift + kCellPitch, PlanRowPitch(header) * (header.Rows + 1)), rows);
 }
 
 RackLoad LoadRackInHand(const QString &workFile, const db::RngRow &rack, bool fixedModel,

@@ -142,6 +142,18 @@ QString RackPlacesText(int count, const QString &section, const QString &languag
     return countText(count, core::ResString(section + QStringLiteral("0581lab"), byRule));
 }
 
+QSize WithWholeFrame(QSize plan, const QVector<RngLayoutRow> &rows)
+{
+    int widest = 0;
+    for (const RngLayoutRow &row : rows) {
+        for (int c = 0; c < row.Cells.size(); ++c) {
+            if (row.Cells[c].Colour != kNoPlace) widest = qMax(widest, CellCentreX(c, row.XOffset));
+        }
+    }
+    if (widest > 0) plan.setWidth(qMax(plan.width(), widest + kCellPitch));
+    return plan;
+}
+
 QString ColourText(qint32 colour)
 {
     return QString::number(quint32(colour), 16).toUpper();

@@ -6,6 +6,7 @@
 
 #include "racks/rack_layout.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,11 @@ QString PlacesText(int count, const QString &word, const QString &language);
 // file gives as "0581lab" (the rule above cannot make the plural of every language's word:
 // "Platz", "lugar", "posto"), or made by the rule when the file gives none.
 QString RackPlacesText(int count, const QString &section, const QString &language);
+
+// A finished plan at least as wide as the frame drawn round its places, which stands 300
+// twips right of the rightmost place of any row: a staggered rack whose first two rows end
+// short of its shifted rows (a fixed model's top compartments) keeps its right side whole.
+QSize WithWholeFrame(QSize plan, const QVector<RngLayoutRow> &rows);
 
 // The colour of a pixel as the plans test it: upper-case hexadecimal of 0x00BBGGRR.
 QString ColourText(qint32 colour);

@@ -70,7 +70,8 @@ QSize CellEditorPlanSize(const RngLayoutHeader &header)
 QSize FinishedPlanSize(const RngLayoutHeader &header, const QVector<RngLayoutRow> &rows)
 {
     const int offset = rows.isEmpty() ? 0 : rows[0].XOffset;
-    return QSize(kCellPitch * (header.Cols + 1) + offset, PlanRowPitch(header) * (header.Rows + 1));
+    return WithWholeFrame(
+        QSize(kCellPitch * (header.Cols + 1) + offset, PlanRowPitch(header) * (header.Rows + 1)), rows);
 }
 
 QImage PaintRackPlan(const RngLayoutHeader &header, const QVector<RngLayoutRow> &rows, QSize twips,

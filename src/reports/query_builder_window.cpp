@@ -145,14 +145,15 @@ void Fmirl5A::buildControls()
     cmbTEnr = placedCombo(this, QStringLiteral("cmbTEnr"), QRect(2610, 750, 2085, 360));
     lblWhere = placedLabel(this, "lblWhere", QRect(4740, 780, 780, 300));
     cmbComp = placedCombo(this, QStringLiteral("cmbComp"), QRect(5550, 750, 2415, 360));
+    // Each row's lists are created from left to right, the order Tab takes.
     for (int i = 0; i < 4; ++i) {
         const int top = 750 + i * 480;
-        cmbOper[size_t(i)] =
-            placedCombo(this, QStringLiteral("cmbOper%1").arg(i), QRect(8100, top, 705, 360));
-        cmbVal[size_t(i)] = placedCombo(this, QStringLiteral("cmbVal%1").arg(i), QRect(8910, top, 3045, 360));
         if (i > 0)
             cmbEtOu[size_t(i - 1)] =
                 placedCombo(this, QStringLiteral("cmbEtOu%1").arg(i - 1), QRect(7020, top, 975, 360));
+        cmbOper[size_t(i)] =
+            placedCombo(this, QStringLiteral("cmbOper%1").arg(i), QRect(8100, top, 705, 360));
+        cmbVal[size_t(i)] = placedCombo(this, QStringLiteral("cmbVal%1").arg(i), QRect(8910, top, 3045, 360));
     }
     lstRes = new QListWidget(this);
     lstRes->setObjectName(QStringLiteral("lstRes"));

@@ -23,6 +23,7 @@
 #include "frame/frame.h"
 #include "frame/printer.h"
 #include "frame/printer_setup.h"
+#include "frame/window_helpers.h"
 #include "labels/label_picture.h"
 #include "main/window_table.h"
 #include "stock/cellar_book_print.h"
@@ -170,6 +171,8 @@ void FmirlM::buildControls()
     lvwMvt->setColumnCount(10);
     // The ten columns share the window's width as set; none takes what is left.
     lvwMvt->header()->setStretchLastSection(false);
+    // A heading longer than its column at the window's size ends in "...", as list headings do.
+    frame::ElideHeadings(lvwMvt->header());
     imgEtiq = label("imgEtiq");
     imgEtiq->setAlignment(Qt::AlignCenter);
     imgEtiq->setMinimumSize(core::pxSize(2800, 2400));
@@ -177,11 +180,12 @@ void FmirlM::buildControls()
     txtNotes = new QPlainTextEdit(this);
     txtNotes->setObjectName(QStringLiteral("txtNotes"));
     txtNotes->setTabChangesFocus(true);
-    btnEnregistrer = plainButton(this, "btnEnregistrer");
-    btnFermer = plainButton(this, "btnFermer");
+    // The buttons in the order they stand, which Tab takes.
+    btnPlMir = plainButton(this, "btnPlMir");
     btnImprimante = plainButton(this, "btnImprimante");
     btnImprimer = plainButton(this, "btnImprimer");
-    btnPlMir = plainButton(this, "btnPlMir");
+    btnEnregistrer = plainButton(this, "btnEnregistrer");
+    btnFermer = plainButton(this, "btnFermer");
     lstRng = new QListWidget(this);
     lstRng->setObjectName(QStringLiteral("lstRng"));
     lstRng->hide();

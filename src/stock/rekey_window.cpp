@@ -191,6 +191,9 @@ void FmirlF::buildControls()
     lblMvtES = valueLabel(this, "lblMvtES");
     txtNPUn = textBox(this, "txtNPUn");
     TxtNRng = textBox(this, "TxtNRng");
+    // A value stands in a box as tall as the text boxes, empty or not, in the rows of lists.
+    for (QLabel *l : {lblPUn, lblFou, lblCla, lblRng, lblMvtES})
+        l->setMinimumHeight(txtNPUn->sizeHint().height());
     btnValider = plainButton(this, "btnValider");
     btnFermer = plainButton(this, "btnFermer");
     btnValider->setDefault(true);

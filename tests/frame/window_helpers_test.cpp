@@ -1,5 +1,5 @@
-// Fonts set at activation, the report column kept from a line, the folder chooser, the
-// wastebasket, and the first walk of the language-labelled tables.
+// Fonts set at activation, list headings cut to their column, the report column kept from a
+// line, the folder chooser, the wastebasket, and the first walk of the language-labelled tables.
 
 #include "frame_support.h"
 #include "support/program_folder.h"
@@ -20,11 +20,16 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -238,6 +243,48 @@ private Q_SLOTS:
         QVERIFY(frame::DeleteToRecycleBin(file, nullptr));
         QVERIFY(!QFile::exists(file));
         QVERIFY(!frame::DeleteToRecycleBin(file, nullptr));
+    }
+
+    // A heading longer than its column shows as the same heading cut and ended with "...", a
+    // heading that fits as it stands; each tells itself whole in its tool tip, after a new set
+    // of headings too.
+    void headingsEndInDotsWhereTheirColumnCutsThem()
+    {
+        const auto list = [](const QStringList &headings) {
+            auto *tree = new QTreeWidget;
+            tree->setColumnCount(2);
+            tree->header()->setStretchLastSection(false);
+            tree->setHeaderLabels(headings);
+            tree->setColumnWidth(0, 100);
+            tree->setColumnWidth(1, 60);
+            tree->headerItem()->setTextAlignment(1, Qt::AlignRight);
+            tree->resize(200, 80);
+            return std::unique_ptr<QTreeWidget>(tree);
+        };
+        const auto shown = [](QTreeWidget *tree) {
+            tree->show();
+            if (!QTest::qWaitForWindowExposed(tree)) return QImage();
+            return tree->header()->grab().toImage();
+        };
+        const QString wide = QStringLiteral("Einkaufspreis");
+        const std::unique_ptr<QTreeWidget> eliding = list({QStringLiteral("Old"), QStringLiteral("Older")});
+        frame::ElideHeadings(eliding->header());
+        QVERIFY(frame::ElidesHeadings(eliding->header()));
+        eliding->setHeaderLabels({QStringLiteral("Datum"), wide});
+        QCOMPARE(eliding->headerItem()->toolTip(0), QStringLiteral("Datum"));
+        QCOMPARE(eliding->headerItem()->toolTip(1), wide);
+
+        const std::unique_ptr<QTreeWidget> plain = list({QStringLiteral("Datum"), wide});
+        QVERIFY(!frame::ElidesHeadings(plain->header()));
+        const int room = 60 - 2 * plain->header()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const QString cut = plain->header()->fontMetrics().elidedText(wide, Qt::ElideRight, room);
+        QVERIFY(cut.endsWith(QChar(0x2026)));
+        const std::unique_ptr<QTreeWidget> expected = list({QStringLiteral("Datum"), cut});
+        expected->headerItem()->setToolTip(0, QStringLiteral("Datum"));
+        const QImage drawn = shown(eliding.get());
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, shown(expected.get()));
+        QVERIFY(drawn != shown(plain.get()));
     }
 
     void preloadWalksEveryRow_data()

@@ -1,8 +1,8 @@
 // Every window of the window table, in every shipped language, can be used by keyboard alone:
 // each access key of its visible buttons and labels is its own, every button with a caption
 // has one, Tab reaches every field, list, option and check item that a user sets (on every page
-// of its tabs; a check box or an option button drawn as a picture too), and no control keeps
-// Tab for itself.
+// of its tabs; a check box or an option button drawn as a picture too) in reading order, and no
+// control keeps Tab for itself.
 
 #include "main_fixture.h"
 #include "support/program_folder.h"
@@ -182,6 +182,48 @@ QStringList tabFaults(QWidget *window, const QString &where)
     return out;
 }
 
+// Where Tab goes back up a column (the next control of the round stands wholly above the one
+// before it and shares some of its width) or back along a line (it stands wholly on the left
+// of the one before it, on its line). Reading order goes along a line and down a column, or on
+// to the next column to the right, so that a round of Tab goes back up once, from the last
+// control to the first.
+QStringList orderFaults(QWidget *window, const QString &where)
+{
+    QStringList up, back;
+    const QList<QWidget *> chain = tabChain(window);
+    const auto place = [window](const QWidget *w) {
+        return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    };
+    for (qsizetype i = 0; i < chain.size() && chain.size() > 2; ++i) {
+        QWidget *from = chain.at(i), *to = chain.at((i + 1) % chain.size());
+        const QRect a = place(from), b = place(to);
+        if (b.bottom() < a.top() && b.left() < a.right() && a.left() < b.right())
+            up << where + described(from) + QStringLiteral(" is followed by ") + described(to) +
+                      QStringLiteral(" above it");
+        else if (b.right() < a.left() && a.top() <= b.center().y() && b.center().y() <= a.bottom())
+            back << where + described(from) + QStringLiteral(" is followed by ") + described(to) +
+                        QStringLiteral(" on its left");
+    }
+    return up.size() > 1 ? up + back : back;
+}
+
+QStringList readingOrderFaults(QWidget *window)
+{
+    QStringList out = orderFaults(window, QString());
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        if (!tabs->isVisibleTo(window)) continue;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i)) continue;
+            tabs->setCurrentIndex(i);
+            out << orderFaults(window, QStringLiteral("(%1) ").arg(tabs->tabText(i)));
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 QStringList keyboardFaults(QWidget *window)
 {
     QStringList out = tabFaults(window, QString());
@@ -260,6 +302,12 @@ private Q_SLOTS:
     void tabReachesEveryControl()
     {
         const QStringList faults = visitEveryWindow(QStringLiteral("English"), keyboardFaults);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    void tabFollowsReadingOrder()
+    {
+        const QStringList faults = visitEveryWindow(QStringLiteral("English"), readingOrderFaults);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };

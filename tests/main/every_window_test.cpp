@@ -1,9 +1,9 @@
 // Every window of the window table opens in every shipped language without asking for a text
 // that the language's file lacks (keys put together while the program runs are checked here,
 // where the key-coverage test only sees the keys written whole in the code), and with every
-// label and button caption whole at the default size, every control inside its window, no
-// caption or button over another, lists showing whole rows and a title of its own; each page of
-// its tabs alike.
+// label and button caption whole at the default size, every list heading whole or ending in
+// "...", every control inside its window, no caption or button over another, lists showing
+// whole rows and a title of its own; each page of its tabs alike.
 //
 // With MIRL_WINDOW_SHOTS naming a folder, each window met on the demonstration cellar is also
 // saved there as a picture of its own (<language>/<window>.png) and listed with its title and
@@ -19,6 +19,8 @@
 
 #include "core/callbacks.h"
 #include "core/globals.h"
+#include "core/settings.h"
+#include "core/startup_state.h"
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/large_values.h"
@@ -37,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +49,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace maintest;
 
@@ -79,6 +83,30 @@ QStringList cutTexts(QWidget *window)
         const QFontMetrics metrics(b->font());
         check(b, caption, QSize(metrics.horizontalAdvance(caption), metrics.height()),
               QSize(b->width() - 2 * frame, b->height()));
+    }
+    // The column headings of a list, each within its column or ending in "..." there.
+    for (const QTreeView *tree : window->findChildren<QTreeView *>()) {
+        const QHeaderView *header = tree->header();
+        if (!tree->isVisibleTo(window) || header->isHidden() || !tree->model() ||
+            frame::ElidesHeadings(header))
+            continue;
+        const QFontMetrics metrics(header->font());
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < header->count(); ++c) {
+            const int room = header->sectionSize(c);
+            if (header->isSectionHidden(c) || room == 0) continue;
+            const QString caption = tree->model()->headerData(c, Qt::Horizontal).toString();
+            int need = 0;
+            for (const QString &line : caption.split(u'\n'))
+                need = qMax(need, metrics.horizontalAdvance(line));
+            if (need + margin > room)
+                cut << QStringLiteral("%1 column %2 \"%3\" needs %4 in %5")
+                           .arg(tree->objectName())
+                           .arg(c)
+                           .arg(caption)
+                           .arg(need + margin)
+                           .arg(room);
+        }
     }
     return cut;
 }
@@ -261,6 +289,8 @@ protected:
         mirltest::useLanguage(language);
         core::ClearSharedTexts();
         core::LoadSharedTexts();
+        // The recipe boxes' colour, which the start reads once the data file is open.
+        core::EditBgColor = core::SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
         QString window;
         QStringList missing;
         const auto warning = core::callbacks::askAboutMissingText;
@@ -281,8 +311,10 @@ protected:
                 db::RngTmpPath = db::rngTmpPath();
                 db::Rng.Nom = fixedModel ? QStringLiteral("Armoire") : QStringLiteral("Cellier");
                 db::RngFindNom(db::Rng, true);
-                // The move window moves between two racks: here within that one.
+                // The move window moves between two racks: here within that one, or from the
+                // fixed-model rack to the plain one.
                 stock::RngNomG = stock::RngNomD = db::Rng.Nom.trimmed();
+                if (fixedModel) stock::RngNomD = QStringLiteral("Cellier");
             }
             mirltest::whenShown(QString(), [&](QWidget *shown) {
                 // The frame gives a window the program's button font when it is activated.

@@ -1,6 +1,6 @@
 // The racks of the demonstration file as a new user first meets them: chosen in the rack
 // choice, each plan opens and shows every bottle in the cell its cell row names, the other
-// places free.
+// places free, inside a whole frame.
 
 #include "moves_fixture.h"
 #include "racks_fixture.h"
@@ -10,6 +10,7 @@
 #include "db/connection.h"
 #include "racks/rack_choice_window.h"
 #include "racks/rack_layout.h"
+#include "racks/rack_plan_layout.h"
 #include "racks/rack_plan_view.h"
 #include "racks/rack_plan_window.h"
 
@@ -85,6 +86,16 @@ private Q_SLOTS:
                 }
                 QCOMPARE(shown, bottles.size());
                 QVERIFY(free > 0);
+                // The frame's right side stands whole on the plan, right of the rightmost place
+                // of any row (the fixed model's shifted rows reach further than its first two).
+                int widest = 0;
+                for (const RngLayoutRow &row : std::as_const(RngRows)) {
+                    for (int j = 0; j < row.Cells.size(); ++j)
+                        if (row.Cells[j].Colour != kNoPlace)
+                            widest = qMax(widest, CellCentreX(j, row.XOffset));
+                }
+                const int middle = w->pcbRng->plan().height() * kTwipsPerPixel / 2;
+                QCOMPARE(w->pcbRng->colourAt(widest + kCellPitch - 45, middle), ColourText(kShelfColour));
             });
         choice.btnFermer->click();
     }

@@ -244,15 +244,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("staggered");
         QTest::addColumn<bool>("lastCellOfRow1");
+        QTest::addColumn<bool>("lastCellOfLaterShiftedRows");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("staggered, row 1 whole") << true << true << QSize(4050, 3135);
-        QTest::newRow("staggered, row 1 shorter") << true << false << QSize(3900, 3135);
-        QTest::newRow("square grid") << false << true << QSize(3900, 3300);
+        QTest::newRow("staggered, row 1 whole") << true << true << true << QSize(4050, 3135);
+        QTest::newRow("staggered, shifted rows shorter") << true << false << false << QSize(3900, 3135);
+        // The frame round the later shifted rows' last places stays on the plan.
+        QTest::newRow("staggered, row 1 alone shorter") << true << false << true << QSize(4050, 3135);
+        QTest::newRow("square grid") << false << true << true << QSize(3900, 3300);
     }
     void thePlanTakesTheRacksSize()
     {
         QFETCH(bool, staggered);
         QFETCH(bool, lastCellOfRow1);
+        QFETCH(bool, lastCellOfLaterShiftedRows);
         QFETCH(QSize, size);
         RngLayoutHeader h = EmptyRngLayoutHeader();
         h.Staggered = staggered ? 1 : 0;
@@ -261,6 +265,8 @@ private Q_SLOTS:
         QVector<RngLayoutRow> rows = FreshRngRows(10, 12, kFreePlace);
         ApplyRowOffsets(h, rows);
         if (!lastCellOfRow1) rows[1].Cells.last().Colour = kNoPlace;
+        for (int r = 3; r < rows.size() && !lastCellOfLaterShiftedRows; r += 2)
+            rows[r].Cells.last().Colour = kNoPlace;
         QCOMPARE(RackWindowPlanSize(h, rows), size);
     }
 };

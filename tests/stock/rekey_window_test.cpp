@@ -70,6 +70,18 @@ private Q_SLOTS:
         QCOMPARE(w.lblTitre->text(), text("0534tit"));
     }
 
+    // The current unit price, supplier and classification stand in boxes as tall as the text
+    // boxes, also while they are empty.
+    void theValueBoxesAreAsTallAsTheTextBoxes()
+    {
+        stock::FmirlF w;
+        showWindow(&w);
+        for (const QLabel *value : {w.lblPUn, w.lblFou, w.lblCla}) {
+            QVERIFY2(value->isVisible(), qPrintable(value->objectName()));
+            QVERIFY2(value->height() >= w.txtNPUn->height(), qPrintable(value->objectName()));
+        }
+    }
+
     // The only entry of a stock line moved to a vintage without a line: a new line takes the
     // whole line with its rack cells; the window starts over on the same attribute.
     void anEntryMovesToAnotherVintage()
