@@ -118,13 +118,24 @@ QString effectiveFamily(const QTextCharFormat &fmt, const QFont &base)
     return base.family();
 }
 
-// Text as RTF: the special characters escaped, every other character in ASCII.
-QByteArray escaped(const QString &text)
+// A byte as RTF writes it: \'hh.
+QByteArray byteEscape(unsigned char b)
+{
+    return "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+}
+
+// Text as RTF: the special characters escaped, every other character in ASCII. A font's
+// name ends at a ';' and loses the blanks at its ends when read, so that there those, and
+// the control characters, are written as their bytes.
+QByteArray escaped(const QString &text, bool fontName = false)
 {
     QByteArray out;
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool atEnd = i == 0 || i == text.size() - 1;
+        if (fontName && (c < 0x20 || c == u';' || (c == u' ' && atEnd))) {
+            out += byteEscape(static_cast<unsigned char>(c));
+        } else if (c == u'\\' || c == u'{' || c == u'}') {
             out += '\\';
             out += char(c);
         } else if (c == u'\t') {
@@ -135,14 +146,16 @@ QByteArray escaped(const QString &text)
             out += "\\~";
         } else if (c >= 0x20 && c < 0x7F) {
             out += char(c);
-        } else if (c < 0x20 || c == 0xFFFC) {
-            // Control characters and stray object marks carry nothing to keep.
+        } else if (c < 0x20) {
+            out += byteEscape(static_cast<unsigned char>(c));
+        } else if (c == 0xFFFC) {
+            // A stray object mark carries nothing to keep.
         } else {
             // The character itself, then what a reader of code pages shows instead.
             out += "\\u" + QByteArray::number(c > 0x7FFF ? int(c) - 0x10000 : int(c));
             const unsigned char b = core::toWindows1252(c);
             if (b)
-                out += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
+                out += byteEscape(b);
             else
                 out += '?';
         }
@@ -163,7 +176,7 @@ public:
             writeBlock(block, body);
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
         for (int i = 0; i < fonts_.size(); ++i)
-            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escaped(fonts_[i]) + ";}";
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 " + escaped(fonts_[i], true) + ";}";
         out += "}\r\n{\\colortbl ;";
         for (const QColor &c : colours_)
             out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) +
@@ -418,7 +431,7 @@ public:
                 ++pos;
                 continue;
             }
-            textByte(static_cast<unsigned char>(c));
+            textByte(static_cast<unsigned char>(c), false);
             ++pos;
         }
         flush();
@@ -443,12 +456,8 @@ private:
         if (ending.dest == Dest::Picture && ending.pictureSlot >= 0 &&
             (stack_.empty() || stack_.back().pictureSlot != ending.pictureSlot))
             insertPicture(pictures_[ending.pictureSlot]);
-        if (ending.dest == Dest::FontTable) {
-            // A font entry without its closing semicolon.
-            if (!fontName_.isEmpty() && fonts_[currentFont_].name.isEmpty())
-                fonts_[currentFont_].name = decodePage(fontName_, 1252).trimmed();
-            fontName_.clear();
-        }
+        // A font entry without its closing semicolon.
+        if (ending.dest == Dest::FontTable) endFontName();
     }
 
     // Reads the control word or symbol after a backslash; returns the position after it.
@@ -471,7 +480,7 @@ private:
                 if (skipAfterUnicode_ > 0)
                     --skipAfterUnicode_;
                 else
-                    textByte(static_cast<unsigned char>(hi * 16 + lo));
+                    textByte(static_cast<unsigned char>(hi * 16 + lo), true);
                 return pos + 3;
             }
             if (skipAfterUnicode_ > 0) {
@@ -482,7 +491,7 @@ private:
             case '\\':
             case '{':
             case '}':
-                textByte(static_cast<unsigned char>(c));
+                textByte(static_cast<unsigned char>(c), true);
                 break;
             case '~':
                 textChar(QChar(0x00A0));
@@ -580,6 +589,9 @@ private:
         }
         if (s.dest == Dest::Skip) return;
         if (s.dest == Dest::FontTable) {
+            // A font's name holds the characters its writer escaped.
+            if (w == "u") return unicodeChar(p);
+            if (const QChar c = wordCharacter(w); !c.isNull()) return textChar(c);
             fontTableWord(w, p);
             return;
         }
@@ -619,14 +631,7 @@ private:
             s.uc = qBound(0, p, 16);
             return;
         }
-        if (w == "u") {
-            skipAfterUnicode_ = 0;
-            int code = p < 0 ? p + 0x10000 : p;
-            if (code < 0 || code > 0xFFFF) code = 0xFFFD;
-            textChar(QChar(char16_t(code)));
-            skipAfterUnicode_ = s.uc;
-            return;
-        }
+        if (w == "u") return unicodeChar(p);
         // Character format.
         const bool on = !hasParam || p != 0;
         const auto set = [this](auto &member, auto value) {
@@ -666,17 +671,34 @@ private:
         }
         // Text.
         if (w == "par" || w == "sect" || w == "page" || w == "row") return paragraph();
-        if (w == "line") return textChar(QChar(0x2028));
-        if (w == "tab" || w == "cell") return textChar(u'\t');
-        if (w == "emdash") return textChar(QChar(0x2014));
-        if (w == "endash") return textChar(QChar(0x2013));
-        if (w == "bullet") return textChar(QChar(0x2022));
-        if (w == "lquote") return textChar(QChar(0x2018));
-        if (w == "rquote") return textChar(QChar(0x2019));
-        if (w == "ldblquote") return textChar(QChar(0x201C));
-        if (w == "rdblquote") return textChar(QChar(0x201D));
-        if (w == "emspace" || w == "enspace" || w == "qmspace") return textChar(u' ');
+        if (const QChar c = wordCharacter(w); !c.isNull()) return textChar(c);
         // Any other word is one this reader has no use for.
+    }
+
+    // The character a control word stands for; none for a word that stands for none.
+    static QChar wordCharacter(const QByteArray &w)
+    {
+        if (w == "line") return QChar(0x2028);
+        if (w == "tab" || w == "cell") return u'\t';
+        if (w == "emdash") return QChar(0x2014);
+        if (w == "endash") return QChar(0x2013);
+        if (w == "bullet") return QChar(0x2022);
+        if (w == "lquote") return QChar(0x2018);
+        if (w == "rquote") return QChar(0x2019);
+        if (w == "ldblquote") return QChar(0x201C);
+        if (w == "rdblquote") return QChar(0x201D);
+        if (w == "emspace" || w == "enspace" || w == "qmspace") return u' ';
+        return {};
+    }
+
+    // \uN: the character, then as many bytes skipped as \uc says stand for it.
+    void unicodeChar(int p)
+    {
+        skipAfterUnicode_ = 0;
+        int code = p < 0 ? p + 0x10000 : p;
+        if (code < 0 || code > 0xFFFF) code = 0xFFFD;
+        textChar(QChar(char16_t(code)));
+        skipAfterUnicode_ = state().uc;
     }
 
     void setAlign(Qt::Alignment a)
@@ -689,7 +711,7 @@ private:
     {
         if (w == "f") {
             currentFont_ = p;
-            fontName_.clear();
+            clearFontName();
             fonts_[p];
         } else if (w == "fcharset") {
             fonts_[currentFont_].codePage = codePageOfCharset(p);
@@ -729,8 +751,9 @@ private:
         if (pic.data.size() + bytes.size() <= kMaxPictureBytes) pic.data += bytes;
     }
 
-    // A byte of text in the document's or the font's code page.
-    void textByte(unsigned char b)
+    // A byte of text in the document's or the font's code page; escaped when it was written
+    // as \'hh or after a backslash.
+    void textByte(unsigned char b, bool escapedByte)
     {
         groupStart_ = false;
         State &s = state();
@@ -738,13 +761,7 @@ private:
         case Dest::Skip:
             return;
         case Dest::FontTable:
-            if (b == ';') {
-                if (fonts_[currentFont_].name.isEmpty())
-                    fonts_[currentFont_].name = decodePage(fontName_, 1252).trimmed();
-                fontName_.clear();
-            } else if (fontName_.size() < 256) {
-                fontName_ += char(b);
-            }
+            fontByte(b, escapedByte);
             return;
         case Dest::ColourTable:
             if (b == ';') {
@@ -777,8 +794,58 @@ private:
         endsWithPar_ = false;
     }
 
+    // A byte of a font's name: a ';' as it stands ends the name, and blanks as they stand
+    // count only between its other characters.
+    void fontByte(unsigned char b, bool escapedByte)
+    {
+        if (!escapedByte && b == ';') return endFontName();
+        if (!escapedByte && (b == ' ' || b == '\t')) {
+            if (!fontName_.isEmpty() || !fontBytes_.isEmpty()) fontBlanks_ += char(b);
+            return;
+        }
+        if (fontNameFull()) return;
+        fontBytes_ += fontBlanks_;
+        fontBlanks_.clear();
+        fontBytes_ += char(b);
+    }
+
+    void fontChar(QChar c)
+    {
+        if (fontNameFull()) return;
+        fontBytes_ += fontBlanks_;
+        fontBlanks_.clear();
+        flushFontBytes();
+        fontName_ += c;
+    }
+
+    bool fontNameFull() const { return fontName_.size() + fontBytes_.size() + fontBlanks_.size() >= 256; }
+
+    void flushFontBytes()
+    {
+        const int page = fonts_[currentFont_].codePage;
+        fontName_ += decodePage(fontBytes_, page > 0 ? page : defaultPage_);
+        fontBytes_.clear();
+    }
+
+    // The name read becomes the font's, unless the entry already had one.
+    void endFontName()
+    {
+        flushFontBytes();
+        if (!fontName_.isEmpty() && fonts_[currentFont_].name.isEmpty())
+            fonts_[currentFont_].name = fontName_;
+        clearFontName();
+    }
+
+    void clearFontName()
+    {
+        fontName_.clear();
+        fontBytes_.clear();
+        fontBlanks_.clear();
+    }
+
     void textChar(QChar c)
     {
+        if (state().dest == Dest::FontTable) return fontChar(c);
         if (state().dest != Dest::Text) return;
         flushBytes();
         pendingText_ += c;
@@ -806,8 +873,9 @@ private:
         if (pendingText_.isEmpty()) return;
         QString text = pendingText_;
         pendingText_.clear();
-        // Halves of surrogate pairs that found no partner; control characters and the marks
-        // the document keeps for itself are no text.
+        // Halves of surrogate pairs that found no partner. Line ends as bytes would break the
+        // paragraph where no paragraph mark stands, and the marks the document keeps for
+        // itself are no text; every other control character is.
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text[i];
             if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -816,7 +884,7 @@ private:
             }
             if (c.isSurrogate()) text[i] = QChar(0xFFFD);
             const char16_t u = c.unicode();
-            if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0x2029 ||
+            if (u == u'\n' || u == u'\r' || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0x2029 ||
                 u == 0xFFFE || u == 0xFFFF) {
                 text.remove(i, 1);
                 --i;
@@ -974,7 +1042,9 @@ private:
     int defaultFont_ = 0;
     std::map<int, Font> fonts_;
     int currentFont_ = 0;
-    QByteArray fontName_;
+    QString fontName_;      // the name of the font entry in hand, as read so far
+    QByteArray fontBytes_;  // its bytes not yet decoded
+    QByteArray fontBlanks_; // blanks after them, kept when more of the name follows
     QList<QColor> colours_;
     int colourRed_ = -1, colourGreen_ = -1, colourBlue_ = -1;
     std::vector<PictureState> pictures_;

@@ -1,6 +1,7 @@
 #pragma once
 // The stored form of a recipe: RTF. The writer gives, in 7-bit ASCII, what the recipe
-// editor makes (fonts, sizes, bold, italic, underline, strike-through, colours, alignments,
+// editor makes (every character of the text and of the fonts' names, control characters
+// included; fonts, sizes, bold, italic, underline, strike-through, colours, alignments,
 // left indents, pictures as PNG or JPEG); the reader gives all that back and reads what other
 // writers make as far as it can: words it does not know are ignored, groups that hold no
 // text are skipped, fields and objects show their result, metafiles a placeholder. No input,

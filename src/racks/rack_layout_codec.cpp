@@ -1,8 +1,5 @@
 #include "racks/rack_layout_codec.h"
 
-#include "db/large_values.h"
-
-#include <QFileInfo>
 #include <QtEndian>
 
 namespace racks {
@@ -15,6 +12,7 @@ constexpr int kTaggedRows = 64;   // the header, then the rows' 32-bit size
 constexpr int kUntaggedRows = 48; // older layouts: the header without its last three fields
 constexpr int kRowFixedSize = 14; // label, offset, descriptor
 constexpr int kCellSize = 8;
+constexpr int kRowsSizePerRow = 8; // the rows' size word counts 8 per row
 
 void put16(QByteArray &out, qint16 v)
 {
@@ -86,7 +84,7 @@ QByteArray EncodeRngLayout(const RngLayoutHeader &header, const QVector<RngLayou
     put32(out, kRngHeaderSize);
     out.append(headerBytes(header));
     if (!rows) return out;
-    put32(out, qint32(rows->size()) * 8);
+    put32(out, qint32(rows->size()) * kRowsSizePerRow);
     for (const RngLayoutRow &row : *rows) {
         putText(out, row.Label.str(), 2);
         put16(out, row.XOffset);
@@ -129,6 +127,9 @@ std::optional<RngLayoutData> DecodeRngLayout(const QByteArray &bytes)
     data.tagged = bytes.startsWith(kTag);
     const qsizetype rowsAt = data.tagged ? kTaggedRows : kUntaggedRows;
     const qsizetype headerEnd = data.tagged ? kTaggedStart + kRngHeaderSize : kRngHeaderSize;
+    // The words that frame a tagged layout hold what every writer puts there; any other
+    // value means the bytes are not a layout, or not whole.
+    if (data.tagged && get32(bytes.constData() + 4) != kRngHeaderSize) return std::nullopt;
     if (bytes.size() <= headerEnd) return data;
 
     const int rows = data.header.Rows;
@@ -136,6 +137,7 @@ std::optional<RngLayoutData> DecodeRngLayout(const QByteArray &bytes)
     if (rows < 1 || rows > kRngMaxRows || cols < 1 || cols > kRngMaxCols) return std::nullopt;
     const qsizetype rowSize = kRowFixedSize + qsizetype(kCellSize) * cols;
     if (bytes.size() < rowsAt + rowSize * rows) return std::nullopt;
+    if (data.tagged && get32(bytes.constData() + headerEnd) != rows * kRowsSizePerRow) return std::nullopt;
 
     data.rows.resize(rows);
     const char *p = bytes.constData() + rowsAt;
@@ -155,22 +157,6 @@ std::optional<RngLayoutData> DecodeRngLayout(const QByteArray &bytes)
     }
     data.hasRows = true;
     return data;
-}
-
-void WriteRngLayoutFile(const QString &path, const RngLayoutHeader &header, const QVector<RngLayoutRow> *rows)
-{
-    db::writeWorkFile(path, EncodeRngLayout(header, rows));
-}
-
-void WriteUntaggedRngHeaderFile(const QString &path, const RngLayoutHeader &header)
-{
-    db::writeWorkFile(path, EncodeUntaggedRngHeader(header));
-}
-
-std::optional<RngLayoutData> ReadRngLayoutFile(const QString &path)
-{
-    if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
-    return DecodeRngLayout(db::readWorkFile(path));
 }
 
 QVector<RngLayoutRow> FreshRngRows(int rows, int cols, qint32 colour)

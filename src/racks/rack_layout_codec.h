@@ -43,14 +43,17 @@ QByteArray EncodeUntaggedRngHeader(const RngLayoutHeader &header);
 // Whether the bytes begin with the tag of the current form.
 bool IsTaggedRngLayout(const QByteArray &bytes);
 // The header of the bytes, tagged or not; nothing when they are too short to hold one.
+// The framing words are not checked here: what opens the layout decodes it whole.
 std::optional<RngLayoutHeader> DecodeRngHeader(const QByteArray &bytes);
-// The whole layout; nothing when the bytes are damaged: too short for the header, rows
-// whose counts lie outside 1 to 32 rows and 1 to 91 columns, a row whose descriptor is not
-// that of Cols cells, or rows cut short. Bytes after the last row are ignored.
+// The whole layout; nothing when the bytes are damaged: too short for the header, a tagged
+// header whose length word is not 52 or whose rows' size word is not Rows × 8, rows whose
+// counts lie outside 1 to 32 rows and 1 to 91 columns, a row whose descriptor is not that
+// of Cols cells, or rows cut short. Bytes after the last row are ignored.
 std::optional<RngLayoutData> DecodeRngLayout(const QByteArray &bytes);
 
 // The work file: written whole (a link at the path is replaced), read whole. A missing or
-// damaged file reads as nothing.
+// damaged file reads as nothing. (They are the work file's, racks/rack_work_file.cpp, so
+// that the bytes' own code needs nothing but Qt Core.)
 void WriteRngLayoutFile(const QString &path, const RngLayoutHeader &header,
                         const QVector<RngLayoutRow> *rows);
 void WriteUntaggedRngHeaderFile(const QString &path, const RngLayoutHeader &header);

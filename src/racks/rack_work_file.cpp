@@ -1,8 +1,10 @@
 #include "racks/rack_work_file.h"
 
+#include "db/large_values.h"
 #include "racks/rack_layout_codec.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace racks {
 
@@ -24,6 +26,22 @@ bool ReadRngLayoutHeader(const QString &path, RngLayoutHeader &header)
     if (start.size() < need) start.append(QByteArray(need - start.size(), '\0'));
     header = *DecodeRngHeader(start);
     return true;
+}
+
+void WriteRngLayoutFile(const QString &path, const RngLayoutHeader &header, const QVector<RngLayoutRow> *rows)
+{
+    db::writeWorkFile(path, EncodeRngLayout(header, rows));
+}
+
+void WriteUntaggedRngHeaderFile(const QString &path, const RngLayoutHeader &header)
+{
+    db::writeWorkFile(path, EncodeUntaggedRngHeader(header));
+}
+
+std::optional<RngLayoutData> ReadRngLayoutFile(const QString &path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path)) return std::nullopt;
+    return DecodeRngLayout(db::readWorkFile(path));
 }
 
 } // namespace racks

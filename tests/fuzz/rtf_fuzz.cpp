@@ -1,6 +1,7 @@
-// libFuzzer target of the recipe reader: any bytes are read, written back and read again,
-// and the second reading must give the text of the first. Built with -DMIRL_FUZZ=ON and clang
-// (address and undefined-behaviour sanitizers); run it on the seeds:
+// libFuzzer target of the recipe reader: any bytes are read, written back and read again;
+// the second reading must hold the text of the first character for character and be written
+// to the same bytes. Built with -DMIRL_FUZZ=ON and clang (address and undefined-behaviour
+// sanitizers); run it on the seeds:
 //   build-fuzz/tests/fuzz_rtf -max_total_time=600 corpus tests/pairing/rtf_seeds
 
 #include "pairing/rtf_codec.h"
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray written = pairing::writeRtf(doc);
     QTextDocument back;
     pairing::readRtf(written, back);
-    if (back.toPlainText() != doc.toPlainText()) std::abort();
+    if (back.toRawText() != doc.toRawText()) std::abort();
+    if (pairing::writeRtf(back) != written) std::abort();
     return 0;
 }

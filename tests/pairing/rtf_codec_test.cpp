@@ -183,6 +183,94 @@ private Q_SLOTS:
         QCOMPARE(pairing::writeRtf(*back), rtf);
     }
 
+    // What the editor holds comes back character for character, control characters
+    // included, in the text and in the names of its fonts.
+    void everyCharacterComesBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("written");
+        QString controls;
+        for (char16_t c = 0; c < 0x20; ++c)
+            if (c != u'\n' && c != u'\r') controls += QChar(c);
+        QTest::newRow("a control character")
+            << QStringLiteral("a") + QChar(0x01) + u'b' << QStringLiteral("Tahoma") << QByteArray("a\\'01b");
+        QTest::newRow("every control character but the line ends")
+            << controls << QStringLiteral("Tahoma")
+            << QByteArray("\\'00\\'01\\'02\\'03\\'04\\'05\\'06\\'07\\'08\\tab \\'0b\\'0c\\'0e\\'0f\\'10\\'11"
+                          "\\'12\\'13\\'14\\'15\\'16\\'17\\'18\\'19\\'1a\\'1b\\'1c\\'1d\\'1e\\'1f}");
+        QTest::newRow("delete and the controls of Latin-1")
+            << QStringLiteral("a") + QChar(0x7F) + QChar(0x85) + QChar(0x9F) + u'b'
+            << QStringLiteral("Tahoma") << QByteArray("a\\u127\\'7f\\u133?\\u159?b");
+        QTest::newRow("a tab in a font name")
+            << QStringLiteral("x") << QStringLiteral("Tab\tFont") << QByteArray("\\fcharset0 Tab\\'09Font;}");
+        QTest::newRow("control characters in a font name")
+            << QStringLiteral("x") << QChar(0x01) + QStringLiteral("Ctl") + QChar(0x1F)
+            << QByteArray("\\fcharset0 \\'01Ctl\\'1f;}");
+        QTest::newRow("a semicolon in a font name") << QStringLiteral("x") << QStringLiteral("Semi;colon")
+                                                    << QByteArray("\\fcharset0 Semi\\'3bcolon;}");
+        QTest::newRow("blanks around a font name") << QStringLiteral("x") << QStringLiteral("  Wide  Font ")
+                                                   << QByteArray("\\fcharset0 \\'20 Wide  Font\\'20;}");
+        QTest::newRow("braces, backslash and no-break space in a font name")
+            << QStringLiteral("x") << QStringLiteral("{A\\B}\u00A0C")
+            << QByteArray("\\fcharset0 \\{A\\\\B\\}\\~C;}");
+        QTest::newRow("an accented font name") << QStringLiteral("x") << QStringLiteral("Crème Sans")
+                                               << QByteArray("\\fcharset0 Cr\\u232\\'e8me Sans;}");
+        QTest::newRow("a font name outside Latin-1") << QStringLiteral("x") << QStringLiteral("宋体")
+                                                     << QByteArray("\\fcharset0 \\u23435?\\u20307?;}");
+    }
+    void everyCharacterComesBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, family);
+        QFETCH(QByteArray, written);
+        auto doc = editorDocument();
+        QTextCursor c(doc.get());
+        c.insertText(text, format([&](auto &f) { f.setFontFamilies(QStringList{family}); }));
+        QCOMPARE(doc->toRawText(), text);
+        const QByteArray rtf = pairing::writeRtf(*doc);
+        QVERIFY2(rtf.contains(written), rtf.constData());
+        auto back = read(rtf);
+        QCOMPARE(back->toRawText(), text);
+        QCOMPARE(back->begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{family});
+        QCOMPARE(pairing::writeRtf(*back), rtf);
+    }
+
+    // The names of the fonts in every form a writer gives them.
+    void fontNamesAreReadInEachForm_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("a tab as a word")
+            << QByteArray("{\\f0\\fnil\\fcharset0 Tab\\tab Font;}") << QStringLiteral("Tab\tFont");
+        QTest::newRow("a tab as a byte")
+            << QByteArray("{\\f0\\fnil\\fcharset0 Tab\\'09Font;}") << QStringLiteral("Tab\tFont");
+        QTest::newRow("a character and its fallback")
+            << QByteArray("{\\f0 Cr\\u232\\'e8me;}") << QStringLiteral("Crème");
+        QTest::newRow("an escaped semicolon")
+            << QByteArray("{\\f0 Semi\\'3bcolon;}") << QStringLiteral("Semi;colon");
+        QTest::newRow("blanks as they stand")
+            << QByteArray("{\\f0\\froman   Times New  Roman  ;}") << QStringLiteral("Times New  Roman");
+        QTest::newRow("no closing semicolon") << QByteArray("{\\f0 Arial}") << QStringLiteral("Arial");
+        QTest::newRow("entries without groups")
+            << QByteArray("\\f1 Other;\\f0\\fswiss Helvetica;") << QStringLiteral("Helvetica");
+        QTest::newRow("the code page of the font's character set")
+            << QByteArray("{\\f0\\fnil\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}") << QStringLiteral("Ариал");
+        QTest::newRow("an alternative name skipped")
+            << QByteArray("{\\f0\\froman{\\*\\panose 02020603}Times{\\*\\falt Tms Rmn};}")
+            << QStringLiteral("Times");
+    }
+    void fontNamesAreReadInEachForm()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QString, family);
+        auto doc = read("{\\rtf1\\ansi\\deff0{\\fonttbl" + table + "}\\f0 x}");
+        QCOMPARE(doc->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(doc->begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{family});
+    }
+
     void otherWritersAreReadAsFarAsTheyGo_data()
     {
         QTest::addColumn<QByteArray>("rtf");

@@ -153,6 +153,8 @@ private Q_SLOTS:
             QTest::addRow("%sclose box", kind) << fixed << QStringLiteral("close");
             QTest::addRow("%sunfinished rack", kind) << fixed << QStringLiteral("phase 1");
             QTest::addRow("%sdamaged work file", kind) << fixed << QStringLiteral("damaged");
+            QTest::addRow("%sheader length other than 52", kind) << fixed << QStringLiteral("length");
+            QTest::addRow("%srows' size other than rows × 8", kind) << fixed << QStringLiteral("size");
         }
     }
     void aCancelHandsBackNothing()
@@ -165,6 +167,8 @@ private Q_SLOTS:
         if (how == u"phase 1")
             db::writeWorkFile(db::rngTmpPath(), QByteArray(bytes).replace(40, 2, "\x01\x00", 2));
         if (how == u"damaged") db::writeWorkFile(db::rngTmpPath(), bytes.left(bytes.size() - 5));
+        if (how == u"length") db::writeWorkFile(db::rngTmpPath(), QByteArray(bytes).replace(4, 1, "\x30", 1));
+        if (how == u"size") db::writeWorkFile(db::rngTmpPath(), QByteArray(bytes).replace(60, 1, "\x09", 1));
         mirltest::whenShown(picker(fixed), [&](QWidget *shown) {
             auto *w = static_cast<FmirlZ0 *>(shown);
             pickCell(w->pcbRng, 1, 1);
@@ -177,7 +181,7 @@ private Q_SLOTS:
         QCOMPARE(stock::NbToPlace, qint16(9999));
         QCOMPARE(stock::RngCells, QStringList{"Z, 9"});
         QVERIFY(!QFile::exists(db::rngTmpPath()));
-        const bool told = how == u"phase 1" || how == u"damaged";
+        const bool told = how != u"cancel" && how != u"close";
         QCOMPARE(mirltest::shownMessages(), told ? QStringList{text("FmirlZ1194mes")} : QStringList());
     }
 

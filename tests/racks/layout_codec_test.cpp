@@ -172,6 +172,30 @@ private Q_SLOTS:
         QCOMPARE(DecodeRngHeader(other)->Name.str().left(4), QStringLiteral("#&ee"));
     }
 
+    // The fuzz target's seeds: each form of the file, whole.
+    void theFuzzSeedsAreLayouts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("tagged");
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("step 1") << "step1.bin" << true << 0;
+        QTest::newRow("a plain rack") << "plain.bin" << true << 3;
+        QTest::newRow("the older form") << "older.bin" << false << 2;
+    }
+    void theFuzzSeedsAreLayouts()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, tagged);
+        QFETCH(int, rowCount);
+        const QByteArray bytes =
+            mirltest::readFile(QStringLiteral(MIRL_SOURCE_DIR "/tests/racks/layout_seeds/") + file);
+        const auto read = DecodeRngLayout(bytes);
+        QVERIFY(read);
+        QCOMPARE(read->tagged, tagged);
+        QCOMPARE(read->rows.size(), rowCount);
+        if (tagged) QCOMPARE(EncodeRngLayout(read->header, rowCount ? &read->rows : nullptr), bytes);
+    }
+
     void refusesDamagedLayouts_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -184,6 +208,12 @@ private Q_SLOTS:
         QTest::newRow("a header cut short") << good.left(59);
         QTest::newRow("an untagged header cut short") << headerBytes(2, 3).left(51);
         QTest::newRow("rows cut short") << good.left(good.size() - 1);
+        QTest::newRow("a header length of 48") << with(4, le32(48));
+        QTest::newRow("a header length of 0, header alone") << with(4, le32(0)).left(60);
+        QTest::newRow("a header length of 52 × 256") << with(4, le32(52 * 256));
+        QTest::newRow("a rows' size of 0") << with(60, le32(0));
+        QTest::newRow("a rows' size of one row of two") << with(60, le32(8));
+        QTest::newRow("a rows' size in bytes") << with(60, le32(good.size() - 64));
         QTest::newRow("no rows counted") << with(52, le16(0));
         QTest::newRow("33 rows") << with(52, le16(33));
         QTest::newRow("no columns") << with(54, le16(0));

@@ -484,6 +484,10 @@ private Q_SLOTS:
         QTest::newRow("header only, preview") << int(WizardStep::Preview) << good.left(60);
         QTest::newRow("phase 1, preview") << int(WizardStep::Preview) << phase1;
         QTest::newRow("rows cut, preview") << int(WizardStep::Preview) << good.left(good.size() - 3);
+        QTest::newRow("header length 48, cell editor")
+            << int(WizardStep::Cells) << QByteArray(good).replace(4, 1, "\x30").left(60);
+        QTest::newRow("rows' size 0, preview")
+            << int(WizardStep::Preview) << QByteArray(good).replace(60, 1, "\x00", 1);
         QTest::newRow("untagged header, preview") << int(WizardStep::Preview) << EncodeUntaggedRngHeader(h);
     }
     void aWorkFileItCannotUseIsToldAndRemoved()
