@@ -1,6 +1,8 @@
 #include "main/start_procedure.h"
 
 #include "backup/program_restart.h"
+#include "backup/restore_journal.h"
+#include "backup/restore_window.h"
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
@@ -285,6 +287,9 @@ int startUpToMainWindow(bool withSplash)
             return 0;
         }
     }
+    // A restore stopped between its swaps is finished or undone before the settings open.
+    const backup::RestoreRecovery recovery =
+        backup::recoverInterruptedRestore(SingleInstance::heldElsewhere(AppDir));
     deleteWorkFiles();
     frame::EnumMonitors();
     frame::registerTableWalks();
@@ -321,6 +326,7 @@ int startUpToMainWindow(bool withSplash)
         ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,
                 msg::Exclamation);
     }
+    if (!backup::TellRestoreRecovery(recovery)) return 1;
     if (!damagedSettings.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
         ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +
