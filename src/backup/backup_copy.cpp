@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace backup {
@@ -70,11 +71,6 @@ qint32 numberOfErrno(int err, const QString &path)
     throw core::Error(number, runtimeErrorText(number) + QStringLiteral(": ") + path);
 }
 
-[[noreturn]] void throwErrno(const QString &path)
-{
-    throwFileError(numberOfErrno(errno, path), path);
-}
-
 // A file descriptor closed on every way out.
 struct Fd
 {
@@ -91,7 +87,7 @@ void writeAll(int fd, const char *data, qint64 size, const QString &path)
         const ssize_t n = ::write(fd, data, size_t(size));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwErrno(path);
+            throwFileErrno(path);
         }
         data += n;
         size -= n;
@@ -105,7 +101,7 @@ qint64 readFull(int fd, char *data, qint64 size, const QString &path)
         const ssize_t n = ::read(fd, data + done, size_t(size - done));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throwErrno(path);
+            throwFileErrno(path);
         }
         if (n == 0) break;
         done += n;
@@ -114,6 +110,11 @@ qint64 readFull(int fd, char *data, qint64 size, const QString &path)
 }
 
 } // namespace
+
+void throwFileErrno(const QString &path)
+{
+    throwFileError(numberOfErrno(errno, path), path);
+}
 
 qint16 FileOpenError(const QString &path)
 {
@@ -215,7 +216,7 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
         // has ended: closing any other handle on the file would drop the transaction's lock.
         Fd in;
         in.fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-        if (in.fd < 0) throwErrno(source);
+        if (in.fd < 0) throwFileErrno(source);
         if (holdSource) {
             try {
                 QSqlDatabase hold = db::openSqliteFile(kHoldConnection, source);
@@ -229,14 +230,14 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
         struct stat st
         {
         };
-        if (::fstat(in.fd, &st) != 0) throwErrno(source);
+        if (::fstat(in.fd, &st) != 0) throwFileErrno(source);
         if (!S_ISREG(st.st_mode)) throwFileError(fileerr::PathFileAccess, source);
         const qint64 length = st.st_size;
 
         ::unlink(workName.constData());
         Fd out;
         out.fd = ::open(workName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (out.fd < 0) throwErrno(work);
+        if (out.fd < 0) throwFileErrno(work);
         created = true;
 
         // The blocks go through the system calls a run of them at a time; the progress
@@ -255,10 +256,10 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
             }
             written += got;
         }
-        if (::fsync(out.fd) != 0) throwErrno(work);
+        if (::fsync(out.fd) != 0) throwFileErrno(work);
         if (::close(out.fd) != 0) {
             out.fd = -1;
-            throwErrno(work);
+            throwFileErrno(work);
         }
         out.fd = -1;
         if (holdSource) {
@@ -282,27 +283,45 @@ void placeWorkCopy(const QString &work, const QString &target)
     }
 }
 
-QString swapInWorkCopy(const QString &work, const QString &target, const QDateTime &when)
+QString keptNameFor(const QString &target, const QDateTime &when)
 {
-    const QByteArray targetName = QFile::encodeName(target);
-    QString kept;
-    if (QFileInfo::exists(target)) {
-        kept = target + u'.' + when.toString(QStringLiteral("yyyyMMddHHmmss"));
-        // A second name for the old file first, so that the rename below replaces the
-        // target in one step and the old file is never without a name.
-        if (::link(targetName.constData(), QFile::encodeName(kept).constData()) != 0) {
-            const int err = errno;
-            ::unlink(QFile::encodeName(work).constData());
-            throwFileError(numberOfErrno(err, kept), kept);
-        }
-    }
-    try {
-        placeWorkCopy(work, target);
-    } catch (...) {
-        if (!kept.isEmpty()) ::unlink(QFile::encodeName(kept).constData());
-        throw;
-    }
+    const QString stem = target + u'.' + when.toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString kept = stem;
+    struct stat st
+    {
+    };
+    for (int n = 2; ::lstat(QFile::encodeName(kept).constData(), &st) == 0; ++n)
+        kept = stem + QStringLiteral("-%1").arg(n);
     return kept;
+}
+
+void writeFileWhole(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    const QString part = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".new");
+    const QByteArray partName = QFile::encodeName(part);
+    ::unlink(partName.constData());
+    auto cleanUp = qScopeGuard([&] { ::unlink(partName.constData()); });
+    {
+        Fd out;
+        out.fd = ::open(partName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out.fd < 0) throwFileErrno(part);
+        writeAll(out.fd, bytes.constData(), bytes.size(), part);
+        if (::fsync(out.fd) != 0) throwFileErrno(part);
+        const int fd = std::exchange(out.fd, -1);
+        if (::close(fd) != 0) throwFileErrno(part);
+    }
+    if (::rename(partName.constData(), QFile::encodeName(path).constData()) != 0) throwFileErrno(path);
+    cleanUp.dismiss();
+    syncFolderOf(path);
+}
+
+void syncFolderOf(const QString &path)
+{
+    Fd dir;
+    dir.fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
 void copyVerified(const QString &source, const QString &target, CopyKind kind, bool holdSource,

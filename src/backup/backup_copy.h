@@ -23,6 +23,9 @@ inline constexpr qint64 kBlockSize = 512;
 // 0 when the file exists and can be read; else the number of the failure: 53 no such file,
 // 76 no such folder, 70 no access, 75 anything else (a folder, a device ...).
 qint16 FileOpenError(const QString &path);
+// Throws core::Error with the file error number of the system call that just failed on
+// the path (errno).
+[[noreturn]] void throwFileErrno(const QString &path);
 // The standard text of a file error number ("Path not found" for 76 ...).
 QString runtimeErrorText(qint32 number);
 
@@ -55,11 +58,16 @@ QString workFileOf(const QString &target);
 // Gives the work file the target's name in one step; throws core::Error when it cannot.
 void placeWorkCopy(const QString &work, const QString &target);
 
-// Puts a checked work copy in the target's place in one step; the file that stood there is
-// kept beside it under its name followed by "." and the stamp of `when`. Returns the kept
-// file's path (empty when there was none). Throws core::Error when the copy cannot take
-// the target's place; the target is then as it was.
-QString swapInWorkCopy(const QString &work, const QString &target, const QDateTime &when);
+// The name the file at `target` is kept under when a restore at `when` replaces it: its
+// name, "." and the stamp yyyyMMddHHmmss; followed by "-2", "-3" ... when a file of that
+// name is already there (an earlier restore in the same second).
+QString keptNameFor(const QString &target, const QDateTime &when);
+
+// Writes the file whole or not at all: the bytes go to a file beside it, on the disk, and
+// then take its name. Throws core::Error with the file error number.
+void writeFileWhole(const QString &path, const QByteArray &bytes);
+// Puts on the disk the names given and removed in the folder of `path`.
+void syncFolderOf(const QString &path);
 
 // Whether the file is a sound database of that kind: the SQLite header, every page sound,
 // the tables the kind holds.

@@ -2,10 +2,12 @@
 
 #include "backup/backup_windows.h"
 #include "backup/program_restart.h"
+#include "backup/restore_journal.h"
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "core/twips.h"
@@ -51,6 +53,35 @@ QString newestInProgramFolder(const QString &extension)
 }
 
 } // namespace
+
+bool TellRestoreRecovery(const RestoreRecovery &recovery)
+{
+    using Outcome = RestoreRecovery::Outcome;
+    if (recovery.outcome == Outcome::None) return true;
+    const QString crLf = QStringLiteral("\r\n");
+    QString said = core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf;
+    qint32 style = core::msg::Exclamation;
+    switch (recovery.outcome) {
+    case Outcome::Finished:
+        said += core::ResString(QStringLiteral("FmirlCR4104mes")) + crLf + recovery.targets.join(crLf);
+        style = core::msg::Information;
+        break;
+    case Outcome::Undone:
+        said += core::ResString(QStringLiteral("FmirlCR4106mes")) + crLf + recovery.targets.join(crLf);
+        break;
+    case Outcome::Unreadable:
+        said += core::ResString(QStringLiteral("FmirlCR4108mes"));
+        break;
+    default:
+        said += core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + recovery.error + crLf +
+                core::ResString(QStringLiteral("MdbMirl0802mes"));
+        style = core::msg::Critical;
+        break;
+    }
+    core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
+    core::ShowMsg(said, style);
+    return recovery.outcome != Outcome::Failed;
+}
 
 FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
 {
@@ -255,15 +286,33 @@ void FmirlCR::btnRestore_Click()
                 return;
         }
 
-        // Every copy is made and checked: the files change now, each in one step, the
-        // replaced ones kept beside them.
+        // Every copy is made and checked: the files change now, together, each in one step,
+        // the replaced ones kept beside them under names that are still free.
         const bool done = !dataWork.isEmpty() || !settingsWork.isEmpty();
         if (done) {
             const QDateTime now = QDateTime::currentDateTime();
-            db::CloseBase();
-            if (!dataWork.isEmpty()) swapInWorkCopy(std::exchange(dataWork, QString()), db::DbPath, now);
+            QVector<RestoreSwap> swaps;
+            if (!dataWork.isEmpty())
+                swaps.append(
+                    {false, std::exchange(dataWork, QString()), db::DbPath, keptNameFor(db::DbPath, now)});
             if (!settingsWork.isEmpty())
-                swapInWorkCopy(std::exchange(settingsWork, QString()), db::SystPath, now);
+                swaps.append({true, std::exchange(settingsWork, QString()), db::SystPath,
+                              keptNameFor(db::SystPath, now)});
+            const QString dataFile = db::DbPath;
+            db::CloseBase();
+            try {
+                swapWholeOrNothing(swaps);
+            } catch (const core::Error &) {
+                // The swaps made are undone (what cannot be undone now, the next start
+                // undoes): the program goes on with its files.
+                core::IgnoreErrors([&dataFile] {
+                    core::SettingClose();
+                    db::OpenMda();
+                    db::DataFilePath = dataFile;
+                    db::zzInitmirl();
+                });
+                throw;
+            }
             core::IgnoreErrors([] { db::OpenMda(); });
         }
         core::IgnoreErrors([this] {

@@ -180,6 +180,16 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
     return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
 }
 
+bool writeRefusedByDisk(const core::Error &e)
+{
+    const QLatin1String prefix("SQLite ");
+    if (!e.source().startsWith(prefix)) return false;
+    bool ok = false;
+    // The primary result code, whether the driver gave it or an extended one.
+    const int code = e.source().mid(prefix.size()).toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_FULL || code == SQLITE_READONLY);
+}
+
 void registerExtensions(QSqlDatabase &db)
 {
     sqlite3 *handle = sqliteHandle(db);

@@ -27,4 +27,8 @@ public:
     static DbError fromSql(const QSqlError &e, const QString &context = {});
 };
 
+// True when SQLite refused a write for want of room or of the right to write: a full disk,
+// a database file or folder that is read-only.
+bool writeRefusedByDisk(const core::Error &e);
+
 } // namespace db

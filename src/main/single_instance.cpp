@@ -37,6 +37,11 @@ bool socketAddress(const QByteArray &path, sockaddr_un &address)
     return true;
 }
 
+QString lockFileOf(const QString &appDir)
+{
+    return appDir + QStringLiteral("mirl.lock");
+}
+
 // Closes a socket, its notifier first so that it no longer watches it.
 void closeWatched(QSocketNotifier *notifier)
 {
@@ -47,7 +52,7 @@ void closeWatched(QSocketNotifier *notifier)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &appDir, QObject *parent)
-    : QObject(parent), appDir_(appDir), lockPath_(appDir + QStringLiteral("mirl.lock"))
+    : QObject(parent), appDir_(appDir), lockPath_(lockFileOf(appDir))
 {}
 
 SingleInstance::~SingleInstance()
@@ -60,6 +65,16 @@ SingleInstance::~SingleInstance()
     }
     if (locked_) ::unlink(QFile::encodeName(lockPath_).constData());
     if (lockFd_ >= 0) ::close(lockFd_);
+}
+
+bool SingleInstance::heldElsewhere(const QString &appDir)
+{
+    // A copy that holds the lock keeps the file; no file, no copy.
+    const int fd = ::open(QFile::encodeName(lockFileOf(appDir)).constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 QString SingleInstance::privateFolder()

@@ -23,6 +23,8 @@ public:
     // After a failed acquire: the lock file could not be written (a full disk, a read-only
     // folder), rather than another copy holding it.
     bool folderUnwritable() const { return !locked_ && unwritable_; }
+    // Whether a copy of the program holds the lock of this folder now.
+    static bool heldElsewhere(const QString &appDir);
     // Asks the copy that holds the lock of this folder to come forward.
     static bool activateRunning(const QString &appDir);
 

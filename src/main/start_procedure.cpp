@@ -1,6 +1,8 @@
 #include "main/start_procedure.h"
 
 #include "backup/program_restart.h"
+#include "backup/restore_journal.h"
+#include "backup/restore_window.h"
 #include "core/app_paths.h"
 #include "core/errors.h"
 #include "core/globals.h"
@@ -104,14 +106,24 @@ void raiseMainWindow()
     }
 }
 
+namespace {
+
+// The program folder cannot be written: the disk is full or the folder read-only.
+void tellFolderUnwritable()
+{
+    MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
+    ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
+                QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
+            msg::Critical);
+}
+
+} // namespace
+
 bool SingleCopyRule(SingleInstance &instance)
 {
     if (instance.acquire()) return true;
     if (instance.folderUnwritable()) {
-        MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
-        ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
-                    QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
-                msg::Critical);
+        tellFolderUnwritable();
         return false;
     }
     QString update = SettingGetDirect(QStringLiteral("Update"), QStringLiteral(" "));
@@ -244,7 +256,9 @@ void PrepareApplication()
     limitedPool();
 }
 
-int StartProcedure(bool withSplash)
+namespace {
+
+int startUpToMainWindow(bool withSplash)
 {
     MsgTitle.clear();
     LangDownloadCount = 0;
@@ -273,6 +287,9 @@ int StartProcedure(bool withSplash)
             return 0;
         }
     }
+    // A restore stopped between its swaps is finished or undone before the settings open.
+    const backup::RestoreRecovery recovery =
+        backup::recoverInterruptedRestore(SingleInstance::heldElsewhere(AppDir));
     deleteWorkFiles();
     frame::EnumMonitors();
     frame::registerTableWalks();
@@ -284,6 +301,8 @@ int StartProcedure(bool withSplash)
         db::LoginOn = SettingGetDirect(QStringLiteral("Login"), QStringLiteral("0")) == QLatin1String("1");
         chooseLanguage();
     } catch (const Error &e) {
+        // Settings that can be read but not written are not damaged: the disk is to blame.
+        if (db::writeRefusedByDisk(e)) throw;
         QApplication::beep();
         // Settings that cannot be read leave no language to speak: the installed English texts.
         if (LangFile.isEmpty()) LangFile = AppDir + QStringLiteral("English.lang");
@@ -307,6 +326,7 @@ int StartProcedure(bool withSplash)
         ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,
                 msg::Exclamation);
     }
+    if (!backup::TellRestoreRecovery(recovery)) return 1;
     if (!damagedSettings.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
         ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +
@@ -369,6 +389,24 @@ int StartProcedure(bool withSplash)
     QApplication::setQuitOnLastWindowClosed(true);
     mainWindow->show();
     return -1;
+}
+
+} // namespace
+
+int StartProcedure(bool withSplash)
+{
+    try {
+        return startUpToMainWindow(withSplash);
+    } catch (const Error &e) {
+        // The start reads and writes the settings from its first steps to the main window's
+        // load: a disk that refuses those writes ends it with a message that says where, not
+        // with the engine's error.
+        if (!db::writeRefusedByDisk(e)) throw;
+        QApplication::beep();
+        if (LangFile.isEmpty()) LangFile = AppDir + QStringLiteral("English.lang");
+        tellFolderUnwritable();
+        return 1;
+    }
 }
 
 } // namespace core

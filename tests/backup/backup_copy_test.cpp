@@ -191,6 +191,28 @@ private Q_SLOTS:
         QCOMPARE(int(backup::FileOpenError(core::AppDir + path)), number);
     }
 
+    // The file a restore replaces is kept under a name no other file has, however many
+    // restores the same second saw.
+    void keptNames_data()
+    {
+        QTest::addColumn<int>("earlier");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first of its second") << 0 << "Syst.Mda.20250307090502";
+        QTest::newRow("second of its second") << 1 << "Syst.Mda.20250307090502-2";
+        QTest::newRow("third of its second") << 2 << "Syst.Mda.20250307090502-3";
+    }
+    void keptNames()
+    {
+        QFETCH(int, earlier);
+        QFETCH(QString, name);
+        const QString target = folder_ + QStringLiteral("Syst.Mda");
+        const QDateTime when(QDate(2025, 3, 7), QTime(9, 5, 2));
+        writeFile(target, "settings");
+        for (int n = 0; n < earlier; ++n)
+            writeFile(backup::keptNameFor(target, when), "kept");
+        QCOMPARE(backup::keptNameFor(target, when), folder_ + name);
+    }
+
     void namesOfBackups_data()
     {
         QTest::addColumn<QString>("last");

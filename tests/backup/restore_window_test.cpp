@@ -9,24 +9,30 @@
 
 #include "backup/backup_copy.h"
 #include "backup/program_restart.h"
+#include "backup/restore_journal.h"
 #include "backup/restore_window.h"
 #include "core/globals.h"
 #include "core/settings.h"
 #include "core/startup_state.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "main/start_procedure.h"
 #include "main/window_table.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTest>
 
 #include <functional>
+#include <stdexcept>
 
 class TestRestoreWindow : public QObject
 {
@@ -59,6 +65,35 @@ class TestRestoreWindow : public QObject
 
     static int countries() { return cellar::count(QStringLiteral("Pays")); }
 
+    // Backups of the data file and the settings as they are, named in the settings; then a
+    // country and a setting that only the files of now hold.
+    static void makeBackups()
+    {
+        core::BackupPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
+        core::BackupSPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.PRM");
+        backup::copyVerified(db::DbPath, core::BackupPath, backup::CopyKind::DataFile, true, {});
+        backup::copyVerified(db::SystPath, core::BackupSPath, backup::CopyKind::Settings, true, {});
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Chili")}});
+        core::SettingSave(QStringLiteral("Marker"), QStringLiteral("after"));
+    }
+
+    // The program started anew on its folder, as far as its main window; the messages of
+    // that start are the only ones shown.
+    static bool startAgain()
+    {
+        // A window that goes may take others with it.
+        QList<QPointer<QWidget>> all;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            all.append(w);
+        for (const QPointer<QWidget> &w : std::as_const(all))
+            if (w && w->objectName() == QLatin1String("Fmirl1")) delete w.data();
+        mirltest::clearShownWindows();
+        core::SettingClose();
+        db::resetConnectionState();
+        core::resetGlobals();
+        return core::StartProcedure(false) == -1;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -70,7 +105,11 @@ private Q_SLOTS:
             started_ = arguments;
         };
     }
-    void cleanup() { backup::StartProgramHook = nullptr; }
+    void cleanup()
+    {
+        backup::StartProgramHook = nullptr;
+        backup::BetweenSwapsHook = nullptr;
+    }
 
     void restoresAndStartsAnew_data()
     {
@@ -85,12 +124,7 @@ private Q_SLOTS:
         QFETCH(bool, data);
         QFETCH(bool, settings);
         const int countriesThen = countries();
-        core::BackupPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
-        core::BackupSPath = core::AppDir + QStringLiteral("SaveMirl20240301100000.PRM");
-        backup::copyVerified(db::DbPath, core::BackupPath, backup::CopyKind::DataFile, true, {});
-        backup::copyVerified(db::SystPath, core::BackupSPath, backup::CopyKind::Settings, true, {});
-        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Chili")}});
-        core::SettingSave(QStringLiteral("Marker"), QStringLiteral("after"));
+        makeBackups();
         const int endsBefore = mirltest::endProgramCount();
 
         if (data) mirltest::answerMessage(QStringLiteral("btnYes"));
@@ -117,6 +151,121 @@ private Q_SLOTS:
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
                  settings ? QStringLiteral("none") : QStringLiteral("after"));
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), QStringLiteral("1"));
+    }
+
+    // The program stopped between the two swaps of a restore (the data file swapped, the
+    // settings not): the next start finishes the restore when the settings' copy is still at
+    // hand, and otherwise undoes it; either way it says so, and the pair is that of one
+    // restore or of none.
+    void aRestoreStoppedBetweenItsSwapsIsPutRightAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("copyLost");
+        QTest::newRow("finished") << false;
+        QTest::newRow("undone") << true;
+    }
+    void aRestoreStoppedBetweenItsSwapsIsPutRightAtTheNextStart()
+    {
+        QFETCH(bool, copyLost);
+        const int countriesThen = countries();
+        makeBackups();
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped between the swaps"); };
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        backup::BetweenSwapsHook = nullptr;
+        QVERIFY(started_.isEmpty());
+        const QString dataFile = db::DbPath;
+        const QString settings = db::SystPath;
+        QVERIFY(QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(keptBeside(dataFile).size(), 1);
+        QCOMPARE(keptBeside(settings).size(), 0);
+        if (copyLost) QVERIFY(QFile::remove(backup::workFileOf(settings)));
+
+        QVERIFY(startAgain());
+        const QString crLf = QStringLiteral("\r\n");
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
+                             core::ResString(copyLost ? QStringLiteral("FmirlCR4106mes")
+                                                      : QStringLiteral("FmirlCR4104mes")) +
+                             crLf + dataFile + crLf + settings});
+        QCOMPARE(mirltest::shownWindows().constFirst().heading,
+                 core::ResString(QStringLiteral("FmirlCR4100mes")));
+        QCOMPARE(countries(), copyLost ? countriesThen + 1 : countriesThen);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 copyLost ? QStringLiteral("after") : QStringLiteral("none"));
+        QCOMPARE(keptBeside(dataFile).size(), copyLost ? 0 : 1);
+        QCOMPARE(keptBeside(settings).size(), copyLost ? 0 : 1);
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        for (const QString &target : {dataFile, settings})
+            QVERIFY(!QFile::exists(backup::workFileOf(target)));
+
+        // Said once: the start after has nothing to put right.
+        QVERIFY(startAgain());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // Restores made in one second keep every replaced file, under a name of its own; the
+    // clash is found before anything is swapped, whichever of the two files it concerns.
+    void restoresInOneSecondKeepEveryReplacedFile_data()
+    {
+        QTest::addColumn<bool>("dataTaken");
+        QTest::addColumn<bool>("settingsTaken");
+        QTest::newRow("data file's name taken") << true << false;
+        QTest::newRow("settings' name taken") << false << true;
+        QTest::newRow("both names taken") << true << true;
+    }
+    void restoresInOneSecondKeepEveryReplacedFile()
+    {
+        QFETCH(bool, dataTaken);
+        QFETCH(bool, settingsTaken);
+        const int countriesThen = countries();
+        makeBackups();
+        const QByteArray dataBefore = mirltest::readFile(db::DbPath);
+        // The files an earlier restore kept, for every second the restore may take.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList earlier;
+        for (int second = -1; second < 60; ++second) {
+            const QString stamp = u'.' + now.addSecs(second).toString(QStringLiteral("yyyyMMddHHmmss"));
+            if (dataTaken) earlier.append(db::DbPath + stamp);
+            if (settingsTaken) earlier.append(db::SystPath + stamp);
+        }
+        for (const QString &path : std::as_const(earlier)) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("kept by an earlier restore");
+        }
+
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        QCOMPARE(started_.size(), 2);
+        for (const QString &path : std::as_const(earlier))
+            QCOMPARE(mirltest::readFile(path), QByteArray("kept by an earlier restore"));
+        const auto keptNow = [](const QString &file, bool taken) {
+            const QFileInfo info(file);
+            const QStringList kept =
+                info.dir().entryList({info.fileName() + (taken ? QStringLiteral(".??????????????-2")
+                                                               : QStringLiteral(".??????????????"))},
+                                     QDir::Files);
+            return kept.size() == 1 ? info.dir().filePath(kept.first()) : QString();
+        };
+        QCOMPARE(mirltest::readFile(keptNow(db::DbPath, dataTaken)), dataBefore);
+        // The window's frame has written its place in the settings since: the kept settings
+        // are those of before the restore by what they hold.
+        {
+            QSqlDatabase kept =
+                db::openSqliteFile(QStringLiteral("kept"), keptNow(db::SystPath, settingsTaken));
+            QCOMPARE(db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = 'Marker'"), {},
+                                QStringLiteral("kept"))
+                         .toString(),
+                     QStringLiteral("after"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kept"));
+
+        db::OpenMda();
+        db::zzInitmirl();
+        QCOMPARE(countries(), countriesThen);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("none"));
     }
 
     void unsoundBackupsRefused_data()

@@ -1,5 +1,6 @@
 // The start procedure: program folder, start-up settings, single copy, main window.
 
+#include "support/full_disk.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -449,6 +450,54 @@ private Q_SLOTS:
                  1);
         QVERIFY(SingleInstance::activateRunning(AppDir));
         QTRY_COMPARE(raised.count(), 1);
+    }
+
+    // A disk that refuses the settings' writes: the start says which folder cannot be written
+    // and ends, on a first start (the language is stored) as on a later one (the main
+    // window's load stores it again); the settings are as they were, and a start with room
+    // on the disk goes on as ever.
+    void fullDiskIsNamedAsTheCause_data()
+    {
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("first start") << true;
+        QTest::newRow("later start") << false;
+    }
+    void fullDiskIsNamedAsTheCause()
+    {
+        QFETCH(bool, firstStart);
+        const QString folder = defaultAppDir();
+        AppDir = folder;
+        LayOutInstalledFiles();
+        if (!firstStart) {
+            QVERIFY(start());
+            deleteMainWindows();
+        }
+        SettingClose();
+        db::resetConnectionState();
+        resetGlobals();
+        mirltest::clearShownWindows();
+        const QByteArray settingsBefore = mirltest::readFile(folder + QStringLiteral("Syst.Mda"));
+        int rc = -1;
+        {
+            const mirltest::FullDisk disk(folder);
+            rc = StartProcedure(false);
+            QVERIFY(disk.refusedWrites() > 0);
+        }
+        QCOMPARE(rc, 1);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        const QString said = mirltest::shownMessages().at(0);
+        QCOMPARE(said, QStringLiteral("Mirl cannot write in its folder:\r\n") + folder +
+                           QStringLiteral("\r\nThe disk may be full, or the folder read-only."));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->objectName() == QLatin1String("Fmirl1") && w->isVisible()));
+        SettingClose();
+        db::resetConnectionState();
+        QCOMPARE(mirltest::readFile(folder + QStringLiteral("Syst.Mda")), settingsBefore);
+
+        mirltest::clearShownWindows();
+        QVERIFY(start());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(setting(QStringLiteral("Language")), QStringLiteral("English"));
     }
 
     void unwritableFolderIsNamedAsTheCause()

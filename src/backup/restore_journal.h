@@ -1,0 +1,57 @@
+#pragma once
+// A restore replaces the data file, the settings or both, and the pair is replaced whole or
+// not at all. Before the first file changes, a small journal beside the settings names
+// every swap: the checked copy of the backup, the file it replaces and the name that file
+// is kept under. Once every swap is made the journal goes. A start that finds it left
+// behind (the program stopped between two swaps) finishes the restore when every copy is
+// still in place or still at hand and sound, and otherwise undoes the swaps made; either
+// way the files are a pair again, and a start stopped in the middle of that does the same
+// at the next one.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+namespace backup {
+
+struct RestoreSwap
+{
+    bool settings = false; // the settings database, else the data file
+    QString work;          // the checked copy of the backup, beside the target (workFileOf)
+    QString target;        // the file it replaces
+    QString kept;          // the name the replaced file is kept under (keptNameFor)
+};
+
+// The journal of the restores of the program folder.
+QString restoreJournalPath();
+
+// Writes the journal, makes every swap (the replaced file first given its kept name, then
+// the copy given the target's), and removes the journal. When the journal cannot be written
+// nothing is swapped and the copies are removed; when a swap fails the swaps made are
+// undone. Either way it throws core::Error with the file error number.
+void swapWholeOrNothing(const QVector<RestoreSwap> &swaps);
+
+// Runs between two swaps; tests stop the restore there.
+inline std::function<void()> BetweenSwapsHook;
+
+// What the start did with a journal left behind.
+struct RestoreRecovery
+{
+    enum class Outcome {
+        None,       // no journal, or another copy of the program runs and may be restoring
+        Finished,   // every copy now stands in place of its file
+        Undone,     // a copy was lost: every file is back as it was before the restore
+        Unreadable, // the journal cannot be read: the files are left as they are
+        Failed,     // a swap could be neither made nor undone: the journal stays
+    };
+    Outcome outcome = Outcome::None;
+    QStringList targets; // the files the journal names
+    QString error;       // Failed: what failed
+};
+
+// Finishes or undoes the restore a journal left behind, unless `otherCopyRuns`.
+RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns);
+
+} // namespace backup

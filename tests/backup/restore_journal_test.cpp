@@ -1,0 +1,222 @@
+// A restore of the data file and the settings is whole or nothing: stopped between its swaps,
+// or anywhere in the start that puts it right, the next start leaves the pair of one restore
+// or of none, and says which.
+
+#include "support/program_folder.h"
+#include "support/test_cellar.h"
+#include "support/test_main.h"
+
+#include "backup/backup_copy.h"
+#include "backup/restore_journal.h"
+#include "core/error.h"
+#include "core/globals.h"
+#include "core/settings.h"
+#include "db/connection.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <stdexcept>
+#include <unistd.h>
+
+using Outcome = backup::RestoreRecovery::Outcome;
+Q_DECLARE_METATYPE(Outcome)
+
+class TestRestoreJournal : public QObject
+{
+    Q_OBJECT
+
+    QString dataBackup_;
+    QString settingsBackup_;
+    QByteArray dataBefore_, settingsBefore_, dataBackupBytes_, settingsBackupBytes_;
+    QVector<backup::RestoreSwap> swaps_;
+
+    // Every file of the folder of the path but the journal, hidden ones included.
+    static QStringList filesBeside(const QString &path)
+    {
+        QStringList files = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        files.removeAll(QFileInfo(backup::restoreJournalPath()).fileName());
+        return files;
+    }
+
+    // The checked copies of both backups beside their files, and the names the files they
+    // replace will be kept under.
+    QVector<backup::RestoreSwap> preparedSwaps() const
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        return {{false,
+                 backup::copyToWorkFile(dataBackup_, db::DbPath, backup::CopyKind::DataFile, false, {}),
+                 db::DbPath, backup::keptNameFor(db::DbPath, now)},
+                {true,
+                 backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
+                 db::SystPath, backup::keptNameFor(db::SystPath, now)}};
+    }
+
+    // A restore of both files stopped between its swaps: the data file is the backup's, the
+    // settings are not swapped yet.
+    void stopBetweenSwaps()
+    {
+        swaps_ = preparedSwaps();
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, backup::swapWholeOrNothing(swaps_));
+        backup::BetweenSwapsHook = nullptr;
+        QVERIFY(QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBackupBytes_);
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        dataBackup_ = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
+        settingsBackup_ = core::AppDir + QStringLiteral("SaveMirl20240301100000.PRM");
+        backup::copyVerified(db::DbPath, dataBackup_, backup::CopyKind::DataFile, true, {});
+        backup::copyVerified(db::SystPath, settingsBackup_, backup::CopyKind::Settings, true, {});
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Chili")}});
+        core::SettingSave(QStringLiteral("Marker"), QStringLiteral("after"));
+        core::SettingClose();
+        db::CloseBase();
+        dataBefore_ = mirltest::readFile(db::DbPath);
+        settingsBefore_ = mirltest::readFile(db::SystPath);
+        dataBackupBytes_ = mirltest::readFile(dataBackup_);
+        settingsBackupBytes_ = mirltest::readFile(settingsBackup_);
+        QVERIFY(dataBefore_ != dataBackupBytes_);
+        QVERIFY(settingsBefore_ != settingsBackupBytes_);
+    }
+    void cleanup() { backup::BetweenSwapsHook = nullptr; }
+
+    // Where the restore or the start before stopped, what the next start does, and whether
+    // the pair is then the backups' (with the replaced files kept) or the files of before.
+    void nextStartPutsThePairRight_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("between the swaps") << "between" << Outcome::Finished;
+        QTest::newRow("inside the second swap, its file named twice") << "linked" << Outcome::Finished;
+        QTest::newRow("every swap made, the journal left") << "all swapped" << Outcome::Finished;
+        QTest::newRow("the settings copy lost") << "copy lost" << Outcome::Undone;
+        QTest::newRow("the settings copy damaged") << "copy damaged" << Outcome::Undone;
+        QTest::newRow("an undo stopped after the data file went back") << "undo stopped" << Outcome::Undone;
+        QTest::newRow("the journal damaged") << "journal damaged" << Outcome::Unreadable;
+        QTest::newRow("another copy of the program runs") << "other copy" << Outcome::None;
+    }
+    void nextStartPutsThePairRight()
+    {
+        QFETCH(QString, state);
+        QFETCH(Outcome, outcome);
+        stopBetweenSwaps();
+        const backup::RestoreSwap &data = swaps_.at(0);
+        const backup::RestoreSwap &settings = swaps_.at(1);
+        const auto name = [](const QString &p) { return QFile::encodeName(p); };
+        if (state == QLatin1String("linked")) {
+            QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
+        } else if (state == QLatin1String("all swapped")) {
+            QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
+            QCOMPARE(::rename(name(settings.work), name(settings.target)), 0);
+        } else if (state == QLatin1String("copy lost")) {
+            QVERIFY(QFile::remove(settings.work));
+        } else if (state == QLatin1String("copy damaged")) {
+            QVERIFY(QFile::resize(settings.work, QFileInfo(settings.work).size() / 2));
+        } else if (state == QLatin1String("undo stopped")) {
+            QVERIFY(QFile::remove(settings.work));
+            QCOMPARE(::rename(name(data.kept), name(data.target)), 0);
+        } else if (state == QLatin1String("journal damaged")) {
+            QVERIFY(QFile::resize(backup::restoreJournalPath(),
+                                  QFileInfo(backup::restoreJournalPath()).size() - 4));
+        }
+        const QStringList dataFolderThen = filesBeside(db::DbPath);
+        const QByteArray dataThen = mirltest::readFile(db::DbPath);
+        const QByteArray settingsThen = mirltest::readFile(db::SystPath);
+
+        const backup::RestoreRecovery r =
+            backup::recoverInterruptedRestore(state == QLatin1String("other copy"));
+        QCOMPARE(r.outcome, outcome);
+        if (outcome == Outcome::Finished || outcome == Outcome::Undone)
+            QCOMPARE(r.targets, (QStringList{db::DbPath, db::SystPath}));
+
+        if (outcome == Outcome::Finished) {
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBackupBytes_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+            QCOMPARE(mirltest::readFile(data.kept), dataBefore_);
+            QCOMPARE(mirltest::readFile(settings.kept), settingsBefore_);
+        } else if (outcome == Outcome::Undone) {
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+            QVERIFY(!QFile::exists(data.kept));
+            QVERIFY(!QFile::exists(settings.kept));
+        } else {
+            // Left as they are; a journal that cannot be read is not read again.
+            QCOMPARE(QFile::exists(backup::restoreJournalPath()), outcome == Outcome::None);
+            QCOMPARE(mirltest::readFile(db::DbPath), dataThen);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsThen);
+            QCOMPARE(filesBeside(db::DbPath), dataFolderThen);
+            return;
+        }
+        QVERIFY(!QFile::exists(data.work));
+        QVERIFY(!QFile::exists(settings.work));
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+
+        // Put right once: the start after finds nothing to do.
+        const QStringList folder = filesBeside(db::DbPath);
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
+        QCOMPARE(filesBeside(db::DbPath), folder);
+    }
+
+    // A data file on a disk that is not there at the next start: the journal waits for it,
+    // and the restore is finished once the disk is back.
+    void aFolderOutOfReachIsWaitedFor()
+    {
+        const QString disk = core::AppDir + QStringLiteral("disk/");
+        QVERIFY(QDir().mkpath(disk));
+        const QString dataFile = disk + QStringLiteral("cave.mdb");
+        QVERIFY(QFile::copy(db::DbPath, dataFile));
+        const QDateTime now = QDateTime::currentDateTime();
+        const QVector<backup::RestoreSwap> swaps = {
+            {false, backup::copyToWorkFile(dataBackup_, dataFile, backup::CopyKind::DataFile, false, {}),
+             dataFile, backup::keptNameFor(dataFile, now)},
+            {true,
+             backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
+             db::SystPath, backup::keptNameFor(db::SystPath, now)}};
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, backup::swapWholeOrNothing(swaps));
+        const QString away = core::AppDir + QStringLiteral("away");
+        QVERIFY(QDir().rename(disk, away));
+
+        const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
+        QCOMPARE(r.outcome, Outcome::Failed);
+        QVERIFY2(r.error.contains(core::AppDir + QStringLiteral("disk")), qPrintable(r.error));
+        QVERIFY(QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+
+        QVERIFY(QDir().rename(away, disk));
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::Finished);
+        QCOMPARE(mirltest::readFile(dataFile), dataBackupBytes_);
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+    }
+
+    // A swap that fails puts back the swaps made before it and leaves no journal.
+    void aFailedSwapUndoesTheOthers()
+    {
+        const QVector<backup::RestoreSwap> swaps = preparedSwaps();
+        // The settings' kept name taken after it was chosen: the second swap fails.
+        backup::BetweenSwapsHook = [&] {
+            QFile f(swaps.at(1).kept);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        QVERIFY_THROWS_EXCEPTION(core::Error, backup::swapWholeOrNothing(swaps));
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        QVERIFY(!QFile::exists(swaps.at(0).kept));
+        QVERIFY(!QFile::exists(swaps.at(0).work));
+        QVERIFY(!QFile::exists(swaps.at(1).work));
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+    }
+};
+
+MIRL_TEST_CLASS(TestRestoreJournal)
+#include "restore_journal_test.moc"

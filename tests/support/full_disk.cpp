@@ -1,0 +1,264 @@
+#include "support/full_disk.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+namespace mirltest {
+
+namespace {
+
+// The engine's own file layer, and ours in front of it: the files it opens are the engine's,
+// each behind a small record of ours that refuses the writes while the disk is full.
+sqlite3_vfs *g_real = nullptr;
+sqlite3_vfs g_shim;
+std::mutex g_mutex;
+QByteArray g_folder; // the full folder, with its "/"; empty while no disk is full
+std::atomic<int> g_refused{0};
+
+struct ShimFile
+{
+    sqlite3_file base;
+    sqlite3_file *real;
+    bool underFolder;
+};
+
+sqlite3_file *real(sqlite3_file *f)
+{
+    return reinterpret_cast<ShimFile *>(f)->real;
+}
+
+bool full(sqlite3_file *f)
+{
+    if (!reinterpret_cast<ShimFile *>(f)->underFolder) return false;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return !g_folder.isEmpty();
+}
+
+int shimClose(sqlite3_file *f)
+{
+    const int rc = real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK;
+    return rc;
+}
+int shimRead(sqlite3_file *f, void *buffer, int amount, sqlite3_int64 offset)
+{
+    return real(f)->pMethods->xRead(real(f), buffer, amount, offset);
+}
+int shimWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 offset)
+{
+    if (full(f)) {
+        ++g_refused;
+        return SQLITE_FULL;
+    }
+    return real(f)->pMethods->xWrite(real(f), buffer, amount, offset);
+}
+int shimTruncate(sqlite3_file *f, sqlite3_int64 size)
+{
+    return real(f)->pMethods->xTruncate(real(f), size);
+}
+int shimSync(sqlite3_file *f, int flags)
+{
+    return real(f)->pMethods->xSync(real(f), flags);
+}
+int shimFileSize(sqlite3_file *f, sqlite3_int64 *size)
+{
+    return real(f)->pMethods->xFileSize(real(f), size);
+}
+int shimLock(sqlite3_file *f, int level)
+{
+    return real(f)->pMethods->xLock(real(f), level);
+}
+int shimUnlock(sqlite3_file *f, int level)
+{
+    return real(f)->pMethods->xUnlock(real(f), level);
+}
+int shimCheckReservedLock(sqlite3_file *f, int *out)
+{
+    return real(f)->pMethods->xCheckReservedLock(real(f), out);
+}
+int shimFileControl(sqlite3_file *f, int op, void *arg)
+{
+    return real(f)->pMethods->xFileControl(real(f), op, arg);
+}
+int shimSectorSize(sqlite3_file *f)
+{
+    return real(f)->pMethods->xSectorSize(real(f));
+}
+int shimDeviceCharacteristics(sqlite3_file *f)
+{
+    return real(f)->pMethods->xDeviceCharacteristics(real(f));
+}
+int shimShmMap(sqlite3_file *f, int region, int size, int extend, void volatile **out)
+{
+    return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
+}
+int shimShmLock(sqlite3_file *f, int offset, int n, int flags)
+{
+    return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
+}
+void shimShmBarrier(sqlite3_file *f)
+{
+    real(f)->pMethods->xShmBarrier(real(f));
+}
+int shimShmUnmap(sqlite3_file *f, int deleteFlag)
+{
+    return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
+}
+// No memory-mapped reads through the shim: the engine then reads every page with xRead.
+int shimFetch(sqlite3_file *, sqlite3_int64, int, void **out)
+{
+    *out = nullptr;
+    return SQLITE_OK;
+}
+int shimUnfetch(sqlite3_file *, sqlite3_int64, void *)
+{
+    return SQLITE_OK;
+}
+
+const sqlite3_io_methods kMethods = {
+    3,
+    shimClose,
+    shimRead,
+    shimWrite,
+    shimTruncate,
+    shimSync,
+    shimFileSize,
+    shimLock,
+    shimUnlock,
+    shimCheckReservedLock,
+    shimFileControl,
+    shimSectorSize,
+    shimDeviceCharacteristics,
+    shimShmMap,
+    shimShmLock,
+    shimShmBarrier,
+    shimShmUnmap,
+    shimFetch,
+    shimUnfetch,
+};
+
+int shimOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags)
+{
+    auto *shim = reinterpret_cast<ShimFile *>(f);
+    shim->base.pMethods = nullptr;
+    shim->real = reinterpret_cast<sqlite3_file *>(shim + 1);
+    shim->underFolder = false;
+    if (name) {
+        const QByteArray path = QFile::encodeName(QDir::cleanPath(QFile::decodeName(name)));
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        shim->underFolder = !g_folder.isEmpty() && path.startsWith(g_folder);
+    }
+    const int rc = g_real->xOpen(g_real, name, shim->real, flags, outFlags);
+    if (rc == SQLITE_OK) shim->base.pMethods = &kMethods;
+    return rc;
+}
+
+int shimDelete(sqlite3_vfs *, const char *name, int syncDir)
+{
+    return g_real->xDelete(g_real, name, syncDir);
+}
+int shimAccess(sqlite3_vfs *, const char *name, int flags, int *out)
+{
+    return g_real->xAccess(g_real, name, flags, out);
+}
+int shimFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
+{
+    return g_real->xFullPathname(g_real, name, size, out);
+}
+void *shimDlOpen(sqlite3_vfs *, const char *name)
+{
+    return g_real->xDlOpen(g_real, name);
+}
+void shimDlError(sqlite3_vfs *, int size, char *out)
+{
+    g_real->xDlError(g_real, size, out);
+}
+void (*shimDlSym(sqlite3_vfs *, void *handle, const char *symbol))(void)
+{
+    return g_real->xDlSym(g_real, handle, symbol);
+}
+void shimDlClose(sqlite3_vfs *, void *handle)
+{
+    g_real->xDlClose(g_real, handle);
+}
+int shimRandomness(sqlite3_vfs *, int size, char *out)
+{
+    return g_real->xRandomness(g_real, size, out);
+}
+int shimSleep(sqlite3_vfs *, int micro)
+{
+    return g_real->xSleep(g_real, micro);
+}
+int shimCurrentTime(sqlite3_vfs *, double *out)
+{
+    return g_real->xCurrentTime(g_real, out);
+}
+int shimGetLastError(sqlite3_vfs *, int size, char *out)
+{
+    return g_real->xGetLastError ? g_real->xGetLastError(g_real, size, out) : 0;
+}
+int shimCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *out)
+{
+    return g_real->xCurrentTimeInt64(g_real, out);
+}
+
+// Registered once; files opened through it keep working after the disk has room again.
+void registerShim()
+{
+    if (g_real) return;
+    sqlite3_initialize();
+    g_real = sqlite3_vfs_find(nullptr);
+    std::memset(&g_shim, 0, sizeof g_shim);
+    g_shim.iVersion = 2;
+    g_shim.szOsFile = int(sizeof(ShimFile)) + g_real->szOsFile;
+    g_shim.mxPathname = g_real->mxPathname;
+    g_shim.zName = "mirl-full-disk";
+    g_shim.xOpen = shimOpen;
+    g_shim.xDelete = shimDelete;
+    g_shim.xAccess = shimAccess;
+    g_shim.xFullPathname = shimFullPathname;
+    g_shim.xDlOpen = shimDlOpen;
+    g_shim.xDlError = shimDlError;
+    g_shim.xDlSym = shimDlSym;
+    g_shim.xDlClose = shimDlClose;
+    g_shim.xRandomness = shimRandomness;
+    g_shim.xSleep = shimSleep;
+    g_shim.xCurrentTime = shimCurrentTime;
+    g_shim.xGetLastError = shimGetLastError;
+    g_shim.xCurrentTimeInt64 = shimCurrentTimeInt64;
+    sqlite3_vfs_register(&g_shim, 0);
+}
+
+} // namespace
+
+FullDisk::FullDisk(const QString &folder)
+{
+    registerShim();
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_folder = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()) + u'/');
+    }
+    g_refused = 0;
+    sqlite3_vfs_register(&g_shim, 1);
+}
+
+FullDisk::~FullDisk()
+{
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_folder.clear();
+    }
+    sqlite3_vfs_register(g_real, 1);
+}
+
+int FullDisk::refusedWrites() const
+{
+    return g_refused;
+}
+
+} // namespace mirltest
