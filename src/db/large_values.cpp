@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -24,16 +25,41 @@ namespace {
                       QStringLiteral("Path/File access error: %1 (%2)").arg(path, why));
 }
 
-// Opens the file without following a link at its path.
-int openNoFollow(const QString &path, int flags)
+// Opens a regular file for reading: a pipe, a device or a folder at the path is refused at
+// once rather than waited on (the open does not block, and the file's kind is taken from
+// the descriptor opened, not from the path). `create` makes a missing file, empty and
+// private.
+int openRegular(const QString &path, bool followLink, bool create)
 {
     if (path.isEmpty()) accessError(path, QStringLiteral("no file name"));
     const QByteArray name = QFile::encodeName(path);
-    int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(name.constData(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    int fd = ::open(name.constData(), flags);
+    if (fd < 0 && errno == ENOENT && create) fd = ::open(name.constData(), flags | O_CREAT, 0600);
     if (fd < 0) accessError(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st
+    {
+    };
+    QString refused;
+    if (::fstat(fd, &st) != 0)
+        refused = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!S_ISREG(st.st_mode))
+        refused = QStringLiteral("not a regular file");
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = QString::fromLocal8Bit(std::strerror(errno));
+    if (!refused.isEmpty()) {
+        ::close(fd);
+        accessError(path, refused);
+    }
     return fd;
+}
+
+void openInto(QFile &file, const QString &path, int fd)
+{
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        accessError(path, file.errorString());
+    }
 }
 
 } // namespace
@@ -81,14 +107,15 @@ void writeWorkFile(const QString &path, const QByteArray &bytes)
     if (file.write(bytes) != bytes.size() || !file.commit()) accessError(path, file.errorString());
 }
 
+void openRegularFile(QFile &file, const QString &path, bool followLink)
+{
+    openInto(file, path, openRegular(path, followLink, false));
+}
+
 QByteArray readWorkFile(const QString &path)
 {
-    const int fd = openNoFollow(path, O_RDONLY);
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        accessError(path, file.errorString());
-    }
+    openInto(file, path, openRegular(path, false, true));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) accessError(path, file.errorString());
     return bytes;
@@ -96,7 +123,7 @@ QByteArray readWorkFile(const QString &path)
 
 void touchWorkFile(const QString &path)
 {
-    ::close(openNoFollow(path, O_RDONLY));
+    ::close(openRegular(path, false, true));
 }
 
 void SaveBlobToFile(const Recordset &rs, const QString &table, const QString &column, const QString &path)

@@ -7,6 +7,7 @@
 #include "db/recordset.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace db {
@@ -45,10 +46,15 @@ void LoadBlobFromFile(const QString &path, Recordset &rs, const QString &table, 
 
 // The file primitives below them. writeWorkFile replaces the file's whole content (a link
 // at the path is removed first); readWorkFile reads it whole without following a link,
-// creating it empty when missing. Both raise "Path/File access error" on failure.
+// creating it empty when missing. Both raise "Path/File access error" on failure, and
+// every reading refuses what is not a regular file (a pipe, a device, a folder) at once.
 void writeWorkFile(const QString &path, const QByteArray &bytes);
 QByteArray readWorkFile(const QString &path);
 // Creates the file empty when it is missing; leaves an existing file as it is.
 void touchWorkFile(const QString &path);
+// Opens into `file`, for reading, the regular file at `path`, through a link at the path
+// only with `followLink`; a missing file is not created. Raises "Path/File access error"
+// otherwise.
+void openRegularFile(QFile &file, const QString &path, bool followLink = true);
 
 } // namespace db

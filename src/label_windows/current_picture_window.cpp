@@ -82,8 +82,7 @@ void FmirlN::readWine()
     core::CurCru = wine_.Cru_Id;
     core::CurMil = wine_.Mil_Id;
     found_ = showWineLabels(wine_);
-    words_ = SearchWords(db::Mill.MilLib.trimmed(), db::Titre.TitLib.trimmed(), db::Cru.CruLib.trimmed(),
-                         db::App.AppLib.trimmed());
+    words_ = shownWineWords();
 }
 
 WineIds FmirlN::wineIds() const

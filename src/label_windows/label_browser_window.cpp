@@ -186,6 +186,7 @@ void FmirlNC::ReadEti(db::EtiquetRow &rec)
     rec.Cru_Id = row.wine.Cru_Id;
     rec.Mil_Id = row.wine.Mil_Id;
     picture_ = QImage();
+    unreadable_ = false;
     const QString work = ExportLabelPicture(row.Eti_Id);
     if (work.isEmpty()) {
         EtiPicPath.clear();
@@ -195,6 +196,11 @@ void FmirlNC::ReadEti(db::EtiquetRow &rec)
     const ShownPicture shown = ShowPictureFile(work);
     if (!shown.missing.isEmpty()) {
         TellMissingFile(kName, shown.missing);
+        EtiPicPath.clear();
+        return;
+    }
+    if (shown.unreadable) {
+        unreadable_ = true;
         EtiPicPath.clear();
         return;
     }
@@ -210,6 +216,10 @@ void FmirlNC::AffEtiq()
     showWineLabels(rows_.at(at_).wine);
     lblCpt->setText(QStringLiteral("%1 / %2").arg(EtiPos).arg(EtiCount));
     core::ErrStep = QStringLiteral("Chargement Image");
+    if (unreadable_) {
+        // The picture is the row's own value: the wine's label is named.
+        TellUnreadablePicture(kName, shownWineWords().join(u' '));
+    }
     // A picture that cannot be read shows nothing; a click reads the row again.
     if (EtiPicPath.trimmed().isEmpty() || picture_.isNull()) {
         EtiPicPath.clear();
@@ -316,7 +326,12 @@ void FmirlNC::imgEtiq_Click()
             AffEtiq();
             return;
         }
-        picture_ = ShowPictureFile(EtiPicPath).picture;
+        // The file may have gone or changed since the row was shown.
+        const ShownPicture shown = ShowPictureFile(EtiPicPath);
+        if (!shown.missing.isEmpty()) TellMissingFile(kName, shown.missing);
+        if (shown.unreadable) TellUnreadablePicture(kName, shown.path);
+        if (shown.picture.isNull()) EtiPicPath.clear();
+        picture_ = shown.picture;
         showPicture(picture_);
     });
 }

@@ -64,6 +64,8 @@ private:
     qint32 firstEtiId_ = 0;
     qint32 lastEtiId_ = 0;
     QImage picture_;
+    // The row in hand holds a damaged picture: told once its wine is shown.
+    bool unreadable_ = false;
 };
 
 } // namespace labels

@@ -66,6 +66,12 @@ void TellMissingFile(const QString &window, const QString &path)
                   48);
 }
 
+void TellUnreadablePicture(const QString &window, const QString &name)
+{
+    core::MsgTitle = core::ResString(window + QStringLiteral("0562mes"));
+    core::ShowMsg(core::ResString(window + QStringLiteral("2956mes")) + u'\n' + name, 48);
+}
+
 void WineLabels::placeWineLabels(QWidget *block)
 {
     const std::pair<QLabel **, const char *> names[] = {
@@ -118,6 +124,12 @@ WineIds WineLabels::showWineLabels(const WineIds &wine)
                                                                     : u' ' + db::Mill.MilLib.str());
     return {db::Pays.Pay_Id, db::Terroir.Ter_Id, db::Categ.Cat_Id,
             db::App.App_Id,  db::Cru.Cru_Id,     db::Mill.Mil_Id};
+}
+
+QStringList WineLabels::shownWineWords()
+{
+    return SearchWords(db::Mill.MilLib.trimmed(), db::Titre.TitLib.trimmed(), db::Cru.CruLib.trimmed(),
+                       db::App.AppLib.trimmed());
 }
 
 PictureWindow::PictureWindow(const QString &name, QWidget *parent) : QDialog(parent), name_(name)
@@ -270,6 +282,10 @@ bool PictureWindow::ShowLabelPicture(const QString &path)
     EtiImgPath = shown.missing.isEmpty() ? shown.path : shown.missing;
     if (!shown.missing.isEmpty()) {
         TellMissingFile(name_, shown.missing);
+        return false;
+    }
+    if (shown.unreadable) {
+        TellUnreadablePicture(name_, shown.workFile ? searchWords().join(u' ') : shown.path);
         return false;
     }
     if (shown.picture.isNull()) return false;

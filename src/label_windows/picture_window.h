@@ -27,6 +27,9 @@ namespace labels {
 // Tells the user, with the window's texts, that the picture file at the path stored for
 // the wine is gone.
 void TellMissingFile(const QString &window, const QString &path);
+// Tells the user, with the window's texts, that the picture in hand cannot be read: `name`
+// is its file, or the wine's label for a picture that the data file holds.
+void TellUnreadablePicture(const QString &window, const QString &name);
 
 // The wine block of the windows that show one wine: the caption and the value of the
 // country, region, colour, appellation, title, article, wine and vintage, each pair on a
@@ -46,6 +49,8 @@ protected:
     // the appellation) and shows their labels. Gives the ids found, 0 for a reference
     // that is missing.
     WineIds showWineLabels(const WineIds &wine);
+    // The words that name the wine last shown: its vintage, title, wine and appellation.
+    static QStringList shownWineWords();
 };
 
 class PictureWindow : public QDialog

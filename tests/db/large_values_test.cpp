@@ -1,5 +1,6 @@
 // Large values between the columns of a row and the work files.
 
+#include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -226,6 +229,53 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(db::picTmpPath()).isSymLink());
         QCOMPARE(mirltest::readFile(db::rngTmpPath()), QByteArray("new layout"));
         QCOMPARE(mirltest::readFile(target), QByteArray("keep me"));
+    }
+
+    void onlyARegularFileIsRead_data()
+    {
+        QTest::addColumn<QString>("kind"); // at the work file's path
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a pipe") << "link";
+    }
+    void onlyARegularFileIsRead()
+    {
+        QFETCH(QString, kind);
+        open(QByteArray("layout"));
+        const QString pipe = core::AppDir + QStringLiteral("pipe");
+        mirltest::makePipe(pipe);
+        const QString path = db::rngTmpPath();
+        QFile::remove(path);
+        if (kind == QLatin1String("pipe")) mirltest::makePipe(path);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        if (kind == QLatin1String("link")) QVERIFY(QFile::link(pipe, path));
+        mirltest::PipeGuard guard(kind == QLatin1String("pipe") ? path : pipe);
+        const auto refused = [](const std::function<void()> &reading) {
+            try {
+                reading();
+            } catch (const core::Error &e) {
+                return e.number() == core::errnum::PathFileAccess;
+            }
+            return false;
+        };
+        QVERIFY(refused([&] { db::readWorkFile(path); }));
+        QVERIFY(refused([&] { db::touchWorkFile(path); }));
+        QVERIFY(refused(
+            [&] { db::LoadBlobFromFile(path, racks, QStringLiteral("Rng"), QStringLiteral("Tab"), false); }));
+        QVERIFY(refused([&] {
+            QFile file;
+            db::openRegularFile(file, path);
+        }));
+        QVERIFY(!guard.letReaderGo());
+        QVERIFY(!racks.editPending());
+        // A link to a regular file opens where links are followed.
+        const QString target = core::AppDir + QStringLiteral("layout.bin");
+        writeFile(target, "linked");
+        QVERIFY(QFile::remove(pipe));
+        QVERIFY(QFile::link(target, pipe));
+        QFile file;
+        db::openRegularFile(file, pipe);
+        QCOMPARE(file.readAll(), QByteArray("linked"));
     }
 
     void aPathThatCannotBeOpenedIsAnError_data()

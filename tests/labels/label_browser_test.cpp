@@ -2,6 +2,7 @@
 // joins leave out, the words and the picture of each row.
 
 #include "exit_driver.h"
+#include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -193,12 +194,14 @@ private Q_SLOTS:
 
     void showsThePictureOrTellsItsMissingFile_data()
     {
-        QTest::addColumn<QString>("stored"); // "bytes", "path", "deleted", "none"
+        QTest::addColumn<QString>("stored"); // "bytes", "path", "deleted", "pipe", "damaged", "none"
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("told");
         QTest::newRow("picture bytes") << "bytes" << true << false;
         QTest::newRow("path of a picture file") << "path" << true << false;
         QTest::newRow("path of a deleted file") << "deleted" << false << true;
+        QTest::newRow("path of a pipe") << "pipe" << false << true;
+        QTest::newRow("damaged picture bytes") << "damaged" << false << true;
         QTest::newRow("no picture") << "none" << false << false;
     }
     void showsThePictureOrTellsItsMissingFile()
@@ -207,17 +210,56 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(bool, told);
         const QByteArray bytes = pngBytes();
-        const QString file = QDir(mirltest::programFolder()).filePath(QStringLiteral("label.png"));
+        QString file = QDir(mirltest::programFolder()).filePath(QStringLiteral("label.png"));
+        if (stored == QLatin1String("pipe")) {
+            file = QDir(mirltest::programFolder()).filePath(QStringLiteral("label.pipe"));
+            mirltest::makePipe(file);
+        }
         QVariant value = QFile::encodeName(file);
         if (stored == QLatin1String("bytes")) value = bytes;
+        // A picture cut short, too small to be taken for the picture itself.
+        if (stored == QLatin1String("damaged")) value = bytes.left(200);
         if (stored == QLatin1String("none")) value = QVariant(QMetaType::fromType<QByteArray>());
         if (stored == QLatin1String("deleted")) QFile::remove(file);
         addLabel(kPalmer2015, value);
+        mirltest::PipeGuard guard(file);
         labels::FmirlNC w;
         showWindow(&w);
+        QVERIFY(!guard.letReaderGo());
         QCOMPARE(!w.imgEtiq->pixmap().isNull(), shown);
         QCOMPARE(mirltest::shownMessages().size(), told ? 1 : 0);
-        if (told) QVERIFY(mirltest::shownMessages().constFirst().contains(file));
+        if (stored == QLatin1String("damaged")) {
+            // The wine's label is named, not the bytes read.
+            QCOMPARE(mirltest::shownMessages().constFirst(),
+                     QStringLiteral("Cette image d'étiquette est illisible : elle est endommagée.\n"
+                                    "2015 Château Palmer Margaux"));
+        } else if (told) {
+            QVERIFY(mirltest::shownMessages().constFirst().contains(file));
+        }
+        QCOMPARE(w.lblCru->text(), QStringLiteral(" Palmer"));
+    }
+
+    void aClickOnAPictureWhoseFileBecameAPipeTellsItMissing()
+    {
+        pngBytes();
+        const QString file = QDir(mirltest::programFolder()).filePath(QStringLiteral("label.png"));
+        addLabel(kPalmer2015, QFile::encodeName(file));
+        labels::FmirlNC w;
+        showWindow(&w);
+        QVERIFY(!w.imgEtiq->pixmap().isNull());
+        QVERIFY(QFile::remove(file));
+        mirltest::makePipe(file);
+        {
+            mirltest::PipeGuard guard(file);
+            click(&w, w.imgEtiq);
+            QVERIFY(!guard.letReaderGo());
+        }
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().constFirst().contains(file));
+        QVERIFY(w.imgEtiq->pixmap().isNull());
+        // The next click reads the row again, and tells it again.
+        click(&w, w.imgEtiq);
+        QCOMPARE(mirltest::shownMessages().size(), 2);
         QCOMPARE(w.lblCru->text(), QStringLiteral(" Palmer"));
     }
 

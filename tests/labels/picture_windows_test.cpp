@@ -5,6 +5,7 @@
 #include "exit_driver.h"
 #include "support/entry_driver.h"
 #include "support/local_site.h"
+#include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -101,6 +102,18 @@ std::unique_ptr<labels::PictureWindow> openOnPalmer2015(const QString &name)
     return w;
 }
 
+// The label row of Palmer Rouge 2015 holding the value.
+void addPalmer2015Label(const QByteArray &value)
+{
+    addRow(QStringLiteral("Etiquet"), {{QStringLiteral("Pay_Id"), cellar::kFrance},
+                                       {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                       {QStringLiteral("Cat_Id"), cellar::kRed},
+                                       {QStringLiteral("App_Id"), cellar::kMargaux},
+                                       {QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                       {QStringLiteral("Mil_Id"), cellar::k2015},
+                                       {QStringLiteral("EtiImg"), value}});
+}
+
 void browse(QWidget *w, const QString &file)
 {
     mirltest::chooseFile(file);
@@ -164,19 +177,28 @@ private Q_SLOTS:
     void aFileThatIsNoPictureIsRefused_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::newRow("manager") << "FmirlH";
-        QTest::newRow("current wine") << "FmirlN";
+        QTest::addColumn<bool>("pipe"); // else a text file
+        QTest::newRow("manager") << "FmirlH" << false;
+        QTest::newRow("current wine") << "FmirlN" << false;
+        QTest::newRow("manager, a pipe") << "FmirlH" << true;
+        QTest::newRow("current wine, a pipe") << "FmirlN" << true;
     }
     void aFileThatIsNoPictureIsRefused()
     {
         QFETCH(QString, window);
+        QFETCH(bool, pipe);
         const QString text = QDir(mirltest::programFolder()).filePath(QStringLiteral("notes.jpg"));
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(2000, 'x'));
-        file.close();
+        if (pipe) {
+            mirltest::makePipe(text);
+        } else {
+            QFile file(text);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2000, 'x'));
+        }
         auto w = openOnPalmer2015(window);
+        mirltest::PipeGuard guard(text);
         browse(w.get(), text);
+        QVERIFY(!guard.letReaderGo());
         QCOMPARE(mirltest::shownMessages().size(), 1);
         QVERIFY(mirltest::shownMessages().constFirst().contains(text));
         QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
@@ -216,6 +238,8 @@ private Q_SLOTS:
             QTest::addRow("%s, path of a picture file", window) << w << "path" << true;
             QTest::addRow("%s, path of a deleted file", window) << w << "deleted" << false;
             QTest::addRow("%s, Windows path", window) << w << "C:\\Photos\\Palmer 2015.jpg" << false;
+            QTest::addRow("%s, path of a pipe", window) << w << "pipe" << false;
+            QTest::addRow("%s, damaged picture bytes", window) << w << "damaged" << false;
         }
     }
     void aStoredValueIsShownOrItsMissingFileTold()
@@ -223,23 +247,29 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, stored);
         QFETCH(bool, shown);
-        const QString file = pictureFile(QStringLiteral("PNG"), QStringLiteral("stored"));
+        QString file = pictureFile(QStringLiteral("PNG"), QStringLiteral("stored"));
         QByteArray value = QFile::encodeName(stored);
         if (stored == QLatin1String("bytes")) {
             value = mirltest::readFile(file);
             QVERIFY(value.size() >= 512);
-        } else if (stored != QLatin1String("bytes") && !stored.contains(u'\\')) {
+        } else if (stored == QLatin1String("damaged")) {
+            // A picture cut short, too small to be taken for the picture itself.
+            value = mirltest::readFile(file).left(200);
+        } else if (!stored.contains(u'\\')) {
+            if (stored == QLatin1String("pipe")) {
+                file = QDir(mirltest::programFolder()).filePath(QStringLiteral("stored.pipe"));
+                mirltest::makePipe(file);
+            }
             value = QFile::encodeName(file);
             if (stored == QLatin1String("deleted")) QFile::remove(file);
         }
-        addRow(QStringLiteral("Etiquet"), {{QStringLiteral("Pay_Id"), cellar::kFrance},
-                                           {QStringLiteral("Ter_Id"), cellar::kBordeaux},
-                                           {QStringLiteral("Cat_Id"), cellar::kRed},
-                                           {QStringLiteral("App_Id"), cellar::kMargaux},
-                                           {QStringLiteral("Cru_Id"), cellar::kPalmer},
-                                           {QStringLiteral("Mil_Id"), cellar::k2015},
-                                           {QStringLiteral("EtiImg"), value}});
-        auto w = openOnPalmer2015(window);
+        addPalmer2015Label(value);
+        std::unique_ptr<labels::PictureWindow> w;
+        {
+            mirltest::PipeGuard guard(file);
+            w = openOnPalmer2015(window);
+            QVERIFY(!guard.letReaderGo());
+        }
         QCOMPARE(picture(w.get())->isVisible(), shown);
         // A row whose file is gone can still be deleted.
         QVERIFY(button(w.get(), "btnSupprimer")->isEnabled());
@@ -247,11 +277,46 @@ private Q_SLOTS:
             QVERIFY(mirltest::shownMessages().isEmpty());
             return;
         }
+        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
+        if (stored == QLatin1String("damaged")) {
+            // The wine's label is named, not the bytes read.
+            QCOMPARE(
+                mirltest::shownMessages(),
+                QStringList{QStringLiteral("Cette image d'étiquette est illisible : elle est endommagée.\n"
+                                           "2015 Château Palmer Margaux")});
+            return;
+        }
         const QString told = stored.contains(u'\\') ? stored : file;
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{QStringLiteral("Le fichier image ") + told +
                              QStringLiteral(" est introuvable : il a été déplacé ou supprimé.")});
         QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
+    }
+
+    void aClickOnAPictureWhoseFileBecameAPipeTellsItMissing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("manager") << "FmirlH";
+        QTest::newRow("current wine") << "FmirlN";
+    }
+    void aClickOnAPictureWhoseFileBecameAPipeTellsItMissing()
+    {
+        QFETCH(QString, window);
+        const QString file = pictureFile(QStringLiteral("PNG"), QStringLiteral("stored"));
+        addPalmer2015Label(QFile::encodeName(file));
+        auto w = openOnPalmer2015(window);
+        QVERIFY(picture(w.get())->isVisible());
+        QVERIFY(QFile::remove(file));
+        mirltest::makePipe(file);
+        {
+            mirltest::PipeGuard guard(file);
+            click(w.get(), picture(w.get()));
+            QVERIFY(!guard.letReaderGo());
+        }
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Le fichier image ") + file +
+                             QStringLiteral(" est introuvable : il a été déplacé ou supprimé.")});
+        QVERIFY(!picture(w.get())->isVisible());
     }
 
     void theSearchAddressNamesTheWine_data()

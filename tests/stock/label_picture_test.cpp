@@ -1,8 +1,10 @@
 // The label pictures: what a stored value shows, and the picture fitted to its frame.
 
+#include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
+#include "db/large_values.h"
 #include "labels/label_picture.h"
 
 #include <QBuffer>
@@ -65,6 +67,125 @@ private Q_SLOTS:
         pic.write(value);
         pic.close();
         QCOMPARE(labels::ReadLabelPictureFile(work).size(), size);
+    }
+
+    void showsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("stored"); // the path named by the work file's stored value
+        for (const bool stored : {false, true}) {
+            const char *how = stored ? ", stored" : "";
+            for (const char *kind : {"pipe", "link to a pipe", "folder", "device"})
+                QTest::newRow(qPrintable(QString::fromLatin1(kind) + QLatin1String(how))) << kind << stored;
+        }
+    }
+    void showsOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, stored);
+        const QString folder = mirltest::programFolder();
+        const QString pipe = folder + QStringLiteral("/pipe");
+        mirltest::makePipe(pipe);
+        QString path = folder + QStringLiteral("/label.png");
+        if (kind == QLatin1String("pipe")) path = pipe;
+        if (kind == QLatin1String("link to a pipe")) QVERIFY(QFile::link(pipe, path));
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(path));
+        // Reading it gives nothing at once.
+        if (kind == QLatin1String("device")) path = QStringLiteral("/dev/null");
+        mirltest::PipeGuard guard(pipe);
+        labels::ShownPicture shown;
+        if (stored) {
+            db::writeWorkFile(db::picTmpPath(), QFile::encodeName(path));
+            shown = labels::ShowPictureFile(db::picTmpPath());
+        } else {
+            shown = labels::ShowPictureFile(path);
+        }
+        QVERIFY(shown.picture.isNull());
+        QVERIFY(!shown.unreadable);
+        // The missing-file message names it.
+        QCOMPARE(shown.missing, path);
+        QVERIFY(!labels::IsReadablePicture(path));
+        QVERIFY(labels::ReadLabelPicture(QFile::encodeName(path)).isNull());
+        QVERIFY(!guard.letReaderGo());
+    }
+
+    void aWorkFileThatIsNoFileShowsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+    void aWorkFileThatIsNoFileShowsNothing()
+    {
+        QFETCH(QString, kind);
+        const QString work = db::picTmpPath();
+        QFile::remove(work);
+        if (kind == QLatin1String("pipe")) mirltest::makePipe(work);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(work));
+        mirltest::PipeGuard guard(work);
+        const labels::ShownPicture shown = labels::ShowPictureFile(work);
+        QVERIFY(shown.picture.isNull());
+        QVERIFY(shown.missing.isEmpty());
+        QVERIFY(labels::ReadLabelPictureFile(work).isNull());
+        QVERIFY(!guard.letReaderGo());
+    }
+
+    void aFileOverTheSizeLimitIsNotRead()
+    {
+        const QString file = mirltest::programFolder() + QStringLiteral("/large.png");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(pngBytes(30, 60));
+        out.close();
+        QVERIFY(labels::IsReadablePicture(file));
+        // The same picture, a zero tail past the limit (a sparse file: no disk taken).
+        QVERIFY(QFile::resize(file, labels::kMaxPictureBytes + 1));
+        QVERIFY(!labels::IsReadablePicture(file));
+        const labels::ShownPicture shown = labels::ShowPictureFile(file);
+        QVERIFY(shown.picture.isNull());
+        QVERIFY(shown.missing.isEmpty());
+        QVERIFY(!shown.unreadable);
+    }
+
+    void aSmallDamagedPictureIsToldUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("damaged"); // else a path, to a missing file
+        const QByteArray png = pngBytes(30, 60);
+        QTest::newRow("PNG cut short") << png.left(120) << true;
+        QTest::newRow("PNG header alone") << png.left(8) << true;
+        QImage photo(40, 40, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        photo.save(&buffer, "JPEG");
+        QTest::newRow("JPEG cut short") << jpeg.left(300) << true;
+        QTest::newRow("unknown bytes") << QByteArray("\x01\x02garbage\x00\x7f", 13) << true;
+        QTest::newRow("path") << QByteArray("/no/such/folder/label.png") << false;
+        QTest::newRow("path of an older version") << QByteArray("C:\\Caves\\\xe9tiquette.jpg") << false;
+    }
+    void aSmallDamagedPictureIsToldUnreadable()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, damaged);
+        QVERIFY(stored.size() < 512);
+        // As the data file holds it, and as a file of the user's.
+        const QString file = mirltest::programFolder() + QStringLiteral("/label.png");
+        for (const QString &path : {db::picTmpPath(), file}) {
+            db::writeWorkFile(path, stored);
+            const labels::ShownPicture shown = labels::ShowPictureFile(path);
+            QVERIFY(shown.picture.isNull());
+            QCOMPARE(shown.unreadable, damaged);
+            QCOMPARE(shown.workFile, path == db::picTmpPath());
+            if (damaged) {
+                QCOMPARE(shown.path, path);
+                QVERIFY(shown.missing.isEmpty());
+            } else {
+                QVERIFY(!shown.missing.isEmpty());
+            }
+        }
+        QVERIFY(labels::ReadLabelPicture(stored).isNull());
     }
 
     void fitsTheFrameKeepingItsProportions_data()
