@@ -4,6 +4,7 @@
 #include "core/texts.h"
 #include "db/connection.h"
 #include "db/stock_records.h"
+#include "frame/pick_list_keys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@ QComboBox *pickList(QWidget *parent, const char *name, bool sorted)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(8);
     if (sorted) c->setInsertPolicy(QComboBox::InsertAlphabetically);
+    frame::ChooseOnLeaving(c);
     return c;
 }
 

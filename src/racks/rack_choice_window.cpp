@@ -13,6 +13,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/pick_list_keys.h"
 #include "main/window_table.h"
 #include "racks/rack_layout_codec.h"
 #include "racks/rack_window_parts.h"
@@ -57,6 +58,7 @@ RackChoiceWindow::RackChoiceWindow(const QString &name, qint32 helpContext, QWid
     lblFormName = RackLabel(this, "lblFormName");
     cmbRng = new QComboBox(this);
     cmbRng->setObjectName(QStringLiteral("cmbRng"));
+    frame::ChooseOnLeaving(cmbRng);
     btnFermer = RackButton(this, "btnFermer");
     QFont bold = lblTitre->font();
     bold.setBold(true);

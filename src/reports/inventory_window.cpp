@@ -8,6 +8,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/keyboard_items.h"
+#include "frame/pick_list_keys.h"
 #include "reports/inventory_table_model.h"
 #include "reports/report_window_parts.h"
 
@@ -180,6 +181,7 @@ void FInvt01::buildControls()
     const auto filter = [this](const char *label, const char *combo, int top) {
         QLabel *l = placedLabel(this, label, QRect(6990, top, 2500, 300), Qt::AlignRight | Qt::AlignVCenter);
         QComboBox *c = placedCombo(this, QLatin1String(combo), QRect(9540, top - 30, 3660, 360));
+        frame::ChooseOnLeaving(c);
         return std::pair{l, c};
     };
     std::tie(lblPays, cmbPays) = filter("lblPays", "cmbPays", 1740);

@@ -1,15 +1,12 @@
 #include "stock/pick_box.h"
 
 #include "core/globals.h"
+#include "frame/pick_list_keys.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCollator>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace stock {
 
@@ -45,63 +42,10 @@ PickBox::PickBox(const QString &name, bool editable, bool sorted, QWidget *paren
         connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (currentIndex() >= 0) dropSelectionKeepingText();
         });
-    }
-    connect(this, &QComboBox::activated, this, [this] {
-        keyed_ = keying_;
-        if (!keying_) Q_EMIT chosen();
-    });
-}
-
-void PickBox::keyPressEvent(QKeyEvent *event)
-{
-    if (isEditable() || view()->isVisible()) {
-        QComboBox::keyPressEvent(event);
-        return;
-    }
-    if (keyed_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        event->accept();
-        chooseKeyed();
-        return;
-    }
-    keying_ = true;
-    // A space typed within a name goes on with the search rather than opening the popup.
-    const bool searching = searched_.isValid() && searched_.elapsed() < QApplication::keyboardInputInterval();
-    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && searching) {
-        // As the list searches a letter typed: through its view, which keeps what was typed.
-        QAbstractItemView *items = view();
-        items->setCurrentIndex(model()->index(currentIndex(), modelColumn(), rootModelIndex()));
-        items->keyboardSearch(event->text());
-        const int found = items->currentIndex().row();
-        if (found >= 0 && found != currentIndex()) {
-            setCurrentIndex(found);
-            Q_EMIT activated(found);
-        }
-        event->accept();
     } else {
-        QComboBox::keyPressEvent(event);
+        keys_ = frame::ChooseOnLeaving(this);
     }
-    keying_ = false;
-    if (!event->text().trimmed().isEmpty() || event->key() == Qt::Key_Space)
-        searched_.start();
-    else
-        searched_.invalidate();
-}
-
-bool PickBox::focusNextPrevChild(bool next)
-{
-    // Tab chooses the item reached before it leaves: the choice may send the focus on itself.
-    if (keyed_) {
-        chooseKeyed();
-        if (QApplication::focusWidget() != this) return true;
-    }
-    return QComboBox::focusNextPrevChild(next);
-}
-
-void PickBox::chooseKeyed()
-{
-    if (!keyed_) return;
-    keyed_ = false;
-    if (currentIndex() >= 0) Q_EMIT chosen();
+    connect(this, &QComboBox::activated, this, [this] { Q_EMIT chosen(); });
 }
 
 void PickBox::dropSelectionKeepingText()
@@ -126,8 +70,6 @@ void PickBox::focusOutEvent(QFocusEvent *event)
     // Not while a popup or another window has the keyboard: the user comes back to the list.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
     showStart();
-    // Once the focus has settled where the user sent it: the choice may move it on.
-    if (keyed_) QTimer::singleShot(0, this, [this] { chooseKeyed(); });
 }
 
 void PickBox::changeEvent(QEvent *event)
@@ -146,7 +88,7 @@ void PickBox::changeEvent(QEvent *event)
 
 void PickBox::setListIndex(int index)
 {
-    keyed_ = false;
+    if (keys_) keys_->forget();
     if (index < 0 || index >= count()) {
         const QSignalBlocker block(this);
         setCurrentIndex(-1);
@@ -168,7 +110,7 @@ void PickBox::setListIndex(int index)
 
 void PickBox::clear()
 {
-    keyed_ = false;
+    if (keys_) keys_->forget();
     const QSignalBlocker block(this);
     QComboBox::clear();
     if (isEditable()) lineEdit()->clear();

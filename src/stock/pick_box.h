@@ -8,9 +8,8 @@
 // - Typing into an editable list leaves it without a selected item: the text stands alone
 //   until a handler matches it against the items.
 // - In a pick-only list the keys (letters, arrows) move to an item without choosing it:
-//   the item reached is chosen when the user leaves the list or presses Enter, so that
-//   the letters of a name all go to the list they are typed in, though its choice moves
-//   the focus on.
+//   the item reached is chosen when the user leaves the list or presses Enter
+//   (frame/pick_list_keys.h).
 // - A sorted list keeps its items in the alphabetical order of the interface language,
 //   without regard to case, whatever order they are added in; the insertions by position
 //   (insertOrdered, insertLatestFirst) place a new value where the caller's rule says.
@@ -18,7 +17,10 @@
 #include "db/pick_list.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
+
+namespace frame {
+class KeyedChoice;
+}
 
 namespace stock {
 
@@ -74,21 +76,14 @@ protected:
     // A long text shows from its start once the user has left the list, or it is disabled.
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     void showStart();
     void dropSelectionKeepingText();
-    // Runs chosen() for the item the keys reached, once.
-    void chooseKeyed();
 
     bool sorted_ = false;
-    // A key is being handled; an item reached by the keys waits to be chosen.
-    bool keying_ = false;
-    bool keyed_ = false;
-    // When a letter of a name was last typed.
-    QElapsedTimer searched_;
+    // The keys of a pick-only list; none for an editable one.
+    frame::KeyedChoice *keys_ = nullptr;
 };
 
 } // namespace stock

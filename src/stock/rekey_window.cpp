@@ -12,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/keyboard_items.h"
 #include "frame/message_box.h"
+#include "frame/pick_list_keys.h"
 #include "racks/rack_move_window.h"
 #include "stock/entry_state.h"
 #include "stock/rekey_state.h"
@@ -95,6 +96,7 @@ QComboBox *combo(QWidget *parent, const char *name)
     c->setEditable(false);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(6);
+    frame::ChooseOnLeaving(c);
     return c;
 }
 

@@ -11,6 +11,7 @@
 #include "db/vintages.h"
 #include "db/wines.h"
 #include "db_widgets/pick_list_widgets.h"
+#include "frame/pick_list_keys.h"
 #include "tasting/tasting_grid.h"
 #include "tasting/tasting_sheet.h"
 #include "tasting/tasting_window_parts.h"
@@ -51,6 +52,7 @@ std::array<QLabel *, 6> PlaceWineLists(QWidget *window, WineLists &lists, const 
                                         auto *c = new QComboBox(window);
                                         c->setObjectName(QLatin1String(names[place]));
                                         c->setGeometry(core::pxRect(left, top, width, 330));
+                                        frame::ChooseOnLeaving(c);
                                         *boxes[place] = c;
                                     });
     // Read by the wine step only, never shown.

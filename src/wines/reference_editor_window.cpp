@@ -21,6 +21,7 @@
 #include "frame/error_guard.h"
 #include "frame/frame.h"
 #include "frame/message_box.h"
+#include "frame/pick_list_keys.h"
 #include "frame/save_guard.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
@@ -31,6 +32,7 @@
 #include "wines/reference_edit_save.h"
 #include "wines/reference_kinds.h"
 #include "wines/reference_lists_state.h"
+#include "wines/wine_state.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -180,6 +182,8 @@ Fmirl3::Fmirl3(QWidget *parent) : QDialog(parent)
     txtLib->installEventFilter(this);
     connect(lstTypEnr, &QListWidget::itemSelectionChanged, this, [this] { lstTypEnr_Click(); });
     connect(lstLib, &QListWidget::itemSelectionChanged, this, [this] { lstLib_Click(); });
+    frame::ChooseOnLeaving(lstTypEnr, [this] { lstTypEnr_Click(); });
+    frame::ChooseOnLeaving(lstLib, [this] { lstLib_Click(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -418,18 +422,7 @@ void Fmirl3::lstLib_Click()
 
 void Fmirl3::openWine(qint32 cruId)
 {
-    db::Cru.Cru_Id = cruId;
-    db::CruFindId(db::Cru);
-    db::Art.Art_Id = db::Cru.Art_Id;
-    db::ArtFindId(db::Art);
-    db::Titre.Tit_Id = db::Cru.Tit_Id;
-    db::TitreFindId(db::Titre);
-    db::Pays.Pay_Id = db::Cru.Pay_Id;
-    db::PaysFindId(db::Pays);
-    db::Terroir.Ter_Id = db::Cru.Ter_Id;
-    db::TerroirFindId(db::Terroir);
-    db::App.App_Id = db::Cru.App_Id;
-    db::AppFindId(db::App);
+    ReadWineRecords(cruId);
     core::PickSol = 0;
     mainwin::showChosenWindow(QStringLiteral("Fmirl2B"));
     Init_Form();

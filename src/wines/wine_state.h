@@ -21,9 +21,15 @@
 // "Fmirl2C"; afterwards PickSol is 0, and db::Cru and db::Categ hold the wine and colour
 // whose grape mix was edited.
 
+#include <QtGlobal>
+
 namespace wines {
 
 // True when the wine creation window was closed without saving.
 inline bool CruAbandoned = false;
+
+// Reads the wine into db::Cru, and its title, article, country, region and appellation
+// into their records, as the reference-list editor does before it opens "Fmirl2B".
+void ReadWineRecords(qint32 cruId);
 
 } // namespace wines

@@ -119,8 +119,9 @@ void pickAt(QWidget *w, QComboBox *list, int at)
 void type(QWidget *w, const QString &text)
 {
     backTo(w);
-    QWidget *field = QApplication::focusWidget();
     for (const QChar c : text) {
+        // Each key goes where the focus is when it is pressed: a choice may have moved it on.
+        QWidget *field = QApplication::focusWidget();
         if (c.unicode() < 128)
             QTest::keyClick(field, char(c.unicode()));
         else

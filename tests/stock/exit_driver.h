@@ -40,7 +40,8 @@ void pick(QWidget *w, QComboBox *list, const QString &item);
 void pickAt(QWidget *w, QComboBox *list, int at);
 // Clicks into the field, selects its text and types over it.
 void typeInto(QWidget *w, QWidget *field, const QString &text);
-// Types into the field that has the focus.
+// Types into the field that has the focus, key by key, each key where the focus is when it
+// is pressed.
 void type(QWidget *w, const QString &text);
 void press(QWidget *w, int key);
 void click(QWidget *w, QWidget *control, bool right = false);

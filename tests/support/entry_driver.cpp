@@ -91,7 +91,9 @@ void keys(QWidget *widget, const QString &text)
 void type(stock::Fmirl2 &w, const QString &text)
 {
     backTo(w);
-    keys(QApplication::focusWidget(), text);
+    // Each key goes where the focus is when it is pressed: a choice may have moved it on.
+    for (const QChar c : text)
+        keys(QApplication::focusWidget(), QString(c));
     backTo(w);
 }
 

@@ -39,7 +39,8 @@ void backTo(stock::Fmirl2 &w);
 void clickInto(stock::Fmirl2 &w, QWidget *field);
 // Types the text into the widget, key by key, letters outside ASCII included.
 void keys(QWidget *widget, const QString &text);
-// Types into the field that has the focus.
+// Types into the field that has the focus, key by key, each key where the focus is when it
+// is pressed.
 void type(stock::Fmirl2 &w, const QString &text);
 // Presses a key in the field that has the focus.
 void press(stock::Fmirl2 &w, int key);

@@ -55,7 +55,9 @@ void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
 
 void typeKeys(QWidget *window, const QString &text)
 {
-    keysInto(target(window), text);
+    // Each key goes where the focus is when it is pressed: a choice may have moved it on.
+    for (const QChar c : text)
+        keysInto(target(window), QString(c));
 }
 
 void pressTab(QWidget *window, int times)

@@ -19,7 +19,8 @@ void keysInto(QWidget *widget, const QString &text);
 QWidget *focused(QWidget *window);
 // Presses the key in the control of the window that has the focus.
 void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Types the text into the control of the window that has the focus.
+// Types the text into the window key by key, each key into the control that has the focus
+// when it is pressed.
 void typeKeys(QWidget *window, const QString &text);
 // Presses Tab `times` times.
 void pressTab(QWidget *window, int times = 1);

@@ -16,6 +16,7 @@
 #include "db/titles.h"
 #include "db/wines.h"
 #include "wines/grape_grid.h"
+#include "wines/wine_state.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -127,18 +128,7 @@ void prepareNewWine(const QString &name, const Place &p, qint32 colour, qint32 t
 
 void prepareWine(qint32 cruId)
 {
-    db::Cru.Cru_Id = cruId;
-    db::CruFindId(db::Cru);
-    db::Art.Art_Id = db::Cru.Art_Id;
-    db::ArtFindId(db::Art);
-    db::Titre.Tit_Id = db::Cru.Tit_Id;
-    db::TitreFindId(db::Titre);
-    db::Pays.Pay_Id = db::Cru.Pay_Id;
-    db::PaysFindId(db::Pays);
-    db::Terroir.Ter_Id = db::Cru.Ter_Id;
-    db::TerroirFindId(db::Terroir);
-    db::App.App_Id = db::Cru.App_Id;
-    db::AppFindId(db::App);
+    wines::ReadWineRecords(cruId);
     core::PickSol = 0;
 }
 
