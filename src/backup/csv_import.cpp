@@ -1438,7 +1438,10 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
     if (hooks.writing) hooks.writing();
     QSaveFile report(reportPath);
     if (!report.open(QIODevice::WriteOnly)) throw core::Error(75, report.errorString());
-    report.write((text(QStringLiteral("Import2016tit")) + QStringLiteral("\r\n")).toUtf8());
+    report.write((text(QStringLiteral("Import2016tit")) + QStringLiteral(" (") +
+                  text(QStringLiteral("Import2148lab")) + u' ' + encodingName(encoding) +
+                  QStringLiteral(")\r\n"))
+                     .toUtf8());
     ImportWriter writer(setup, text);
     CsvReader reader(file, encoding);
     const qsizetype expected = reader.header().size();

@@ -218,8 +218,8 @@ struct ImportOutcome
 
 // A whole run over the file. The file is read twice, from its start: first every line's
 // values, asking what a blank mandatory value is, then, in the writer's transaction, again,
-// a batch of lines at a time. The report, its heading (Import2016tit), then every line not
-// taken as read, is written to `reportPath` once the lines are. Nothing
+// a batch of lines at a time. The report, its heading (Import2016tit and the encoding read),
+// then every line not taken as read, is written to `reportPath` once the lines are. Nothing
 // when cancelled; throws core::Error when the file cannot be read or changed between the
 // readings, or the writer cannot start; nothing is then written.
 std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &setup, const ImportText &text,

@@ -3,7 +3,7 @@
 // whose columns the user maps onto the eighteen import targets. The run asks for the owner
 // (ChoixCli, with more than one) and the currency (ChoixDev), asks for blank mandatory
 // values (LibErr), then writes every line in one transaction; the lines not taken go to the
-// report file as read.
+// report file as read, under a heading that says how the file's text was read.
 
 #include "backup/csv_import.h"
 

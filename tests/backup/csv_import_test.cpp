@@ -207,7 +207,7 @@ private Q_SLOTS:
     }
 
     // A run refuses the long line whose fields are too few, and its report holds it whole,
-    // as read, in UTF-8.
+    // as read, in UTF-8 under a heading that names the encoding read.
     void reportHoldsLongLinesWhole_data()
     {
         QTest::addColumn<QByteArray>("accent");
@@ -227,9 +227,9 @@ private Q_SLOTS:
         QVERIFY(outcome.has_value());
         QCOMPARE(outcome->read, 3);
         QCOMPARE(outcome->notImported, 1);
-        QCOMPARE(QString::fromUtf8(report()), QStringLiteral("Import2016tit\r\nFrance;Alsace;") +
-                                                  QStringLiteral("Rosé").repeated(100000) +
-                                                  QStringLiteral("\r\n"));
+        QCOMPARE(QString::fromUtf8(report()),
+                 QStringLiteral("Import2016tit (Import2148lab %1)\r\nFrance;Alsace;").arg(encoding) +
+                     QStringLiteral("Rosé").repeated(100000) + QStringLiteral("\r\n"));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
     }
 
