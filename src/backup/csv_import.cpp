@@ -336,10 +336,24 @@ QByteArray CsvReader::digest() const
 
 namespace {
 
-// The first n characters, padded with blanks to n.
-QString firstChars(const QString &value, int n)
+// The first n characters of a label, padded with blanks to n: a tab or line end, which a
+// label cannot hold, is a blank there.
+QString firstChars(QString value, int n)
 {
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : {u'\t', u'\r', u'\n'})
+        value.replace(c, u' ');
     return value.leftJustified(n, u' ', true);
+}
+
+// The text without its control characters (a NUL among them), which are no text, but its
+// tabs and line ends, which a comment keeps.
+QString withoutControls(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+    });
+    return text;
 }
 
 // The numbers of the targets.
@@ -533,6 +547,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
 {
     QString work = text.trimmed();
     if (work.startsWith(QChar(0))) work.clear();
+    work = withoutControls(std::move(work)).trimmed();
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
     const auto mandatory = [&](int target, auto &field) {
         field = firstChars(work, 32).trimmed();

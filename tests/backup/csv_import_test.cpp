@@ -350,6 +350,73 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
     }
 
+    // Control characters are no text: dropped from every value, but a tab or line end is a
+    // blank in a label and stays in a comment; a value that starts with a NUL is blank.
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("wine");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("storedCountry");
+        QTest::addColumn<QString>("storedWine");
+        QTest::addColumn<QString>("storedComment");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("NUL inside") << "France" << QStringLiteral("Nul%1wine").arg(QChar(0)) << "ok"
+                                    << "France"
+                                    << "Nulwine"
+                                    << "ok" << false;
+        QTest::newRow("other controls")
+            << QStringLiteral("Fr\x01"
+                              "an\x7f"
+                              "ce\x1f")
+            << QStringLiteral("Petrus\x1b") << QStringLiteral("a\x02z") << "France"
+            << "Petrus"
+            << "az" << false;
+        QTest::newRow("tabs and line ends") << "Fran\tce"
+                                            << "Pichon\r\nBaron"
+                                            << "Line 1\r\nLine 2\tend"
+                                            << "Fran ce"
+                                            << "Pichon Baron"
+                                            << "Line 1\r\nLine 2\tend" << false;
+        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0)) << "Petrus"
+                                   << ""
+                                   << "Typed"
+                                   << "Petrus"
+                                   << "" << true;
+    }
+
+    void controlCharacters()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, wine);
+        QFETCH(QString, comment);
+        QFETCH(QString, storedCountry);
+        QFETCH(QString, storedWine);
+        QFETCH(QString, storedComment);
+        QFETCH(bool, asked);
+        QStringList questions;
+        const backup::ImportDraft d = pass(setupFor({{1, 1}, {5, 2}, {18, 3}}), {country, wine, comment},
+                                           QStringLiteral("Typed"), &questions);
+        QCOMPARE(d.pays.PayLib.trimmed(), storedCountry);
+        QCOMPARE(d.cru.CruLib.trimmed(), storedWine);
+        QCOMPARE(d.comment, storedComment);
+        QCOMPARE(!questions.isEmpty(), asked);
+    }
+
+    // A NUL byte of the file reaches the wine's name only as the field pass leaves it.
+    void nulBytesOfAFile()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const auto outcome =
+            runImport(QByteArray(kHeader) + QByteArray("France;Alsace;Nul\0wine;Blanc;Bouteille;2;A\r\n", 44),
+                      wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = 'Nulwine'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE instr(CruLib, char(0)) > 0")), 0);
+    }
+
     void wineNames_data()
     {
         QTest::addColumn<QString>("name");
