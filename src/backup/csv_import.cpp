@@ -1,8 +1,8 @@
 #include "backup/csv_import.h"
 
+#include "core/code_page.h"
 #include "core/error.h"
 #include "core/selection.h"
-#include "core/text_decoding.h"
 #include "db/classifications.h"
 #include "db/colours.h"
 #include "db/comments.h"
@@ -21,17 +21,23 @@
 #include "db/wine_classifications.h"
 #include "db/wines.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
-#include <QScopeGuard>
+#include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QStringDecoder>
 
 #include <csv.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace backup {
@@ -43,102 +49,311 @@ bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-// ";" unless the header line has none outside quotes.
-unsigned char separatorOf(const QByteArray &bytes)
+bool isBlank(char c)
 {
-    qsizetype i = 0;
-    // The header is the first line that holds more than blanks.
-    while (i < bytes.size() && (isLineEnd(bytes[i]) || bytes[i] == ' ' || bytes[i] == '\t'))
-        ++i;
-    bool quoted = false;
-    for (; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ';' && !quoted)
-            return ';';
-        else if (isLineEnd(c) && !quoted)
-            break;
-    }
-    return ',';
+    return c == ' ' || c == '\t';
 }
 
-struct ParseState
-{
-    const QByteArray *bytes = nullptr;
-    qsizetype pos = 0;      // the byte being parsed
-    qsizetype rowStart = 0; // where the record being read starts
-    qsizetype counted = 0;  // bytes whose line ends are counted in `line`
-    qint32 line = 1;        // the file line at `counted`
-    QStringList fields;
-    CsvContent *out = nullptr;
-    bool header = true;
+// The bytes read from the file at a time.
+constexpr qint64 kChunk = 1 << 16;
+// A field's bytes kept: enough for kFieldChars characters of UTF-8.
+constexpr size_t kFieldBytes = 4 * kFieldChars;
+// What a field may grow by past kFieldBytes before it is cut back, and how much of its end
+// the cut keeps.
+constexpr size_t kFieldSlack = 4096;
+constexpr size_t kKeptEnd = 64;
+// The bytes given to the parser at once: a line end, or at most so many bytes before one.
+constexpr qsizetype kFeed = 4096;
+// The bytes of a line's text kept for the messages that show it.
+constexpr qsizetype kRawBytes = 4 * kFieldChars;
 
-    qint32 lineAt(qsizetype offset)
-    {
-        for (; counted < offset; ++counted) {
-            const char c = (*bytes)[counted];
-            if (c == '\r' || (c == '\n' && (counted == 0 || (*bytes)[counted - 1] != '\r'))) ++line;
+// The UTF-8 form of each Windows-1252 byte.
+const std::array<QByteArray, 256> &windows1252InUtf8()
+{
+    static const std::array<QByteArray, 256> table = [] {
+        std::array<QByteArray, 256> t;
+        for (int b = 0; b < 256; ++b)
+            t[b] = core::fromWindows1252(QByteArray(1, char(b))).toUtf8();
+        return t;
+    }();
+    return table;
+}
+
+QString decoded(QByteArrayView bytes, CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Utf8 ? QString::fromUtf8(bytes)
+                                         : core::fromWindows1252(bytes.toByteArray());
+}
+
+// ";" unless the header line has none outside quotes; the file is read from its start and
+// left there.
+unsigned char separatorOf(QIODevice &file)
+{
+    file.seek(0);
+    bool header = false, quoted = false;
+    std::optional<unsigned char> separator;
+    for (QByteArray chunk = file.read(kChunk); !chunk.isEmpty() && !separator; chunk = file.read(kChunk)) {
+        for (qsizetype i = 0; i < chunk.size() && !separator; ++i) {
+            const char c = chunk[i];
+            // The header is the first line that holds more than blanks.
+            if (!header && (isLineEnd(c) || isBlank(c))) continue;
+            header = true;
+            if (c == '"')
+                quoted = !quoted;
+            else if (c == ';' && !quoted)
+                separator = ';';
+            else if (isLineEnd(c) && !quoted)
+                separator = ',';
         }
-        return line;
+    }
+    file.seek(0);
+    return separator.value_or(',');
+}
+
+} // namespace
+
+QString encodingName(CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+}
+
+CsvEncoding CsvEncodingOf(QIODevice &file)
+{
+    file.seek(0);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QByteArray carried;
+    bool valid = true;
+    for (;;) {
+        const QByteArray chunk = file.read(kChunk);
+        QByteArray bytes = carried + chunk;
+        qsizetype whole = bytes.size();
+        if (!chunk.isEmpty()) {
+            // A character that may go on in the next chunk waits for it.
+            qsizetype i = whole;
+            while (i > 0 && whole - i < 3 && (uchar(bytes[i - 1]) & 0xC0) == 0x80)
+                --i;
+            if (i > 0 && uchar(bytes[i - 1]) >= 0xC0) --i;
+            whole = i;
+        }
+        carried = bytes.mid(whole);
+        const QString text = utf8.decode(QByteArrayView(bytes).first(whole));
+        if (utf8.hasError()) {
+            valid = false;
+            break;
+        }
+        if (chunk.isEmpty()) break;
+    }
+    file.seek(0);
+    return valid ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+}
+
+struct CsvReader::State
+{
+    QIODevice &file;
+    CsvEncoding encoding;
+    csv_parser parser;
+    QCryptographicHash hash{QCryptographicHash::Sha1};
+    QByteArray chunk; // read from the file, not yet parsed from `at` on
+    qsizetype at = 0;
+    qint64 offset = 0; // the file offset of chunk[at]
+    bool ended = false;
+    qint32 line = 1;   // the file line at `offset`
+    char previous = 0; // the byte before `offset`
+    QByteArray feed;   // the bytes given to the parser, in UTF-8
+
+    // The record being read: where it starts once the line ends and blank lines before it
+    // are passed, its file line, the end of its last byte that is no line end, its first
+    // bytes as read and its fields.
+    qint64 start = 0;
+    qint32 startLine = 1;
+    qint64 contentEnd = 0;
+    bool begun = false;
+    QByteArray raw;
+    QStringList fields;
+    qint64 next = 0; // where the record after it starts
+
+    QStringList header;
+    bool headerRead = false;
+    QList<CsvLine> ready;
+
+    State(QIODevice &f, CsvEncoding e) : file(f), encoding(e)
+    {
+        if (csv_init(&parser, 0) != 0) throw core::Error(7, QStringLiteral("Out of memory"));
+        csv_set_delim(&parser, separatorOf(file));
+    }
+    ~State() { csv_free(&parser); }
+
+    static void onField(void *data, size_t length, void *state)
+    {
+        const qsizetype kept = qsizetype(std::min(length, kFieldBytes));
+        QString field = QString::fromUtf8(static_cast<const char *>(data), kept).left(kFieldChars);
+        if (!field.isEmpty() && field.back().isHighSurrogate()) field.chop(1);
+        static_cast<State *>(state)->fields.append(std::move(field));
     }
 
-    void endRow(qsizetype end)
+    static void onRow(int, void *state) { static_cast<State *>(state)->endRecord(); }
+
+    void endRecord()
     {
-        // The record starts after the line ends and the lines of blanks before it.
-        qsizetype start = rowStart;
-        for (qsizetype j = start; j < end; ++j) {
-            const char c = (*bytes)[j];
-            if (isLineEnd(c))
-                start = j + 1;
-            else if (c != ' ' && c != '\t')
-                break;
-        }
         QStringList row;
         row.swap(fields);
-        rowStart = end;
         bool blank = true;
         for (const QString &f : std::as_const(row))
             blank = blank && f.trimmed().isEmpty();
-        if (blank) return;
-        if (header) {
-            for (const QString &f : std::as_const(row))
-                out->header.append(f.trimmed());
-            header = false;
-            return;
+        if (!blank) {
+            if (!headerRead) {
+                for (const QString &f : std::as_const(row))
+                    header.append(f.trimmed());
+                headerRead = true;
+            } else {
+                CsvLine l;
+                l.fields = std::move(row);
+                l.number = startLine;
+                l.start = start;
+                l.end = std::max(contentEnd, start);
+                l.raw = decoded(QByteArrayView(raw).first(std::min(raw.size(), qsizetype(l.end - l.start))),
+                                encoding);
+                ready.append(std::move(l));
+            }
         }
-        CsvLine l;
-        l.fields = row;
-        l.raw = QString::fromUtf8(bytes->mid(start, end - start));
-        while (!l.raw.isEmpty() && (l.raw.back() == u'\r' || l.raw.back() == u'\n'))
-            l.raw.chop(1);
-        l.number = lineAt(start);
-        out->lines.append(std::move(l));
+        raw.clear();
+        begun = false;
+        start = next;
+        startLine = line;
+    }
+
+    // A field longer than a field keeps: the parser's buffer keeps its first bytes and the
+    // end it still needs, the blanks that close it (and the quote before them), which the
+    // parser takes off when the field ends; what lies between is dropped, so that the
+    // buffer does not grow with the field.
+    void boundField()
+    {
+        const size_t e = parser.entry_pos;
+        if (e <= kFieldBytes + kFieldSlack) return;
+        const size_t s = parser.spaces;
+        std::memmove(parser.entry_buf + kFieldBytes, parser.entry_buf + e - kKeptEnd, kKeptEnd);
+        parser.entry_pos = kFieldBytes + kKeptEnd;
+        if (e - s > kFieldBytes)
+            // The blanks start past the bytes kept, and so does the byte before them: the end
+            // kept covers as many of them as it can.
+            parser.spaces = std::min(s, kKeptEnd - 1);
+        else
+            // The blanks start among the bytes kept: they still start there.
+            parser.spaces = kFieldBytes + kKeptEnd - (e - s);
+    }
+
+    // Parses up to the next record's end or the file's end.
+    void read()
+    {
+        while (ready.isEmpty() && !ended) {
+            if (at == chunk.size()) {
+                chunk.resize(kChunk);
+                const qint64 got = file.read(chunk.data(), kChunk);
+                if (got < 0) throw core::Error(57, file.errorString());
+                chunk.resize(got);
+                at = 0;
+                hash.addData(chunk);
+                if (got == 0) {
+                    next = offset;
+                    csv_fini(&parser, &State::onField, &State::onRow, this);
+                    ended = true;
+                    break;
+                }
+                // A UTF-8 file may start with its byte-order mark, which is no text.
+                if (offset == 0 && encoding == CsvEncoding::Utf8 && chunk.startsWith("\xEF\xBB\xBF")) {
+                    at = 3;
+                    offset = 3;
+                    start = 3;
+                }
+            }
+            // The bytes up to a line end, which alone can end a record.
+            qsizetype end = at;
+            const qsizetype limit = std::min(chunk.size(), at + kFeed);
+            while (end < limit && !isLineEnd(chunk[end]))
+                ++end;
+            if (end < limit) ++end;
+            for (qsizetype i = at; i < end; ++i) {
+                const char c = chunk[i];
+                const qint64 o = offset + (i - at);
+                if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
+                previous = c;
+                if (!begun) {
+                    if (isLineEnd(c)) {
+                        start = o + 1;
+                        startLine = line;
+                        raw.clear();
+                        continue;
+                    }
+                    begun = !isBlank(c);
+                }
+                if (raw.size() < kRawBytes) raw.append(c);
+                if (begun && !isLineEnd(c)) contentEnd = o + 1;
+            }
+            QByteArrayView bytes = QByteArrayView(chunk).sliced(at, end - at);
+            if (encoding == CsvEncoding::Windows1252) {
+                feed.clear();
+                const auto &table = windows1252InUtf8();
+                for (const char c : bytes)
+                    feed += table[uchar(c)];
+                bytes = feed;
+            }
+            offset += end - at;
+            at = end;
+            next = offset;
+            if (csv_parse(&parser, bytes.data(), size_t(bytes.size()), &State::onField, &State::onRow,
+                          this) != size_t(bytes.size()))
+                throw core::Error(75, QString::fromLatin1(csv_strerror(csv_error(&parser))));
+            boundField();
+        }
     }
 };
 
-void onField(void *data, size_t length, void *state)
+CsvReader::CsvReader(QIODevice &file, CsvEncoding encoding) : s_(std::make_unique<State>(file, encoding))
 {
-    auto *s = static_cast<ParseState *>(state);
-    s->fields.append(QString::fromUtf8(static_cast<const char *>(data), qsizetype(length)));
+    while (!s_->headerRead && !s_->ended)
+        s_->read();
 }
 
-void onRow(int, void *state)
+CsvReader::~CsvReader() = default;
+
+const QStringList &CsvReader::header() const
 {
-    auto *s = static_cast<ParseState *>(state);
-    s->endRow(s->pos + 1);
+    return s_->header;
 }
 
-void onLastRow(int, void *state)
+bool CsvReader::next(CsvLine &line)
 {
-    auto *s = static_cast<ParseState *>(state);
-    s->endRow(s->bytes->size());
+    s_->read();
+    if (s_->ready.isEmpty()) return false;
+    line = s_->ready.takeFirst();
+    return true;
 }
 
-// The first n characters, padded with blanks to n.
-QString firstChars(const QString &value, int n)
+QByteArray CsvReader::digest() const
 {
+    return s_->hash.result();
+}
+
+namespace {
+
+// The first n characters of a label, padded with blanks to n: a tab or line end, which a
+// label cannot hold, is a blank there.
+QString firstChars(QString value, int n)
+{
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const QChar c : {u'\t', u'\r', u'\n'})
+        value.replace(c, u' ');
     return value.leftJustified(n, u' ', true);
+}
+
+// The text without its control characters (a NUL among them), which are no text, but its
+// tabs and line ends, which a comment keeps.
+QString withoutControls(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
+    });
+    return text;
 }
 
 // The numbers of the targets.
@@ -273,25 +488,14 @@ bool quantity(const QString &work, qint32 &out)
 
 CsvContent ReadCsv(const QByteArray &fileBytes)
 {
-    // Read once as UTF-8 text, whatever the file's encoding was.
-    const QByteArray bytes = core::decodeText(fileBytes).toUtf8();
+    QByteArray bytes = fileBytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    CsvReader reader(file, CsvEncodingOf(file));
     CsvContent content;
-    csv_parser parser;
-    if (csv_init(&parser, 0) != 0) throw core::Error(7, QStringLiteral("Out of memory"));
-    csv_set_delim(&parser, separatorOf(bytes));
-    ParseState state;
-    state.bytes = &bytes;
-    state.out = &content;
-    // Fed a byte at a time, so that each record's end is known and its text can be kept.
-    for (state.pos = 0; state.pos < bytes.size(); ++state.pos) {
-        if (csv_parse(&parser, bytes.constData() + state.pos, 1, onField, onRow, &state) != 1) {
-            const QString why = QString::fromLatin1(csv_strerror(csv_error(&parser)));
-            csv_free(&parser);
-            throw core::Error(75, why);
-        }
-    }
-    csv_fini(&parser, onField, onLastRow, &state);
-    csv_free(&parser);
+    content.header = reader.header();
+    for (CsvLine line; reader.next(line);)
+        content.lines.append(std::move(line));
     return content;
 }
 
@@ -343,6 +547,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
 {
     QString work = text.trimmed();
     if (work.startsWith(QChar(0))) work.clear();
+    work = withoutControls(std::move(work)).trimmed();
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
     const auto mandatory = [&](int target, auto &field) {
         field = firstChars(work, 32).trimmed();
@@ -712,6 +917,13 @@ struct RunStatements
     {
         addedByLine.clear();
         addedByLineFamily.clear();
+        // What was found is kept for the following lines, up to a bound: past it the values
+        // are looked up again, so that a file of many wines does not hold them all.
+        constexpr qsizetype kKept = 20000;
+        for (Reference *r : {&art, &titre, &fournisseur, &mill, &classement, &pays, &terroir, &app, &cru})
+            if (r->known.size() > kKept) r->known.clear();
+        for (QHash<QString, qint32> *known : {&colours, &sizes})
+            if (known->size() > kKept) known->clear();
     }
 };
 
@@ -1029,21 +1241,34 @@ private:
 
 } // namespace
 
-std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, const ImportSetup &setup,
-                                                   const ImportText &text,
-                                                   const std::function<void(qint32)> &progress,
-                                                   const std::function<bool()> &cancelled)
+// The state of a run: the owner's tables as the import's while it runs, the transaction, the
+// supplier type, the statements and what they found.
+struct ImportWriter::Run
 {
-    QList<RefusedLine> refused;
     // The movements and stock lines are written as the owner's: the import's owner while it
     // runs, the current one again afterwards, when the tables written are read afresh.
-    const qint32 current = core::CurCli;
-    auto restore = qScopeGuard([&] {
-        core::CurCli = current;
-        closeWrittenTables();
-    });
-    core::CurCli = setup.owner;
-    db::Transaction run;
+    struct Owner
+    {
+        qint32 current = core::CurCli;
+        explicit Owner(qint32 importing) { core::CurCli = importing; }
+        ~Owner()
+        {
+            core::CurCli = current;
+            closeWrittenTables();
+        }
+    } owner;
+    db::Transaction transaction;
+    ImportSetup setup;
+    ImportText text;
+    std::optional<RunStatements> statements;
+    qint32 written = 0;
+
+    Run(const ImportSetup &s, const ImportText &t) : owner(s.owner), setup(s), text(t) {}
+};
+
+ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text)
+    : run_(std::make_unique<Run>(setup, text))
+{
     // The supplier type of the suppliers that the import adds.
     const QString typeName = text(QStringLiteral("Import0776lab"));
     db::TypFouRow type;
@@ -1056,10 +1281,21 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
     }
     if (db::TypFouState.Status != 0 || type.TFo_Id == 0)
         throw core::Error(75, text(QStringLiteral("Import2012mes")) + u' ' + typeName);
-    ImportSetup withType = setup;
-    withType.supplierType = type.TFo_Id;
-    RunStatements statements;
-    qint32 written = 0;
+    run_->setup.supplierType = type.TFo_Id;
+    run_->statements.emplace();
+}
+
+ImportWriter::~ImportWriter() = default;
+
+std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts,
+                                                      const std::function<void(qint32)> &progress,
+                                                      const std::function<bool()> &cancelled)
+{
+    QList<RefusedLine> refused;
+    RunStatements &statements = *run_->statements;
+    const ImportSetup &setup = run_->setup;
+    const ImportText &text = run_->text;
+    qint32 &written = run_->written;
     // One line alone in its savepoint would have the engine keep a copy of every page the line
     // touches; lines go a batch at a time instead, and a batch in which a line is refused is
     // undone and written again line by line, so that the refused line alone leaves nothing.
@@ -1067,16 +1303,17 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
     // Writes the line; its refusal, if any.
     const auto writeLine = [&](ImportDraft &draft) -> std::optional<RefusedLine> {
         try {
-            LineWriter(draft, withType, text, statements).write();
+            LineWriter(draft, setup, text, statements).write();
             return std::nullopt;
         } catch (const StepFailed &failed) {
-            return RefusedLine{draft.number, draft.raw, failed.message};
+            return RefusedLine{draft.number, draft.raw, failed.message, draft.start, draft.end};
         } catch (const db::DbError &e) {
             // A write that the database refuses rejects its line alone.
             return RefusedLine{draft.number, draft.raw,
                                e.description() + QStringLiteral("\r\n") +
                                    text(QStringLiteral("Import2024mes")) + u' ' +
-                                   QString::number(draft.number)};
+                                   QString::number(draft.number),
+                               draft.start, draft.end};
         }
     };
     for (qsizetype first = 0; first < drafts.size(); first += kBatch) {
@@ -1116,8 +1353,167 @@ std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, c
             if (cancelled && cancelled()) return std::nullopt;
         }
     }
-    run.commit();
     return refused;
+}
+
+void ImportWriter::commit()
+{
+    run_->transaction.commit();
+}
+
+std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, const ImportSetup &setup,
+                                                   const ImportText &text,
+                                                   const std::function<void(qint32)> &progress,
+                                                   const std::function<bool()> &cancelled)
+{
+    ImportWriter writer(setup, text);
+    std::optional<QList<RefusedLine>> refused = writer.write(drafts, progress, cancelled);
+    if (refused) writer.commit();
+    return refused;
+}
+
+namespace {
+
+// The line's bytes in the file, in UTF-8, and a line end; the file is left where it was.
+void copyLine(QIODevice &file, CsvEncoding encoding, qint64 start, qint64 end, QIODevice &out)
+{
+    const qint64 at = file.pos();
+    file.seek(start);
+    for (qint64 left = end - start; left > 0;) {
+        const QByteArray bytes = file.read(std::min(left, kChunk));
+        if (bytes.isEmpty()) break;
+        left -= bytes.size();
+        if (encoding == CsvEncoding::Utf8) {
+            out.write(bytes);
+        } else {
+            const auto &table = windows1252InUtf8();
+            QByteArray utf8;
+            for (const char c : bytes)
+                utf8 += table[uchar(c)];
+            out.write(utf8);
+        }
+    }
+    out.write("\r\n");
+    file.seek(at);
+}
+
+// A line of the report: its number and its bytes in the file.
+struct ReportLine
+{
+    qint32 number = 0;
+    qint64 start = 0;
+    qint64 end = 0;
+};
+
+} // namespace
+
+std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &setup, const ImportText &text,
+                                          const QString &reportPath, const ImportHooks &hooks)
+{
+    const CsvEncoding encoding = CsvEncodingOf(file);
+    const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
+    ImportOutcome outcome;
+
+    // The values of every line, asked for before anything is written: the answers given and
+    // the lines not taken are kept by line number, and the values read again with them.
+    QHash<qint32, QStringList> answers;
+    QList<qint32> notTaken;
+    QByteArray digest;
+    {
+        CsvReader reader(file, encoding);
+        const qsizetype expected = reader.header().size();
+        for (CsvLine line; reader.next(line);) {
+            ++outcome.read;
+            if (hooks.progress) hooks.progress(outcome.read, 0);
+            if (cancelled()) return std::nullopt;
+            if (line.fields.size() != expected) {
+                if (hooks.wrongFieldCount) hooks.wrongFieldCount(line, qint32(expected));
+                notTaken.append(line.number);
+                continue;
+            }
+            ImportDraft draft;
+            QStringList given;
+            const ImportQuestion ask = [&](const QString &caption) {
+                std::optional<QString> answer = hooks.ask ? hooks.ask(line, caption) : std::nullopt;
+                if (answer) given.append(*answer);
+                return answer;
+            };
+            for (qint16 c = 1; c <= expected; ++c)
+                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask);
+            if (draft.quantityOutOfRange && !draft.abandoned && hooks.quantityOutOfRange)
+                hooks.quantityOutOfRange(line);
+            if (draft.abandoned || draft.quantityOutOfRange)
+                notTaken.append(line.number);
+            else if (!given.isEmpty())
+                answers.insert(line.number, given);
+        }
+        digest = reader.digest();
+    }
+
+    if (hooks.writing) hooks.writing();
+    QSaveFile report(reportPath);
+    if (!report.open(QIODevice::WriteOnly)) throw core::Error(75, report.errorString());
+    report.write((text(QStringLiteral("Import2016tit")) + QStringLiteral(" (") +
+                  text(QStringLiteral("Import2148lab")) + u' ' + encodingName(encoding) +
+                  QStringLiteral(")\r\n"))
+                     .toUtf8());
+    ImportWriter writer(setup, text);
+    CsvReader reader(file, encoding);
+    const qsizetype expected = reader.header().size();
+    QList<ImportDraft> batch;
+    // The lines not taken since the batch began, reported in file order with the batch's own.
+    QList<ReportLine> pending;
+    const auto writeBatch = [&]() -> bool {
+        const auto progress = [&](qint32 done) {
+            if (hooks.progress) hooks.progress(outcome.read, done);
+        };
+        std::optional<QList<RefusedLine>> refused = writer.write(batch, progress, hooks.cancelled);
+        if (!refused) return false;
+        for (const RefusedLine &r : std::as_const(*refused))
+            pending.append({r.number, r.start, r.end});
+        std::sort(pending.begin(), pending.end(),
+                  [](const auto &a, const auto &b) { return a.number < b.number; });
+        for (const ReportLine &l : std::as_const(pending))
+            copyLine(file, encoding, l.start, l.end, report);
+        outcome.notImported += qint32(pending.size());
+        outcome.refused += *refused;
+        batch.clear();
+        pending.clear();
+        return true;
+    };
+    constexpr qsizetype kBatch = 256, kPending = 4096;
+    qsizetype nextNotTaken = 0;
+    for (CsvLine line; reader.next(line);) {
+        if (nextNotTaken < notTaken.size() && notTaken.at(nextNotTaken) == line.number) {
+            ++nextNotTaken;
+            pending.append({line.number, line.start, line.end});
+        } else {
+            ImportDraft draft;
+            draft.number = line.number;
+            draft.raw = line.raw;
+            draft.start = line.start;
+            draft.end = line.end;
+            QStringList given = answers.take(line.number);
+            // The same answers again; a question not asked before abandons the line, which
+            // the file's digest then tells has changed.
+            const ImportQuestion ask = [&](const QString &) -> std::optional<QString> {
+                if (given.isEmpty()) return std::nullopt;
+                return given.takeFirst();
+            };
+            for (qint16 c = 1; c <= line.fields.size(); ++c)
+                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask);
+            if (line.fields.size() != expected || draft.abandoned || draft.quantityOutOfRange)
+                pending.append({line.number, line.start, line.end});
+            else
+                batch.append(std::move(draft));
+        }
+        if ((batch.size() >= kBatch || pending.size() >= kPending) && !writeBatch()) return std::nullopt;
+    }
+    if (!writeBatch()) return std::nullopt;
+    if (reader.digest() != digest) throw core::Error(75, text(QStringLiteral("Import2150mes")));
+    writer.commit();
+    report.commit();
+    return outcome;
 }
 
 } // namespace backup

@@ -31,10 +31,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
-
-#include <algorithm>
 
 namespace backup {
 
@@ -224,6 +221,8 @@ Import::Import(QWidget *parent) : QDialog(parent)
     frame::setWindowTop(this, frame_->State.SavedTop);
 }
 
+Import::~Import() = default;
+
 void Import::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && running_) {
@@ -265,31 +264,33 @@ void Import::ReadCsvHeader()
     core::MsgTitle.clear();
     FillTargetList();
     setup_.TargetColumn.fill(0);
-    content_ = CsvContent{};
+    file_.reset();
     showCounts(0, 0);
     btnValider->setEnabled(false);
     const QString path = txtCSV->text();
+    QStringList header;
     try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) throw core::Error(53, file.errorString());
-        const QByteArray bytes = file.readAll();
-        if (bytes.isEmpty()) {
+        file_ = std::make_unique<QFile>(path);
+        if (!file_->open(QIODevice::ReadOnly)) throw core::Error(53, file_->errorString());
+        if (file_->size() == 0) {
             core::ShowMsg(QStringLiteral("fichier vide"), 0, core::AppTitle);
             return;
         }
-        CsvContent content = ReadCsv(bytes);
-        if (content.header.isEmpty() || content.lines.isEmpty()) {
+        // The header and a first line are enough to start.
+        CsvReader reader(*file_, CsvEncodingOf(*file_));
+        CsvLine first;
+        if (reader.header().isEmpty() || !reader.next(first)) {
             core::ShowMsg(QStringLiteral("pas d'enreg détail"), 0, core::AppTitle);
             return;
         }
-        content_ = std::move(content);
+        header = reader.header();
     } catch (const core::Error &e) {
         showError(text(QStringLiteral("2002mes")) + u' ' + QString::number(e.number()) + u' ' +
                   e.description() + QStringLiteral("\r\n(") + path + QStringLiteral(")\r\nFichier inconnu"));
         return;
     }
     lstData->addItem(text(QStringLiteral("0804lst")));
-    for (const QString &name : std::as_const(content_.header))
+    for (const QString &name : std::as_const(header))
         lstData->addItem(name);
     btnValider->setEnabled(true);
 }
@@ -323,48 +324,6 @@ void Import::btnOut_Click()
     delete lstRes->takeItem(lstRes->row(line));
 }
 
-bool Import::readLines(QList<ImportDraft> &drafts, QList<std::pair<qint32, QString>> &report)
-{
-    const qint32 expected = qint32(content_.header.size());
-    qint32 read = 0;
-    for (const CsvLine &line : std::as_const(content_.lines)) {
-        showCounts(++read, 0);
-        if (cancelled_) return false;
-        if (line.fields.size() != expected) {
-            report.append({line.number, line.raw});
-            // The counts as the header line and this line are split: the columns and one.
-            core::ShowMsg(text(QStringLiteral("2018mes")) + QStringLiteral("\r\n") +
-                              text(QStringLiteral("2020mes")) + u' ' + QString::number(expected + 1) +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2022mes")) + u' ' +
-                              QString::number(line.fields.size() + 1) + QStringLiteral("\r\n") +
-                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2026mes")) + u' ' + line.raw +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2028mes")),
-                          core::msg::Critical, text(QStringLiteral("2006tit")));
-            continue;
-        }
-        ImportDraft draft;
-        draft.number = line.number;
-        draft.raw = line.raw;
-        const ImportQuestion ask = [this, &line](const QString &caption) {
-            LibErr question(caption, line.raw, this);
-            question.exec();
-            return question.answer;
-        };
-        for (qint16 c = 1; c <= expected; ++c)
-            ImportFieldValue(draft, line.fields.at(c - 1), c, setup_, ask);
-        if (draft.quantityOutOfRange && !draft.abandoned)
-            core::ShowMsg(text(QStringLiteral("2146mes")) + QStringLiteral("\r\n") +
-                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number),
-                          core::msg::Critical, text(QStringLiteral("2006tit")));
-        if (draft.abandoned || draft.quantityOutOfRange)
-            report.append({line.number, line.raw});
-        else
-            drafts.append(std::move(draft));
-    }
-    return true;
-}
-
 void Import::btnValider_Click()
 {
     core::Handle(kName, QStringLiteral("btnValider_Click"), [this] {
@@ -395,46 +354,56 @@ void Import::btnValider_Click()
             setup_.captions.append(targetCaption(t));
 
         btnValider->setEnabled(false);
-        QList<ImportDraft> drafts;
-        QList<std::pair<qint32, QString>> report;
         running_ = true;
-        auto endRun = qScopeGuard([this] {
+        const QList<QWidget *> locked = {btnFermer, btnIn, btnOut, btnCSVXML};
+        auto endRun = qScopeGuard([this, locked] {
             running_ = false;
-            for (QWidget *w : std::initializer_list<QWidget *>{btnFermer, btnIn, btnOut, btnCSVXML})
+            for (QWidget *w : locked)
                 w->setEnabled(true);
         });
-        if (!readLines(drafts, report)) return;
-        for (QWidget *w : std::initializer_list<QWidget *>{btnFermer, btnIn, btnOut, btnCSVXML})
-            w->setEnabled(false);
-        const qint32 read = qint32(content_.lines.size());
-        std::optional<QList<RefusedLine>> refused;
+        ImportHooks hooks;
+        hooks.ask = [this](const CsvLine &line, const QString &caption) {
+            LibErr question(caption, line.raw, this);
+            question.exec();
+            return question.answer;
+        };
+        hooks.wrongFieldCount = [](const CsvLine &line, qint32 expected) {
+            // The counts as the header line and this line are split: the columns and one.
+            core::ShowMsg(text(QStringLiteral("2018mes")) + QStringLiteral("\r\n") +
+                              text(QStringLiteral("2020mes")) + u' ' + QString::number(expected + 1) +
+                              QStringLiteral("\r\n") + text(QStringLiteral("2022mes")) + u' ' +
+                              QString::number(line.fields.size() + 1) + QStringLiteral("\r\n") +
+                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
+                              QStringLiteral("\r\n") + text(QStringLiteral("2026mes")) + u' ' + line.raw +
+                              QStringLiteral("\r\n") + text(QStringLiteral("2028mes")),
+                          core::msg::Critical, text(QStringLiteral("2006tit")));
+        };
+        hooks.quantityOutOfRange = [](const CsvLine &line) {
+            core::ShowMsg(text(QStringLiteral("2146mes")) + QStringLiteral("\r\n") +
+                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number),
+                          core::msg::Critical, text(QStringLiteral("2006tit")));
+        };
+        hooks.writing = [locked] {
+            for (QWidget *w : locked)
+                w->setEnabled(false);
+        };
+        hooks.progress = [this](qint32 read, qint32 done) { showCounts(read, done); };
+        hooks.cancelled = [this] { return cancelled_; };
+        std::optional<ImportOutcome> outcome;
         try {
-            refused = WriteImportLines(
-                drafts, setup_, [](const QString &key) { return core::ResString(key); },
-                [this, read](qint32 done) { showCounts(read, done); }, [this] { return cancelled_; });
+            outcome = RunCsvImport(
+                *file_, setup_, [](const QString &key) { return core::ResString(key); },
+                core::AppDir + reportFileName(text(QStringLiteral("2014fic"))), hooks);
         } catch (const core::Error &e) {
             showError(e.description());
             return;
         }
-        if (!refused) return;
+        if (!outcome) return;
         stock::MainRefresh = QStringLiteral("1");
-        for (const RefusedLine &r : std::as_const(*refused)) {
+        for (const RefusedLine &r : std::as_const(outcome->refused))
             core::ShowMsg(r.message, core::msg::Critical, text(QStringLiteral("2006tit")));
-            report.append({r.number, r.raw});
-        }
-        std::stable_sort(report.begin(), report.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        // The report: its heading, then every line not taken, as read.
-        QSaveFile file(core::AppDir + reportFileName(text(QStringLiteral("2014fic"))));
-        if (file.open(QIODevice::WriteOnly)) {
-            QByteArray bytes = text(QStringLiteral("2016tit")).toUtf8() + "\r\n";
-            for (const auto &line : std::as_const(report))
-                bytes += line.second.toUtf8() + "\r\n";
-            file.write(bytes);
-            file.commit();
-        }
         core::ShowMsg(text(QStringLiteral("2030mes")) + QStringLiteral(" \r\n") +
-                          text(QStringLiteral("2032mes")) + u' ' + QString::number(report.size()),
+                          text(QStringLiteral("2032mes")) + u' ' + QString::number(outcome->notImported),
                       core::msg::Information, text(QStringLiteral("2006tit")));
     });
 }

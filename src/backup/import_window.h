@@ -3,13 +3,16 @@
 // whose columns the user maps onto the eighteen import targets. The run asks for the owner
 // (ChoixCli, with more than one) and the currency (ChoixDev), asks for blank mandatory
 // values (LibErr), then writes every line in one transaction; the lines not taken go to the
-// report file as read.
+// report file as read, under a heading that says how the file's text was read.
 
 #include "backup/csv_import.h"
 
 #include <QDialog>
 
+#include <memory>
+
 class QComboBox;
+class QFile;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,6 +29,7 @@ class Import : public QDialog
     Q_OBJECT
 public:
     explicit Import(QWidget *parent = nullptr);
+    ~Import() override;
 
     QLabel *lblTitre = nullptr;
     QLabel *lblChoix = nullptr;
@@ -66,14 +70,11 @@ private:
     void btnIn_Click();
     void btnOut_Click();
     void btnValider_Click();
-    // Reads the lines and serves their columns, asking what a blank mandatory value is;
-    // the lines not taken go to `report` (number, text as read). False when the run is to
-    // stop before anything is written.
-    bool readLines(QList<ImportDraft> &drafts, QList<std::pair<qint32, QString>> &report);
     void showCounts(qint32 read, qint32 done);
 
     frame::Frame *frame_ = nullptr;
-    CsvContent content_;
+    // The file chosen, open from the reading of its header on.
+    std::unique_ptr<QFile> file_;
     ImportSetup setup_;
     bool running_ = false;
     bool cancelled_ = false;

@@ -1,16 +1,25 @@
-// The CSV import's reading and field pass: how a file is cut into lines and fields, how
-// each column fills the values of its targets, and damaged files that never crash the
-// reading nor leave a line half written.
+// The CSV import's reading, field pass and run: how a file is cut into lines and fields
+// (a long field cut, its line kept whole in the report), how each column fills the values
+// of its targets, how a run asks before it writes and writes all or nothing, and damaged
+// files that never crash the reading nor leave a line half written.
 
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
 #include "backup/csv_import.h"
+#include "core/error.h"
+#include "core/globals.h"
 #include "db/connection.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +55,47 @@ backup::ImportDraft pass(const backup::ImportSetup &setup, const QStringList &fi
             return answer;
         });
     return d;
+}
+
+// The file written into the program folder, then imported; the report goes beside it.
+std::optional<backup::ImportOutcome> runImport(const QByteArray &bytes, const backup::ImportSetup &setup,
+                                               const backup::ImportHooks &hooks = {})
+{
+    const QString path = core::AppDir + QStringLiteral("cave.csv");
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return std::nullopt;
+    out.write(bytes);
+    out.close();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return backup::RunCsvImport(
+        file, setup, [](const QString &key) { return key; }, core::AppDir + QStringLiteral("Import.txt"),
+        hooks);
+}
+
+QByteArray report()
+{
+    return mirltest::readFile(core::AppDir + QStringLiteral("Import.txt"));
+}
+
+int count(const QString &sql, const QVariantList &params = {})
+{
+    return db::scalar(sql, params).toInt();
+}
+
+// Country, region, wine, colour, bottle size, stock and place, in that order.
+const char kHeader[] = "Pays;Region;Vin;Couleur;Contenant;Stock;Place\r\n";
+
+backup::ImportSetup wineSetup()
+{
+    backup::ImportSetup s = setupFor({{1, 1}, {2, 2}, {5, 3}, {6, 4}, {7, 5}, {14, 6}, {9, 7}});
+    s.owner = cellar::kMartin;
+    return s;
+}
+
+QByteArray wineLine(int i, const QByteArray &place = "A")
+{
+    return "France;Alsace;Sylvaner " + QByteArray::number(i) + ";Blanc;Bouteille;2;" + place + "\r\n";
 }
 
 } // namespace
@@ -107,6 +157,264 @@ private Q_SLOTS:
         QCOMPARE(c.lines[1].number, 5);
         QCOMPARE(c.lines[2].raw, QStringLiteral("last;4"));
         QCOMPARE(c.lines[2].number, 7);
+    }
+
+    // A field longer than a field keeps is cut to its first characters as it is read, and
+    // the fields and lines after it are read as they stand.
+    void longFields_data()
+    {
+        const QByteArray blanks(100000, ' ');
+        const QByteArray xs(1000000, 'x');
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("unquoted") << xs << QString(backup::kFieldChars, u'x');
+        QTest::newRow("quoted, with separators, line ends and quotes")
+            << "\"" + QByteArray("a;b\r\n\"\"").repeated(40000) + "\""
+            << QStringLiteral("a;b\r\n\"").repeated(1000).left(backup::kFieldChars);
+        QTest::newRow("quoted, blanks after its closing quote")
+            << "\"abc\"" + blanks << QStringLiteral("abc");
+        QTest::newRow("quoted, a quote and blanks past the first bytes")
+            << "\"" + xs + "\"" + blanks << QString(backup::kFieldChars, u'x');
+        QTest::newRow("unquoted, blanks then more")
+            << "abc" + blanks + "def" << (QStringLiteral("abc") + QString(blanks)).left(backup::kFieldChars);
+        QTest::newRow("quoted, blanks then more")
+            << "\"abc\"" + blanks + "def\""
+            << (QStringLiteral("abc\"") + QString(blanks)).left(backup::kFieldChars);
+        QTest::newRow("Windows-1252")
+            << QByteArray(300000, '\xe9') << QString(backup::kFieldChars, QChar(0xe9));
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9").repeated(300000)
+                               << QString(backup::kFieldChars, QChar(0xe9));
+    }
+
+    void longFields()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, read);
+        const backup::CsvContent c = backup::ReadCsv("A;B;C\r\n1;" + field + ";3\r\nx;y;z\r\n4;" + field);
+        QCOMPARE(c.lines.size(), 3);
+        QCOMPARE(c.lines[0].fields.size(), 3);
+        QCOMPARE(c.lines[0].fields[0], QStringLiteral("1"));
+        QCOMPARE(c.lines[0].fields[1].size(), read.size());
+        QCOMPARE(c.lines[0].fields[1], read);
+        QCOMPARE(c.lines[0].fields[2], QStringLiteral("3"));
+        QCOMPARE(c.lines[1].fields.join(u'|'), QStringLiteral("x|y|z"));
+        QCOMPARE(c.lines[2].fields.value(1), read);
+        // The line numbers count the line ends inside the fields.
+        QCOMPARE(c.lines[1].number, 3 + int(field.count("\r\n")));
+        // A line's text shows its start; its bytes in the file are all of it.
+        QVERIFY(c.lines[0].raw.size() <= 4 * backup::kFieldChars);
+        QCOMPARE(c.lines[0].end - c.lines[0].start, qint64(field.size() + 4));
+    }
+
+    // A run refuses the long line whose fields are too few, and its report holds it whole,
+    // as read, in UTF-8 under a heading that names the encoding read.
+    void reportHoldsLongLinesWhole_data()
+    {
+        QTest::addColumn<QByteArray>("accent");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-8") << QByteArray("\xc3\xa9") << "UTF-8";
+        QTest::newRow("Windows-1252") << QByteArray("\xe9") << "Windows-1252";
+    }
+
+    void reportHoldsLongLinesWhole()
+    {
+        QFETCH(QByteArray, accent);
+        QFETCH(QString, encoding);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const QByteArray longLine = "France;Alsace;" + ("Ros" + accent).repeated(100000);
+        const auto outcome = runImport(kHeader + wineLine(1) + longLine + "\r\n" + wineLine(2), wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->read, 3);
+        QCOMPARE(outcome->notImported, 1);
+        QCOMPARE(QString::fromUtf8(report()),
+                 QStringLiteral("Import2016tit (Import2148lab %1)\r\nFrance;Alsace;").arg(encoding) +
+                     QStringLiteral("Rosé").repeated(100000) + QStringLiteral("\r\n"));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
+    }
+
+    // The questions are asked, and the lines not taken shown, before anything is written;
+    // the answers are then written with their lines; the report lists the lines not taken
+    // in file order, whichever step refused them.
+    void runAsksFirstThenWrites()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        db::exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Solde WHEN NEW.Empl LIKE 'refuse%' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        QByteArray file = kHeader;
+        QStringList expected;
+        for (int i = 0; i < 700; ++i) {
+            QByteArray line = wineLine(i);
+            if (i % 100 == 7) line = "France;Alsace\r\n";
+            if (i == 300 || i == 650) line = wineLine(i, "refuse");
+            if (i == 420) line = ";Alsace;Sylvaner 420;Blanc;Bouteille;2;A\r\n";
+            if (line != wineLine(i) && i != 420) expected.append(QString::fromUtf8(line.chopped(2)));
+            file += line;
+        }
+        int shownBeforeWriting = 0;
+        bool writing = false, askedInTransaction = false;
+        backup::ImportHooks hooks;
+        hooks.ask = [&](const backup::CsvLine &line, const QString &caption) -> std::optional<QString> {
+            askedInTransaction = askedInTransaction || db::inTransaction();
+            if (line.number != 422 || caption != QLatin1String("target 1")) return std::nullopt;
+            return QStringLiteral("Typed");
+        };
+        hooks.wrongFieldCount = [&](const backup::CsvLine &, qint32 fields) {
+            QCOMPARE(fields, 7);
+            shownBeforeWriting += writing || db::inTransaction() ? 0 : 1;
+        };
+        hooks.writing = [&] { writing = true; };
+        const auto outcome = runImport(file, wineSetup(), hooks);
+        QVERIFY(outcome.has_value());
+        QVERIFY(!askedInTransaction);
+        QCOMPARE(shownBeforeWriting, 7);
+        QCOMPARE(outcome->read, 700);
+        QCOMPARE(outcome->refused.size(), 2);
+        QCOMPARE(outcome->refused[0].number, 302);
+        QCOMPARE(outcome->notImported, 9);
+        QCOMPARE(QString::fromUtf8(report()).split(QStringLiteral("\r\n")).mid(1, 9), expected);
+        QCOMPARE(
+            count(QStringLiteral("SELECT count(*) FROM Cru c JOIN Pays p ON p.Pay_Id = c.Pay_Id "
+                                 "WHERE rtrim(c.CruLib) = 'Sylvaner 420' AND rtrim(p.PayLib) = 'Typed'")),
+            1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 691);
+    }
+
+    // A file changed between the two readings, a run given up while it writes, and a run
+    // killed while it writes: nothing written, no report.
+    void runIsWholeOrNothing_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("file changed") << "changed";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("killed") << "killed";
+    }
+
+    void runIsWholeOrNothing()
+    {
+        QFETCH(QString, end);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        QByteArray file = kHeader;
+        for (int i = 0; i < 3000; ++i)
+            file += wineLine(i);
+        const auto counts = [] {
+            return QList<int>{count(QStringLiteral("SELECT count(*) FROM Cru")),
+                              count(QStringLiteral("SELECT count(*) FROM Solde")),
+                              count(QStringLiteral("SELECT count(*) FROM Entree"))};
+        };
+        const QList<int> before = counts();
+        const QString check = db::scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        backup::ImportHooks hooks;
+        hooks.writing = [&] {
+            if (end != QLatin1String("changed")) return;
+            QFile f(core::AppDir + QStringLiteral("cave.csv"));
+            f.open(QIODevice::ReadWrite);
+            f.seek(f.size() - 3);
+            f.write("B");
+        };
+        hooks.progress = [&](qint32, qint32 done) {
+            if (done == 1000 && end == QLatin1String("killed")) std::raise(SIGKILL);
+        };
+        hooks.cancelled = [&] {
+            return end == QLatin1String("cancelled") &&
+                   count(QStringLiteral("SELECT count(*) FROM Solde")) > before.at(1) + 1000;
+        };
+        if (end == QLatin1String("killed")) {
+            const pid_t child = fork();
+            if (child == 0) {
+                // The child ends here whatever happens: it never goes back to the tests.
+                try {
+                    runImport(file, wineSetup(), hooks);
+                } catch (...) {
+                }
+                _exit(0);
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        } else if (end == QLatin1String("changed")) {
+            try {
+                runImport(file, wineSetup(), hooks);
+                QFAIL("the change was not seen");
+            } catch (const core::Error &e) {
+                QCOMPARE(e.description(), QStringLiteral("Import2150mes"));
+            }
+        } else {
+            QVERIFY(!runImport(file, wineSetup(), hooks).has_value());
+        }
+        QCOMPARE(counts(), before);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), check);
+        QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
+    }
+
+    // Control characters are no text: dropped from every value, but a tab or line end is a
+    // blank in a label and stays in a comment; a value that starts with a NUL is blank.
+    void controlCharacters_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("wine");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("storedCountry");
+        QTest::addColumn<QString>("storedWine");
+        QTest::addColumn<QString>("storedComment");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("NUL inside") << "France" << QStringLiteral("Nul%1wine").arg(QChar(0)) << "ok"
+                                    << "France"
+                                    << "Nulwine"
+                                    << "ok" << false;
+        QTest::newRow("other controls")
+            << QStringLiteral("Fr\x01"
+                              "an\x7f"
+                              "ce\x1f")
+            << QStringLiteral("Petrus\x1b") << QStringLiteral("a\x02z") << "France"
+            << "Petrus"
+            << "az" << false;
+        QTest::newRow("tabs and line ends") << "Fran\tce"
+                                            << "Pichon\r\nBaron"
+                                            << "Line 1\r\nLine 2\tend"
+                                            << "Fran ce"
+                                            << "Pichon Baron"
+                                            << "Line 1\r\nLine 2\tend" << false;
+        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0)) << "Petrus"
+                                   << ""
+                                   << "Typed"
+                                   << "Petrus"
+                                   << "" << true;
+    }
+
+    void controlCharacters()
+    {
+        QFETCH(QString, country);
+        QFETCH(QString, wine);
+        QFETCH(QString, comment);
+        QFETCH(QString, storedCountry);
+        QFETCH(QString, storedWine);
+        QFETCH(QString, storedComment);
+        QFETCH(bool, asked);
+        QStringList questions;
+        const backup::ImportDraft d = pass(setupFor({{1, 1}, {5, 2}, {18, 3}}), {country, wine, comment},
+                                           QStringLiteral("Typed"), &questions);
+        QCOMPARE(d.pays.PayLib.trimmed(), storedCountry);
+        QCOMPARE(d.cru.CruLib.trimmed(), storedWine);
+        QCOMPARE(d.comment, storedComment);
+        QCOMPARE(!questions.isEmpty(), asked);
+    }
+
+    // A NUL byte of the file reaches the wine's name only as the field pass leaves it.
+    void nulBytesOfAFile()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const auto outcome =
+            runImport(QByteArray(kHeader) + QByteArray("France;Alsace;Nul\0wine;Blanc;Bouteille;2;A\r\n", 44),
+                      wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = 'Nulwine'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE instr(CruLib, char(0)) > 0")), 0);
     }
 
     void wineNames_data()

@@ -204,7 +204,7 @@ private Q_SLOTS:
 
         QCOMPARE(
             QString::fromUtf8(mirltest::readFile(core::AppDir + QStringLiteral("Import.txt"))),
-            QStringLiteral("Lignes non importées\r\n"
+            QStringLiteral("Lignes non importées (fichier lu en UTF-8)\r\n"
                            "France;Bordeaux\r\n"
                            ";Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2018;1;1;;\r\n"
                            "France;Bordeaux;Margaux;x;Refuse;Rouge;Bouteille;2021;5;1;Never;refused\r\n"));

@@ -1,13 +1,18 @@
-// Times the CSV import of 10,000 generated lines (reading, field pass and the writing of
-// each line's references, entry and stock line in one transaction) beside bare prepared
-// inserts of the same entries and stock lines in one transaction: the rows the import wrote,
-// taken out and inserted again. The import should stay within five times the bare inserts.
+// Times the CSV import as the window runs it (the file read twice as a stream, the field
+// pass, and the writing of each line's references, entry and stock line in one transaction):
+// - 10,000 generated lines beside bare prepared inserts of the same entries and stock lines
+//   in one transaction: the rows the import wrote, taken out and inserted again. The import
+//   should stay within five times the bare inserts.
+// - generated files of 5 MB and 50 MB, and a file whose one line has a comment of 50 MB, each
+//   in a process of its own: its time and its peak memory, which should not grow with the
+//   file (a 50 MB file under 200 MB).
 // Run: build/tests/bench/mirl-bench-import
 
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 
 #include "bench_figures.h"
+#include "peak_memory.h"
 
 #include "backup/csv_import.h"
 #include "core/globals.h"
@@ -16,6 +21,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -26,49 +33,66 @@ namespace {
 
 constexpr int kLines = 10000;
 
-QByteArray generatedFile()
+const QByteArray kHeader =
+    "Pays;Region;Appellation;Vin;Couleur;Contenant;Millesime;Stock;Prix;Commentaire\r\n";
+
+// Line i of a generated file, its comment left empty.
+QByteArray generatedLine(int i)
 {
-    QByteArray csv = "Pays;Region;Appellation;Vin;Couleur;Contenant;Millesime;Stock;Prix\r\n";
-    for (int i = 0; i < kLines; ++i)
-        csv += QStringLiteral(
-                   "Pays %1;Region %2;Appellation %3;Domaine du Vin %4;Rouge;Bouteille;%5;%6;%7,50\r\n")
-                   .arg(i % 7)
-                   .arg(i % 31)
-                   .arg(i % 97)
-                   .arg(i % 1000)
-                   .arg(1990 + i % 30)
-                   .arg(1 + i % 12)
-                   .arg(i % 80)
-                   .toUtf8();
-    return csv;
+    return QStringLiteral(
+               "Pays %1;Region %2;Appellation %3;Domaine du Vin %4;Rouge;Bouteille;%5;%6;%7,50;\r\n")
+        .arg(i % 7)
+        .arg(i % 31)
+        .arg(i % 97)
+        .arg(i % 1000)
+        .arg(1990 + i % 30)
+        .arg(1 + i % 12)
+        .arg(i % 80)
+        .toUtf8();
 }
 
-double importOnce(const QByteArray &csv)
+QString writtenFile(const std::function<void(QFile &)> &lines)
+{
+    const QString path = core::AppDir + QStringLiteral("bench.csv");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) std::printf("cannot write %s\n", qPrintable(path));
+    f.write(kHeader);
+    lines(f);
+    return path;
+}
+
+struct Imported
+{
+    double ms = 0;
+    qint32 read = 0;
+    qint32 notImported = 0;
+};
+
+Imported importOnce(const QString &path)
 {
     QElapsedTimer t;
     t.start();
-    const backup::CsvContent content = backup::ReadCsv(csv);
     backup::ImportSetup setup;
     // The file's columns, in order, feed these targets.
     qint16 column = 0;
-    for (const int target : {1, 2, 3, 5, 6, 7, 8, 14, 11})
+    for (const int target : {1, 2, 3, 5, 6, 7, 8, 14, 11, 18})
         setup.TargetColumn[target] = ++column;
     setup.currencyCode = QStringLiteral("EUR");
     setup.owner =
         cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Bench")}});
-    QList<backup::ImportDraft> drafts;
-    drafts.reserve(content.lines.size());
-    for (const backup::CsvLine &line : content.lines) {
-        backup::ImportDraft d;
-        for (qint16 c = 1; c <= line.fields.size(); ++c)
-            backup::ImportFieldValue(d, line.fields.at(c - 1), c, setup, {});
-        drafts.append(d);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const auto outcome = backup::RunCsvImport(file, setup, [](const QString &key) { return key; },
+                                              core::AppDir + QStringLiteral("Import.txt"), {});
+    Imported i;
+    i.ms = bench::elapsedMs(t);
+    if (outcome) {
+        i.read = outcome->read;
+        i.notImported = outcome->notImported;
     }
-    const auto refused = backup::WriteImportLines(
-        drafts, setup, [](const QString &key) { return key; }, nullptr, nullptr);
-    if (!refused || !refused->isEmpty())
-        std::printf("lines refused: %s\n", qPrintable(refused->first().message));
-    return bench::elapsedMs(t);
+    if (!outcome || outcome->notImported != 0)
+        std::printf("lines not imported: %d\n", outcome ? outcome->notImported : -1);
+    return i;
 }
 
 // The entries and stock lines the import wrote, taken out again: every column but the id.
@@ -135,6 +159,55 @@ double bareOnce()
     return ms;
 }
 
+void againstBareInserts()
+{
+    constexpr int kRuns = 5;
+    std::vector<double> imported, bare;
+    for (int run = 0; run < kRuns; ++run) {
+        mirltest::freshProgramFolder();
+        cellar::emptyDataTables();
+        const QString path = writtenFile([](QFile &f) {
+            for (int i = 0; i < kLines; ++i)
+                f.write(generatedLine(i));
+        });
+        imported.push_back(importOnce(path).ms);
+        bare.push_back(bareOnce());
+    }
+    const double b = bench::median(bare);
+    const double i = bench::median(imported);
+    std::printf("%d lines: bare inserts %.1f ms, import %.1f ms: ratio %.2f (target: within 5)\n", kLines, b,
+                i, i / b);
+}
+
+// One case in this process: "5" or "50" (MB of generated lines) or "field" (one line whose
+// comment has 50 MB).
+int runCase(const QByteArray &which)
+{
+    mirltest::freshProgramFolder();
+    cellar::emptyDataTables();
+    const QString path = writtenFile([&](QFile &f) {
+        if (which == "field") {
+            QByteArray line = generatedLine(1);
+            line.chop(2);
+            f.write(line);
+            const QByteArray block(1 << 20, 'x');
+            for (int i = 0; i < 50; ++i)
+                f.write(block);
+            f.write("\r\n");
+        } else {
+            const qint64 size = which.toLongLong() * 1024 * 1024;
+            for (int i = 0; f.size() < size; ++i)
+                f.write(generatedLine(i));
+        }
+    });
+    const double before = bench::peakMegabytes();
+    const Imported i = importOnce(path);
+    std::printf("%s: %d lines in %.1f s, peak %.0f MB (%.0f MB before the import)\n",
+                which == "field" ? "one field of 50 MB" : qPrintable(QString::fromLatin1(which) + " MB"),
+                i.read, i.ms / 1000, bench::peakMegabytes(), before);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -142,18 +215,11 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
-    const QByteArray csv = generatedFile();
-    constexpr int kRuns = 5;
-    std::vector<double> imported, bare;
-    for (int run = 0; run < kRuns; ++run) {
-        mirltest::freshProgramFolder();
-        cellar::emptyDataTables();
-        imported.push_back(importOnce(csv));
-        bare.push_back(bareOnce());
+    if (argc > 1) return runCase(argv[1]);
+    againstBareInserts();
+    for (const char *which : {"5", "50", "field"}) {
+        std::fflush(stdout);
+        QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(which)});
     }
-    const double b = bench::median(bare);
-    const double i = bench::median(imported);
-    std::printf("%d lines: bare inserts %.1f ms, import %.1f ms: ratio %.2f (target: within 5)\n", kLines, b,
-                i, i / b);
     return 0;
 }
