@@ -174,10 +174,10 @@ LineFields lineFields(const CriteriaReportCriteria &c)
 CriteriaReportStatement criteriaReportStatement(const CriteriaReportCriteria &c)
 {
     const int language = db::languageIndex(c.language);
-    const QString catLang = QStringLiteral("IFNULL(%1, Categ.CatLib)")
-                                .arg(db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language));
-    const QString cntLang = QStringLiteral("IFNULL(%1, Cont.CntLib)")
-                                .arg(db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language));
+    const QString catLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language),
+                                            QStringLiteral("Categ.CatLib"));
+    const QString cntLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language),
+                                            QStringLiteral("Cont.CntLib"));
     const bool stock = c.kind == Kind::Stock;
     const bool entries = c.kind == Kind::Entries;
     // The stock line that lends its prices and id: the line itself, or the movement's.
