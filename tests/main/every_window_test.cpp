@@ -25,6 +25,7 @@
 #include "db/open_all_tables.h"
 #include "db/racks.h"
 #include "frame/frame.h"
+#include "frame/printer.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "stock/rekey_state.h"
@@ -261,6 +262,8 @@ protected:
         mirltest::useLanguage(language);
         core::ClearSharedTexts();
         core::LoadSharedTexts();
+        // What prints goes into a file: the system's print dialog is not one of the windows.
+        frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("visit.pdf"));
         QString window;
         QStringList missing;
         const auto warning = core::callbacks::askAboutMissingText;
