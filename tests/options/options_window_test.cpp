@@ -583,10 +583,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("storedAs");
-        for (const char *ok : {"4", "1", "2", "3", "10", "2.5", "3x"})
+        // Only a whole number from 1 to 4, blanks around it left aside: the start-up window
+        // knows no other zoom level.
+        for (const char *ok : {"4", "1", "2", "3"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << true << QString::fromLatin1(ok);
         QTest::newRow("3 and a space") << "3 " << true << "3";
-        for (const char *refused : {"", "0", "5", "9", "40", "4 ", " 2", "a"})
+        QTest::newRow("4 and a space") << "4 " << true << "4";
+        QTest::newRow("a space and 2") << " 2" << true << "2";
+        for (const char *refused : {"", "0", "5", "9", "40", "10", "2.5", "3x", "+3", "-1", "a", "  "})
             QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(refused))))
                 << QString::fromLatin1(refused) << false << QString();
     }
