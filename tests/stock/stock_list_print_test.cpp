@@ -157,6 +157,27 @@ private Q_SLOTS:
         QCOMPARE(core::HelpCtx, 1001);
     }
 
+    // The window is titled in the interface language.
+    void titledInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("French") << "French"
+                                << "Impression...";
+        QTest::newRow("English") << "English"
+                                 << "Printing...";
+    }
+    void titledInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        mirltest::useLanguage(language);
+        report();
+        QString shown;
+        openPrintWindow([&shown](BteAvert &w) { shown = w.windowTitle(); });
+        QCOMPARE(shown, title);
+    }
+
     void cancelPrintsNothing()
     {
         report();
