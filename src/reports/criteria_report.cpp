@@ -153,7 +153,7 @@ void fillLine(const QSqlQuery &q, db::EtatLine &line, LineFields fields)
         putField(line.FouNom, q.value(FouNom).toString(), true);
         line.Fou_Id = q.value(Fou_Id).toInt();
     }
-    line.QtéCnt = q.value(QtéCnt).toInt();
+    line.QtéCnt = db::bottleCount(q.value(QtéCnt));
     line.PrixUn = q.value(PrixUn).toDouble(); // no price reads as 0
     line.PrixUV = q.value(PrixUV).toDouble();
     line.Sol_Id = q.value(Sol_Id).toInt();

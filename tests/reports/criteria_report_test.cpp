@@ -143,6 +143,25 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList{"Rouge Bouteille", "Rouge Bouteille", "Rouge Magnum"}));
     }
 
+    // A quantity stored with a half counts its bottles halves to even.
+    void aStoredHalfBottleCountsToEven_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("two and a half") << 2.5 << "Solaia 2020 2";
+        QTest::newRow("three and a half") << 3.5 << "Solaia 2020 4";
+    }
+    void aStoredHalfBottleCountsToEven()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, line);
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ? WHERE Sol_Id = ?"),
+                 {stored, cellar::kSolaia2020});
+        CriteriaReportCriteria c = martin();
+        c.wine = QStringLiteral("Solaia");
+        QCOMPARE(lines(c), QStringList{line});
+    }
+
     void movementsOfThePeriodOncePerMovement_data()
     {
         QTest::addColumn<bool>("exits");
