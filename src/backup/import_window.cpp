@@ -411,7 +411,8 @@ void Import::btnValider_Click()
 LibErr::LibErr(const QString &caption, const QString &line, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("LibErr"));
-    setWindowTitle(QStringLiteral("Import"));
+    // The import's questions carry its own caption.
+    setWindowTitle(text(QStringLiteral("2114tit")));
     resize(core::pxSize(8400, 3300));
     lblTit = headingText(this, 8160);
     lblTit->setObjectName(QStringLiteral("lblTit"));
@@ -446,7 +447,7 @@ ImportChoice::ImportChoice(Kind kind, QWidget *parent) : QDialog(parent), kind_(
 {
     const bool owner = kind == Owner;
     setObjectName(owner ? QStringLiteral("ChoixCli") : QStringLiteral("ChoixDev"));
-    setWindowTitle(objectName());
+    setWindowTitle(text(QStringLiteral("2114tit")));
     resize(core::pxSize(7500, 2580));
     lblTit = headingText(this, 7260);
     lblTit->setObjectName(QStringLiteral("lblTit"));

@@ -38,6 +38,15 @@ inline constexpr qint32 TypeMismatch = 13;
 inline constexpr qint32 FileNotFound = 53;
 inline constexpr qint32 PathFileAccess = 75;
 inline constexpr qint32 InvalidPicture = 481;
+inline constexpr qint32 Cancelled = 32755;
 } // namespace errnum
+
+// A job that the user gave up in a dialog opened on its way (a print whose output was not
+// chosen): the handler ends there, and nothing is shown or logged.
+class Abandoned : public Error
+{
+public:
+    Abandoned() : Error(errnum::Cancelled, QStringLiteral("Cancel was selected.")) {}
+};
 
 } // namespace core

@@ -32,4 +32,10 @@ QString withLanguageColumns(QString sql)
     return sql;
 }
 
+QString labelOrBase(const QString &languageColumn, const QString &baseColumn)
+{
+    if (languageColumn == baseColumn) return baseColumn;
+    return QStringLiteral("COALESCE(NULLIF(TRIM(%1), ''), %2)").arg(languageColumn, baseColumn);
+}
+
 } // namespace db

@@ -29,5 +29,8 @@ inline QString cntLangColumn()
 }
 // A query text with "{CatLang}" and "{CntLang}" replaced by those two columns.
 QString withLanguageColumns(QString sql);
+// A query's expression for the label a row shows in a language: the language column, or
+// the base column where that is Null or blank (an empty label is stored as blanks).
+QString labelOrBase(const QString &languageColumn, const QString &baseColumn);
 
 } // namespace db

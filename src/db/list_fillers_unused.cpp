@@ -1,5 +1,8 @@
 // The values of a reference table that nothing uses, for the purge of the reference lists:
-// a value is listed when the usage rule of its kind (reference_usage.h) finds no row.
+// a value is listed when its kind's reference test finds no row. The test is the usage rule
+// of the deletion (reference_usage.h) but for two kinds, where the list looks at less: only
+// the stock lines holding bottles for a vintage, and only the entries of some quantity for a
+// supplier. So a vintage of empty stock lines is listed, yet its deletion is refused.
 
 #include "db/list_filler.h"
 #include "db/list_fillers.h"
@@ -9,12 +12,26 @@ namespace db {
 
 namespace {
 
+// The rows that keep the entry whose id is the SQL expression `id` off the list.
+QString listedUses(RefKind kind, const QString &id)
+{
+    switch (kind) {
+    case RefKind::Vintage:
+        return QStringLiteral("SELECT 1 FROM Solde WHERE Solde.Mil_Id = %1 AND Solde.\"QtéCnt\" > 0").arg(id);
+    case RefKind::Supplier:
+        return QStringLiteral("SELECT 1 FROM Entree WHERE Entree.Fou_Id = %1 AND Entree.\"QtéCnt\" > 0")
+            .arg(id);
+    default:
+        return usingRowsSql(kind, id);
+    }
+}
+
 // The rows of the kind's table that nothing uses, in `order`: the query of a filler.
 QString freeRows(RefKind kind, const QString &columns, const QString &order)
 {
     const RefTable t = refTableOf(kind);
     return QStringLiteral("SELECT %1 FROM %2 WHERE NOT EXISTS (%3) ORDER BY %4")
-        .arg(columns, t.table, usingRowsSql(kind, t.table + u'.' + t.idColumn), order);
+        .arg(columns, t.table, listedUses(kind, t.table + u'.' + t.idColumn), order);
 }
 
 PickList unused(RefKind kind, QStringView word, QStringView label, ClearRule clear)

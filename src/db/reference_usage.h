@@ -1,8 +1,8 @@
 #pragma once
 // What still uses an entry of a reference table: one rule per kind of entry, asked by the
-// lists of unused entries, the usage check of the deletion window and the deletion itself,
-// so that a listed entry can be deleted and a deletable one is listed. Rows of every owner
-// count.
+// usage check of the deletion window and the deletion itself, and the ground of the lists of
+// unused entries (list_fillers_unused.cpp), which look at less for three kinds. Rows of every
+// owner count.
 
 #include <QString>
 #include <QVector>

@@ -191,10 +191,12 @@ StockReportStatement stockReportStatement(const StockReportCriteria &c)
     }
     out.params << c.owner;
 
-    out.sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, IFNULL(%1, Categ.CatLib), App.AppLib, "
-                             "Cru.CruLib, Mill.MilLib, IFNULL(%2, Cont.CntLib), %3, %4, Solde.PrixUn, "
+    out.sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, %1, App.AppLib, "
+                             "Cru.CruLib, Mill.MilLib, %2, %3, %4, Solde.PrixUn, "
                              "Solde.PrixUV, Art.ArtLib, Titre.TitLib, Solde.Sol_Id, Classement.ClaLib")
-                  .arg(catLang, cntLang, racks ? kEmplOrRack : QStringLiteral("Solde.Empl"), quantity) +
+                  .arg(labelOrBase(catLang, QStringLiteral("Categ.CatLib")),
+                       labelOrBase(cntLang, QStringLiteral("Cont.CntLib")),
+                       racks ? kEmplOrRack : QStringLiteral("Solde.Empl"), quantity) +
               from + QStringLiteral(" WHERE ") + where + QStringLiteral(" AND Client.Cli_Id = ?") +
               stockReportOrder(c.sortIndex);
     out.sql.replace(QLatin1String("{CatLang}"), catLang);

@@ -42,6 +42,8 @@ bool ShowPlacedOrEnding(const std::exception_ptr &error)
         ShowPlacedError(e);
     } catch (const EndingFault &e) {
         EndAfter(e);
+    } catch (const Abandoned &) {
+        // The user said so: nothing to tell.
     } catch (...) {
         return false;
     }

@@ -22,7 +22,8 @@ void ShowPlacedError(const PlacedError &error);
 // Takes the wait cursor away, shows the fault's message and ends the program.
 void EndAfter(const EndingFault &fault);
 // When the error is a PlacedError or an EndingFault, shows it as above (a PlacedError
-// becomes CurrentError) and returns true; returns false for any other error.
+// becomes CurrentError) and returns true; an Abandoned job shows nothing and returns true;
+// returns false for any other error.
 bool ShowPlacedOrEnding(const std::exception_ptr &error);
 
 // Ends the program at once: nothing more runs, no window's closing steps. Callers return

@@ -194,6 +194,9 @@ void Fmirl20::printDetails()
                                                                 : QStringLiteral("MM/dd/yyyy hh:mm")));
         printer.Print(txtErreur->toPlainText());
         printer.EndDoc();
+    } catch (const core::Abandoned &) {
+        // No file chosen to print into: nothing printed, nothing to say.
+        printer.KillDoc();
     } catch (const std::exception &e) {
         // Reported here: the error window keeps the error it shows.
         printer.KillDoc();

@@ -310,6 +310,7 @@ void Frame::load()
     }
     // The resizer takes the controls as laid out at the window's designed size, and a first
     // opening centres the window at that size.
+    zoomBase_ = {spec_.DefaultHeight, spec_.DefaultWidth};
     if ((spec_.Resizer || spec_.StoredPlace) && spec_.DefaultWidth > 0 && spec_.DefaultHeight > 0) {
         setNormalState(w);
         setWindowHeight(w, spec_.DefaultHeight);
@@ -572,7 +573,9 @@ void Frame::Form_Resize()
     }
     if (!SizingOn) return;
     ZoomLevel = State.Zoom;
-    SizeFormForZoom(w, State.SavedLeft, spec_.DefaultHeight, spec_.DefaultWidth, spec_.aspect(), spec_.Extra);
+    // The levels count from the window's own default size, whatever room its controls took.
+    SizeFormForZoom(w, State.SavedLeft, zoomBase_.height, zoomBase_.width, spec_.aspect(), spec_.Extra,
+                    spec_.DefaultHeight, spec_.DefaultWidth);
     State.Zoom = ZoomLevel;
     State.SavedHeight = roundEven(windowHeight(w));
     State.SavedWidth = roundEven(windowWidth(w));

@@ -130,6 +130,14 @@ private:
 
     QPointer<QWidget> window_;
     FrameSpec spec_;
+    // The default size the window gave, before its laid-out controls made it larger: the
+    // zoom levels count from it.
+    struct ZoomBase
+    {
+        qint32 height = 0;
+        qint32 width = 0;
+    };
+    ZoomBase zoomBase_;
     QList<QPointer<QWidget>> listA_;
     QList<QPointer<QWidget>> listB_;
     QList<QPointer<QWidget>> forwarders_;

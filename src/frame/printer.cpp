@@ -1,17 +1,24 @@
 #include "frame/printer.h"
 
 #include "core/error.h"
+#include "core/globals.h"
 #include "core/late_library.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWidget>
 
 #include <climits>
 #include <cmath>
@@ -139,6 +146,55 @@ QString Printer::Port() const
 QStringList Printer::printerNames()
 {
     return printSystem().printerNames();
+}
+
+QString Printer::proposedPdfFile(const QString &windowTitle, const QDate &day)
+{
+    // The title as a file name: without folder separators or the characters other systems
+    // refuse, one blank between words, neither hidden nor ending in dots.
+    QString name;
+    for (const QChar c : windowTitle)
+        name += c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c)
+                    ? QChar(u' ')
+                    : c;
+    name = name.simplified();
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    name = name.left(80).trimmed();
+    if (name.isEmpty()) name = core::AppTitle.trimmed();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    return folder + u'/' + name + u' ' + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
+}
+
+void Printer::offerPdfFile()
+{
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window) window = QApplication::activeWindow();
+    const QString file = proposedPdfFile(window ? window->windowTitle() : QString(), QDate::currentDate());
+    // The dialog takes only a file it can write: the documents folder may not be there yet.
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const std::unique_ptr<PrintDevice> chosen = printSystem().newDevice();
+    copySetUpTo(*chosen);
+    chosen->setPdfFile(file);
+    // The dialog answers the pointer, whatever the print shows meanwhile.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const bool accepted = printSystem().runDialog(*chosen, window, PrintDialogForm::SetUp);
+    QApplication::restoreOverrideCursor();
+    if (!accepted || chosen->pdfFile().isEmpty()) throw core::Abandoned();
+    layoutBeforeOffer_ = device_->paintDevice()->pageLayout();
+    takeSetUpFrom(*chosen);
+    offeredFile_ = true;
+}
+
+void Printer::endOfferedFile()
+{
+    if (!offeredFile_) return;
+    offeredFile_ = false;
+    setOutputFile(QString());
+    device_->paintDevice()->setPageMargins(layoutBeforeOffer_.margins(), layoutBeforeOffer_.units());
 }
 
 bool Printer::selectPrinter(const QString &name)
@@ -316,10 +372,14 @@ bool Printer::usable() const
 QPainter &Printer::painter()
 {
     if (painter_) return *painter_;
+    // Without a printer on the system, a file to print into is asked for.
+    if (pdfFile_.isEmpty() && printerNames().isEmpty()) offerPdfFile();
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
-    if (!usable() || !p->begin(device_->paintDevice()))
+    if (!usable() || !p->begin(device_->paintDevice())) {
+        endOfferedFile();
         throw core::Error(kPrinterError, QStringLiteral("Printer error"));
+    }
     // From here on the painter draws in twips.
     const double scale = device_->resolution() / kTwipsPerInch;
     p->scale(scale, scale);
@@ -563,6 +623,7 @@ void Printer::EndDoc()
         painter_->end();
         painter_.reset();
     }
+    endOfferedFile();
     CurrentX = 0;
     CurrentY = 0;
 }
@@ -576,6 +637,7 @@ void Printer::KillDoc()
         // A document given up leaves no half-written file behind.
         if (const QString file = device_->pdfFile(); !file.isEmpty()) QFile::remove(file);
     }
+    endOfferedFile();
     pages_.clear();
     CurrentX = 0;
     CurrentY = 0;

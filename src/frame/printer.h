@@ -5,6 +5,10 @@
 // of the document.
 // It prints on a system printer through CUPS, or into a PDF file. It also records what
 // each page of the current (or last) document holds, so that a print can be checked.
+// On a system without a printer, while no PDF file is chosen, a document's first drawing
+// opens the print set-up dialog over the active window with a PDF file proposed; the file
+// chosen there takes that document only, and a cancelled dialog abandons the print
+// (core::Abandoned), which the error guard passes over in silence.
 //
 // Set-up values keep the numbering the print procedures know: orientation 1 portrait,
 // 2 landscape; colour mode 1 monochrome, 2 colour; duplex 1 simplex, 2 long edge, 3 short
@@ -15,6 +19,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -22,6 +27,7 @@
 
 #include <memory>
 
+class QDate;
 class QPainter;
 class QTextDocument;
 
@@ -53,6 +59,9 @@ public:
     bool usable() const;
     // The names of the system's printers.
     static QStringList printerNames();
+    // The PDF file proposed for a print from the window of this title on this day: in the
+    // user's documents folder, named after the title and the date.
+    static QString proposedPdfFile(const QString &windowTitle, const QDate &day);
 
     qint16 Orientation() const;
     void setOrientation(qint16 orientation);
@@ -176,12 +185,21 @@ private:
 
     void copySetUpTo(PrintDevice &dialogDevice) const;
     void takeSetUpFrom(PrintDevice &dialogDevice);
+    // The set-up dialog with a PDF file proposed, for a document that has nothing to print
+    // on; throws core::Abandoned when no file is chosen.
+    void offerPdfFile();
+    // Gives the system printer back the output after a document printed into the offered file.
+    void endOfferedFile();
 
     std::unique_ptr<PrintDevice> device_;
     std::unique_ptr<QPainter> painter_;
     QList<QList<Item>> pages_;
     // The PDF file printed into; empty: the system printer.
     QString pdfFile_;
+    // The file was chosen in the dialog a document without printer opened: for that
+    // document only, on the page layout it had.
+    bool offeredFile_ = false;
+    QPageLayout layoutBeforeOffer_;
     qint16 quality_ = -4;
     qint16 paperSize_ = 9;
     // Reports measure the same labels over and over: the widths of the texts met in the

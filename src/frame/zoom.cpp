@@ -14,31 +14,33 @@ namespace frame {
 namespace {
 
 // The leading dimension at a level; none for a level outside 0 to 6.
-std::optional<double> leadingSize(qint16 level, qint32 monitor, qint32 defaultSize, qint32 step)
+std::optional<double> leadingSize(qint16 level, qint32 monitor, qint32 defaultSize, qint32 step, qint32 least)
 {
     if (level == 0) return monitor;
     if (level >= 1 && level <= 5) return defaultSize + double(level) * step;
-    if (level == 6) return defaultSize;
+    if (level == 6) return least;
     return std::nullopt;
 }
 
 } // namespace
 
 void SizeFormForZoom(QWidget *w, qint32 savedLeft, qint32 defaultHeight, qint32 defaultWidth, double aspect,
-                     qint16 extra)
+                     qint16 extra, qint32 leastHeight, qint32 leastWidth)
 {
+    leastHeight = qMax(leastHeight, defaultHeight);
+    leastWidth = qMax(leastWidth, defaultWidth);
     ResizeOn = true;
     SizingOn = false;
     setNormalState(w);
     FindMonitorOfPoint(roundEven(windowTop(w)), roundEven(windowLeft(w)));
     if (aspect >= kWideAspect) {
         const qint32 step = (MonWidth - defaultWidth) / 6;
-        if (const auto width = leadingSize(ZoomLevel, MonWidth, defaultWidth, step))
+        if (const auto width = leadingSize(ZoomLevel, MonWidth, defaultWidth, step, leastWidth))
             setWindowWidth(w, *width);
         setWindowHeight(w, windowWidth(w) / aspect + kTitleHeight - extra);
     } else {
         const qint32 step = roundEven((MonHeight - defaultHeight) / 6.0);
-        if (const auto height = leadingSize(ZoomLevel, MonHeight, defaultHeight, step))
+        if (const auto height = leadingSize(ZoomLevel, MonHeight, defaultHeight, step, leastHeight))
             setWindowHeight(w, *height);
         const double width = (windowHeight(w) - kTitleHeight + extra) * aspect;
         setWindowWidth(w, width > MonWidth ? double(MonWidth) : width);
@@ -51,9 +53,9 @@ void SizeFormForZoom(QWidget *w, qint32 savedLeft, qint32 defaultHeight, qint32 
     }
     // Pixel rounding may put a designed size a fraction of a pixel below itself.
     const double slack = 7.5;
-    if (windowHeight(w) + slack < defaultHeight || windowWidth(w) + slack < defaultWidth) {
-        setWindowHeight(w, defaultHeight);
-        setWindowWidth(w, defaultWidth);
+    if (windowHeight(w) + slack < leastHeight || windowWidth(w) + slack < leastWidth) {
+        setWindowHeight(w, leastHeight);
+        setWindowWidth(w, leastWidth);
     }
     ResizeOn = true;
     SizingOn = true;

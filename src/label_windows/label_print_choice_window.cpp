@@ -8,6 +8,7 @@
 #include "db/stock_records.h"
 #include "frame/error_guard.h"
 #include "frame/frame.h"
+#include "frame/numbers.h"
 #include "label_windows/neck_label_state.h"
 #include "stock/window_parts.h"
 
@@ -15,12 +16,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace labels {
 
@@ -161,10 +164,8 @@ void Fmirl51::buildControls()
     btnImpPVNL = stock::plainButton(this, "btnImpPVNL");
     btnImpPVWL = stock::plainButton(this, "btnImpPVWL");
     btnAbandonner = stock::plainButton(this, "btnAbandonner");
-    // A page count is a whole number: nothing else can be typed.
     const auto pageBox = [this](const char *name) {
-        QLineEdit *box = stock::textBox(this, name, 2);
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), box));
+        QLineEdit *box = stock::textBox(this, name, 8);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(core::px(600));
         box->setText(QStringLiteral("1"));
@@ -256,30 +257,32 @@ void Fmirl51::setTips()
 
 qint32 Fmirl51::pageCount(const QLineEdit *box)
 {
-    return qBound(1, box->text().trimmed().toInt(), kMostPages);
+    // A page-count variable holds 16 bits.
+    return qBound<qint32>(std::numeric_limits<qint16>::min(), frame::storedNumber(box->text()), kMostPages);
 }
 
 void Fmirl51::pageCountChanged(QLineEdit *box, QLabel *after)
 {
-    const QString text = box->text().trimmed();
-    bool whole = false;
-    const qint32 v = text.toInt(&whole);
-    // Only a whole number from 1 to 10 stays: anything else becomes the nearest of them.
-    if (!whole || v < 1) {
-        box->setText(QStringLiteral("1"));
+    const QString text = box->text();
+    const double v = frame::leadingNumber(text);
+    if (v <= 1) {
+        bool number = false;
+        QLocale::c().toDouble(text.trimmed(), &number);
+        if (v == 0 || !number) {
+            box->setText(QStringLiteral("1"));
+            return;
+        }
+        after->setText(res("Fmirl512826lab", "Page"));
         return;
     }
-    if (v > kMostPages) {
-        box->setText(QString::number(kMostPages));
-        return;
-    }
-    after->setText(v == 1 ? res("Fmirl512826lab", "Page") : res("Fmirl512828lab", "Pages"));
+    after->setText(res("Fmirl512828lab", "Pages"));
+    if (v > kMostPages) box->setText(QString::number(kMostPages));
 }
 
 void Fmirl51::step(QLineEdit *box, qint32 by)
 {
-    const qint32 v = pageCount(box) + by;
-    if (v >= 1 && v <= kMostPages) box->setText(QString::number(v));
+    const double v = frame::leadingNumber(box->text());
+    if ((by < 0 && v > 1) || (by > 0 && v < kMostPages)) box->setText(QString::number(v + by));
 }
 
 void Fmirl51::choose(const char *choice)

@@ -47,15 +47,18 @@ public:
     QTimer *Timer1 = nullptr;
     frame::Frame *frame = nullptr;
 
-    // The page count a box holds: a whole number from 1 to 10.
+    // The page count a box holds: the number its text starts with ("." as decimal point, 0
+    // without one), rounded halves to even, at most 10.
     static qint32 pageCount(const QLineEdit *box);
 
 private:
     void buildControls();
     void setTexts();
     void setTips();
-    // Keeps the box on a whole number from 1 to 10 and names pages after it.
+    // Puts "1" in place of a text that is no number or starts with 0, "10" in place of a
+    // number above 10, and names pages after the number.
     void pageCountChanged(QLineEdit *box, QLabel *after);
+    // "-" and "+": one page less above 1, one more below 10.
     void step(QLineEdit *box, qint32 by);
     void choose(const char *choice);
     void Timer1_Timer();

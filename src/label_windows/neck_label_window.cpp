@@ -15,6 +15,7 @@
 #include "frame/frame.h"
 #include "frame/message_box.h"
 #include "frame/printer.h"
+#include "frame/window_geometry.h"
 #include "label_windows/label_print.h"
 #include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -156,6 +155,8 @@ void Fmirl52::buildControls()
     mshFlex->setSelectionMode(QAbstractItemView::SingleSelection);
     mshFlex->verticalHeader()->hide();
     mshFlex->horizontalHeader()->setStretchLastSection(false);
+    // The columns share the grid's whole width at every sizing: nothing to scroll to.
+    mshFlex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mshFlex->setIconSize(QSize(16, 16));
     mshFlex->setItemDelegateForColumn(0, new CentredMark(mshFlex));
     mshFlex->installEventFilter(this);
@@ -243,19 +244,14 @@ bool Fmirl52::eventFilter(QObject *watched, QEvent *event)
 
 void Fmirl52::sizeColumns()
 {
-    const int width = mshFlex->viewport()->width();
-    // The narrow columns keep their share of the width, yet never cut their heading.
-    const QHeaderView *header = mshFlex->horizontalHeader();
-    const auto heading = [this, header](int column) {
-        const QTableWidgetItem *item = mshFlex->horizontalHeaderItem(column);
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        return (item ? QFontMetrics(header->font()).horizontalAdvance(item->text()) : 0) + 4 * margin;
-    };
-    const int mark = qMax(qRound(width / 25.85), heading(0));
-    const int count = qMax(qRound(width / 12.68), heading(2));
+    // Shares of the grid's width, in twips: the mark and the count a fixed part each, the
+    // description the rest; a heading wider than its column is cut.
+    const double width = core::twips(mshFlex->width());
+    const int mark = core::px(frame::roundEven(width / 25.85));
+    const int count = core::px(frame::roundEven(width / 12.68));
     mshFlex->setColumnWidth(0, mark);
     mshFlex->setColumnWidth(2, count);
-    mshFlex->setColumnWidth(1, width - mark - count);
+    mshFlex->setColumnWidth(1, mshFlex->width() - mark - count);
 }
 
 bool Fmirl52::confirmRepeat()

@@ -32,7 +32,7 @@ frame::FrameSpec supportBoxSpec()
 
 BteHotLin::BteHotLin(QWidget *parent) : InfoBox(QStringLiteral("BteHotLin"), supportBoxSpec(), 1009, parent)
 {
-    setWindowTitle(QStringLiteral("HotLine"));
+    setWindowTitle(core::ResString(QStringLiteral("BteHotLin0100tit")));
     btnFermer->setDefault(true);
     imgLigne = new QFrame(this);
     imgLigne->setObjectName(QStringLiteral("imgLigne"));

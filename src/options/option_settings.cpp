@@ -90,8 +90,13 @@ QList<Guarded> GuardedByRights(const QString &rights)
 
 bool StartZoomAccepted(const QString &text)
 {
-    return !(QString::compare(text, QLatin1String("4")) > 0 ||
-             QString::compare(text, QLatin1String("1")) < 0);
+    const QString level = text.trimmed();
+    if (level.isEmpty()) return false;
+    for (const QChar c : level) {
+        if (c < u'0' || c > u'9') return false;
+    }
+    const int value = level.toInt();
+    return value >= 1 && value <= 4;
 }
 
 void SaveOptions(const OptionsDraft &given)

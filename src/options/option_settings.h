@@ -49,8 +49,8 @@ enum class Guarded {
 };
 QList<Guarded> GuardedByRights(const QString &rights);
 
-// The start-up zoom entry is taken when it sorts, character by character, from "1" to "4":
-// exactly "4", or text beginning with 1, 2 or 3.
+// The start-up zoom entry is taken when, blanks around it left aside, it is a whole number
+// from 1 to 4, written in digits alone: the zoom levels the start-up window knows.
 bool StartZoomAccepted(const QString &text);
 
 // What the window's OK hands to the save. An empty optional is an option whose control

@@ -153,7 +153,7 @@ void fillLine(const QSqlQuery &q, db::EtatLine &line, LineFields fields)
         putField(line.FouNom, q.value(FouNom).toString(), true);
         line.Fou_Id = q.value(Fou_Id).toInt();
     }
-    line.QtéCnt = q.value(QtéCnt).toInt();
+    line.QtéCnt = db::bottleCount(q.value(QtéCnt));
     line.PrixUn = q.value(PrixUn).toDouble(); // no price reads as 0
     line.PrixUV = q.value(PrixUV).toDouble();
     line.Sol_Id = q.value(Sol_Id).toInt();
@@ -174,10 +174,10 @@ LineFields lineFields(const CriteriaReportCriteria &c)
 CriteriaReportStatement criteriaReportStatement(const CriteriaReportCriteria &c)
 {
     const int language = db::languageIndex(c.language);
-    const QString catLang = QStringLiteral("IFNULL(%1, Categ.CatLib)")
-                                .arg(db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language));
-    const QString cntLang = QStringLiteral("IFNULL(%1, Cont.CntLib)")
-                                .arg(db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language));
+    const QString catLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language),
+                                            QStringLiteral("Categ.CatLib"));
+    const QString cntLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language),
+                                            QStringLiteral("Cont.CntLib"));
     const bool stock = c.kind == Kind::Stock;
     const bool entries = c.kind == Kind::Entries;
     // The stock line that lends its prices and id: the line itself, or the movement's.

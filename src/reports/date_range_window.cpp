@@ -12,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/message_box.h"
 #include "frame/window_helpers.h"
+#include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
 #include "reports/date_range.h"
 #include "reports/report_period.h"
@@ -264,6 +265,8 @@ void Fmirl8::btnValider_Click()
         // The period keeps its own day numbers; the drinking-window bounds stay as they are.
         const double first = db::toDayNumber(DateFrom);
         const double last = db::toDayNumber(DateTo);
+        // A new report starts without the neck labels chosen in the last one.
+        labels::ResetCollarSelection();
         if (modeIn("12T")) {
             stock::openStockList(stock::EtatMode, first, last);
         } else {

@@ -58,7 +58,7 @@ BteAvert::BteAvert(StockListPrint print, QWidget *parent) : QDialog(parent), pri
     core::FormCode = kName;
     core::HelpCtx = 1004;
     // The caption is the same in every language.
-    setWindowTitle(QStringLiteral("Impression..."));
+    setWindowTitle(core::ResString(QStringLiteral("BteAvert0300tit")));
     setTexts();
     imgChkRec->setPixmap(UCheck->pixmap());
     imgOptPor->setPixmap(FOpt->pixmap());

@@ -99,15 +99,16 @@ MovementReportStatement movementReportStatement(const MovementReportCriteria &c)
     const QString cntLang = db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language);
     const QString tsrLang = db::withLanguageSuffix(QStringLiteral("TypSor.TSrLib"), language);
 
-    QString sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, IFNULL(%1, Categ.CatLib), App.AppLib, "
-                                 "Cru.CruLib, Mill.MilLib, IFNULL(%2, Cont.CntLib), M.QtéCnt, M.PrixUn, ")
-                      .arg(catLang, cntLang);
+    QString sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, %1, App.AppLib, "
+                                 "Cru.CruLib, Mill.MilLib, %2, M.QtéCnt, M.PrixUn, ")
+                      .arg(db::labelOrBase(catLang, QStringLiteral("Categ.CatLib")),
+                           db::labelOrBase(cntLang, QStringLiteral("Cont.CntLib")));
     if (c.exits) {
         sql +=
             QStringLiteral("IFNULL(M.PrixUV, 0), Art.ArtLib, Titre.TitLib, IFNULL(Solde.Sol_Id, 0), M.Date, "
-                           "M.Dat1, M.Dat2, M.MvS_Id, Solde.Empl, IFNULL(%1, TypSor.TSrLib), M.TSr_Id, "
+                           "M.Dat1, M.Dat2, M.MvS_Id, Solde.Empl, %1, M.TSr_Id, "
                            "IFNULL(CmtSor.CSr_Id, 0), CmtSor.CSrtxt FROM Sortie AS M")
-                .arg(tsrLang);
+                .arg(db::labelOrBase(tsrLang, QStringLiteral("TypSor.TSrLib")));
     } else {
         sql +=
             QStringLiteral("IFNULL(Solde.PrixUV, 0), Art.ArtLib, Titre.TitLib, IFNULL(Solde.Sol_Id, 0), "

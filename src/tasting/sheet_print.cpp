@@ -299,6 +299,9 @@ void PrintSheetNow(const SheetModel &sheet)
             PrintDegSheet(printer, sheet);
             printed = true;
             giveUp.dismiss();
+        } catch (const core::Abandoned &) {
+            // No file chosen to print into: nothing printed, nothing to say.
+            return;
         } catch (const core::Error &e) {
             if (e.number() != kPrinterError) throw;
         }

@@ -24,8 +24,8 @@ inline constexpr QChar kUntickedMark = QChar(u'\u2610');
 void PrintDegSheet(frame::Printer &printer, const SheetModel &sheet);
 
 // The print of a tasting window's Print button: the sheet on the program's printer; a
-// message when there is no printer to print on, or when the printer fails, and nothing
-// half-printed is kept.
+// message when the printer fails, and nothing half-printed is kept. Without a printer, the
+// print goes into the file the user chooses, and does nothing more when none is chosen.
 void PrintSheetNow(const SheetModel &sheet);
 
 } // namespace tasting

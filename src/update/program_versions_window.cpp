@@ -97,6 +97,7 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
         lblSelect->setText(text("2360lab"));
         btnVersAnt->setEnabled(true);
     } else {
+        if (lstVers->count() == 0) lblSelect->setText(text("2552lab"));
         btnVersAnt->setEnabled(false);
     }
     connect(lstVers, &QListWidget::itemClicked, this, [this] { btnVersAnt->setEnabled(true); });
@@ -116,9 +117,6 @@ void FmirlS::done(int result)
 void FmirlS::FillVersionList()
 {
     lstVers->clear();
-    // The program the system installed is always there to go back to.
-    auto *installed = new QListWidgetItem(text("7032lab"), lstVers);
-    installed->setData(Qt::UserRole, QString());
     const QStringList versions = InstalledVersions();
     for (const QString &v : versions) {
         auto *item = new QListWidgetItem(v, lstVers);
@@ -152,9 +150,10 @@ void FmirlS::ReplaceExeInUse()
     core::Handle(QStringLiteral("FmirlS"), QStringLiteral("ReplaceExeInUse"), [this] {
         core::MsgTitle.clear();
         core::ErrStep = QStringLiteral("Sub Remplacement de l'exe en cours");
+        // Without a version selected (after a purge), the program the system installed,
+        // which came before every version, is the one to go back to.
         const QListWidgetItem *item = lstVers->currentItem();
-        if (!item || !item->isSelected()) return;
-        const QString version = item->data(Qt::UserRole).toString();
+        const QString version = item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
         QString why;
         // A version runs only whole as its publisher signed it; else the running one stays.
         if ((!version.isEmpty() && VerifiedProgram(version, &why).isEmpty()) || !ChooseVersion(version)) {

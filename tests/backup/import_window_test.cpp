@@ -157,8 +157,15 @@ private Q_SLOTS:
         });
         QCOMPARE(read, QStringLiteral("7"));
         QCOMPARE(done, QStringLiteral("4"));
-        for (const auto &s : mirltest::shownWindows())
+        QStringList questions;
+        for (const auto &s : mirltest::shownWindows()) {
             QVERIFY2(!s.duringTransaction, qPrintable(s.name));
+            // The import's questions carry its caption, in the interface language.
+            if (QStringList{"ChoixCli", "ChoixDev", "LibErr"}.contains(s.name))
+                questions << s.name + u' ' + s.caption;
+        }
+        QCOMPARE(questions,
+                 (QStringList{"ChoixCli Importation", "ChoixDev Importation", "LibErr Importation"}));
 
         // Known wine: its stock line takes the bottles.
         QCOMPARE(count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}),

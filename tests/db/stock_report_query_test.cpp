@@ -294,7 +294,8 @@ private Q_SLOTS:
         const db::EtatLine &third = lineOf(3);
         QCOMPARE(third.CruLib.trimmed(), QStringLiteral("Solaia"));
         QCOMPARE(third.TerLib.trimmed(), QStringLiteral("Toscane"));
-        QCOMPARE(third.LibCat.trimmed(), QString()); // blank French label
+        // A blank French label gives way to the base label.
+        QCOMPARE(third.LibCat.trimmed(), QStringLiteral("Rosé"));
         QCOMPARE(third.ClaLib.trimmed(), QString()); // "."
         QCOMPARE(third.PrixUn, 8.0);
         QCOMPARE(third.Empl.trimmed(), QStringLiteral("Armoire"));

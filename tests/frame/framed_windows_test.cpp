@@ -126,8 +126,8 @@ private Q_SLOTS:
 
     void errorWindowPrintFailureIsShown()
     {
-        if (!frame::Printer::printerNames().isEmpty()) return; // a system with printers prints
-        frame::Printer::current().setOutputFile(QString());
+        frame::Printer::current().setOutputFile(mirltest::programFolder() +
+                                                QStringLiteral("missing/folder/error.pdf"));
         mirltest::whenShown(QStringLiteral("Fmirl20"), [](QWidget *w) {
             QTest::mouseClick(qobject_cast<core::Fmirl20 *>(w)->btnPrint, Qt::LeftButton);
             qobject_cast<QDialog *>(w)->reject();

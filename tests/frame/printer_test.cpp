@@ -12,9 +12,14 @@
 #include "frame/printer_setup.h"
 #include "stock/stock_list_state.h"
 
+#include <QDate>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTest>
 
 using frame::Printer;
@@ -110,12 +115,85 @@ private Q_SLOTS:
         QCOMPARE(p.Height(), 11906);
     }
 
-    void noPrinterIsAnError()
+    // The file proposed for a print without printer: in the documents folder, named after
+    // the window and the day, with nothing a file name cannot hold.
+    void theProposedFileIsNamedAfterTheWindow_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a title") << "Stock au 18/12/2026   Jean Martin   EUR"
+                                 << "Stock au 18 12 2026 Jean Martin EUR 2026-12-19.pdf";
+        QTest::newRow("separators and marks") << "Cave: \"A|B\" <*?>\tx"
+                                              << "Cave A B x 2026-12-19.pdf";
+        QTest::newRow("dots at either end") << "...Printing..."
+                                            << "Printing 2026-12-19.pdf";
+        QTest::newRow("no title") << ""
+                                  << "Mirl V08.05 2026-12-19.pdf";
+    }
+    void theProposedFileIsNamedAfterTheWindow()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(folder.startsWith(QDir::homePath()));
+        QCOMPARE(Printer::proposedPdfFile(title, QDate(2026, 12, 19)), folder + u'/' + name);
+    }
+
+    // A print on a system without printer, while no file is chosen, asks where to print:
+    // the set-up dialog proposes a PDF file, which takes that document only; cancelled, the
+    // print is abandoned and leaves no file.
+    void withoutAPrinterAFileIsProposed_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void withoutAPrinterAFileIsProposed()
+    {
+        QFETCH(bool, accepted);
+        QVERIFY(Printer::printerNames().isEmpty());
+        QDialog owner;
+        owner.setWindowTitle(QStringLiteral("Livre de cave"));
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        const QString proposed = Printer::proposedPdfFile(owner.windowTitle(), QDate::currentDate());
+        bool pdfProposed = false;
+        mirltest::whenShown(QStringLiteral("Dial1"), [&](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            pdfProposed = dialog->printer()->outputFormat() == QPrinter::PdfFormat &&
+                          dialog->printer()->outputFileName() == proposed && dialog->parentWidget() == &owner;
+            if (accepted)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        Printer p;
+        p.setOutputFile(QString());
+        if (accepted) {
+            p.Print(QStringLiteral("Cave de Mirl"));
+            QCOMPARE(p.outputFile(), proposed);
+            p.EndDoc();
+            QCOMPARE(pdfPages(proposed), 1);
+            // The next print asks again.
+            QVERIFY(p.outputFile().isEmpty());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(core::Abandoned, p.Print(QStringLiteral("Cave de Mirl")));
+            QCOMPARE(p.Page(), 0);
+            QVERIFY(!QFile::exists(proposed));
+        }
+        QVERIFY(pdfProposed);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QFile::remove(proposed);
+    }
+
+    // A file that cannot be written is a printer error.
+    void aFileThatCannotBeWrittenIsAnError()
     {
         Printer p;
-        if (!Printer::printerNames().isEmpty()) return; // a system with printers prints
-        p.setOutputFile(QString());
+        p.setOutputFile(mirltest::programFolder() + QStringLiteral("missing/folder/page.pdf"));
         QVERIFY_THROWS_EXCEPTION(core::Error, p.Print(QStringLiteral("x")));
+        QCOMPARE(mirltest::shownWindows().size(), 0);
     }
 
     void margins_data()

@@ -1,5 +1,5 @@
 // The print choice of the neck-label window: the choice "0" at each opening, what each
-// button leaves, and the page-count boxes that hold whole numbers from 1 to 10 only.
+// button leaves, and the page-count boxes that keep a number up to 10 and give its pages.
 
 #include "exit_driver.h"
 #include "support/test_main.h"
@@ -92,35 +92,56 @@ private Q_SLOTS:
         QCOMPARE(labels::BlankLabelPages, labelPages);
     }
 
-    // What the user types into a page-count box: whole numbers from 1 to 10 stay, anything
-    // else is refused.
-    void pageCountsRefuseWhatIsNotOne_data()
+    // What the user types into a page-count box, key by key: a text that is no number or
+    // starts with 0 becomes "1", a number above 10 becomes "10", anything else stays; the
+    // page count is its leading number rounded halves to even.
+    void pageCountsFollowTheTypedNumber_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<qint32>("pages");
         QTest::newRow("a page count") << "7"
-                                      << "7";
+                                      << "7"
+                                      << "Pages" << 7;
         QTest::newRow("ten") << "10"
-                             << "10";
+                             << "10"
+                             << "Pages" << 10;
         QTest::newRow("above ten") << "15"
-                                   << "10";
+                                   << "10"
+                                   << "Pages" << 10;
         QTest::newRow("zero") << "0"
-                              << "1";
+                              << "1"
+                              << "Page" << 1;
         QTest::newRow("emptied") << ""
-                                 << "1";
+                                 << "1"
+                                 << "Page" << 1;
         QTest::newRow("letters") << "abc"
-                                 << "1";
+                                 << "1"
+                                 << "Page" << 1;
+        QTest::newRow("one then letters") << "1abc"
+                                          << "1"
+                                          << "Page" << 1;
         QTest::newRow("a number then letters") << "3abc"
-                                               << "3";
-        QTest::newRow("negative") << "-3"
-                                  << "3";
-        QTest::newRow("a fraction") << "2.5"
-                                    << "10";
+                                               << "3abc"
+                                               << "Pages" << 3;
+        QTest::newRow("two and a half") << "2.5"
+                                        << "2.5"
+                                        << "Pages" << 2;
+        QTest::newRow("three and a half") << "3.5"
+                                          << "3.5"
+                                          << "Pages" << 4;
+        // The minus alone is no number: it becomes "1", and the 3 typed after it "13".
+        QTest::newRow("a minus typed first") << "-3"
+                                             << "10"
+                                             << "Pages" << 10;
     }
-    void pageCountsRefuseWhatIsNotOne()
+    void pageCountsFollowTheTypedNumber()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, label);
+        QFETCH(qint32, pages);
         inChoice([&](labels::Fmirl51 &w) {
             click(&w, w.txtNbPVNL);
             w.txtNbPVNL->selectAll();
@@ -128,9 +149,24 @@ private Q_SLOTS:
             // The emptied box holds "1" again, which the typing replaces.
             typePages(w, w.txtNbPVNL, typed);
             QCOMPARE(w.txtNbPVNL->text(), kept);
+            QCOMPARE(w.lblPCol->text(), label);
             mirltest::clickButton(&w, QStringLiteral("btnImpPVNL"));
         });
-        QCOMPARE(labels::BlankCollarPages, kept.toInt());
+        QCOMPARE(labels::BlankCollarPages, pages);
+    }
+
+    // A minus put before a number stays, and names one page.
+    void aNegativeNumberStays()
+    {
+        inChoice([](labels::Fmirl51 &w) {
+            typePages(w, w.txtNbPVNL, QStringLiteral("3"));
+            QTest::keyClick(w.txtNbPVNL, Qt::Key_Home);
+            QTest::keyClick(w.txtNbPVNL, Qt::Key_Minus);
+            QCOMPARE(w.txtNbPVNL->text(), QStringLiteral("-3"));
+            QCOMPARE(w.lblPCol->text(), QStringLiteral("Page"));
+            mirltest::clickButton(&w, QStringLiteral("btnImpPVNL"));
+        });
+        QCOMPARE(labels::BlankCollarPages, -3);
     }
 
     void minusAndPlusStayWithinOneToTen_data()
@@ -150,6 +186,12 @@ private Q_SLOTS:
         QTest::newRow("minus at one") << "1"
                                       << "btnPVWLM"
                                       << "1";
+        QTest::newRow("plus on a fraction") << "2.5"
+                                            << "btnPVWLP"
+                                            << "3.5";
+        QTest::newRow("minus on a fraction") << "2.5"
+                                             << "btnPVWLM"
+                                             << "1.5";
     }
     void minusAndPlusStayWithinOneToTen()
     {

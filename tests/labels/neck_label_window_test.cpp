@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/selection.h"
 #include "core/settings.h"
+#include "core/twips.h"
 #include "label_windows/neck_label_lines.h"
 #include "label_windows/neck_label_state.h"
 #include "label_windows/neck_label_window.h"
@@ -19,9 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -199,6 +200,31 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
     }
 
+    // At every sizing the mark and the count take a fixed share of the grid's width and the
+    // description the rest, whatever their headings: at 10260 twips, 397, 9054 and 809.
+    void theColumnsShareTheGridsWidth_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::newRow("10260 twips") << 10260 << QList<int>{397, 9054, 809};
+        QTest::newRow("15000 twips") << 15000 << QList<int>{580, 13237, 1183};
+    }
+    void theColumnsShareTheGridsWidth()
+    {
+        QFETCH(int, grid);
+        QFETCH(QList<int>, columns);
+        labels::CollarSols = {0, cellar::kPalmer2015};
+        labels::CollarEnts = {0, 0};
+        labels::CollarNoAdd = true;
+        inWindow([&](labels::Fmirl52 &w) {
+            w.mshFlex->resize(core::px(grid), w.mshFlex->height());
+            QCOMPARE(w.mshFlex->columnWidth(0), core::px(columns.at(0)));
+            QCOMPARE(w.mshFlex->columnWidth(2), core::px(columns.at(2)));
+            QCOMPARE(w.mshFlex->columnWidth(1),
+                     core::px(grid) - core::px(columns.at(0)) - core::px(columns.at(2)));
+        });
+    }
+
     // Double clicks tick and untick a row and change its count; select and deselect all
     // change the ticks and leave the counts.
     void ticksAndCounts()
@@ -208,12 +234,6 @@ private Q_SLOTS:
         labels::CollarNoAdd = true;
         inWindow([](labels::Fmirl52 &w) {
             QVERIFY(w.isVisible());
-            // The narrow columns show their headings whole.
-            for (int c : {0, 2}) {
-                const QFontMetrics fm(w.mshFlex->horizontalHeader()->font());
-                QVERIFY(w.mshFlex->columnWidth(c) >
-                        fm.horizontalAdvance(w.mshFlex->horizontalHeaderItem(c)->text()));
-            }
             QVERIFY(w.rowSelected(0) && w.rowSelected(1));
             doubleClick(w, 0, 1);
             QVERIFY(!w.rowSelected(0));

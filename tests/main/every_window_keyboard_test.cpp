@@ -10,6 +10,7 @@
 #include "support/ui_driver.h"
 
 #include "core/texts.h"
+#include "frame/printer.h"
 #include "main/window_table.h"
 
 #include <QAbstractButton>
@@ -250,6 +251,8 @@ QStringList visitEveryWindow(const QString &language, const std::function<QStrin
     mirltest::useLanguage(language);
     core::ClearSharedTexts();
     core::LoadSharedTexts();
+    // What prints goes into a file: the system's print dialog is not one of the windows.
+    frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("visit.pdf"));
     const std::unique_ptr<mainwin::Fmirl1> main = makeMainWindow(true);
     QStringList faults;
     for (const QString &name : mainwin::windowNames()) {

@@ -27,6 +27,7 @@
 #include "db/open_all_tables.h"
 #include "db/racks.h"
 #include "frame/frame.h"
+#include "frame/printer.h"
 #include "frame/window_helpers.h"
 #include "main/window_table.h"
 #include "stock/rekey_state.h"
@@ -291,6 +292,8 @@ protected:
         core::LoadSharedTexts();
         // The recipe boxes' colour, which the start reads once the data file is open.
         core::EditBgColor = core::SettingGet(QStringLiteral("EditBGC"), QStringLiteral("12648447"));
+        // What prints goes into a file: the system's print dialog is not one of the windows.
+        frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("visit.pdf"));
         QString window;
         QStringList missing;
         const auto warning = core::callbacks::askAboutMissingText;

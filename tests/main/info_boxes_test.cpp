@@ -156,6 +156,25 @@ private Q_SLOTS:
         QCOMPARE(core::HelpCtx, 1001);
     }
 
+    // The support box is titled in the interface language.
+    void supportBoxTitle_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("French") << "French"
+                                << "HotLine";
+        QTest::newRow("English") << "English"
+                                 << "Support line";
+    }
+    void supportBoxTitle()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        mirltest::useLanguage(language);
+        mainwin::BteHotLin box;
+        QCOMPARE(box.windowTitle(), title);
+    }
+
     void supportBoxMailLink()
     {
         core::InfoBullesOn = true;

@@ -219,7 +219,7 @@ private Q_SLOTS:
 
     void okWithoutAPrinterStoresNothing()
     {
-        if (!Printer::printerNames().isEmpty()) QSKIP("this system has a printer");
+        QVERIFY(Printer::printerNames().isEmpty());
         Printer::current().setOutputFile(QString());
         FmirlD w;
         open(w);
@@ -227,11 +227,15 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlD1312mes"))});
         QCOMPARE(stored("PrinterTop"), QStringLiteral("<none>"));
-        // The print itself tells the same, and the program goes on.
+        // The print itself asks for a file to print into; cancelled, it says nothing, and the
+        // program goes on.
         mirltest::clearShownWindows();
         QTest::mouseClick(w.btnImprimer, Qt::LeftButton);
-        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlD1312mes"))});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().name, QStringLiteral("Dial1"));
+        QVERIFY(mirltest::shownMessages().isEmpty());
         QVERIFY(w.isVisible());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void aLaterPrintFollowsTheMargins()

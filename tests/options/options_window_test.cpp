@@ -11,7 +11,9 @@
 #include "core/settings.h"
 #include "core/texts.h"
 #include "db/connection.h"
+#include "frame/frame.h"
 #include "frame/state_picture.h"
+#include "frame/window_geometry.h"
 #include "options/option_settings.h"
 #include "options/options_window.h"
 #include "stock/entry_state.h"
@@ -32,6 +34,12 @@ using frame::PicState;
 using options::FmirlE;
 
 namespace {
+
+// The desktop of these tests: one monitor of 1920 x 1080 pixels (28800 x 16200 twips).
+const bool g_desktop = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MIRL_SOURCE_DIR "/tests/main/screen.json");
+    return true;
+}();
 
 // The option keys the window reads.
 const QStringList kOptionKeys = {
@@ -575,10 +583,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("storedAs");
-        for (const char *ok : {"4", "1", "2", "3", "10", "2.5", "3x"})
+        // Only a whole number from 1 to 4, blanks around it left aside: the start-up window
+        // knows no other zoom level.
+        for (const char *ok : {"4", "1", "2", "3"})
             QTest::newRow(ok) << QString::fromLatin1(ok) << true << QString::fromLatin1(ok);
         QTest::newRow("3 and a space") << "3 " << true << "3";
-        for (const char *refused : {"", "0", "5", "9", "40", "4 ", " 2", "a"})
+        QTest::newRow("4 and a space") << "4 " << true << "4";
+        QTest::newRow("a space and 2") << " 2" << true << "2";
+        for (const char *refused : {"", "0", "5", "9", "40", "10", "2.5", "3x", "+3", "-1", "a", "  "})
             QTest::newRow(qPrintable(QStringLiteral("refused '%1'").arg(QLatin1String(refused))))
                 << QString::fromLatin1(refused) << false << QString();
     }
@@ -605,6 +617,32 @@ private Q_SLOTS:
                      QStringList{core::ResString(QStringLiteral("FmirlE0272mes"))});
             QCOMPARE(optionSettings(), was);
         }
+    }
+
+    // The zoom levels count from the window's default size 10905 x 6660, whatever room its
+    // controls took in the language shown: at level 3 on a monitor 16200 twips high the
+    // window is 11430 high and (11430 - 450) x 1.7560386 wide, at opening and once chosen.
+    void aZoomLevelSizesTheWindowFromItsDefaultSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("French, at opening") << "French" << false;
+        QTest::newRow("French, once chosen") << "French" << true;
+        QTest::newRow("German, at opening") << "German" << false;
+    }
+    void aZoomLevelSizesTheWindowFromItsDefaultSize()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, chosen);
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().height() * 15, 16200);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        store("FmirlESR", chosen ? "6" : "3");
+        FmirlE w;
+        open(w);
+        if (chosen) w.frame->SR[3]->trigger();
+        QCOMPARE(frame::windowHeight(&w), 11430.0);
+        QVERIFY(qAbs(frame::windowWidth(&w) - (11430 - 450) * 1.7560386473429952) <= 7.5);
     }
 
     void aFailedWriteWritesNothing()

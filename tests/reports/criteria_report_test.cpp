@@ -7,6 +7,7 @@
 #include "support/test_main.h"
 
 #include "core/texts.h"
+#include "db/connection.h"
 #include "db/stamp.h"
 #include "reports/criteria_report.h"
 
@@ -123,6 +124,42 @@ private Q_SLOTS:
         c.wine = QStringLiteral("L#Enclos");
         // Listed though it has no classification, its name shown with its apostrophe.
         QCOMPARE(lines(c), QStringList{"L'Enclos 2020 7"});
+    }
+
+    // A colour or container label of the interface language that is blank gives way to
+    // the base label.
+    void aBlankLabelOfTheLanguageShowsTheBaseLabel()
+    {
+        db::exec(QStringLiteral("UPDATE Categ SET CatLibC = '   '"));
+        db::exec(QStringLiteral("UPDATE Cont SET CntLibC = '  ' WHERE Cnt_Id = ?"), {cellar::kBottle});
+        CriteriaReportCriteria c = martin();
+        c.language = QStringLiteral("Catalan");
+        c.order[0] = Criterion::Container;
+        QVector<db::EtatLine> out;
+        reports::appendCriteriaReport(c, out);
+        QStringList shown;
+        for (const db::EtatLine &l : out)
+            shown << l.LibCat.trimmed() + u' ' + l.LibCnt.trimmed();
+        QCOMPARE(shown, (QStringList{"Rouge Bouteille", "Rouge Bouteille", "Rouge Magnum"}));
+    }
+
+    // A quantity stored with a half counts its bottles halves to even.
+    void aStoredHalfBottleCountsToEven_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("two and a half") << 2.5 << "Solaia 2020 2";
+        QTest::newRow("three and a half") << 3.5 << "Solaia 2020 4";
+    }
+    void aStoredHalfBottleCountsToEven()
+    {
+        QFETCH(double, stored);
+        QFETCH(QString, line);
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ? WHERE Sol_Id = ?"),
+                 {stored, cellar::kSolaia2020});
+        CriteriaReportCriteria c = martin();
+        c.wine = QStringLiteral("Solaia");
+        QCOMPARE(lines(c), QStringList{line});
     }
 
     void movementsOfThePeriodOncePerMovement_data()

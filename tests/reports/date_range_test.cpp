@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/texts.h"
 #include "db/stamp.h"
+#include "label_windows/neck_label_state.h"
 #include "main/window_table.h"
 #include "reports/date_range_window.h"
 #include "reports/report_period.h"
@@ -40,6 +41,8 @@ class TestDateRange : public QObject
 
     QStringList opened_;
     double from_ = 0, to_ = 0;
+    // The neck-label selection when the report window opened: stock lines, then entries.
+    QList<QVector<qint32>> collars_;
 
 private Q_SLOTS:
     void init()
@@ -51,6 +54,7 @@ private Q_SLOTS:
             const QString n = QLatin1String(name);
             mainwin::replaceWindow(n, [this, n] {
                 opened_ << n + u' ' + stock::EtatMode;
+                collars_ = {labels::CollarSols, labels::CollarEnts};
                 from_ = reports::PeriodFrom;
                 to_ = reports::PeriodTo;
             });
@@ -188,6 +192,33 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(w.txtDtDu->text(), QStringLiteral("01/01/2024"));
         QCOMPARE(w.txtDtAu->text(), QStringLiteral("31/01/2024"));
+    }
+
+    // Each Validate cuts the neck-label selection to its one empty element before the
+    // report window opens, whichever window that is.
+    void aValidateEmptiesTheNeckLabelSelection_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("entries: the stock list") << "1"
+                                                 << "Fmirl5 1";
+        QTest::newRow("by criteria: the criteria") << "3"
+                                                   << "Fmirl6 3";
+    }
+    void aValidateEmptiesTheNeckLabelSelection()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, opened);
+        stock::EtatMode = mode;
+        reports::Fmirl8 w;
+        showWindow(&w);
+        for (int i = 0; i < 2; ++i) {
+            labels::CollarSols = {0, cellar::kPalmer2015, cellar::kSolaia2020};
+            labels::CollarEnts = {0, 0, 7};
+            click(&w, w.btnValider);
+            QCOMPARE(collars_, (QList<QVector<qint32>>{{0}, {0}}));
+        }
+        QCOMPARE(opened_, (QStringList{opened, opened}));
     }
 };
 MIRL_TEST_CLASS(TestDateRange)

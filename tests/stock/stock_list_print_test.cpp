@@ -18,6 +18,8 @@
 #include "stock/print_options_window.h"
 #include "stock/stock_list_state.h"
 
+#include <QDate>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -153,6 +155,27 @@ private Q_SLOTS:
             });
         }
         QCOMPARE(core::HelpCtx, 1001);
+    }
+
+    // The window is titled in the interface language.
+    void titledInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("French") << "French"
+                                << "Impression...";
+        QTest::newRow("English") << "English"
+                                 << "Printing...";
+    }
+    void titledInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        mirltest::useLanguage(language);
+        report();
+        QString shown;
+        openPrintWindow([&shown](BteAvert &w) { shown = w.windowTitle(); });
+        QCOMPARE(shown, title);
     }
 
     void cancelPrintsNothing()
@@ -309,8 +332,8 @@ private Q_SLOTS:
 
     void printerErrorKeepsTheProgramRunning()
     {
-        if (!Printer::printerNames().isEmpty()) return; // a system with printers prints
-        Printer::current().setOutputFile(QString());
+        Printer::current().setOutputFile(mirltest::programFolder() +
+                                         QStringLiteral("missing/folder/list.pdf"));
         report();
         openPrintWindow([](BteAvert &w) { click(w.btnContinuer); });
         QStringList shown;
@@ -319,6 +342,46 @@ private Q_SLOTS:
         QVERIFY(shown.contains(QStringLiteral("Fmirl20")));
         QCOMPARE(mirltest::endProgramCount(), 0);
         QCOMPARE(core::ErrProcName, QStringLiteral("btnContinuer"));
+    }
+
+    // Without a printer, Continue asks where to print: the set-up dialog proposes a PDF file
+    // named after the window and the day in the documents folder. Chosen, the list prints
+    // there; cancelled, nothing is printed and nothing is said.
+    void withoutAPrinterAFileIsProposed_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the file taken") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void withoutAPrinterAFileIsProposed()
+    {
+        QFETCH(bool, accepted);
+        QVERIFY(Printer::printerNames().isEmpty());
+        Printer::current().setOutputFile(QString());
+        report();
+        QString proposed;
+        openPrintWindow([&](BteAvert &w) {
+            proposed = Printer::proposedPdfFile(w.windowTitle(), QDate::currentDate());
+            mirltest::whenShown(QStringLiteral("Dial1"), [accepted](QWidget *d) {
+                if (accepted)
+                    qobject_cast<QDialog *>(d)->accept();
+                else
+                    qobject_cast<QDialog *>(d)->reject();
+            });
+            click(w.btnContinuer);
+            QVERIFY(!w.isVisible());
+        });
+        QStringList shown;
+        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+            shown.append(s.name);
+        QCOMPARE(shown, (QStringList{"BteAvert", "Dial1"}));
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(QFile::exists(proposed), accepted);
+        QCOMPARE(Printer::current().pages().isEmpty(), !accepted);
+        if (accepted) QVERIFY(mirltest::readFile(proposed).startsWith("%PDF"));
+        // The next print asks again.
+        QVERIFY(Printer::current().outputFile().isEmpty());
+        QFile::remove(proposed);
     }
 };
 MIRL_TEST_CLASS(TestStockListPrint)

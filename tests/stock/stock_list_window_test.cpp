@@ -314,6 +314,49 @@ private Q_SLOTS:
             qPrintable(w.StatusBar1->currentMessage()));
     }
 
+    // Where the label of the interface language is blank (the tables store an empty label
+    // as blanks), the colour, the container and the exit type show their base labels, on
+    // the lines of the stock, the entries and the exits alike.
+    void aBlankLabelOfTheLanguageShowsTheBaseLabel_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint32>("owner");
+        QTest::addColumn<QList<int>>("columns");
+        // Colour and container stand third and seventh; an exit's type twelfth.
+        QTest::newRow("stock") << "0" << cellar::kMartin << QList<int>{2, 6};
+        QTest::newRow("entries") << "1" << cellar::kDupont << QList<int>{2, 6};
+        QTest::newRow("exits") << "2" << cellar::kDupont << QList<int>{2, 6, 11};
+    }
+    void aBlankLabelOfTheLanguageShowsTheBaseLabel()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint32, owner);
+        QFETCH(QList<int>, columns);
+        mirltest::useLanguage(QStringLiteral("Catalan"));
+        core::LoadSharedTexts();
+        QStringList bases;
+        for (const auto &[table, column] :
+             {std::pair{"Categ", "CatLib"}, {"Cont", "CntLib"}, {"TypSor", "TSrLib"}}) {
+            db::exec(
+                QStringLiteral("UPDATE %1 SET %2C = '   '").arg(QLatin1String(table), QLatin1String(column)));
+            const db::QueryRows rows = db::select(
+                QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(column), QLatin1String(table)));
+            for (const QVector<QVariant> &r : rows.rows)
+                bases << r.at(0).toString().trimmed();
+        }
+        ownerIs(owner);
+        stock::EtatMode = mode;
+        reports::PeriodFrom = day("20230101");
+        reports::PeriodTo = day("20241231");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QVERIFY(w.lvwEtat->model()->rowCount() > 0);
+        for (const int c : columns) {
+            for (const QString &shown : column(w, c).split(u','))
+                QVERIFY2(!shown.isEmpty() && bases.contains(shown), qPrintable(column(w, c)));
+        }
+    }
+
     void aCriteriaReportShowsOneLinePerGroup()
     {
         db::StockReportCriteria c;

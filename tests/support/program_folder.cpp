@@ -43,6 +43,11 @@ void prepareProcessEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
     qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
+    // No test reaches a printer of the machine it runs on: the print server named is not
+    // there, so the system has no printer and prints go into PDF files.
+    qputenv("CUPS_SERVER", QFile::encodeName(root + QStringLiteral("/no-print-server")));
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     // The system locale of a test that starts the program under a system language.
     qputenv("LC_ALL", qEnvironmentVariableIsSet("MIRL_TEST_LOCALE") ? qgetenv("MIRL_TEST_LOCALE")
                                                                     : QByteArray("C.UTF-8"));

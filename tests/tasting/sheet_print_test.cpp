@@ -174,16 +174,21 @@ private Q_SLOTS:
         QCOMPARE(printed.marks.last().caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1930lab")));
     }
 
+    // A printer that cannot print is told; without a printer the print asks for a file
+    // first, and a cancelled choice says nothing.
     void aPrinterThatCannotPrintIsTold_data()
     {
         QTest::addColumn<QString>("output");
-        QTest::newRow("no printer") << "";
-        QTest::newRow("a file that cannot be written") << "missing/folder/sheet.pdf";
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("no printer, no file chosen") << "" << QStringList{};
+        QTest::newRow("a file that cannot be written")
+            << "missing/folder/sheet.pdf" << QStringList{core::ResString(QStringLiteral("Fmirl2D1312mes"))};
     }
     void aPrinterThatCannotPrintIsTold()
     {
         QFETCH(QString, output);
-        if (output.isEmpty() && !frame::Printer::printerNames().isEmpty()) QSKIP("a system printer prints");
+        QFETCH(QStringList, told);
+        QVERIFY(frame::Printer::printerNames().isEmpty());
         frame::Printer::current().setOutputFile(output.isEmpty() ? output
                                                                  : mirltest::programFolder() + output);
         useLine(cellar::kPalmer2015);
@@ -192,7 +197,7 @@ private Q_SLOTS:
         mirltest::clearShownWindows();
         press(&w, w.btnImprimer);
         backTo(&w);
-        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("Fmirl2D1312mes"))});
+        QCOMPARE(mirltest::shownMessages(), told);
         QCOMPARE(printedSheet().pages, 0);
         if (!output.isEmpty()) QVERIFY(!QFile::exists(mirltest::programFolder() + output));
         // The window stays usable: with a printer, the sheet prints.

@@ -1,6 +1,6 @@
-// The earlier program versions window: the installed program and the versions updates
-// installed, a purge that keeps the two newest and the chosen one, and the choice of a
-// version for the next start, only of a version whole as it was signed.
+// The earlier program versions window: the versions updates installed, a purge that keeps
+// the two newest and the chosen one, and the choice of a version for the next start, only of
+// a version whole as it was signed, or of the installed program when none is selected.
 
 #include "signed_update.h"
 #include "support/program_folder.h"
@@ -65,35 +65,63 @@ private Q_SLOTS:
     }
     void cleanup() { backup::StartProgramHook = nullptr; }
 
-    void goesBackToTheInstalledProgramThenForward()
+    // The list holds the earlier versions alone: one is chosen at once; of two, the one the
+    // user clicks; none says so.
+    void theEarlierVersionsAreListed_data()
+    {
+        QTest::addColumn<QStringList>("versions");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("one, chosen at once")
+            << QStringList{"08.06.0001"} << "Une seule version est disponible"
+            << "08.06.0001";
+        QTest::newRow("two, to click")
+            << QStringList{"08.07.0001", "08.06.0001"} << "Sélectionnez une version"
+            << "";
+        QTest::newRow("none") << QStringList{} << "Aucune version antérieure"
+                              << "";
+    }
+    void theEarlierVersionsAreListed()
+    {
+        QFETCH(QStringList, versions);
+        QFETCH(QString, select);
+        QFETCH(QString, selected);
+        Publisher publisher;
+        publisher.trust();
+        for (const QString &v : versions)
+            installVersion(publisher, v);
+        // Not a version folder: never listed.
+        QDir().mkpath(core::AppDir + QStringLiteral("C0312004x.backup"));
+
+        FmirlS window;
+        window.show();
+        QStringList sorted = versions;
+        sorted.sort();
+        QCOMPARE(listed(window), sorted);
+        QCOMPARE(window.lblSelect->text(), select);
+        const QListWidgetItem *current = window.lstVers->currentItem();
+        QCOMPARE(current && current->isSelected() ? current->text() : QString(), selected);
+        QCOMPARE(window.btnVersAnt->isEnabled(), !selected.isEmpty());
+        QVERIFY(!window.btnPurge->isVisible());
+        QCOMPARE(window.lblVersion->text(), core::VersionText);
+    }
+
+    void goesBackToAnEarlierVersion()
     {
         Publisher publisher;
         publisher.trust();
         installVersion(publisher, QStringLiteral("08.07.0001"));
         installVersion(publisher, QStringLiteral("08.06.0001"));
-        // Not a version folder: never listed.
-        QDir().mkpath(core::AppDir + QStringLiteral("C0312004x.backup"));
         QCOMPARE(ChosenVersion(), QStringLiteral("08.06.0001"));
 
         FmirlS window;
         window.show();
-        const QString installed = QStringLiteral("Programme installé");
-        QCOMPARE(listed(window),
-                 QStringList({installed, QStringLiteral("08.06.0001"), QStringLiteral("08.07.0001")}));
-        QVERIFY(!window.btnPurge->isVisible());
-        QVERIFY(!window.btnVersAnt->isEnabled());
-        QCOMPARE(window.lblVersion->text(), core::VersionText);
-
-        restore(window, installed);
-        QVERIFY(ChosenVersion().isEmpty());
+        restore(window, QStringLiteral("08.07.0001"));
+        QCOMPARE(ChosenVersion(), QStringLiteral("08.07.0001"));
         QCOMPARE(started_.size(), 1);
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), core::VersionText);
         QCOMPARE(mirltest::shownMessages().last(),
                  QStringLiteral("Version antérieure rétablie.\r\nLe programme va redémarrer."));
-
-        restore(window, QStringLiteral("08.07.0001"));
-        QCOMPARE(ChosenVersion(), QStringLiteral("08.07.0001"));
-        QCOMPARE(started_.size(), 2);
         // Both versions stay to go back to.
         QCOMPARE(InstalledVersions(),
                  QStringList({QStringLiteral("08.06.0001"), QStringLiteral("08.07.0001")}));
@@ -138,8 +166,29 @@ private Q_SLOTS:
                                                    QStringLiteral("08.09.0001")}));
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("C08070001.backup")));
         QVERIFY(!window.btnPurge->isVisible());
-        QCOMPARE(window.lstVers->count(), 4);
+        QCOMPARE(window.lstVers->count(), 3);
         QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("L'historique des versions a été purgé."));
+    }
+
+    // After a purge nothing is selected: a restore then goes back to the program the system
+    // installed, which came before every version.
+    void aRestoreAfterAPurgeGoesBackToTheInstalledProgram()
+    {
+        Publisher publisher;
+        publisher.trust();
+        for (const char *v : {"08.08.0001", "08.07.0001", "08.06.0001"})
+            installVersion(publisher, QLatin1String(v));
+        FmirlS window;
+        window.show();
+        const QListWidgetItem *first = window.lstVers->item(0);
+        QTest::mouseClick(window.lstVers->viewport(), Qt::LeftButton, {},
+                          window.lstVers->visualItemRect(first).center());
+        QTest::mouseClick(window.btnPurge, Qt::LeftButton);
+        QVERIFY(window.lstVers->selectedItems().isEmpty());
+        QVERIFY(window.btnVersAnt->isEnabled());
+        QTest::mouseClick(window.btnVersAnt, Qt::LeftButton);
+        QVERIFY(ChosenVersion().isEmpty());
+        QCOMPARE(started_.size(), 1);
     }
 };
 MIRL_TEST_CLASS(TestFmirlS)

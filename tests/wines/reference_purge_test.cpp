@@ -72,50 +72,62 @@ class TestReferencePurge : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // The usage rule of each kind, one case each: an entry in use is left out of the list of
-    // free entries and cannot be deleted even when every entry is listed; a free one is
-    // listed and can be.
+    // The usage rule of each kind, one case each: an entry in use cannot be deleted even
+    // when every entry is listed; a free one can be. The list of free entries follows the
+    // same rule, but for a vintage it looks only at stock lines with bottles and for a
+    // supplier only at entries with bottles.
     void usageKeepsEntriesOut_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("use");
+        QTest::addColumn<bool>("listed");
         QTest::addColumn<bool>("free");
         QTest::newRow("a country with a bottle in stock") << "Pays"
                                                           << "Ruritanie"
-                                                          << "bottle" << false;
+                                                          << "bottle" << false << false;
         QTest::newRow("a country whose lines are empty") << "Pays"
                                                          << "Ruritanie"
-                                                         << "empty line" << true;
+                                                         << "empty line" << true << true;
         QTest::newRow("a title under which a wine is") << "Titres"
                                                        << "Clos"
-                                                       << "title" << false;
+                                                       << "title" << false << false;
         QTest::newRow("a vintage of an empty line") << "Millésimes"
                                                     << "1990"
-                                                    << "vintage" << false;
+                                                    << "vintage" << true << false;
+        QTest::newRow("a vintage of a line with a bottle") << "Millésimes"
+                                                           << "1990"
+                                                           << "vintage, bottle" << false << false;
         QTest::newRow("a supplier with an entry") << "Fournisseurs"
                                                   << "Cave Dupont"
-                                                  << "" << false;
+                                                  << "" << false << false;
+        QTest::newRow("a supplier whose entries are empty") << "Fournisseurs"
+                                                            << "Cave Dupont"
+                                                            << "empty entries" << true << false;
         QTest::newRow("a supplier without one") << "Fournisseurs"
                                                 << "Nouveau"
-                                                << "supplier" << true;
+                                                << "supplier" << true << true;
     }
     void usageKeepsEntriesOut()
     {
         QFETCH(QString, kind);
         QFETCH(QString, entry);
         QFETCH(QString, use);
+        QFETCH(bool, listed);
         QFETCH(bool, free);
         const Fixture f = prepare();
         const qint32 line = winetest::addStockLine(f.wine, cellar::kRed, f.place);
-        if (use == u"bottle")
+        if (use == u"bottle" || use == u"vintage, bottle")
             db::exec(QStringLiteral("UPDATE Solde SET \"QtéCnt\" = 1 WHERE Sol_Id = ?"), {line});
         if (use == u"title") winetest::addWine(QStringLiteral("Autre"), f.place, winetest::kClos);
-        if (use == u"vintage") {
+        if (use.startsWith(u"vintage")) {
             const qint32 year =
                 cellar::addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), QStringLiteral("1990")}});
             db::exec(QStringLiteral("UPDATE Solde SET Mil_Id = ? WHERE Sol_Id = ?"), {year, line});
         }
+        if (use == u"empty entries")
+            db::exec(QStringLiteral("UPDATE Entree SET \"QtéCnt\" = 0 WHERE Fou_Id = ?"),
+                     {cellar::kCaveDupont});
         if (use == u"supplier")
             cellar::addRow(QStringLiteral("Fournisseur"),
                            {{QStringLiteral("FouNom"), QStringLiteral("Nouveau")}});
@@ -123,7 +135,12 @@ private Q_SLOTS:
         wines::Fmirl32 w;
         winetest::showActive(&w);
         QVERIFY(choose(w.lstTypEnr, kind));
-        QCOMPARE(shown(w.lstLib).contains(entry), free);
+        QCOMPARE(shown(w.lstLib).contains(entry), listed);
+        if (listed) {
+            QVERIFY(choose(w.lstLib, entry));
+            QCOMPARE(w.btnValider->isEnabled(), free);
+            QCOMPARE(w.lblMess->isVisible(), !free);
+        }
         QTest::mouseClick(w.imgChkAll, Qt::LeftButton);
         QVERIFY(choose(w.lstLib, entry));
         QCOMPARE(w.btnValider->isEnabled(), free);

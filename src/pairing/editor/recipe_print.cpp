@@ -79,6 +79,9 @@ QString printRecipe(const QTextDocument &doc, const QString &dishLabel)
             p.PrintOn(kFooter);
         }
         p.EndDoc();
+    } catch (const core::Abandoned &) {
+        // No file chosen to print into: nothing printed, nothing to say.
+        p.KillDoc();
     } catch (const std::exception &e) {
         p.KillDoc();
         return QString::fromUtf8(e.what());

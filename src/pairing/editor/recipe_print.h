@@ -10,7 +10,8 @@ class QTextDocument;
 
 namespace pairing {
 
-// Prints the document; the description of the failure, empty when it printed.
+// Prints the document; the description of the failure, empty when it printed or when the
+// user chose no file to print into.
 QString printRecipe(const QTextDocument &doc, const QString &dishLabel);
 
 } // namespace pairing
