@@ -1,38 +1,22 @@
 #!/bin/sh
-# Fails on a back edge between the program's libraries: a data file including a header of
-# the ui or windows libraries, or a ui file including a windows header. The layer of each
-# file comes from the lists that CMake writes to <build>/layers.txt.
+# Fails on a back edge between the program's libraries, which are its folders: a file of
+# src/data/ including a header of src/ui/ or src/windows/, or a file of src/ui/ including a
+# header of src/windows/.
 set -eu
-build=${1:-build}
 src="$(dirname "$0")/../src"
-list="$build/layers.txt"
-if [ ! -f "$list" ]; then
-    echo "check-layers: $list is missing; configure the build first" >&2
-    exit 2
-fi
-awk -v src="$src" '
-    function rank(layer) { return layer == "data" ? 0 : layer == "ui" ? 1 : 2 }
-    NR == FNR { layer[$2] = $1; files[++n] = $2; next }
-    END {
-        bad = 0
-        for (i = 1; i <= n; ++i) {
-            file = files[i]
-            path = src "/" file
-            line = 0
-            while ((getline text < path) > 0) {
-                ++line
-                if (text !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
-                inc = text
-                sub(/^[^"]*"/, "", inc)
-                sub(/".*$/, "", inc)
-                if (!(inc in layer)) continue
-                if (rank(layer[inc]) > rank(layer[file])) {
-                    printf "%s:%d: the %s library includes %s of the %s library\n", \
-                        file, line, layer[file], inc, layer[inc]
-                    bad = 1
-                }
-            }
-            close(path)
-        }
-        exit bad
-    }' "$list" "$list"
+cd "$src"
+bad=0
+check() {
+    layer=$1
+    shift
+    for above in "$@"; do
+        found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$above/" "$layer" || true)
+        if [ -n "$found" ]; then
+            echo "$found" | sed "s|\$| (the $layer library includes a header of the $above library)|"
+            bad=1
+        fi
+    done
+}
+check data ui windows
+check ui windows
+exit $bad

@@ -7,10 +7,10 @@
 // bottle; a rack or a cell that fails stops the build.
 //   mirl-racks DATA_FILE MODEL_FOLDER
 
-#include "db/connection.h"
-#include "racks/rack_layout_codec.h"
-#include "racks/rack_models.h"
-#include "racks/rack_wizard_layout.h"
+#include "data/db/connection.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/racks/rack_models.h"
+#include "data/racks/rack_wizard_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 // passwords are read from the settings of the Syst.Mda of PROGRAM_FOLDER, as at run time.
 //   mirl-accounts DATA_FILE PROGRAM_FOLDER
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/initial_data.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/initial_data.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // function datafile('labels/name.png') (the pictures of the demonstration cellar).
 //   mirl-mkdb OUTPUT [--data-file] [--template FOLDER LANGUAGE] [--files FOLDER] [SCRIPT...]
 
-#include "db/schema_sql.h"
-#include "db/sqlite_ext.h"
+#include "data/db/schema_sql.h"
+#include "data/db/sqlite_ext.h"
 #include "template_data.h"
 
 #include <QDir>

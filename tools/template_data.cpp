@@ -1,6 +1,6 @@
 #include "template_data.h"
 
-#include "db/schema.h"
+#include "data/db/schema.h"
 
 #include <QDateTime>
 #include <QFile>

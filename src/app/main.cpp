@@ -1,8 +1,8 @@
 // The executable: a cellar book for wines kept at home.
 
-#include "core/errors.h"
-#include "frame/error_guard.h"
-#include "main/start_procedure.h"
+#include "data/core/errors.h"
+#include "ui/messages/error_guard.h"
+#include "windows/main/start_procedure.h"
 
 #include <QApplication>
 

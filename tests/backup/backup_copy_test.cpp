@@ -6,10 +6,10 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "backup/backup_copy.h"
-#include "core/error.h"
-#include "core/globals.h"
-#include "db/connection.h"
+#include "data/backup/backup_copy.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
 
 #include <QDir>
 #include <QFile>

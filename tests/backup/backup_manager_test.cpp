@@ -5,10 +5,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/backup_manager.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "main/window_table.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "windows/backup/backup_manager.h"
+#include "windows/table/window_table.h"
 
 #include <QDir>
 #include <QFile>

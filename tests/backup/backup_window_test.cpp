@@ -7,14 +7,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/backup_copy.h"
-#include "backup/backup_window.h"
-#include "backup/backup_windows.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "db/connection.h"
-#include "main/window_table.h"
+#include "data/backup/backup_copy.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/db/connection.h"
+#include "windows/backup/backup_window.h"
+#include "windows/backup/backup_windows.h"
+#include "windows/table/window_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,10 +7,10 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "backup/csv_import.h"
-#include "core/error.h"
-#include "core/globals.h"
-#include "db/connection.h"
+#include "data/backup/csv_import.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
 
 #include <QFile>
 #include <QRandomGenerator>

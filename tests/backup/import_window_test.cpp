@@ -9,15 +9,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/import_window.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "frame/window_geometry.h"
-#include "main/window_table.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/backup/import_window.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QFile>

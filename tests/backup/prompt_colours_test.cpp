@@ -7,9 +7,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/backup_prompt.h"
-#include "core/globals.h"
-#include "core/settings.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "windows/backup/backup_prompt.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -6,12 +6,12 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "backup/backup_copy.h"
-#include "backup/restore_journal.h"
-#include "core/error.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
+#include "data/backup/backup_copy.h"
+#include "data/backup/restore_journal.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,17 +7,17 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/backup_copy.h"
-#include "backup/program_restart.h"
-#include "backup/restore_journal.h"
-#include "backup/restore_window.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "main/start_procedure.h"
-#include "main/window_table.h"
+#include "data/backup/backup_copy.h"
+#include "data/backup/restore_journal.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "windows/backup/program_restart.h"
+#include "windows/backup/restore_window.h"
+#include "windows/main/start_procedure.h"
+#include "windows/table/window_table.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -9,9 +9,9 @@
 #include "bench_figures.h"
 #include "stock_report_cellar.h"
 
-#include "backup/backup_copy.h"
-#include "core/globals.h"
-#include "db/connection.h"
+#include "data/backup/backup_copy.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

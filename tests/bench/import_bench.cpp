@@ -14,10 +14,10 @@
 #include "bench_figures.h"
 #include "peak_memory.h"
 
-#include "backup/csv_import.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/transaction.h"
+#include "data/backup/csv_import.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/transaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

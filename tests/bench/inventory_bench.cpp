@@ -10,13 +10,13 @@
 #include "bench_figures.h"
 #include "stock_report_cellar.h"
 
-#include "core/globals.h"
-#include "db/stock_records.h"
-#include "db/typed_query.h"
-#include "frame/printer.h"
-#include "reports/inventory_lines.h"
-#include "reports/inventory_print.h"
-#include "reports/inventory_table.h"
+#include "data/core/globals.h"
+#include "data/db/stock_records.h"
+#include "data/db/typed_query.h"
+#include "data/reports/inventory_lines.h"
+#include "data/reports/inventory_table.h"
+#include "ui/printing/printer.h"
+#include "windows/reports/inventory_print.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

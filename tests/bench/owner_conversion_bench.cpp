@@ -12,9 +12,9 @@
 #include "bench_timing.h"
 #include "generated_wines.h"
 
-#include "db/connection.h"
-#include "wines/currency_conversion.h"
-#include "wines/owner_save.h"
+#include "data/db/connection.h"
+#include "data/wines/currency_conversion.h"
+#include "data/wines/owner_save.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

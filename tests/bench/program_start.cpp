@@ -2,8 +2,8 @@
 // the record-layer benchmark, it prints the main window's size and its own peak memory once
 // the main window is shown and painted, then ends at once.
 
-#include "core/errors.h"
-#include "main/start_procedure.h"
+#include "data/core/errors.h"
+#include "windows/main/start_procedure.h"
 
 #include "peak_memory.h"
 

@@ -11,9 +11,9 @@
 #include "bench_timing.h"
 #include "stock_report_cellar.h"
 
-#include "db/connection.h"
-#include "db/list_fillers.h"
-#include "db/reference_usage.h"
+#include "data/db/connection.h"
+#include "data/db/list_fillers.h"
+#include "data/db/reference_usage.h"
 
 #include <QApplication>
 

@@ -11,9 +11,9 @@
 #include "bench_timing.h"
 #include "stock_report_cellar.h"
 
-#include "core/selection.h"
-#include "db/connection.h"
-#include "stock/rekey_save.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/stock/rekey_save.h"
 
 #include <QApplication>
 

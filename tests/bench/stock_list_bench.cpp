@@ -10,15 +10,15 @@
 #include "bench_figures.h"
 #include "generated_wines.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/report_lines.h"
-#include "db/stock_records.h"
-#include "reports/stock_report_query.h"
-#include "stock/stock_list_state.h"
-#include "stock/stock_list_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/report_lines.h"
+#include "data/db/stock_records.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/reports/stock_report_query.h"
+#include "windows/stock/stock_list_window.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

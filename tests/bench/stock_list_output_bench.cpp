@@ -10,17 +10,17 @@
 #include "bench_timing.h"
 #include "generated_wines.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/report_lines.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "reports/stock_report_query.h"
-#include "stock/stock_list_export.h"
-#include "stock/stock_list_print.h"
-#include "stock/stock_list_state.h"
-#include "stock/stock_list_workbook.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/report_lines.h"
+#include "data/db/stock_records.h"
+#include "data/stock/stock_list_export.h"
+#include "data/stock/stock_list_state.h"
+#include "data/stock/stock_list_workbook.h"
+#include "ui/printing/printer.h"
+#include "windows/reports/stock_report_query.h"
+#include "windows/stock/stock_list_print.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -13,17 +13,17 @@
 #include "generated_wines.h"
 #include "stock_report_cellar.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/report_lines.h"
-#include "db/stock_records.h"
-#include "db/stock_report.h"
-#include "reports/criteria_report.h"
-#include "reports/drink_filter.h"
-#include "reports/report_period.h"
-#include "reports/report_selection.h"
-#include "reports/stock_report_query.h"
-#include "stock/stock_list_state.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/report_lines.h"
+#include "data/db/stock_records.h"
+#include "data/db/stock_report.h"
+#include "data/reports/criteria_report.h"
+#include "data/reports/drink_filter.h"
+#include "data/reports/report_period.h"
+#include "data/reports/report_selection.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/reports/stock_report_query.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

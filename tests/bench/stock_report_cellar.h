@@ -5,7 +5,7 @@
 #include "bench_figures.h"
 #include "generated_wines.h"
 
-#include "db/connection.h"
+#include "data/db/connection.h"
 
 namespace bench {
 

@@ -4,9 +4,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/base64.h"
-#include "core/errors.h"
-#include "frame/error_guard.h"
+#include "data/core/base64.h"
+#include "data/core/errors.h"
+#include "ui/messages/error_guard.h"
 
 #include <QTest>
 

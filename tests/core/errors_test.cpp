@@ -4,14 +4,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/db_error.h"
-#include "frame/error_guard.h"
-#include "frame/error_window.h"
-#include "frame/window_geometry.h"
-#include "main/main_window.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/db_error.h"
+#include "ui/frame/window_geometry.h"
+#include "ui/messages/error_guard.h"
+#include "ui/messages/error_window.h"
+#include "windows/main/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>

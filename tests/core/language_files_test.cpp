@@ -3,8 +3,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -7,15 +7,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "frame/message_box.h"
-#include "main/language_window.h"
-#include "main/translation_notice.h"
-#include "main/window_table.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "ui/messages/message_box.h"
+#include "windows/main/language_window.h"
+#include "windows/main/translation_notice.h"
+#include "windows/table/window_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/late_library.h"
+#include "data/core/error.h"
+#include "data/core/late_library.h"
 
 #include <QTest>
 

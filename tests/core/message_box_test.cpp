@@ -4,11 +4,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/messages.h"
-#include "core/twips.h"
-#include "frame/message_box.h"
-#include "frame/message_window.h"
+#include "data/core/globals.h"
+#include "data/core/messages.h"
+#include "data/core/twips.h"
+#include "ui/messages/message_box.h"
+#include "ui/messages/message_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,13 +3,13 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/selection.h"
-#include "db/comments.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "db/stock_records.h"
-#include "racks/rack_layout.h"
-#include "stock/rekey_state.h"
+#include "data/core/selection.h"
+#include "data/db/comments.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_records.h"
+#include "data/racks/rack_layout.h"
+#include "data/stock/rekey_state.h"
 
 #include <QTest>
 

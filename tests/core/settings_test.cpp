@@ -3,9 +3,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/settings.h"
-#include "db/connection.h"
-#include "frame/error_guard.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "ui/messages/error_guard.h"
 
 #include <QTest>
 

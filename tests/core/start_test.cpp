@@ -5,17 +5,17 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/start.h"
-#include "core/startup_state.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "main/main_window.h"
-#include "main/menu_column.h"
-#include "main/single_instance.h"
-#include "main/start_procedure.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/start.h"
+#include "data/core/startup_state.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/main/single_instance.h"
+#include "windows/main/main_window.h"
+#include "windows/main/menu_column.h"
+#include "windows/main/start_procedure.h"
 
 #include <QApplication>
 #include <QDir>

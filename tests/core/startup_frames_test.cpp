@@ -6,13 +6,13 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "frame/frame.h"
-#include "frame/window_geometry.h"
-#include "main/language_window.h"
-#include "main/splash_window.h"
-#include "main/translation_notice.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/language_window.h"
+#include "windows/main/splash_window.h"
+#include "windows/main/translation_notice.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -3,9 +3,9 @@
 
 #include "support/program_folder.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
 
 #include <QFile>
 #include <QTest>

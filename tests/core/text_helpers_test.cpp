@@ -3,16 +3,16 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "core/text_helpers.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "db/stamp.h"
-#include "db/stock_records.h"
-#include "reports/report_period.h"
-#include "stock/stock_list_state.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/core/text_helpers.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/db/stamp.h"
+#include "data/db/stock_records.h"
+#include "data/reports/report_period.h"
+#include "data/stock/stock_list_state.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "frame/message_box.h"
-#include "main/window_table.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "ui/messages/message_box.h"
+#include "windows/table/window_table.h"
 
 #include <QFile>
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "core/system_info.h"
-#include "core/update_checks.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/core/system_info.h"
+#include "data/core/update_checks.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -7,11 +7,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "db/colours.h"
-#include "db/connection.h"
-#include "frame/error_guard.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/db/colours.h"
+#include "data/db/connection.h"
+#include "ui/messages/error_guard.h"
 
 #include <QFile>
 #include <QMap>

@@ -6,10 +6,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "db/compaction.h"
-#include "db/connection.h"
-#include "main/data_file_commands.h"
+#include "data/core/errors.h"
+#include "data/db/compaction.h"
+#include "data/db/connection.h"
+#include "windows/main/data_file_commands.h"
 
 #include <QCursor>
 #include <QDir>

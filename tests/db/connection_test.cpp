@@ -4,12 +4,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/callbacks.h"
-#include "core/globals.h"
-#include "db/comments.h"
-#include "db/connection.h"
-#include "db/transaction.h"
-#include "frame/error_guard.h"
+#include "data/core/callbacks.h"
+#include "data/core/globals.h"
+#include "data/db/comments.h"
+#include "data/db/connection.h"
+#include "data/db/transaction.h"
+#include "ui/messages/error_guard.h"
 
 #include <QFile>
 #include <QTest>

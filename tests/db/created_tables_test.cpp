@@ -6,11 +6,11 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/classifications.h"
-#include "db/connection.h"
-#include "db/dishes.h"
-#include "db/suppliers.h"
-#include "db/table_upgrades.h"
+#include "data/db/classifications.h"
+#include "data/db/connection.h"
+#include "data/db/dishes.h"
+#include "data/db/suppliers.h"
+#include "data/db/table_upgrades.h"
 
 #include <QTest>
 

@@ -7,12 +7,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/base64.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/data_file_check.h"
-#include "db/schema.h"
-#include "db/user_records.h"
+#include "data/core/base64.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/data_file_check.h"
+#include "data/db/schema.h"
+#include "data/db/user_records.h"
 
 #include <QFile>
 #include <QTest>

@@ -6,8 +6,8 @@
 
 #include "reference_fixture.h"
 
-#include "db/connection.h"
-#include "db/exit_comments.h"
+#include "data/db/connection.h"
+#include "data/db/exit_comments.h"
 
 #include <QTest>
 

@@ -6,11 +6,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/exit_types.h"
-#include "frame/error_guard.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/exit_types.h"
+#include "ui/messages/error_guard.h"
 
 #include <QTest>
 

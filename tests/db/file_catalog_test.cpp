@@ -5,10 +5,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/db_error.h"
-#include "db/file_catalog.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/db_error.h"
+#include "data/db/file_catalog.h"
 
 #include <QFile>
 #include <QTest>

@@ -8,9 +8,9 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "db/connection.h"
-#include "db/food_pairings.h"
-#include "db/table_upgrades.h"
+#include "data/db/connection.h"
+#include "data/db/food_pairings.h"
+#include "data/db/table_upgrades.h"
 
 #include <QTest>
 

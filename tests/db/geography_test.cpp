@@ -5,8 +5,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/db_error.h"
-#include "db/geography.h"
+#include "data/db/db_error.h"
+#include "data/db/geography.h"
 
 #include <QTest>
 

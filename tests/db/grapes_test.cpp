@@ -5,8 +5,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/grapes.h"
+#include "data/db/connection.h"
+#include "data/db/grapes.h"
 
 #include "support/data_file_fixture.h"
 

@@ -8,10 +8,10 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/label_pictures.h"
-#include "db/large_values.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/label_pictures.h"
+#include "data/db/large_values.h"
 
 #include <QFile>
 #include <QTest>

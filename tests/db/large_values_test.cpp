@@ -6,12 +6,12 @@
 
 #include "support/test_cellar.h"
 
-#include "core/app_paths.h"
-#include "core/error.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "db/recordset.h"
+#include "data/core/app_paths.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/db/recordset.h"
 
 #include <QDir>
 #include <QFile>

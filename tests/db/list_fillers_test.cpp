@@ -6,15 +6,15 @@
 #include "reference_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/list_filler.h"
-#include "db/list_fillers.h"
-#include "db/reference_records.h"
-#include "db/stock_records.h"
-#include "db_widgets/pick_list_widgets.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/list_filler.h"
+#include "data/db/list_fillers.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_records.h"
+#include "ui/controls/pick_list_widgets.h"
 
 #include <QComboBox>
 #include <QListWidget>

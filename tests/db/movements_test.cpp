@@ -8,10 +8,10 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/movements.h"
-#include "db/table_upgrades.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/movements.h"
+#include "data/db/table_upgrades.h"
 
 #include <QTest>
 

@@ -6,17 +6,17 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/base64.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/initial_data.h"
-#include "db/new_data_file.h"
-#include "db/open_data_file.h"
-#include "db/reference_records.h"
-#include "frame/message_box.h"
-#include "main/new_data_file_window.h"
+#include "data/core/base64.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/initial_data.h"
+#include "data/db/new_data_file.h"
+#include "data/db/open_data_file.h"
+#include "data/db/reference_records.h"
+#include "ui/messages/message_box.h"
+#include "windows/main/new_data_file_window.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,16 +6,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/open_data_file.h"
-#include "db/reference_records.h"
-#include "db/schema.h"
-#include "db/sqlite_ext.h"
-#include "db/suppliers.h"
-#include "main/data_file_commands.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/open_data_file.h"
+#include "data/db/reference_records.h"
+#include "data/db/schema.h"
+#include "data/db/sqlite_ext.h"
+#include "data/db/suppliers.h"
+#include "windows/main/data_file_commands.h"
 
 #include <QCryptographicHash>
 #include <QFile>

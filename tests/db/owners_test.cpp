@@ -7,8 +7,8 @@
 #include "reference_fixture.h"
 #include "support/test_cellar.h"
 
-#include "db/connection.h"
-#include "db/owners.h"
+#include "data/db/connection.h"
+#include "data/db/owners.h"
 
 #include <QTest>
 

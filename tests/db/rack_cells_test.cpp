@@ -8,11 +8,11 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/rack_cells.h"
-#include "db/rack_view.h"
-#include "db/stock_lines.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/rack_cells.h"
+#include "data/db/rack_view.h"
+#include "data/db/stock_lines.h"
 
 #include <QTest>
 

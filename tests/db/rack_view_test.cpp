@@ -8,9 +8,9 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/rack_view.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/rack_view.h"
 
 #include <QTest>
 

@@ -8,11 +8,11 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "db/racks.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/db/racks.h"
 
 #include <QFile>
 #include <QTest>

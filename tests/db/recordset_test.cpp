@@ -3,8 +3,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/recordset.h"
+#include "data/db/connection.h"
+#include "data/db/recordset.h"
 
 #include <QTest>
 

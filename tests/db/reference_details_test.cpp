@@ -5,11 +5,11 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/currencies.h"
-#include "db/dishes.h"
-#include "db/suppliers.h"
-#include "db/vintages.h"
+#include "data/db/connection.h"
+#include "data/db/currencies.h"
+#include "data/db/dishes.h"
+#include "data/db/suppliers.h"
+#include "data/db/vintages.h"
 
 #include <QTest>
 

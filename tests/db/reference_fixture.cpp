@@ -3,9 +3,9 @@
 #include "support/data_file_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/table_upgrades.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/table_upgrades.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 // The data file of a test of the record layer, and small readers of what it holds.
 
-#include "db/schema.h"
+#include "data/db/schema.h"
 
 #include <QMap>
 #include <QString>

@@ -5,17 +5,17 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/errors.h"
-#include "db/classifications.h"
-#include "db/connection.h"
-#include "db/currencies.h"
-#include "db/dishes.h"
-#include "db/geography.h"
-#include "db/grapes.h"
-#include "db/suppliers.h"
-#include "db/titles.h"
-#include "db/vintages.h"
-#include "db/wines.h"
+#include "data/core/errors.h"
+#include "data/db/classifications.h"
+#include "data/db/connection.h"
+#include "data/db/currencies.h"
+#include "data/db/dishes.h"
+#include "data/db/geography.h"
+#include "data/db/grapes.h"
+#include "data/db/suppliers.h"
+#include "data/db/titles.h"
+#include "data/db/vintages.h"
+#include "data/db/wines.h"
 
 #include <QTest>
 

@@ -4,11 +4,11 @@
 #include "support/test_main.h"
 #include "support/user_fixture.h"
 
-#include "core/settings.h"
-#include "db/comments.h"
-#include "db/connection.h"
-#include "db/recordset.h"
-#include "db/user_records.h"
+#include "data/core/settings.h"
+#include "data/db/comments.h"
+#include "data/db/connection.h"
+#include "data/db/recordset.h"
+#include "data/db/user_records.h"
 
 #include <QSqlQuery>
 #include <QTest>

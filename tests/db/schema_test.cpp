@@ -4,8 +4,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/schema.h"
+#include "data/db/connection.h"
+#include "data/db/schema.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rows that the stock tables' tests start from, in the attached data file.
 
-#include "db/schema.h"
+#include "data/db/schema.h"
 
 namespace stockfix {
 

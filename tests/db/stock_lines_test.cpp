@@ -8,12 +8,12 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/rack_cells.h"
-#include "db/racks.h"
-#include "db/stock_lines.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/rack_cells.h"
+#include "data/db/racks.h"
+#include "data/db/stock_lines.h"
 
 #include <QTest>
 

@@ -6,16 +6,16 @@
 
 #include "support/test_cellar.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/report_lines.h"
-#include "db/stock_lines.h"
-#include "db/stock_report.h"
-#include "reports/drink_filter.h"
-#include "reports/stock_report_query.h"
-#include "stock/stock_list_state.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/report_lines.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_report.h"
+#include "data/reports/drink_filter.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/reports/stock_report_query.h"
 
 #include <QLocale>
 #include <QTest>

@@ -8,9 +8,9 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/tasting_sheets.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/tasting_sheets.h"
 
 #include <QTest>
 

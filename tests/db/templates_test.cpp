@@ -5,10 +5,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/data_file_check.h"
-#include "db/schema.h"
-#include "racks/rack_layout_codec.h"
+#include "data/db/connection.h"
+#include "data/db/data_file_check.h"
+#include "data/db/schema.h"
+#include "data/racks/rack_layout_codec.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "db/connection.h"
+#include "data/db/connection.h"
 
 #include <QTest>
 

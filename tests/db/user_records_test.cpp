@@ -6,12 +6,12 @@
 #include "support/ui_driver.h"
 #include "support/user_fixture.h"
 
-#include "core/base64.h"
-#include "core/errors.h"
-#include "db/connection.h"
-#include "db/user_records.h"
-#include "db/user_tables_move.h"
-#include "frame/message_box.h"
+#include "data/core/base64.h"
+#include "data/core/errors.h"
+#include "data/db/connection.h"
+#include "data/db/user_records.h"
+#include "data/db/user_tables_move.h"
+#include "ui/messages/message_box.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -5,13 +5,13 @@
 #include "support/ui_driver.h"
 #include "support/user_fixture.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/open_data_file.h"
-#include "db/user_records.h"
-#include "db/user_tables_move.h"
-#include "main/data_file_commands.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/open_data_file.h"
+#include "data/db/user_records.h"
+#include "data/db/user_tables_move.h"
+#include "windows/main/data_file_commands.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,10 +2,10 @@
 
 #include "support/test_main.h"
 
-#include "db/connection.h"
-#include "db/fixed_text.h"
-#include "db/sqlite_ext.h"
-#include "db/stamp.h"
+#include "data/db/connection.h"
+#include "data/db/fixed_text.h"
+#include "data/db/sqlite_ext.h"
+#include "data/db/stamp.h"
 
 #include <QTest>
 

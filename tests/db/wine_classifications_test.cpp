@@ -8,10 +8,10 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "core/selection.h"
-#include "db/classifications.h"
-#include "db/connection.h"
-#include "db/wine_classifications.h"
+#include "data/core/selection.h"
+#include "data/db/classifications.h"
+#include "data/db/connection.h"
+#include "data/db/wine_classifications.h"
 
 #include <QTest>
 

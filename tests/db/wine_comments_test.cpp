@@ -7,8 +7,8 @@
 #include "stock_fixture.h"
 #include "support/test_cellar.h"
 
-#include "db/comments.h"
-#include "db/connection.h"
+#include "data/db/comments.h"
+#include "data/db/connection.h"
 
 #include <QTest>
 

@@ -6,10 +6,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "db/connection.h"
-#include "db/grapes.h"
-#include "db/wines.h"
-#include "frame/error_guard.h"
+#include "data/db/connection.h"
+#include "data/db/grapes.h"
+#include "data/db/wines.h"
+#include "ui/messages/error_guard.h"
 
 #include <QTest>
 

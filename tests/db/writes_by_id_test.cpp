@@ -6,12 +6,12 @@
 
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/movements.h"
-#include "db/rack_cells.h"
-#include "db/stock_lines.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/movements.h"
+#include "data/db/rack_cells.h"
+#include "data/db/stock_lines.h"
 
 #include <QTest>
 

@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "frame/frame_flags.h"
-#include "frame/monitors.h"
-#include "frame/window_geometry.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/monitors.h"
+#include "ui/frame/window_geometry.h"
 
 #include <QAction>
 #include <QColorDialog>

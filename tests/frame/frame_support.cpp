@@ -1,6 +1,6 @@
 #include "frame_support.h"
 
-#include "core/twips.h"
+#include "data/core/twips.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // second to the right of the first and half a screen lower (set before the application
 // starts), a window carrying the frame, and checks in twips.
 
-#include "frame/frame.h"
+#include "ui/frame/frame.h"
 
 #include <QDialog>
 #include <QString>

@@ -3,9 +3,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "frame/lv_sort.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "ui/controls/lv_sort.h"
 
 #include <QTest>
 #include <QTreeWidget>

@@ -5,12 +5,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/error.h"
-#include "core/settings.h"
-#include "frame/frame_flags.h"
-#include "frame/printer.h"
-#include "frame/printer_setup.h"
-#include "stock/stock_list_state.h"
+#include "data/core/error.h"
+#include "data/core/settings.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
 
 #include <QDate>
 #include <QDialog>

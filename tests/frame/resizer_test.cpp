@@ -5,11 +5,11 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "frame/form_control_pos.h"
-#include "frame/frame_flags.h"
-#include "frame/monitors.h"
-#include "frame/window_geometry.h"
+#include "data/core/globals.h"
+#include "ui/frame/form_control_pos.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/monitors.h"
+#include "ui/frame/window_geometry.h"
 
 #include <QDialog>
 #include <QGridLayout>

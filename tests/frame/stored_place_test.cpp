@@ -5,12 +5,12 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "frame/frame_flags.h"
-#include "frame/monitors.h"
-#include "frame/numbers.h"
-#include "frame/window_geometry.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/monitors.h"
+#include "ui/frame/numbers.h"
+#include "ui/frame/window_geometry.h"
 
 #include <QAction>
 #include <QLabel>

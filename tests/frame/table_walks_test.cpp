@@ -3,12 +3,12 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/colours.h"
-#include "db/connection.h"
-#include "db/containers.h"
-#include "db/exit_types.h"
-#include "frame/table_walks.h"
-#include "frame/window_helpers.h"
+#include "data/db/colours.h"
+#include "data/db/connection.h"
+#include "data/db/containers.h"
+#include "data/db/exit_types.h"
+#include "ui/frame/table_walks.h"
+#include "ui/frame/window_helpers.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "frame/frame_flags.h"
-#include "frame/tool_tips.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/tool_tips.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -6,14 +6,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "core/texts.h"
-#include "frame/frame.h"
-#include "frame/frame_flags.h"
-#include "frame/report_column.h"
-#include "frame/window_helpers.h"
-#include "stock/previous_line.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/stock/previous_line.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/window_helpers.h"
+#include "ui/printing/report_column.h"
 
 #include <QDir>
 #include <QFile>

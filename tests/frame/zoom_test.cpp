@@ -5,10 +5,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/settings.h"
-#include "frame/frame_flags.h"
-#include "frame/monitors.h"
-#include "frame/window_geometry.h"
+#include "data/core/settings.h"
+#include "ui/frame/frame_flags.h"
+#include "ui/frame/monitors.h"
+#include "ui/frame/window_geometry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // -DMIRL_FUZZ=ON and clang (address and undefined-behaviour sanitizers); run it on the seeds:
 //   build-fuzz/tests/fuzz_layout -max_total_time=600 corpus tests/racks/layout_seeds
 
-#include "racks/rack_layout_codec.h"
+#include "data/racks/rack_layout_codec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "db/connection.h"
-#include "label_windows/label_browser_window.h"
+#include "data/db/connection.h"
+#include "windows/labels/label_browser_window.h"
 
 #include <QDir>
 #include <QFile>

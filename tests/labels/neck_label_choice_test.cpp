@@ -5,9 +5,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "label_windows/label_print_choice_window.h"
-#include "label_windows/neck_label_state.h"
-#include "main/window_table.h"
+#include "data/labels/neck_label_state.h"
+#include "windows/labels/label_print_choice_window.h"
+#include "windows/table/window_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

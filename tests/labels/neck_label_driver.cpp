@@ -2,10 +2,10 @@
 
 #include "support/ui_driver.h"
 
-#include "core/selection.h"
-#include "db/stock_records.h"
-#include "label_windows/neck_label_window.h"
-#include "main/window_table.h"
+#include "data/core/selection.h"
+#include "data/db/stock_records.h"
+#include "windows/labels/neck_label_window.h"
+#include "windows/table/window_table.h"
 
 #include <QStringList>
 #include <QTableWidget>

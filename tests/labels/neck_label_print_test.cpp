@@ -9,12 +9,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/settings.h"
-#include "frame/printer.h"
-#include "label_windows/label_print_choice_window.h"
-#include "label_windows/neck_label_state.h"
-#include "label_windows/neck_label_window.h"
-#include "stock/stock_list_state.h"
+#include "data/core/settings.h"
+#include "data/labels/neck_label_state.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/printing/printer.h"
+#include "windows/labels/label_print_choice_window.h"
+#include "windows/labels/neck_label_window.h"
 
 #include <QFile>
 #include <QLineEdit>

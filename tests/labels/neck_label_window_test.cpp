@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/twips.h"
-#include "label_windows/neck_label_lines.h"
-#include "label_windows/neck_label_state.h"
-#include "label_windows/neck_label_window.h"
-#include "main/window_table.h"
-#include "stock/stock_list_state.h"
-#include "stock/stock_list_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/twips.h"
+#include "data/labels/neck_label_lines.h"
+#include "data/labels/neck_label_state.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/labels/neck_label_window.h"
+#include "windows/stock/stock_list_window.h"
+#include "windows/table/window_table.h"
 
 #include <QAction>
 #include <QApplication>

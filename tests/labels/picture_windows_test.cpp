@@ -10,16 +10,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "label_windows/current_picture_window.h"
-#include "label_windows/picture_manager_window.h"
-#include "main/window_table.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "windows/labels/current_picture_window.h"
+#include "windows/labels/picture_manager_window.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QDir>

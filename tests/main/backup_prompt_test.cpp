@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/backup_copy.h"
-#include "backup/backup_prompt.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "db/connection.h"
-#include "main/window_table.h"
+#include "data/backup/backup_copy.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/db/connection.h"
+#include "windows/backup/backup_prompt.h"
+#include "windows/table/window_table.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,15 +7,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/callbacks.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "main/menu_column.h"
-#include "stock/position_file.h"
+#include "data/core/app_paths.h"
+#include "data/core/callbacks.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/stock/position_file.h"
+#include "windows/main/menu_column.h"
 
 #include <QAbstractButton>
 #include <QDir>

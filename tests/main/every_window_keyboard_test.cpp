@@ -9,9 +9,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/texts.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
+#include "data/core/texts.h"
+#include "ui/printing/printer.h"
+#include "windows/table/window_table.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,9 +7,9 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "main/help_commands.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "windows/main/help_commands.h"
 
 #include <QTest>
 

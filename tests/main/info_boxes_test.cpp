@@ -6,15 +6,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "core/hidden_texts.h"
-#include "core/startup_state.h"
-#include "frame/frame.h"
-#include "main/about_box.h"
-#include "main/info_box_parts.h"
-#include "main/support_box.h"
-#include "main/system_details.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "data/core/hidden_texts.h"
+#include "data/core/startup_state.h"
+#include "ui/frame/frame.h"
+#include "windows/main/about_box.h"
+#include "windows/main/info_box_parts.h"
+#include "windows/main/support_box.h"
+#include "windows/main/system_details.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,11 +5,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "frame/window_geometry.h"
-#include "main/menu_column.h"
-#include "stock/stock_list_state.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/menu_column.h"
 
 #include <QPushButton>
 #include <QTest>

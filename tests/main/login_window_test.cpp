@@ -6,15 +6,15 @@
 #include "support/user_fixture.h"
 #include "window_driving.h"
 
-#include "core/base64.h"
-#include "core/callbacks.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/open_data_file.h"
-#include "db/user_records.h"
-#include "main/data_file_commands.h"
-#include "main/login_window.h"
+#include "data/core/base64.h"
+#include "data/core/callbacks.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/open_data_file.h"
+#include "data/db/user_records.h"
+#include "windows/main/data_file_commands.h"
+#include "windows/main/login_window.h"
 
 #include <QFile>
 #include <QLabel>

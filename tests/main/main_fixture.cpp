@@ -4,17 +4,17 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/startup_state.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "frame/window_geometry.h"
-#include "main/menu_column.h"
-#include "main/window_table.h"
-#include "stock/entry_state.h"
-#include "stock/stock_list_state.h"
-#include "wines/reference_lists_state.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/startup_state.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/stock_list_state.h"
+#include "data/wines/reference_lists_state.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/menu_column.h"
+#include "windows/table/window_table.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,7 +3,7 @@
 // program-wide values reset, a cellar of chosen contents in the data file, the windows of
 // the other parts stood in for by recorders, and the main window itself.
 
-#include "main/main_window.h"
+#include "windows/main/main_window.h"
 
 #include <QList>
 #include <QString>

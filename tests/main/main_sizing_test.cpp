@@ -5,9 +5,9 @@
 #include "main_fixture.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "frame/window_geometry.h"
-#include "main/menu_column.h"
+#include "data/core/globals.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/menu_column.h"
 
 #include <QAction>
 #include <QApplication>

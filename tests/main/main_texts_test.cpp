@@ -7,12 +7,12 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "frame/tool_tips.h"
-#include "main/menu_column.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "ui/frame/tool_tips.h"
+#include "windows/main/menu_column.h"
 
 #include <QFile>
 #include <QLabel>

@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "frame/window_geometry.h"
-#include "main/menu_column.h"
-#include "main/window_table.h"
-#include "stock/entry_state.h"
-#include "stock/stock_list_state.h"
+#include "data/core/app_paths.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/menu_column.h"
+#include "windows/table/window_table.h"
 
 #include <QDialog>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "main_fixture.h"
 #include "support/test_main.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "db/connection.h"
-#include "main/menu_availability.h"
-#include "main/menu_column.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "windows/main/menu_availability.h"
+#include "windows/main/menu_column.h"
 
 #include <QFile>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "support/ui_driver.h"
 #include "window_driving.h"
 
-#include "db/user_records.h"
-#include "main/new_entry_window.h"
+#include "data/db/user_records.h"
+#include "windows/main/new_entry_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "support/user_fixture.h"
 #include "window_driving.h"
 
-#include "db/connection.h"
-#include "db/user_records.h"
-#include "main/own_password_window.h"
+#include "data/db/connection.h"
+#include "data/db/user_records.h"
+#include "windows/main/own_password_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,15 +6,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "db/connection.h"
-#include "frame/window_geometry.h"
-#include "main/menu_column.h"
+#include "data/core/app_paths.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/db/connection.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/menu_column.h"
 
 #include <QFile>
 #include <QMap>

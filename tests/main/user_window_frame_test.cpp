@@ -4,11 +4,11 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/settings.h"
-#include "db/user_records.h"
-#include "frame/monitors.h"
-#include "frame/window_geometry.h"
-#include "main/new_entry_window.h"
+#include "data/core/settings.h"
+#include "data/db/user_records.h"
+#include "ui/frame/monitors.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/new_entry_window.h"
 
 #include <QTest>
 

@@ -6,11 +6,11 @@
 #include "support/user_fixture.h"
 #include "window_driving.h"
 
-#include "core/errors.h"
-#include "db/connection.h"
-#include "db/user_records.h"
-#include "main/new_entry_window.h"
-#include "main/users_groups_window.h"
+#include "data/core/errors.h"
+#include "data/db/connection.h"
+#include "data/db/user_records.h"
+#include "windows/main/new_entry_window.h"
+#include "windows/main/users_groups_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,11 +6,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/app_paths.h"
-#include "core/globals.h"
-#include "core/hidden_texts.h"
-#include "frame/frame.h"
-#include "main/info_box_parts.h"
+#include "data/core/app_paths.h"
+#include "data/core/globals.h"
+#include "data/core/hidden_texts.h"
+#include "ui/frame/frame.h"
+#include "windows/main/info_box_parts.h"
 
 #include <QAction>
 #include <QFile>

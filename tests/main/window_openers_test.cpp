@@ -10,15 +10,15 @@
 #include "support/entry_driver.h"
 #include "support/test_cellar.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "main/menu_column.h"
-#include "main/window_table.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "windows/main/menu_column.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -3,7 +3,7 @@
 
 #include "support/test_main.h"
 
-#include "main/window_table.h"
+#include "windows/table/window_table.h"
 
 #include <QTest>
 

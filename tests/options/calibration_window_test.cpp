@@ -6,16 +6,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "frame/printer.h"
-#include "frame/printer_setup.h"
-#include "frame/window_geometry.h"
-#include "options/calibration_window.h"
-#include "stock/entry_coupons.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "ui/frame/window_geometry.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
+#include "windows/options/calibration_window.h"
+#include "windows/stock/entry_coupons.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "frame/frame.h"
-#include "frame/state_picture.h"
-#include "frame/window_geometry.h"
-#include "options/option_settings.h"
-#include "options/options_window.h"
-#include "stock/entry_state.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/options/option_settings.h"
+#include "data/stock/entry_state.h"
+#include "ui/controls/state_picture.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/options/options_window.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "db/reference_records.h"
-#include "main/window_table.h"
-#include "pairing/dish_types_window.h"
-#include "pairing/dishes_window.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/db/reference_records.h"
+#include "windows/pairing/dish_types_window.h"
+#include "windows/pairing/dishes_window.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "main/window_table.h"
-#include "pairing/pairing_window.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "windows/pairing/pairing_window.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QLabel>

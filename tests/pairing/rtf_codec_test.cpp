@@ -4,8 +4,8 @@
 #include "rtf_inputs.h"
 #include "support/test_main.h"
 
-#include "pairing/pairing_data.h"
-#include "pairing/rtf_codec.h"
+#include "data/pairing/pairing_data.h"
+#include "windows/pairing/rtf_codec.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -7,12 +7,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "db/connection.h"
-#include "racks/rack_choice_window.h"
-#include "racks/rack_layout.h"
-#include "racks/rack_plan_layout.h"
-#include "racks/rack_plan_view.h"
-#include "racks/rack_plan_window.h"
+#include "data/db/connection.h"
+#include "data/racks/rack_layout.h"
+#include "data/racks/rack_plan_layout.h"
+#include "windows/racks/rack_choice_window.h"
+#include "windows/racks/rack_plan_view.h"
+#include "windows/racks/rack_plan_window.h"
 
 #include <QComboBox>
 #include <QLabel>

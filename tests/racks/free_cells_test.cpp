@@ -9,15 +9,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "main/window_table.h"
-#include "racks/free_cells_window.h"
-#include "racks/rack_choice_window.h"
-#include "racks/rack_plan_view.h"
-#include "stock/entry_state.h"
-#include "stock/stock_list_state.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/racks/free_cells_window.h"
+#include "windows/racks/rack_choice_window.h"
+#include "windows/racks/rack_plan_view.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QLabel>

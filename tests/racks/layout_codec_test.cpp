@@ -4,7 +4,7 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "racks/rack_layout_codec.h"
+#include "data/racks/rack_layout_codec.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -5,11 +5,11 @@
 
 #include "support/program_folder.h"
 
-#include "db/connection.h"
-#include "frame/printer_setup.h"
-#include "racks/rack_layout_codec.h"
-#include "racks/rack_plan_layout.h"
-#include "racks/rack_work_file.h"
+#include "data/db/connection.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/racks/rack_plan_layout.h"
+#include "data/racks/rack_work_file.h"
+#include "ui/printing/printer_setup.h"
 
 #include <QCoreApplication>
 #include <QDrag>

@@ -3,8 +3,8 @@
 // of the data file, a bottle stored by another copy of the program, and drags driven by
 // hand (QDrag::exec would wait for a real pointer).
 
-#include "frame/printer.h"
-#include "racks/rack_plan_window.h"
+#include "ui/printing/printer.h"
+#include "windows/racks/rack_plan_window.h"
 
 #include <QList>
 #include <QPoint>

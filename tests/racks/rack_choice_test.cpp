@@ -8,15 +8,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "db/racks.h"
-#include "main/window_table.h"
-#include "racks/rack_choice_window.h"
-#include "racks/rack_layout_codec.h"
-#include "stock/stock_list_state.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/db/racks.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/racks/rack_choice_window.h"
+#include "windows/table/window_table.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "racks/rack_layout_codec.h"
-#include "racks/rack_model_files.h"
-#include "racks/rack_models.h"
+#include "data/core/globals.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/racks/rack_model_files.h"
+#include "data/racks/rack_models.h"
 
 #include <QFile>
 #include <QTest>

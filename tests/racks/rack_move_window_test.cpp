@@ -11,17 +11,17 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "frame/printer_setup.h"
-#include "racks/rack_layout_codec.h"
-#include "racks/rack_models.h"
-#include "racks/rack_move_window.h"
-#include "racks/rack_moves.h"
-#include "racks/rack_plan_layout.h"
-#include "racks/rack_plan_view.h"
-#include "racks/rack_plan_window.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/racks/rack_models.h"
+#include "data/racks/rack_moves.h"
+#include "data/racks/rack_plan_layout.h"
+#include "ui/printing/printer_setup.h"
+#include "windows/racks/rack_move_window.h"
+#include "windows/racks/rack_plan_view.h"
+#include "windows/racks/rack_plan_window.h"
 
 #include <QDate>
 #include <QDrag>

@@ -3,7 +3,7 @@
 
 #include "support/test_main.h"
 
-#include "racks/rack_moves.h"
+#include "data/racks/rack_moves.h"
 
 #include <QTest>
 

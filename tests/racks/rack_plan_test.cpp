@@ -4,9 +4,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "racks/rack_layout_codec.h"
-#include "racks/rack_plan_layout.h"
-#include "racks/rack_plan_painter.h"
+#include "data/racks/rack_layout_codec.h"
+#include "data/racks/rack_plan_layout.h"
+#include "windows/racks/rack_plan_painter.h"
 
 #include <QTest>
 

@@ -11,16 +11,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "db/racks.h"
-#include "frame/printer_setup.h"
-#include "main/window_table.h"
-#include "racks/rack_moves.h"
-#include "racks/rack_plan_view.h"
-#include "stock/entry_state.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/db/racks.h"
+#include "data/racks/rack_moves.h"
+#include "data/stock/entry_state.h"
+#include "ui/printing/printer_setup.h"
+#include "windows/racks/rack_plan_view.h"
+#include "windows/table/window_table.h"
 
 #include <QDate>
 #include <QFile>

@@ -4,15 +4,15 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "racks/rack_layout.h"
-#include "racks/rack_plan_layout.h"
-#include "racks/rack_plan_view.h"
-#include "racks/rack_work_file.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/racks/rack_layout.h"
+#include "data/racks/rack_plan_layout.h"
+#include "data/racks/rack_work_file.h"
+#include "windows/racks/rack_plan_view.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

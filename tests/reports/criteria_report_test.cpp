@@ -6,10 +6,10 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stamp.h"
-#include "reports/criteria_report.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stamp.h"
+#include "data/reports/criteria_report.h"
 
 #include <QDate>
 #include <QTest>

@@ -5,15 +5,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/stamp.h"
-#include "label_windows/neck_label_state.h"
-#include "main/window_table.h"
-#include "reports/date_range_window.h"
-#include "reports/report_period.h"
-#include "stock/entry_checks.h"
-#include "stock/stock_list_state.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/stamp.h"
+#include "data/labels/neck_label_state.h"
+#include "data/reports/report_period.h"
+#include "data/stock/entry_checks.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/reports/date_range_window.h"
+#include "windows/table/window_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -6,15 +6,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "frame/frame.h"
-#include "main/window_table.h"
-#include "reports/drink_choice.h"
-#include "reports/drink_filter.h"
-#include "reports/drink_window.h"
-#include "stock/stock_list_state.h"
-#include "wines/box_pictures.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/reports/drink_choice.h"
+#include "data/reports/drink_filter.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/controls/box_pictures.h"
+#include "ui/frame/frame.h"
+#include "windows/reports/drink_window.h"
+#include "windows/table/window_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

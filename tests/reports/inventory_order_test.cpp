@@ -5,7 +5,7 @@
 
 #include "support/test_main.h"
 
-#include "reports/inventory_order.h"
+#include "data/reports/inventory_order.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -9,15 +9,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/owners.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
-#include "racks/rack_layout_codec.h"
-#include "reports/inventory_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/owners.h"
+#include "data/db/stock_records.h"
+#include "data/racks/rack_layout_codec.h"
+#include "ui/printing/printer.h"
+#include "windows/reports/inventory_window.h"
+#include "windows/table/window_table.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

@@ -7,13 +7,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/typed_query.h"
-#include "reports/query_builder.h"
-#include "reports/query_builder_window.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/typed_query.h"
+#include "data/reports/query_builder.h"
+#include "windows/reports/query_builder_window.h"
 
 #include <QComboBox>
 #include <QListWidget>

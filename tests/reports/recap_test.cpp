@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/stock_records.h"
-#include "frame/frame.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
-#include "reports/recap_layout.h"
-#include "reports/recap_window.h"
-#include "stock/stock_list_state.h"
-#include "stock/stock_list_window.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/stock_records.h"
+#include "data/reports/recap_layout.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/frame.h"
+#include "ui/printing/printer.h"
+#include "windows/reports/recap_window.h"
+#include "windows/stock/stock_list_window.h"
+#include "windows/table/window_table.h"
 
 #include <QAction>
 #include <QGroupBox>

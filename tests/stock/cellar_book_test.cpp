@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "core/twips.h"
-#include "db/connection.h"
-#include "frame/frame.h"
-#include "frame/printer.h"
-#include "frame/tool_tips.h"
-#include "stock/cellar_book_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/core/twips.h"
+#include "data/db/connection.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/tool_tips.h"
+#include "ui/printing/printer.h"
+#include "windows/stock/cellar_book_window.h"
 
 #include <QColorDialog>
 #include <QDate>

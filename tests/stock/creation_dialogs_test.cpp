@@ -5,14 +5,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "stock/abbreviation_window.h"
-#include "stock/entry_state.h"
-#include "stock/volume_window.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/abbreviation_window.h"
+#include "windows/stock/volume_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 #include "support/test_main.h"
 
-#include "db/reference_records.h"
-#include "stock/entry_checks.h"
-#include "stock/entry_save.h"
+#include "data/db/reference_records.h"
+#include "data/stock/entry_checks.h"
+#include "data/stock/entry_save.h"
 
 #include <QTest>
 

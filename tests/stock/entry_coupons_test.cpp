@@ -4,10 +4,10 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/texts.h"
-#include "frame/printer.h"
-#include "frame/printer_setup.h"
-#include "stock/entry_coupons.h"
+#include "data/core/texts.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
+#include "windows/stock/entry_coupons.h"
 
 #include <QTest>
 

@@ -7,15 +7,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "main/window_table.h"
-#include "stock/control_events.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/racks.h"
-#include "main/window_table.h"
-#include "racks/rack_layout.h"
-#include "stock/control_events.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
-#include "stock/position_file.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/racks.h"
+#include "data/racks/rack_layout.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/position_file.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

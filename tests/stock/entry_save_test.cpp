@@ -6,13 +6,13 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
-#include "core/errors.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "db/stamp.h"
-#include "db/wines.h"
-#include "stock/entry_save.h"
-#include "stock/entry_state.h"
+#include "data/core/errors.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/db/stamp.h"
+#include "data/db/wines.h"
+#include "data/stock/entry_save.h"
+#include "data/stock/entry_state.h"
 
 #include <QTest>
 

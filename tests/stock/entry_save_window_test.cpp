@@ -7,14 +7,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "frame/printer.h"
-#include "stock/control_events.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
-#include "stock/position_file.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/position_file.h"
+#include "ui/printing/printer.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
 
 #include <QDate>
 #include <QDialog>

@@ -4,15 +4,15 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "db/open_data_file.h"
-#include "main/window_table.h"
-#include "stock/entry_state.h"
-#include "stock/exit_windows.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/db/open_data_file.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/exit_windows.h"
+#include "windows/table/window_table.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

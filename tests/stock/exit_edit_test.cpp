@@ -6,11 +6,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "stock/exit_edit_window.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "windows/stock/exit_edit_window.h"
 
 #include <QComboBox>
 #include <QLabel>

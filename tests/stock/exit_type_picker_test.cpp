@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/language_labels.h"
-#include "frame/frame.h"
-#include "main/window_table.h"
-#include "stock/exit_type_picker_window.h"
-#include "stock/stock_list_state.h"
-#include "wines/box_pictures.h"
+#include "data/core/globals.h"
+#include "data/db/language_labels.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/controls/box_pictures.h"
+#include "ui/frame/frame.h"
+#include "windows/stock/exit_type_picker_window.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -5,10 +5,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "stock/history_delete_window.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "windows/stock/history_delete_window.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -7,13 +7,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
-#include "stock/history_scope_window.h"
-#include "stock/history_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "ui/printing/printer.h"
+#include "windows/stock/history_scope_window.h"
+#include "windows/stock/history_window.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QDate>

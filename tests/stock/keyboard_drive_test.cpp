@@ -8,14 +8,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "stock/exit_window.h"
-#include "stock/pick_box.h"
-#include "stock/wine_card.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/stock/wine_card.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "db/large_values.h"
-#include "labels/label_picture.h"
+#include "data/db/large_values.h"
+#include "ui/labels/label_picture.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -5,12 +5,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stamp.h"
-#include "stock/movement_edit_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stamp.h"
+#include "windows/stock/movement_edit_window.h"
 
 #include <QComboBox>
 #include <QLabel>

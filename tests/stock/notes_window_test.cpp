@@ -6,15 +6,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/comments.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "main/window_table.h"
-#include "stock/notes_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/comments.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "windows/stock/notes_window.h"
+#include "windows/table/window_table.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "support/entry_driver.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "stock/control_events.h"
-#include "stock/pick_box.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/pick_box.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/app_paths.h"
-#include "stock/position_file.h"
+#include "data/core/app_paths.h"
+#include "data/stock/position_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,10 +4,10 @@
 #include "exit_driver.h"
 #include "support/test_main.h"
 
-#include "core/errors.h"
-#include "db/connection.h"
-#include "db/db_error.h"
-#include "stock/rekey_save.h"
+#include "data/core/errors.h"
+#include "data/db/connection.h"
+#include "data/db/db_error.h"
+#include "data/stock/rekey_save.h"
 
 #include <QTest>
 

@@ -5,12 +5,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "stock/entry_state.h"
-#include "stock/rekey_state.h"
-#include "stock/rekey_window.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/rekey_state.h"
+#include "windows/stock/rekey_window.h"
 
 #include <QComboBox>
 #include <QLabel>

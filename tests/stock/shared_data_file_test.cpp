@@ -9,15 +9,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/exit_window.h"
-#include "stock/pick_box.h"
-#include "stock/position_file.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/entry_state.h"
+#include "data/stock/position_file.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/pick_box.h"
 
 #include <QLineEdit>
 #include <QPushButton>

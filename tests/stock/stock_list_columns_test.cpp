@@ -5,9 +5,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/settings.h"
-#include "core/texts.h"
-#include "stock/stock_list_columns.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/stock/stock_list_columns.h"
 
 #include <QTest>
 

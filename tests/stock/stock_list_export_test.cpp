@@ -8,15 +8,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/reference_records.h"
-#include "db/stock_records.h"
-#include "reports/stock_report_query.h"
-#include "stock/stock_list_export_command.h"
-#include "stock/stock_list_state.h"
-#include "stock/stock_list_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_records.h"
+#include "data/stock/stock_list_state.h"
+#include "windows/reports/stock_report_query.h"
+#include "windows/stock/stock_list_export_command.h"
+#include "windows/stock/stock_list_window.h"
 
 #include <QAction>
 #include <QDir>

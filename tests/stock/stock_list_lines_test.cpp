@@ -5,12 +5,12 @@
 #include "exit_driver.h"
 #include "support/test_main.h"
 
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stock_records.h"
-#include "stock/stock_list_merge.h"
-#include "stock/stock_list_movements.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stock_records.h"
+#include "data/stock/stock_list_merge.h"
+#include "data/stock/stock_list_movements.h"
 
 #include <QDate>
 #include <QSqlDatabase>

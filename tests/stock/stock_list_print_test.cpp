@@ -7,16 +7,16 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/report_lines.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
-#include "reports/stock_report_query.h"
-#include "stock/print_options_window.h"
-#include "stock/stock_list_state.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/report_lines.h"
+#include "data/db/stock_records.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/printing/printer.h"
+#include "windows/reports/stock_report_query.h"
+#include "windows/stock/print_options_window.h"
+#include "windows/table/window_table.h"
 
 #include <QDate>
 #include <QDialog>

@@ -5,10 +5,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "stock/entry_state.h"
-#include "stock/storage_text_window.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/storage_text_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

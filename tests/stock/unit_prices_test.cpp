@@ -6,10 +6,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/selection.h"
-#include "db/reference_records.h"
-#include "stock/entry_state.h"
-#include "stock/unit_prices_window.h"
+#include "data/core/selection.h"
+#include "data/db/reference_records.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/unit_prices_window.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,15 +7,15 @@
 #include "support/ui_driver.h"
 #include "wine_card_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "stock/pick_box.h"
-#include "stock/wine_card.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "windows/stock/pick_box.h"
+#include "windows/stock/wine_card.h"
 
 #include <QLabel>
 #include <QLineEdit>

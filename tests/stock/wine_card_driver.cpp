@@ -4,14 +4,14 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "stock/fixed_wine_card.h"
-#include "stock/pick_box.h"
-#include "stock/wine_card.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "windows/stock/fixed_wine_card.h"
+#include "windows/stock/pick_box.h"
+#include "windows/stock/wine_card.h"
 
 #include <QLineEdit>
 #include <QTest>

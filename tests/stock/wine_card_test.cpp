@@ -7,16 +7,16 @@
 #include "support/ui_driver.h"
 #include "wine_card_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "main/window_table.h"
-#include "stock/entry_state.h"
-#include "stock/exit_window.h"
-#include "stock/fixed_wine_card.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/fixed_wine_card.h"
+#include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "support/data_file_fixture.h"
 
-#include "db/connection.h"
-#include "db/schema.h"
-#include "db/schema_sql.h"
+#include "data/db/connection.h"
+#include "data/db/schema.h"
+#include "data/db/schema_sql.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>

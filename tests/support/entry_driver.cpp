@@ -5,17 +5,17 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "db/open_data_file.h"
-#include "main/window_table.h"
-#include "stock/control_events.h"
-#include "stock/entry_state.h"
-#include "stock/entry_window.h"
-#include "stock/pick_box.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/db/open_data_file.h"
+#include "data/stock/entry_state.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

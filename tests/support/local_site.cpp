@@ -1,6 +1,6 @@
 #include "support/local_site.h"
 
-#include "update/inet.h"
+#include "data/update/inet.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

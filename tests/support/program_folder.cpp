@@ -2,15 +2,15 @@
 
 #include "support/test_cellar.h"
 
-#include "core/app_paths.h"
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/program_state.h"
-#include "db/connection.h"
-#include "frame/error_guard.h"
-#include "frame/help.h"
-#include "frame/monitors.h"
-#include "main/language_offers.h"
+#include "data/core/app_paths.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/program_state.h"
+#include "data/db/connection.h"
+#include "ui/frame/help.h"
+#include "ui/frame/monitors.h"
+#include "ui/messages/error_guard.h"
+#include "windows/main/language_offers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/open_all_tables.h"
-#include "db/schema.h"
-#include "db/schema_sql.h"
-#include "db/stamp.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/db/schema.h"
+#include "data/db/schema_sql.h"
+#include "data/db/stamp.h"
 
 #include <QDate>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "support/program_folder.h"
 #include "support/ui_driver.h"
 
-#include "main/window_openers.h"
+#include "windows/main/window_openers.h"
 
 #include <QApplication>
 #include <QMetaMethod>

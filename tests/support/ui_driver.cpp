@@ -1,6 +1,6 @@
 #include "support/ui_driver.h"
 
-#include "db/connection.h"
+#include "data/db/connection.h"
 
 #include <QAbstractButton>
 #include <QApplication>

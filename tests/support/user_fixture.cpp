@@ -3,10 +3,10 @@
 #include "support/program_folder.h"
 #include "support/ui_driver.h"
 
-#include "db/connection.h"
-#include "db/stamp.h"
-#include "db/user_records.h"
-#include "db/user_tables_move.h"
+#include "data/db/connection.h"
+#include "data/db/stamp.h"
+#include "data/db/user_records.h"
+#include "data/db/user_tables_move.h"
 
 namespace mirltest {
 

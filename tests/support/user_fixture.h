@@ -1,7 +1,7 @@
 #pragma once
 // Groups, users and memberships in the data file of a test's program folder.
 
-#include "db/pick_list.h"
+#include "data/db/pick_list.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,12 +7,12 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
-#include "core/globals.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "main/window_table.h"
-#include "tasting/tasting_consultation_window.h"
-#include "tasting/tasting_grid.h"
+#include "data/core/globals.h"
+#include "data/db/stock_records.h"
+#include "ui/printing/printer.h"
+#include "windows/table/window_table.h"
+#include "windows/tasting/tasting_consultation_window.h"
+#include "windows/tasting/tasting_grid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,12 +5,12 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "tasting/notes_editor_window.h"
-#include "tasting/tasting_grid.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "windows/tasting/notes_editor_window.h"
+#include "windows/tasting/tasting_grid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -8,15 +8,15 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
-#include "core/texts.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "tasting/notes_editor_window.h"
-#include "tasting/sheet_print.h"
-#include "tasting/sheet_view_window.h"
-#include "tasting/tasting_consultation_window.h"
-#include "tasting/tasting_grid.h"
-#include "tasting/wine_tasting_window.h"
+#include "data/core/texts.h"
+#include "data/db/stock_records.h"
+#include "ui/printing/printer.h"
+#include "windows/tasting/notes_editor_window.h"
+#include "windows/tasting/sheet_print.h"
+#include "windows/tasting/sheet_view_window.h"
+#include "windows/tasting/tasting_consultation_window.h"
+#include "windows/tasting/tasting_grid.h"
+#include "windows/tasting/wine_tasting_window.h"
 
 #include <QComboBox>
 #include <QDate>

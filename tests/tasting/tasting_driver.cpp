@@ -1,11 +1,11 @@
 #include "tasting_driver.h"
 
-#include "db/connection.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "frame/printer.h"
-#include "tasting/sheet_print.h"
-#include "tasting/tasting_grid.h"
+#include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "ui/printing/printer.h"
+#include "windows/tasting/sheet_print.h"
+#include "windows/tasting/tasting_grid.h"
 
 #include <algorithm>
 

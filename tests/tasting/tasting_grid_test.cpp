@@ -5,14 +5,14 @@
 #include "support/test_main.h"
 #include "tasting_driver.h"
 
-#include "db/stock_records.h"
-#include "frame/frame.h"
-#include "main/window_table.h"
+#include "data/db/stock_records.h"
 #include "support/ui_driver.h"
-#include "tasting/notes_editor_window.h"
-#include "tasting/tasting_consultation_window.h"
-#include "tasting/tasting_grid.h"
-#include "tasting/wine_tasting_window.h"
+#include "ui/frame/frame.h"
+#include "windows/table/window_table.h"
+#include "windows/tasting/notes_editor_window.h"
+#include "windows/tasting/tasting_consultation_window.h"
+#include "windows/tasting/tasting_grid.h"
+#include "windows/tasting/wine_tasting_window.h"
 
 #include <QComboBox>
 #include <QLabel>

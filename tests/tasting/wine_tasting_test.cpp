@@ -6,14 +6,14 @@
 #include "support/ui_driver.h"
 #include "tasting_driver.h"
 
-#include "core/selection.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/stock_lines.h"
-#include "db/stock_records.h"
-#include "stock/exit_window.h"
-#include "tasting/tasting_grid.h"
-#include "tasting/wine_tasting_window.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "windows/stock/exit_window.h"
+#include "windows/tasting/tasting_grid.h"
+#include "windows/tasting/wine_tasting_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,12 +7,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/program_restart.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "main/start_procedure.h"
-#include "update/program_versions.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "windows/backup/program_restart.h"
+#include "windows/main/start_procedure.h"
+#include "windows/update/program_versions.h"
 
 #include <QApplication>
 #include <QCoreApplication>

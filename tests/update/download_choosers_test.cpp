@@ -6,12 +6,12 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "main/window_table.h"
-#include "update/download_choosers.h"
-#include "update/help_offer_window.h"
-#include "update/update_state.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/update/update_state.h"
+#include "windows/table/window_table.h"
+#include "windows/update/download_choosers.h"
+#include "windows/update/help_offer_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

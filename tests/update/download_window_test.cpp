@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/startup_state.h"
-#include "main/window_table.h"
-#include "update/download_session.h"
-#include "update/download_window.h"
-#include "update/update_state.h"
-#include "update/update_window.h"
+#include "data/core/globals.h"
+#include "data/core/startup_state.h"
+#include "data/update/update_state.h"
+#include "windows/table/window_table.h"
+#include "windows/update/download_session.h"
+#include "windows/update/download_window.h"
+#include "windows/update/update_window.h"
 
 #include <QDir>
 #include <QFile>

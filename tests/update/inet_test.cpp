@@ -5,9 +5,9 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/error.h"
-#include "core/globals.h"
-#include "update/inet.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+#include "data/update/inet.h"
 
 #include <QTest>
 

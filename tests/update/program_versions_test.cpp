@@ -7,11 +7,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/program_restart.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "update/program_versions.h"
-#include "update/program_versions_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "windows/backup/program_restart.h"
+#include "windows/update/program_versions.h"
+#include "windows/update/program_versions_window.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "signed_update.h"
 
-#include "core/globals.h"
-#include "update/program_versions.h"
-#include "update/update_manifest.h"
+#include "data/core/globals.h"
+#include "data/update/update_manifest.h"
+#include "windows/update/program_versions.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -6,10 +6,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/startup_state.h"
-#include "main/window_table.h"
-#include "update/update_check_window.h"
+#include "data/core/globals.h"
+#include "data/core/startup_state.h"
+#include "windows/table/window_table.h"
+#include "windows/update/update_check_window.h"
 
 #include <QLabel>
 #include <QTest>

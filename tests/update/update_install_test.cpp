@@ -8,15 +8,15 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "backup/program_restart.h"
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/startup_state.h"
-#include "db/typed_query.h"
-#include "update/download_session.h"
-#include "update/program_versions.h"
-#include "update/update_manifest.h"
-#include "update/update_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/startup_state.h"
+#include "data/db/typed_query.h"
+#include "data/update/update_manifest.h"
+#include "windows/backup/program_restart.h"
+#include "windows/update/download_session.h"
+#include "windows/update/program_versions.h"
+#include "windows/update/update_window.h"
 
 #include <QCoreApplication>
 #include <QDir>

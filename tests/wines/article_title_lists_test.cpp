@@ -7,11 +7,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "wines/wine_creation_window.h"
-#include "wines/wine_modification_window.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "windows/wines/wine_creation_window.h"
+#include "windows/wines/wine_modification_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

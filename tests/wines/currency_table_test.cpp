@@ -5,11 +5,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/errors.h"
-#include "core/globals.h"
-#include "core/texts.h"
-#include "main/window_table.h"
-#include "wines/currency_table_window.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/currency_table_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

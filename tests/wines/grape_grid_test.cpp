@@ -7,11 +7,11 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "wines/grape_grid.h"
-#include "wines/grape_mix_window.h"
-#include "wines/wine_creation_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "windows/wines/grape_grid.h"
+#include "windows/wines/grape_mix_window.h"
+#include "windows/wines/wine_creation_window.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,14 +6,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "main/window_table.h"
-#include "wines/grape_grid.h"
-#include "wines/grape_mix_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/grape_grid.h"
+#include "windows/wines/grape_mix_window.h"
 
 #include <QComboBox>
 #include <QLabel>

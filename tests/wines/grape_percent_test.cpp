@@ -2,7 +2,7 @@
 
 #include "support/test_main.h"
 
-#include "wines/grape_percent.h"
+#include "data/wines/grape_percent.h"
 
 #include <QTest>
 

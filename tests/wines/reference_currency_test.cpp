@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "core/texts.h"
-#include "db/reference_records.h"
-#include "frame/window_geometry.h"
-#include "main/window_table.h"
-#include "wines/reference_currency_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/reference_records.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/reference_currency_window.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,13 +7,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "db/connection.h"
-#include "db/large_values.h"
-#include "pairing/pairing_data.h"
-#include "wines/reference_editor_window.h"
-#include "wines/reference_lists_state.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/large_values.h"
+#include "data/pairing/pairing_data.h"
+#include "data/wines/reference_lists_state.h"
+#include "windows/wines/reference_editor_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

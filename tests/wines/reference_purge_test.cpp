@@ -6,10 +6,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "wines/reference_purge.h"
-#include "wines/reference_purge_window.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/wines/reference_purge.h"
+#include "windows/wines/reference_purge_window.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -8,14 +8,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/settings.h"
-#include "db/connection.h"
-#include "main/window_table.h"
-#include "stock/entry_window.h"
-#include "stock/entry_windows.h"
-#include "stock/pick_box.h"
-#include "wines/supplier_creation_window.h"
+#include "data/core/globals.h"
+#include "data/core/settings.h"
+#include "data/db/connection.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/entry_windows.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/supplier_creation_window.h"
 
 #include <QComboBox>
 #include <QLabel>

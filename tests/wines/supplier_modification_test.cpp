@@ -7,10 +7,10 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "main/window_table.h"
-#include "wines/pick_combo.h"
-#include "wines/supplier_modification_window.h"
+#include "data/core/globals.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/pick_combo.h"
+#include "windows/wines/supplier_modification_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

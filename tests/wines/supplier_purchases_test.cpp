@@ -6,17 +6,17 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/text_helpers.h"
-#include "core/texts.h"
-#include "db/currencies.h"
-#include "db/owners.h"
-#include "db/reference_records.h"
-#include "db/stock_records.h"
-#include "main/window_table.h"
-#include "wines/purchase_detail_window.h"
-#include "wines/supplier_purchases_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/text_helpers.h"
+#include "data/core/texts.h"
+#include "data/db/currencies.h"
+#include "data/db/owners.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_records.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/purchase_detail_window.h"
+#include "windows/wines/supplier_purchases_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

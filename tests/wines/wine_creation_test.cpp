@@ -7,13 +7,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "main/window_table.h"
-#include "wines/grape_grid.h"
-#include "wines/wine_creation_window.h"
-#include "wines/wine_state.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "data/wines/wine_state.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/grape_grid.h"
+#include "windows/wines/wine_creation_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -7,14 +7,14 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "core/selection.h"
-#include "core/settings.h"
-#include "frame/frame.h"
-#include "frame/window_geometry.h"
-#include "wines/grape_mix_window.h"
-#include "wines/wine_creation_window.h"
-#include "wines/wine_modification_window.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "ui/frame/frame.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/wines/grape_mix_window.h"
+#include "windows/wines/wine_creation_window.h"
+#include "windows/wines/wine_modification_window.h"
 
 #include <QComboBox>
 #include <QLabel>

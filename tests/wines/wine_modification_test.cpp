@@ -6,13 +6,13 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "core/globals.h"
-#include "db/connection.h"
-#include "db/reference_records.h"
-#include "main/window_table.h"
-#include "wines/box_pictures.h"
-#include "wines/grape_grid.h"
-#include "wines/wine_modification_window.h"
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "data/db/reference_records.h"
+#include "ui/controls/box_pictures.h"
+#include "windows/table/window_table.h"
+#include "windows/wines/grape_grid.h"
+#include "windows/wines/wine_modification_window.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -4,12 +4,12 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
-#include "core/globals.h"
-#include "core/texts.h"
-#include "wines/article_title_lists.h"
-#include "wines/grape_grid.h"
-#include "wines/supplier_window.h"
-#include "wines/wine_window.h"
+#include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "windows/wines/article_title_lists.h"
+#include "windows/wines/grape_grid.h"
+#include "windows/wines/supplier_window.h"
+#include "windows/wines/wine_window.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The network module: the program's transfers over HTTP and HTTPS by Qt Network, which
 // comes with the module when the program first goes on the network.
 
-#include "update/http_module.h"
+#include "data/update/http_module.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,7 +1,7 @@
 // The program's print system on Qt's print support: QPrinter devices, the printers that
 // QPrinterInfo knows and QPrintDialog. Loaded when the program first prints.
 
-#include "frame/print_device.h"
+#include "ui/printing/print_device.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,0 +1,232 @@
+#include "data/backup/restore_journal.h"
+
+#include "data/backup/backup_copy.h"
+#include "data/core/error.h"
+#include "data/core/globals.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace backup {
+
+namespace {
+
+const QByteArray kHeader = QByteArrayLiteral("mirl restore journal 1");
+const QByteArray kEnd = QByteArrayLiteral("end");
+// A journal names two swaps: anything much longer is not one.
+constexpr qint64 kJournalMax = 64 * 1024;
+constexpr qint32 kPathNotFound = 76;
+
+QByteArray nameOf(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool exists(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(nameOf(path).constData(), &st) == 0;
+}
+
+// Both names stand for one file.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat sa
+    {
+    }, sb{};
+    return ::lstat(nameOf(a).constData(), &sa) == 0 && ::lstat(nameOf(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+void linkOrThrow(const QString &from, const QString &to)
+{
+    if (::link(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
+}
+
+void renameOrThrow(const QString &from, const QString &to)
+{
+    if (::rename(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
+}
+
+void unlinkOrThrow(const QString &path)
+{
+    if (::unlink(nameOf(path).constData()) != 0 && errno != ENOENT) throwFileErrno(path);
+}
+
+// Each path as the bytes of its name, escaped, so that no character of a name can end a field.
+QByteArray journalText(const QVector<RestoreSwap> &swaps)
+{
+    QByteArray text = kHeader + '\n';
+    for (const RestoreSwap &s : swaps) {
+        text += (s.settings ? QByteArrayLiteral("settings") : QByteArrayLiteral("data")) + ' ' +
+                nameOf(s.work).toPercentEncoding() + ' ' + nameOf(s.target).toPercentEncoding() + ' ' +
+                nameOf(s.kept).toPercentEncoding() + '\n';
+    }
+    return text + kEnd + '\n';
+}
+
+// The swaps a journal names; none when it is not a whole journal of this program, or names
+// anything but a restore's own files: the copy of each target beside it, the target's kept
+// names, the program folder's settings.
+std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kJournalMax) return std::nullopt;
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.size() < 4 || lines.first() != kHeader || !lines.constLast().isEmpty() ||
+        lines.at(lines.size() - 2) != kEnd)
+        return std::nullopt;
+    QVector<RestoreSwap> swaps;
+    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
+        const QList<QByteArray> fields = lines.at(i).split(' ');
+        if (fields.size() != 4) return std::nullopt;
+        RestoreSwap s;
+        if (fields.at(0) == "settings")
+            s.settings = true;
+        else if (fields.at(0) != "data")
+            return std::nullopt;
+        s.work = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(1)));
+        s.target = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2)));
+        s.kept = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(3)));
+        const QString stamp = s.kept.mid(s.target.size());
+        if (!QFileInfo(s.target).isAbsolute() || s.work != workFileOf(s.target) ||
+            !s.kept.startsWith(s.target) || !stamp.startsWith(u'.') || stamp.contains(u'/'))
+            return std::nullopt;
+        if (s.settings && s.target != core::AppDir + QStringLiteral("Syst.Mda")) return std::nullopt;
+        swaps.append(s);
+    }
+    return swaps;
+}
+
+// The copy stands in the target's place: its own name is gone, and the file the target
+// named is kept under its other name.
+bool placed(const RestoreSwap &s)
+{
+    return !exists(s.work) && exists(s.kept) && !sameFile(s.kept, s.target);
+}
+
+// The kept name is free, or already the replaced file's second name.
+bool keptNameOurs(const RestoreSwap &s)
+{
+    return !exists(s.kept) || sameFile(s.kept, s.target);
+}
+
+// Each step checks what is already done, so that a swap stopped anywhere goes on from there.
+void swapOne(const RestoreSwap &s)
+{
+    if (!exists(s.work)) return;
+    if (!keptNameOurs(s)) {
+        // Another file took the name since it was chosen: the replaced file would be lost.
+        errno = EEXIST;
+        throwFileErrno(s.kept);
+    }
+    // The replaced file's second name first: the rename below then replaces the target in
+    // one step, and the old file is never without a name.
+    if (exists(s.target) && !exists(s.kept)) linkOrThrow(s.target, s.kept);
+    renameOrThrow(s.work, s.target);
+}
+
+void undoOne(const RestoreSwap &s)
+{
+    if (placed(s))
+        renameOrThrow(s.kept, s.target);
+    else if (exists(s.kept) && sameFile(s.kept, s.target))
+        unlinkOrThrow(s.kept);
+    unlinkOrThrow(s.work);
+}
+
+void syncFolders(const QVector<RestoreSwap> &swaps)
+{
+    for (const RestoreSwap &s : swaps)
+        syncFolderOf(s.target);
+}
+
+void removeJournal()
+{
+    unlinkOrThrow(restoreJournalPath());
+    syncFolderOf(restoreJournalPath());
+}
+
+} // namespace
+
+QString restoreJournalPath()
+{
+    return core::AppDir + QStringLiteral(".restore-journal");
+}
+
+void swapWholeOrNothing(const QVector<RestoreSwap> &swaps)
+{
+    try {
+        writeFileWhole(restoreJournalPath(), journalText(swaps));
+    } catch (const core::Error &) {
+        for (const RestoreSwap &s : swaps)
+            ::unlink(nameOf(s.work).constData());
+        throw;
+    }
+    for (qsizetype i = 0; i < swaps.size(); ++i) {
+        if (i > 0 && BetweenSwapsHook) BetweenSwapsHook();
+        try {
+            swapOne(swaps.at(i));
+        } catch (const core::Error &) {
+            // Back as before; what cannot be undone now is left to the next start.
+            try {
+                for (const RestoreSwap &s : swaps)
+                    undoOne(s);
+                syncFolders(swaps);
+                removeJournal();
+            } catch (const core::Error &) {
+            }
+            throw;
+        }
+    }
+    syncFolders(swaps);
+    removeJournal();
+}
+
+RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
+{
+    RestoreRecovery r;
+    const QString journal = restoreJournalPath();
+    if (otherCopyRuns || !exists(journal)) return r;
+    const std::optional<QVector<RestoreSwap>> swaps = readJournal(journal);
+    if (!swaps) {
+        r.outcome = RestoreRecovery::Outcome::Unreadable;
+        ::unlink(nameOf(journal).constData());
+        return r;
+    }
+    bool whole = true;
+    for (const RestoreSwap &s : *swaps) {
+        r.targets.append(s.target);
+        // A folder out of reach (a disk not mounted) hides what was swapped there: the
+        // journal waits for it.
+        const QString folder = QFileInfo(s.target).path();
+        if (!QFileInfo(folder).isDir()) {
+            r.outcome = RestoreRecovery::Outcome::Failed;
+            r.error = runtimeErrorText(kPathNotFound) + QStringLiteral(": ") + folder;
+            return r;
+        }
+        if (!placed(s) && !(exists(s.work) && keptNameOurs(s) &&
+                            soundDatabase(s.work, s.settings ? CopyKind::Settings : CopyKind::DataFile)))
+            whole = false;
+    }
+    try {
+        for (const RestoreSwap &s : *swaps)
+            whole ? swapOne(s) : undoOne(s);
+        syncFolders(*swaps);
+        removeJournal();
+        r.outcome = whole ? RestoreRecovery::Outcome::Finished : RestoreRecovery::Outcome::Undone;
+    } catch (const core::Error &e) {
+        r.outcome = RestoreRecovery::Outcome::Failed;
+        r.error = e.description();
+    }
+    return r;
+}
+
+} // namespace backup

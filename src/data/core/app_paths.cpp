@@ -1,0 +1,125 @@
+#include "data/core/app_paths.h"
+
+#include "data/core/globals.h"
+#include "data/db/data_file_check.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace core {
+
+QString defaultAppDir()
+{
+    QString dir = qEnvironmentVariable("MIRL_HOME");
+    if (dir.isEmpty()) {
+        QString base = qEnvironmentVariable("XDG_DATA_HOME");
+        if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+        dir = base + QStringLiteral("/mirl");
+    }
+    dir = QDir::cleanPath(QDir(dir).absolutePath());
+    return dir.endsWith(u'/') ? dir : dir + u'/';
+}
+
+bool LayOutInstalledFiles()
+{
+    if (!QDir().mkpath(AppDir)) return false;
+    bool ok = true;
+    const QString root = QStringLiteral(":/install");
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString target = AppDir + src.mid(root.size() + 1);
+        if (QFileInfo::exists(target)) continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        // Write beside the target and rename, so a half-copied file never stands in place.
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(src, part) ||
+            !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther) ||
+            !QFile::rename(part, target)) {
+            QFile::remove(part);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+QString SetAsideDamagedSettings()
+{
+    const QString path = AppDir + QStringLiteral("Syst.Mda");
+    if (!QFileInfo(path).isFile() || db::settingsFileSound(path)) return {};
+    const QString stem = QStringLiteral("Syst-damaged-%1")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString name = stem + QStringLiteral(".Mda");
+    for (int n = 2; QFileInfo::exists(AppDir + name); ++n)
+        name = stem + QStringLiteral("-%1.Mda").arg(n);
+    if (!QFile::rename(path, AppDir + name)) return {};
+    LayOutInstalledFiles();
+    return name;
+}
+
+QString GetTempDir()
+{
+    const QString dir = AppDir + QStringLiteral("temp/");
+    QFileInfo fi(dir);
+    if (fi.isSymLink()) return {};
+    if (!fi.exists() && !QDir().mkpath(dir)) return {};
+    if (::chmod(QFile::encodeName(dir).constData(), 0700) != 0) return {};
+    return dir;
+}
+
+bool FileExists(const QString &path)
+{
+    if (path.trimmed().isEmpty()) return false;
+    const QString p = QString(path).replace(u'\\', u'/');
+    const QFileInfo fi(p);
+    const QString name = fi.fileName();
+    if (name.contains(u'*') || name.contains(u'?')) {
+        const QDir dir = fi.dir();
+        return !dir.entryList({name}, QDir::Files | QDir::NoDotAndDotDot).isEmpty();
+    }
+    return fi.exists() && fi.isFile() && !fi.isHidden();
+}
+
+bool IsPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 255 || name.startsWith(u'.')) return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 32) return false;
+    }
+    return true;
+}
+
+QString HelpFilePath(const QString &name)
+{
+    const QString lower = name.toLower();
+    // A wildcard would let FileExists match some other file than the one named.
+    if (!IsPlainFileName(name) || name.contains(u'*') || name.contains(u'?') ||
+        !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
+        return {};
+    return AppDir + name;
+}
+
+QString fromStoredPath(const QString &stored)
+{
+    QString p = stored.trimmed();
+    p.replace(u'\\', u'/');
+    if (p.isEmpty()) return p;
+    if (QDir::isRelativePath(p)) p = AppDir + p;
+    return p;
+}
+
+QString toStoredPath(const QString &path)
+{
+    if (!AppDir.isEmpty() && path.startsWith(AppDir)) return path.mid(AppDir.size());
+    return path;
+}
+
+} // namespace core

@@ -1,0 +1,164 @@
+#include "data/db/compaction.h"
+
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/messages.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+const QString kLockConnection = QStringLiteral("mirl-compact-lock");
+const QString kSourceConnection = QStringLiteral("mirl-compact-source");
+const QString kCheckConnection = QStringLiteral("mirl-compact-check");
+
+core::Error fileError(const QString &description)
+{
+    return core::Error(core::errnum::PathFileAccess, description);
+}
+
+void closeConnection(const QString &name)
+{
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+// Writes the file's data to the disk before it takes another file's place.
+void syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw fileError(QStringLiteral("The file '%1' could not be written to the disk.").arg(path));
+    }
+    ::close(fd);
+}
+
+// The tables of a database with their numbers of rows.
+QMap<QString, qint64> rowCounts(const QString &conn)
+{
+    QMap<QString, qint64> out;
+    const QueryRows tables =
+        select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, conn);
+    for (int r = 0; r < tables.count(); ++r) {
+        const QString name = tables.rows.at(r).at(0).toString();
+        out.insert(name, scalar(QStringLiteral("SELECT count(*) FROM \"%1\"")
+                                    .arg(QString(name).replace(u'"', QStringLiteral("\"\""))),
+                                {}, conn)
+                             .toLongLong());
+    }
+    return out;
+}
+
+void runStep(const QString &step, const CompactionStep &onStep)
+{
+    core::ErrStep = step;
+    if (onStep) onStep(step);
+}
+
+core::PlacedError failure(const std::exception &e, const QString &proc, const QString &dataBase,
+                          const QString &extra)
+{
+    return core::PlacedError(core::ErrorInfo::from(e), {QStringLiteral("mdbmirl"), proc, dataBase, QString(),
+                                                        extra, false, core::ErrStep});
+}
+
+} // namespace
+
+QString compactionWorkFile(const QString &file)
+{
+    return file + QStringLiteral(".tmp");
+}
+
+void DB_Backup(const QString &file, const CompactionStep &onStep)
+{
+    core::MsgTitle.clear();
+    const QString copy = file + QStringLiteral(".bak");
+    const QString part = copy + QStringLiteral(".part");
+    try {
+        runStep(QStringLiteral("Copy"), onStep);
+        QFile::remove(part);
+        if (!QFile::copy(file, part))
+            throw fileError(QStringLiteral("The file '%1' could not be copied to '%2'.").arg(file, copy));
+        syncFile(part);
+        if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData()) != 0)
+            throw fileError(QStringLiteral("The copy '%1' could not be written.").arg(copy));
+    } catch (const std::exception &e) {
+        QFile::remove(part);
+        throw failure(e, QStringLiteral("DB_Backup"), file, QStringLiteral("PROC_ERR_DBBK"));
+    }
+}
+
+core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
+{
+    core::MsgTitle.clear();
+    core::ErrTable.clear();
+    const QString work = compactionWorkFile(file);
+    core::ErrStep = QStringLiteral("Appel DB_Backup");
+    DB_Backup(file, onStep);
+    QString extra = QStringLiteral("PROC_ERR");
+    QString dataBase = file;
+    try {
+        runStep(QStringLiteral("Delete Temp"), onStep);
+        if (QFileInfo::exists(work) && !QFile::remove(work)) {
+            extra = QStringLiteral("KILTMP_ERR");
+            dataBase = work;
+            throw fileError(QStringLiteral("The work file '%1' could not be deleted.").arg(work));
+        }
+
+        runStep(QStringLiteral("Compactage"), onStep);
+        QMap<QString, qint64> counts;
+        {
+            // Writers wait while the file is copied, so that the copy is the whole file.
+            openSqliteFile(kLockConnection, file);
+            auto unlock = qScopeGuard([] { closeConnection(kLockConnection); });
+            exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kLockConnection);
+            counts = rowCounts(kLockConnection);
+            openSqliteFile(kSourceConnection, file);
+            auto done = qScopeGuard([] { closeConnection(kSourceConnection); });
+            exec(QStringLiteral("VACUUM INTO ?"), {work}, kSourceConnection);
+        }
+
+        runStep(QStringLiteral("Vérification"), onStep);
+        {
+            openSqliteFile(kCheckConnection, work);
+            auto done = qScopeGuard([] { closeConnection(kCheckConnection); });
+            const QString integrity =
+                scalar(QStringLiteral("PRAGMA integrity_check"), {}, kCheckConnection).toString();
+            if (integrity != QLatin1String("ok"))
+                throw fileError(QStringLiteral("The compacted file is damaged: %1").arg(integrity));
+            if (rowCounts(kCheckConnection) != counts)
+                throw fileError(
+                    QStringLiteral("The compacted file does not hold every row of '%1'.").arg(file));
+        }
+        QFile::setPermissions(work, QFile::permissions(file));
+        syncFile(work);
+
+        runStep(QStringLiteral("Renomme Temp"), onStep);
+        if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
+            throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file));
+    } catch (const std::exception &e) {
+        closeConnection(kSourceConnection);
+        closeConnection(kLockConnection);
+        closeConnection(kCheckConnection);
+        if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);
+        throw failure(e, QStringLiteral("CompacteDB"), dataBase, extra);
+    }
+    return {core::ResString(QStringLiteral("MdbMirl1238mes"), QString()),
+            file + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
+            core::msg::Information, core::AppTitle};
+}
+
+} // namespace db

@@ -1,0 +1,30 @@
+#pragma once
+// Compaction of a database file (the data file, or Syst.Mda) with a backup copy: the file
+// is copied to the same name followed by ".bak", compacted into a work file beside it,
+// the work file is checked, and then takes the file's place in one step. A failure at any
+// step leaves the file as it was and throws a PlacedError for the error window.
+
+#include "data/core/messages.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace db {
+
+// Runs before each step of a compaction with the step's name; tests make a step fail by
+// throwing from it.
+using CompactionStep = std::function<void(const QString &step)>;
+
+// Copies `file` to `file` + ".bak", replacing an older copy only once the new one is
+// complete.
+void DB_Backup(const QString &file, const CompactionStep &onStep = {});
+
+// Compacts `file`, which nothing may hold open (the caller closes the data file first), and
+// returns the message that tells it is done.
+core::Notice CompacteDB(const QString &file, const CompactionStep &onStep = {});
+
+// The work file into which `file` is compacted.
+QString compactionWorkFile(const QString &file);
+
+} // namespace db

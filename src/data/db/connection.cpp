@@ -1,0 +1,768 @@
+#include "data/db/connection.h"
+
+#include "data/core/app_paths.h"
+#include "data/core/callbacks.h"
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/messages.h"
+#include "data/core/texts.h"
+#include "data/db/recordset.h"
+#include "data/db/sqlite_ext.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace db {
+
+namespace {
+
+struct Closer
+{
+    QString table;
+    void (*close)();
+};
+
+QVector<Closer> &closers()
+{
+    static QVector<Closer> list;
+    return list;
+}
+
+// The order in which the data base closes its tables.
+const char *const kCloseOrder[] = {
+    "App",         "Art",    "Categ",     "CruCep",  "Cepage", "Classement", "Client", "CruMet", "Cmnt",
+    "Cond",        "Cont",   "Cru",       "CmtSor",  "ClaVin", "Deg",        "Devise", "Entree", "Etiquet",
+    "Fournisseur", "SysGrp", "SysGrpUsr", "Met",     "Mill",   "Pays",       "RDt",    "Rng",    "RngView",
+    "Setting",     "Solde",  "Sortie",    "Terroir", "Titre",  "TypFou",     "TypMet", "TypSor", "SysUsr"};
+
+// The file attached as the data schema; `attached` tells whether one is.
+QString attachedPath(bool *attached = nullptr)
+{
+    const QueryRows rows = select(QStringLiteral("PRAGMA database_list"));
+    for (int r = 0; r < rows.count(); ++r) {
+        if (rows.value(r, QStringLiteral("name")).toString() == QLatin1String(kDataSchema)) {
+            if (attached) *attached = true;
+            return rows.value(r, QStringLiteral("file")).toString();
+        }
+    }
+    if (attached) *attached = false;
+    return {};
+}
+
+bool isAttached()
+{
+    bool attached = false;
+    attachedPath(&attached);
+    return attached;
+}
+
+// The file attached as the data schema (device and inode; zeros when none), which a file
+// of the same name put in its place since is not.
+struct FileId
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileId &) const = default;
+};
+FileId g_attachedFile;
+// Syst.Mda as the main connection opened it.
+FileId g_settingsFile;
+
+FileId fileIdOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino};
+}
+
+void detachData()
+{
+    g_attachedFile = {};
+    exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
+}
+
+int g_ownAccountWrites = 0;
+QString g_refusedTable; // the table of the last write the engine refused
+
+QString permissionText(const QString &table)
+{
+    return QStringLiteral("Cannot update '%1'; the user has no permission to change data.").arg(table);
+}
+
+bool isUserTable(QStringView table)
+{
+    return table.compare(u"SysUsr", Qt::CaseInsensitive) == 0;
+}
+
+// Writes that the rights of the user in hand refuse: every table but the settings of the
+// installation and SQLite's own, in any attached file but the temporary one.
+bool refusedWrite(QStringView table, QStringView schema)
+{
+    if (!writesRefused()) return false;
+    if (schema.compare(u"temp", Qt::CaseInsensitive) == 0) return false;
+    if (table.compare(u"Setting", Qt::CaseInsensitive) == 0 ||
+        table.startsWith(u"sqlite_", Qt::CaseInsensitive))
+        return false;
+    if (g_ownAccountWrites > 0 && isUserTable(table)) return false;
+    return true;
+}
+
+// The engine asks before it compiles any statement of the main connection.
+int authorize(void *, int action, const char *a1, const char *, const char *schema, const char *)
+{
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: {
+        const QString table = QString::fromUtf8(a1);
+        if (!refusedWrite(table, QString::fromUtf8(schema ? schema : "main"))) return SQLITE_OK;
+        g_refusedTable = table;
+        return SQLITE_DENY;
+    }
+    default:
+        return SQLITE_OK;
+    }
+}
+
+void installRightsCheck(QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (handle && sqlite3_set_authorizer(handle, &authorize, nullptr) == SQLITE_OK) return;
+    throw DbError(dberr::Failed, QStringLiteral("The rights check of the program could not be installed."));
+}
+
+// The message that names a missing installed file.
+core::Notice missingFileNotice(const QString &file)
+{
+    const QString heading = core::ResString(QStringLiteral("MdbMirl0562mes"));
+    // The first line does not depend on the language file, which may be what is missing.
+    static const QHash<QString, int> entries = {
+        {QStringLiteral("French"), 31},     {QStringLiteral("Spanish"), 32}, {QStringLiteral("German"), 34},
+        {QStringLiteral("Portuguese"), 35}, {QStringLiteral("Italian"), 36}, {QStringLiteral("Dutch"), 37},
+        {QStringLiteral("Catalan"), 38}};
+    const int entry = entries.value(core::LangSetting, 33);
+    const QString text = core::GetResText(entry) + QStringLiteral("\r\n") +
+                         core::ResString(QStringLiteral("Mdbmirl0190mes"), QStringLiteral("Le fichier '")) +
+                         file +
+                         core::ResString(QStringLiteral("Mdbmirl2394mes"),
+                                         QStringLiteral("' est absent du répertoire de Mirl."));
+    return {heading, text, 0, {}};
+}
+
+} // namespace
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+DbError DbError::fromSql(const QSqlError &e, const QString &context)
+{
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    Q_UNUSED(context);
+    if (e.nativeErrorCode() == QLatin1String("23")) // refused by the rights check
+        return DbError(dberr::PermissionDenied, permissionText(g_refusedTable), QStringLiteral("SQLite 23"));
+    return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
+}
+
+bool writeRefusedByDisk(const core::Error &e)
+{
+    const QLatin1String prefix("SQLite ");
+    if (!e.source().startsWith(prefix)) return false;
+    bool ok = false;
+    // The primary result code, whether the driver gave it or an extended one.
+    const int code = e.source().mid(prefix.size()).toInt(&ok) & 0xff;
+    return ok && (code == SQLITE_FULL || code == SQLITE_READONLY);
+}
+
+void registerExtensions(QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (handle && registerSqliteExtensions(handle)) return;
+    throw DbError(dberr::Failed,
+                  QStringLiteral("The text comparison of the program could not be installed."));
+}
+
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path)
+{
+    if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db.open()) {
+        const DbError err = DbError::fromSql(db.lastError());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw err;
+    }
+    registerExtensions(db);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return db;
+}
+
+QSqlDatabase MainConn()
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainConnection), false);
+    if (!db.isValid() || !db.isOpen())
+        throw DbError(dberr::ObjectClosed,
+                      QStringLiteral("The connection to the settings database is not open."));
+    return db;
+}
+
+bool mainConnOpen()
+{
+    if (!QSqlDatabase::contains(QLatin1String(kMainConnection))) return false;
+    return QSqlDatabase::database(QLatin1String(kMainConnection), false).isOpen();
+}
+
+void OpenMda()
+{
+    core::ErrTable.clear();
+    WorkgroupPath = QStringLiteral("system.mdw");
+    if (mainConnOpen()) CloseBase();
+    g_attachedFile = {};
+    if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
+        // A reconnection: every cached row set of the old connection is stale.
+        invalidateRecordsets();
+        QSqlDatabase::removeDatabase(QLatin1String(kMainConnection));
+    }
+    const QString path = core::AppDir + QStringLiteral("Syst.Mda");
+    if (!QFileInfo(path).isFile())
+        throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
+    QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path);
+    installRightsCheck(db);
+    g_settingsFile = fileIdOf(path);
+}
+
+void NetLogin()
+{
+    core::ErrTable.clear();
+    if (!isNetworkPath(DbPath) && !LoginOn) return;
+    LoginCancelled = false;
+    while (UserName.isEmpty() && core::callbacks::askLogin && !LoginCancelled)
+        core::callbacks::askLogin();
+}
+
+void OpenMdaLogin()
+{
+    NetLogin();
+    OpenMda();
+}
+
+QSqlDatabase OpenBaseDirect()
+{
+    const QString folder = DbPath.left(DbPath.size() - DbName.size());
+    WorkgroupPath = folder + QStringLiteral("system.mdw");
+    return openSqliteFile(QLatin1String(kDirectConnection), DataFilePath.isEmpty() ? DbPath : DataFilePath);
+}
+
+void CloseBase()
+{
+    core::ErrTable.clear();
+    if (!BaseOpen) return;
+    CloseAllTables();
+    try {
+        if (mainConnOpen() && isAttached()) detachData();
+    } catch (const DbError &) {
+        // Closing ignores every error of the connection.
+    }
+    if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
+    invalidateRecordsets();
+    BaseOpen = false;
+}
+
+bool ReopenKeepsConnection(const QString &path)
+{
+    return BaseOpen && attachedFileIs(path) && g_settingsFile != FileId() &&
+           fileIdOf(core::AppDir + QStringLiteral("Syst.Mda")) == g_settingsFile;
+}
+
+void ReopenOnSameConnection()
+{
+    core::ErrTable.clear();
+    WorkgroupPath = QStringLiteral("system.mdw");
+    CloseAllTables();
+    if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
+        QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
+    invalidateRecordsets();
+}
+
+void CloseAllTables()
+{
+    core::ErrTable.clear();
+    const QVector<Closer> list = closers();
+    QVector<bool> done(list.size(), false);
+    for (const char *name : kCloseOrder) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (!done[i] && list[i].table == QLatin1String(name)) {
+                done[i] = true;
+                list[i].close();
+            }
+        }
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        if (!done[i]) list[i].close();
+    }
+}
+
+void registerTableCloser(const QString &table, void (*close)())
+{
+    for (const Closer &c : closers()) {
+        if (c.table == table && c.close == close) return;
+    }
+    closers().append({table, close});
+}
+
+namespace {
+
+// The savepoints open inside the outer transaction, innermost last.
+int g_savepoints = 0;
+
+QString savepointName(int level)
+{
+    return QStringLiteral("mirl_save_%1").arg(level);
+}
+
+// What the cached rows hold of the rolled-back writes is no longer in the file.
+void forgetCachedRows()
+{
+    core::IgnoreErrors([] { CloseAllTables(); });
+    invalidateRecordsets();
+}
+
+} // namespace
+
+void TransBegin()
+{
+    QSqlDatabase db = MainConn();
+    if (!inTransaction()) {
+        g_savepoints = 0;
+        if (!db.transaction()) throw DbError::fromSql(db.lastError());
+        return;
+    }
+    // Inside an open transaction: a savepoint, so that this part alone can be undone.
+    exec(QStringLiteral("SAVEPOINT ") + savepointName(g_savepoints + 1));
+    ++g_savepoints;
+}
+
+void TransCommit()
+{
+    QSqlDatabase db = MainConn();
+    if (g_savepoints > 0 && inTransaction()) {
+        // The writes join the outer transaction, which decides whether they stay.
+        exec(QStringLiteral("RELEASE ") + savepointName(g_savepoints));
+        --g_savepoints;
+        return;
+    }
+    g_savepoints = 0;
+    if (!db.commit()) throw DbError::fromSql(db.lastError());
+}
+
+void TransRollback()
+{
+    if (!mainConnOpen()) return;
+    QSqlDatabase db = MainConn();
+    if (!inTransaction()) {
+        g_savepoints = 0;
+        return;
+    }
+    if (g_savepoints > 0) {
+        // Only the writes since the savepoint go; the outer transaction goes on.
+        const QString name = savepointName(g_savepoints);
+        --g_savepoints;
+        const bool undone = core::IgnoreErrors([&] {
+            exec(QStringLiteral("ROLLBACK TO ") + name);
+            exec(QStringLiteral("RELEASE ") + name);
+        });
+        if (!undone) {
+            // The part cannot be undone alone: nothing of the transaction may stay.
+            db.rollback();
+            g_savepoints = 0;
+        }
+    } else {
+        db.rollback();
+    }
+    forgetCachedRows();
+}
+
+bool inTransaction()
+{
+    if (!mainConnOpen()) return false;
+    sqlite3 *handle = sqliteHandle(MainConn());
+    return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+void zzInitmirl()
+{
+    core::MsgTitle.clear();
+    const QString demo = QStringLiteral("mirltest.mdb");
+    if (DataFilePath.isEmpty() || DataFilePath.right(12) == demo) DataFilePath = core::AppDir + demo;
+    DbPath = DataFilePath;
+    if (BaseOpen) return;
+    try {
+        const QString normal = QString(DbPath).replace(u'\\', u'/');
+        const int slash = normal.lastIndexOf(u'/');
+        DbName = slash < 0 ? DbPath : DbPath.mid(slash + 1);
+        if (!QFileInfo(normal).isFile()) {
+            core::Tell(missingFileNotice(DataFilePath));
+            return;
+        }
+        SystPath = core::AppDir + QStringLiteral("Syst.Mda");
+        if (!QFileInfo(SystPath).isFile())
+            throw core::EndingFault(missingFileNotice(QStringLiteral(" syst.mda ")));
+        if (!mainConnOpen()) OpenMda();
+        const QString current = attachedPath();
+        const QString wanted = QFileInfo(normal).absoluteFilePath();
+        if (current.compare(wanted, Qt::CaseInsensitive) != 0) {
+            core::ErrTable = QLatin1String(kDataSchema);
+            if (!current.isEmpty() || isAttached()) detachData();
+            exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {wanted});
+            // Reading the schema tells a file that is not a database at once.
+            select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
+            invalidateRecordsets();
+            g_attachedFile = fileIdOf(wanted);
+        }
+        BaseOpen = true;
+    } catch (const core::EndingFault &) {
+        throw;
+    } catch (const core::Error &e) {
+        throw core::PlacedError(core::ErrorInfo::from(e),
+                                {QStringLiteral("Mirl1"), QStringLiteral("zzInitMirl"), DataFilePath,
+                                 core::ErrTable, QStringLiteral("TrtErr"), true, core::ErrStep});
+    }
+}
+
+bool attachedFileIdentityIs(const QString &path)
+{
+    return g_attachedFile != FileId() && fileIdOf(path) == g_attachedFile;
+}
+
+bool attachedFileIs(const QString &path)
+{
+    if (g_attachedFile == FileId() || !mainConnOpen() || fileIdOf(path) != g_attachedFile) return false;
+    bool attached = false;
+    const QString current = attachedPath(&attached);
+    return attached && QFileInfo(current) == QFileInfo(path);
+}
+
+bool isNetworkPath(const QString &path)
+{
+    if (path.startsWith(QLatin1String("\\\\")) || path.startsWith(QLatin1String("//"))) return true;
+    if (path.isEmpty()) return false;
+    QFileInfo fi(QString(path).replace(u'\\', u'/'));
+    const QString existing = fi.exists() ? fi.absoluteFilePath() : fi.absolutePath();
+    struct statfs st
+    {
+    };
+    if (::statfs(QFile::encodeName(existing).constData(), &st) != 0) return false;
+    switch (static_cast<unsigned long>(st.f_type)) {
+    case 0xFF534D42UL: // cifs
+    case 0xFE534D42UL: // smb2
+    case 0x517BUL:     // smb
+    case 0x6969UL:     // nfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+void checkWriteAllowed(const QString &table)
+{
+    if (refusedWrite(table, u"main")) throw DbError(dberr::PermissionDenied, permissionText(table));
+}
+
+bool writesRefused()
+{
+    // Only these codes write; read only ("LEC"), no access ("XXX") and any code the
+    // program does not know do not.
+    return UserRights != QLatin1String("ALL") && UserRights != QLatin1String("ADM") &&
+           UserRights != QLatin1String("ECR");
+}
+
+OwnAccountWrite::OwnAccountWrite()
+{
+    ++g_ownAccountWrites;
+}
+
+OwnAccountWrite::~OwnAccountWrite()
+{
+    --g_ownAccountWrites;
+}
+
+namespace {
+
+// The connection of that name; the main connection for none.
+QSqlDatabase connectionNamed(const QString &connectionName)
+{
+    return connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
+}
+
+} // namespace
+
+int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    QSqlQuery q(connectionNamed(connectionName));
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    return q.numRowsAffected();
+}
+
+int QueryRows::column(const QString &name) const
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+QVariant QueryRows::value(int row, const QString &name) const
+{
+    const int c = column(name);
+    return c < 0 ? QVariant() : rows.at(row).at(c);
+}
+
+namespace {
+
+// A forward-only query object run on `db`.
+QSqlQuery runQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    return q;
+}
+
+// A parameter the query object binds as NULL.
+bool boundAsNull(const QVariant &value)
+{
+    if (value.isNull()) return true;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(value.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(value.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime *>(value.constData())->isValid();
+    case QMetaType::QDate:
+        return static_cast<const QDate *>(value.constData())->isNull();
+    case QMetaType::QTime:
+        return !static_cast<const QTime *>(value.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+int bindText(sqlite3_stmt *statement, int place, const QString &text)
+{
+    return sqlite3_bind_text16(statement, place, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+// Binds as the query object binds each type.
+int bindValue(sqlite3_stmt *statement, int place, const QVariant &value)
+{
+    if (boundAsNull(value)) return sqlite3_bind_null(statement, place);
+    switch (value.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return sqlite3_bind_blob(statement, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, place, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, place, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, place, value.toLongLong());
+    case QMetaType::QDateTime:
+        return bindText(statement, place, value.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return bindText(statement, place, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    default:
+        return bindText(statement, place, value.toString());
+    }
+}
+
+// A column's value as the query object reads it: by what the engine holds, NULL as a null text.
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default:
+        // Read as the engine keeps it, without its conversion to UTF-16 first.
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    }
+}
+
+// The statement as the query object hands it to the engine: each `?` outside quotes becomes a
+// numbered name (":0", ":1"...), which the names of the columns it computes show.
+QString withNumberedPlaceholders(const QString &sql)
+{
+    if (!sql.contains(u'?')) return sql;
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar closing;
+    int count = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar ch = sql.at(i);
+        if (!closing.isNull()) {
+            if (ch == closing) {
+                if (closing == u']' && i + 1 < sql.size() && sql.at(i + 1) == closing) {
+                    ++i;
+                    out += ch;
+                } else {
+                    closing = QChar();
+                }
+            }
+            out += ch;
+        } else if (ch == u'?') {
+            out += u':' + QString::number(count++);
+        } else {
+            if (ch == u'\'' || ch == u'"' || ch == u'`')
+                closing = ch;
+            else if (ch == u'[')
+                closing = u']';
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// The error a query object reports for a result code of the engine.
+DbError engineError(sqlite3 *handle, int rc, const QString &sql)
+{
+    return DbError::fromSql(
+        QSqlError(QStringLiteral("Unable to execute statement"),
+                  QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(handle))),
+                  QSqlError::StatementError, QString::number(rc)),
+        sql);
+}
+
+} // namespace
+
+QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params, int limit)
+{
+    sqlite3 *handle = db.isOpen() ? sqliteHandle(db) : nullptr;
+    QueryRows out;
+    if (!handle) {
+        // No engine under the connection: the query object reads, or says why it cannot.
+        QSqlQuery q = runQuery(db, sql, params);
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            out.columns.append(rec.fieldName(i));
+        while ((limit < 0 || out.rows.size() < limit) && q.next()) {
+            QVector<QVariant> r(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                r[i] = q.value(i);
+            out.rows.append(std::move(r));
+        }
+        if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
+        return out;
+    }
+    sqlite3_stmt *statement = nullptr;
+    const QString text = withNumberedPlaceholders(sql);
+    const void *tail = nullptr;
+    int rc = sqlite3_prepare16_v2(handle, text.utf16(), int(text.size() * 2), &statement, &tail);
+    if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    // One statement at a time, as the query object runs them.
+    const auto *rest = static_cast<const char16_t *>(tail);
+    const auto *end = reinterpret_cast<const char16_t *>(text.utf16()) + text.size();
+    if (rest && !QStringView(rest, end).trimmed().isEmpty()) throw engineError(handle, SQLITE_MISUSE, sql);
+    if (sqlite3_bind_parameter_count(statement) != params.size())
+        throw DbError::fromSql(
+            QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), sql);
+    for (int i = 0; i < params.size(); ++i) {
+        rc = bindValue(statement, i + 1, params.at(i));
+        if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
+    }
+    const int n = sqlite3_column_count(statement);
+    out.columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
+    while (limit < 0 || out.rows.size() < limit) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) throw engineError(handle, rc, sql);
+        QVector<QVariant> r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = columnValue(statement, i);
+        out.rows.append(std::move(r));
+    }
+    return out;
+}
+
+QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    return runQuery(connectionNamed(connectionName), sql, params);
+}
+
+QueryRows select(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    return readRows(connectionNamed(connectionName), sql, params);
+}
+
+QVariant scalar(const QString &sql, const QVariantList &params, const QString &connectionName)
+{
+    const QueryRows rows = readRows(connectionNamed(connectionName), sql, params, 1);
+    return rows.count() > 0 && !rows.columns.isEmpty() ? rows.rows.at(0).at(0) : QVariant();
+}
+
+void resetConnectionState()
+{
+    DataFilePath.clear();
+    DbPath.clear();
+    DbName.clear();
+    SystPath.clear();
+    WorkgroupPath.clear();
+    BaseOpen = false;
+    UserName.clear();
+    UserPassword.clear();
+    LoginCancelled = false;
+    LoginOn = false;
+    UserRights = QStringLiteral("ALL");
+    DataDirty = QStringLiteral("0");
+}
+
+QString DataFilePath;
+QString DbPath;
+QString DbName;
+QString SystPath;
+QString WorkgroupPath;
+QString UserName;
+QString UserPassword;
+QString UserRights = QStringLiteral("ALL");
+QString DataDirty = QStringLiteral("0");
+
+} // namespace db

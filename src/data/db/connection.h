@@ -1,0 +1,142 @@
+#pragma once
+// The main connection and the data file. The main connection is opened on Syst.Mda in
+// the program folder; the chosen data file is attached to it, so that its tables are
+// reached by their own names and one transaction spans every table. Relinking to
+// another data file is a detach and attach.
+
+#include "data/db/db_error.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+struct sqlite3;
+
+namespace db {
+
+inline constexpr const char *kMainConnection = "mirl-main";
+inline constexpr const char *kDirectConnection = "mirl-direct";
+// Schema name under which the data file is attached to the main connection.
+inline constexpr const char *kDataSchema = "data";
+
+// Connection state.
+extern QString DataFilePath; // the chosen data file
+extern QString DbPath;       // the open data file
+extern QString DbName;       // its file name
+extern QString SystPath;     // Syst.Mda
+extern QString WorkgroupPath;
+inline bool BaseOpen = false;
+extern QString UserName;
+extern QString UserPassword;
+inline bool LoginOn = false;
+// Rights of the user in hand: "ALL", "ADM", "ECR" (read and write), "LEC" (read only), "XXX".
+extern QString UserRights;
+// One character: "1" once a write of the record layer changed the data.
+extern QString DataDirty;
+
+// Set by the login window (core::callbacks::askLogin) when the user chose to end the program rather than log
+// in; NetLogin then stops asking.
+inline bool LoginCancelled = false;
+
+// The main connection; throws when it is not open.
+QSqlDatabase MainConn();
+bool mainConnOpen();
+
+void OpenMda();
+void NetLogin();
+void OpenMdaLogin();
+// A connection straight on the data file, for schema changes of older files.
+QSqlDatabase OpenBaseDirect();
+void CloseBase();
+void CloseAllTables();
+// True when opening `path` again can keep the main connection as it is: the file is the one
+// attached (the same file, not only the same name) and Syst.Mda is the file the connection
+// opened. Reading a file's schema is most of what attaching it costs.
+bool ReopenKeepsConnection(const QString &path);
+// Closes the tables and drops their cached rows, as closing and reconnecting would, but
+// keeps the connection and the attached file.
+void ReopenOnSameConnection();
+// A transaction on the main connection; begun while one is open, a savepoint inside it
+// (see db::Transaction, which saves use rather than these three).
+void TransBegin();
+void TransCommit();
+void TransRollback();
+bool inTransaction();
+
+// Locates the data file and attaches it to the main connection (sets BaseOpen). A missing
+// data file is told (core::Tell) and left unopened; a missing Syst.Mda throws an
+// EndingFault; a file that cannot be attached throws a fatal PlacedError.
+void zzInitmirl();
+
+// True while the file at `path` is the one attached as the data schema (the same file, not
+// only the same name).
+bool attachedFileIs(const QString &path);
+// The same without asking the connection: the file at `path` is the one this program
+// attached last (the same device and inode), and it has not detached it since.
+bool attachedFileIdentityIs(const QString &path);
+
+// True while `path` lies on a network file system (cifs, smb, nfs ...) or is a UNC path.
+bool isNetworkPath(const QString &path);
+
+// Registers the close procedure of a table's cached rows; CloseAllTables calls them in
+// the program's fixed table order, then any others in the order they registered.
+void registerTableCloser(const QString &table, void (*close)());
+
+// Refuses a write of a data-file table unless the user's rights are "ALL", "ADM" or "ECR". The main
+// connection refuses the same writes by itself (whatever statement carries them), with
+// the same error.
+void checkWriteAllowed(const QString &table);
+bool writesRefused();
+
+// While one is alive, the user table may be updated whatever the rights: a user with
+// read-only rights still changes their own password, and an older stored password value
+// is replaced at login.
+class OwnAccountWrite
+{
+public:
+    OwnAccountWrite();
+    ~OwnAccountWrite();
+    OwnAccountWrite(const OwnAccountWrite &) = delete;
+    OwnAccountWrite &operator=(const OwnAccountWrite &) = delete;
+};
+
+// Runs a statement with bound parameters; returns the rows it changed.
+int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+
+// The rows of a read-only query, read at once.
+struct QueryRows
+{
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+    int count() const { return int(rows.size()); }
+    int column(const QString &name) const; // -1 when absent; letter case ignored
+    QVariant value(int row, const QString &name) const;
+};
+QueryRows select(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// The rows of a read statement on `db`, at most `limit` of them when it is not negative. The
+// statement goes straight to the engine: its values, the parameters it binds and its errors are
+// those a query object of the connection gives, without that object's work for each statement
+// and each row, which outweighs the engine's on the small statements that most reads are.
+QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params = {},
+                   int limit = -1);
+// A read-only query, run and standing before its first row, for reading large results
+// row by row.
+QSqlQuery openQuery(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// The first column of the first row, or an invalid value when there is no row.
+QVariant scalar(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+
+// Opens an SQLite database file with the program's collation and foreign keys on.
+// Throws DbError on failure.
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path);
+
+// The SQLite handle under a connection; null for a connection that has none.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+void registerExtensions(QSqlDatabase &db);
+
+void resetConnectionState();
+
+} // namespace db

@@ -1,0 +1,7 @@
+#include "data/stock/entry_texts.h"
+
+namespace stock::entrytext {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+} // namespace stock::entrytext

@@ -1,0 +1,49 @@
+#include "data/stock/exit_prices.h"
+
+#include "data/core/text_helpers.h"
+#include "data/core/update_checks.h"
+#include "data/db/currencies.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_records.h"
+
+namespace stock {
+
+bool IsEuro(const QString &code)
+{
+    return code.trimmed().compare(QLatin1String("EUR"), Qt::CaseInsensitive) == 0;
+}
+
+double EuroPrice(double price, const db::DeviseRow &currency)
+{
+    if (IsEuro(currency.DevCod.str())) return price;
+    db::MvtRow scratch;
+    scratch.PrixUn = price;
+    core::DevConvert(scratch, currency);
+    return scratch.PrixUE;
+}
+
+double EuroPriceOfCode(double price, const QString &code)
+{
+    if (IsEuro(code)) return price;
+    db::DeviseRow currency;
+    currency.DevCod = code.trimmed().toUpper();
+    if (!code.trimmed().isEmpty()) db::DeviseFindCod(currency);
+    if (code.trimmed().isEmpty() || db::DeviseState.Status != 0) currency = db::CliDevise;
+    return EuroPrice(price, currency);
+}
+
+QString CurrencySign(const QString &code)
+{
+    const QString c = code.trimmed().toUpper();
+    if (c == QLatin1String("EUR")) return QStringLiteral(" €");
+    if (c == QLatin1String("USD")) return QStringLiteral(" $");
+    if (c == QLatin1String("GBP")) return QStringLiteral(" £");
+    return code;
+}
+
+double TypedPrice(const QString &text)
+{
+    return core::ValOf(core::CommaToDot(text));
+}
+
+} // namespace stock

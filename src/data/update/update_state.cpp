@@ -1,0 +1,9 @@
+#include "data/update/update_state.h"
+
+namespace update {
+
+QString DownloadHelpText;
+QString ManualFile;
+QString ManualTitle;
+
+} // namespace update

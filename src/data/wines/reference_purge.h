@@ -1,0 +1,41 @@
+#pragma once
+// The deletion of reference entries that nothing uses any more, and the purge of empty
+// stock lines, without the window. The schema's relations delete, with a row, every row
+// that refers to it: what they would take besides the entry is counted first, so that the
+// window can name it before anything goes; each deletion runs in one transaction.
+
+#include "data/db/reference_usage.h"
+
+#include <QString>
+#include <QVector>
+
+namespace wines {
+
+// Rows of one table that a deletion would also remove.
+struct CascadeRows
+{
+    QString table;
+    qint64 rows = 0;
+};
+
+// What deleting the entry would remove besides it through the data file's cascading
+// relations, table by table in the order they are reached; empty when nothing else goes.
+QVector<CascadeRows> CascadeOfEntry(db::RefKind kind, qint32 id);
+
+enum class DeleteOutcome {
+    Deleted,
+    NotFound, // no entry has that id: nothing was deleted
+    InUse,    // the usage rule of its kind finds rows using it: nothing was deleted
+};
+
+// Deletes the entry, with what its relations take along, in one transaction, when it is
+// still there and its kind's usage rule finds it free. Every table reads its rows afresh
+// afterwards.
+DeleteOutcome DeleteReferenceEntry(db::RefKind kind, qint32 id);
+
+// The empty stock lines: no bottle, and no entry, exit or rack cell that names them.
+qint64 CountEmptyStockLines();
+// Deletes them in one transaction; how many went.
+qint64 PurgeEmptyStockLines();
+
+} // namespace wines

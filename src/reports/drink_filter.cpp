@@ -1,7 +1,0 @@
-#include "reports/drink_filter.h"
-
-namespace reports {
-
-QString EtatDrink = QStringLiteral("0");
-
-} // namespace reports

@@ -1,7 +1,0 @@
-#include "stock/entry_texts.h"
-
-namespace stock::entrytext {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-} // namespace stock::entrytext

@@ -1,8 +1,0 @@
-#include "stock/previous_line.h"
-
-namespace stock {
-
-db::EtatLine EtatPrev;
-QString ColCaption;
-
-} // namespace stock

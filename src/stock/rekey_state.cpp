@@ -1,8 +1,0 @@
-#include "stock/rekey_state.h"
-
-namespace stock {
-
-QString RngNomG;
-QString RngNomD;
-
-} // namespace stock

@@ -1,0 +1,91 @@
+#include "ui/controls/window_parts.h"
+
+#include "data/core/errors.h"
+#include "data/core/texts.h"
+#include "data/core/twips.h"
+#include "data/db/db_error.h"
+#include "ui/messages/message_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace stock {
+
+QLabel *plainLabel(QWidget *parent, const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, int maxLength)
+{
+    auto *b = new QLineEdit(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setMaxLength(maxLength);
+    return b;
+}
+
+QPushButton *plainButton(QWidget *parent, const char *name)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *helpMark(QWidget *parent, const char *name)
+{
+    QLabel *l = plainLabel(parent, name);
+    l->setText(QStringLiteral("?"));
+    QFont big = l->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    l->setFont(big);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner,
+                  const QList<QLabel *> &notices, QLabel *help, const QList<QPushButton *> &buttons,
+                  int buttonWidth)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(appli);
+    top->addStretch();
+    top->addWidget(owner);
+
+    auto *bottom = new QHBoxLayout;
+    for (QLabel *l : notices)
+        bottom->addWidget(l);
+    bottom->addStretch();
+    bottom->addWidget(help);
+    bottom->addSpacing(core::px(300));
+    for (QPushButton *b : buttons) {
+        b->setMinimumWidth(core::px(buttonWidth));
+        bottom->addWidget(b);
+    }
+
+    auto *all = new QVBoxLayout(window);
+    all->setContentsMargins(core::px(240), core::px(180), core::px(240), core::px(120));
+    all->addLayout(top);
+    all->addSpacing(core::px(120));
+    all->addLayout(fields);
+    all->setStretchFactor(fields, 1);
+    all->addSpacing(core::px(120));
+    all->addLayout(bottom);
+}
+
+bool tellRefusedWrite(const core::ErrorInfo &error)
+{
+    if (error.number != db::dberr::PermissionDenied) return false;
+    core::MsgTitle = core::ResString(QStringLiteral("Fmirl21110mes"));
+    core::ShowMsg(core::ResString(QStringLiteral("Fmirl21102mes")), core::msg::OK);
+    return true;
+}
+
+} // namespace stock

@@ -1,0 +1,46 @@
+#pragma once
+// The one way a window saves and reports a failed save. The window fills a draft value;
+// the feature's window-free SaveXxx(draft) writes it in one db::Transaction and returns what
+// the window needs (new ids, the cells refused...); the handler calls it through HandleSave
+// and touches its widgets and shows its messages only once HandleSave has returned, when no
+// transaction is open any more:
+//
+//     ExitDraft draft = ...;                       // read from the widgets
+//     ExitResult result;
+//     if (!core::HandleSave(kName, proc, [&] { result = SaveExit(draft, cells); })) return;
+//     ... show the outcome, empty the window ...
+
+#include "ui/messages/error_guard.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace core {
+
+// Where the error window places a failed save.
+struct SavePlace
+{
+    QString table;
+    QString label;
+    QString step;
+};
+
+// How a window tells a failed save, when not at the error context the save left.
+struct SaveReport
+{
+    // Tells the failure in the window's own words and returns true (a write refused by the
+    // user's rights), or returns false to leave it to the error window.
+    std::function<bool(const ErrorInfo &)> told;
+    // The table, label and step the error window names, read once the save has failed.
+    std::function<SavePlace()> place;
+};
+
+// Runs a window's save: `save` calls the window-free SaveXxx(draft) and nothing else. What
+// it throws (its transaction rolled back and closed) is recorded in CurrentError, ErrNum and
+// ErrDesc, then told by report.told, or shown in the error window (not fatal) at
+// report.place, else at the error context as it stands. Returns false when the save failed.
+bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
+                const SaveReport &report = {});
+
+} // namespace core

@@ -1,0 +1,176 @@
+#include "ui/printing/coupons.h"
+
+#include "data/core/globals.h"
+#include "ui/frame/window_geometry.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
+
+#include <QDate>
+
+#include <utility>
+
+namespace frame {
+
+namespace {
+
+QString part(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t == QLatin1String(".") ? QString() : t;
+}
+
+void printCentred(Printer &p, const QString &text, double left, double right)
+{
+    p.CurrentX = left + (right - left) / 2 - p.TextWidth(text) / 2;
+    p.Print(text);
+}
+
+// The dotted lines along which a page is cut into its three coupons, twips from the top
+// whatever the margins and the page.
+constexpr double kCuttingLines[] = {5655, 11310};
+
+// The box's column rules, taken from the headings of the first coupon.
+struct Columns
+{
+    double place = 0;
+    double date = 0;
+    double last = 0;
+};
+
+void printHeadings(Printer &p, const CouponTexts &texts, double left, bool first, Columns &columns)
+{
+    p.CurrentX = left + 60;
+    p.PrintOn(texts.rack);
+    double x = p.CurrentX + 1200;
+    if (first) columns.place = x - 60;
+    p.CurrentX = x;
+    p.PrintOn(texts.place);
+    x = p.CurrentX + 180;
+    if (first) columns.date = x - 60;
+    p.CurrentX = x;
+    p.PrintOn(texts.date);
+    x = p.CurrentX + 180;
+    if (first) columns.last = x - 60;
+    p.CurrentX = x;
+    p.Print(texts.last);
+}
+
+void printRow(Printer &p, const CouponRow &row, double left, const Columns &columns)
+{
+    const double y = p.CurrentY;
+    p.FontStrikethru = row.struck == CouponRow::Struck::RackAndPlace;
+    p.CurrentX = left + 60;
+    p.PrintOn(row.rack);
+    p.FontStrikethru = row.struck != CouponRow::Struck::Nothing;
+    p.CurrentX = columns.place + 60;
+    p.CurrentY = y;
+    p.PrintOn(row.place);
+    p.FontStrikethru = false;
+    p.CurrentX = columns.date + 60;
+    p.CurrentY = y;
+    p.Print(row.date);
+}
+
+} // namespace
+
+QString couponWineLine(const CouponWine &wine)
+{
+    const QString title = part(wine.title);
+    const QString article = part(wine.article);
+    QString line;
+    if (!title.isEmpty()) line += title + u' ';
+    line += article;
+    if (!(title.isEmpty() && article.isEmpty()) && !article.endsWith(u'\'')) line += u' ';
+    line += wine.name.trimmed() + u' ' + part(wine.vintage);
+    if (!line.isEmpty()) line[0] = line.at(0).toUpper();
+    return line;
+}
+
+QString couponAppellationLine(const CouponWine &wine)
+{
+    return wine.appellation.trimmed() + u' ' + wine.colour.trimmed();
+}
+
+QString CouponDate()
+{
+    return QDate::currentDate().toString(
+        core::DateOrder == QLatin1String("E") ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy"));
+}
+
+void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> &coupons, CouponPlaces places)
+{
+    LoadPrinterMargins();
+    if (p.Width() > p.Height()) {
+        std::swap(PrnRight, PrnBottom);
+        std::swap(PrnLeft, PrnTop);
+    }
+    const double top = PrnTop;
+    const double left = PrnLeft;
+    const double right = PrnRight;
+    const double bottom = PrnBottom;
+
+    try {
+        p.FontName = QStringLiteral("Times New Roman");
+        p.FontSize = 11;
+        p.FontBold = false;
+        p.FontStrikethru = false;
+        p.DrawWidth = 1;
+        p.CurrentX = 0;
+        p.CurrentY = top;
+        p.Print(QStringLiteral(" "));
+
+        // The base size: the longest expected text fits the scaled width.
+        int size = 11;
+        while (size > 6 && p.TextWidth(texts.sample) > PrnW720) {
+            --size;
+            p.FontSize = size;
+        }
+        const double height = roundEven((bottom - top) / 3.0);
+        Columns columns;
+
+        for (qsizetype i = 0; i < coupons.size(); ++i) {
+            const Coupon &coupon = coupons.at(i);
+            const qsizetype k = i % 3;
+            if (k == 0 && i > 0) p.NewPage();
+            p.DrawStyle = 2;
+            if (k == 1) p.Line(left, kCuttingLines[0], right, kCuttingLines[0]);
+            if (k == 2) p.Line(left, kCuttingLines[1], right, kCuttingLines[1]);
+            p.DrawStyle = 0;
+            const double band = places == CouponPlaces::Bands ? (top + height) * double(k)
+                                : k == 0                      ? 0
+                                                              : kCuttingLines[k - 1];
+            p.CurrentY = band + top;
+
+            p.FontSize = size + 6;
+            p.FontBold = true;
+            printCentred(p, coupon.wine, left, right);
+            p.Print();
+            p.FontSize = size + 4;
+            printCentred(p, coupon.appellation, left, right);
+            p.Print();
+            p.Print();
+
+            p.FontSize = size;
+            p.FontBold = false;
+            const double y0 = double(qint32(p.CurrentY));
+            p.Line(left, y0, right, y0);
+            p.CurrentY += 60;
+            printHeadings(p, texts, left, i == 0, columns);
+            p.Line(left, p.CurrentY, right, p.CurrentY);
+            p.CurrentY += 60;
+            for (const CouponRow &row : coupon.rows)
+                printRow(p, row, left, columns);
+
+            for (const double at : {left, columns.place, columns.date, columns.last, right})
+                p.Line(at, y0, at, y0 + height / 2);
+            p.Line(left, p.CurrentY, right, p.CurrentY);
+        }
+    } catch (...) {
+        p.FontStrikethru = false;
+        p.KillDoc();
+        throw;
+    }
+    p.EndDoc();
+}
+
+} // namespace frame

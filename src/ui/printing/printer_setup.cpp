@@ -1,0 +1,124 @@
+#include "ui/printing/printer_setup.h"
+
+#include "data/core/error.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/numbers.h"
+#include "ui/frame/window_geometry.h"
+#include "ui/messages/message_box.h"
+#include "ui/printing/printer.h"
+
+#include <QLocale>
+
+namespace frame {
+
+namespace {
+
+// A calibration value read as a number in the user's locale.
+float calibration(const QString &key, qint32 defaultValue)
+{
+    const QString text = core::SettingGet(key, QString::number(defaultValue)).trimmed();
+    bool ok = false;
+    float v = QLocale::system().toFloat(text, &ok);
+    if (!ok) v = QLocale::c().toFloat(text, &ok);
+    if (!ok) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
+    return v;
+}
+
+bool modeIn(const QString &mode, const char *modes)
+{
+    return mode.size() == 1 && QByteArray(modes).contains(mode.at(0).toLatin1());
+}
+
+} // namespace
+
+void ShowPrinterDialog(QWidget *window)
+{
+    core::MsgTitle.clear();
+    Printer &current = Printer::current();
+    current.TrackDefault = false;
+    try {
+        current.chooseInDialog(window, PrintDialogForm::SetUp);
+    } catch (const std::exception &) {
+        core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
+        core::ShowMsg(core::ResString(QStringLiteral("Mmirl10054mes")) + QStringLiteral("\r\n") +
+                          core::ResString(QStringLiteral("Mmirl10056mes")),
+                      core::msg::Information);
+    }
+}
+
+void LoadPrinterMargins()
+{
+    const Printer &printer = Printer::current();
+    const QString mode = stock::EtatMode;
+    PrnTop =
+        storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
+    PrnLeft =
+        storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
+    const float width = calibration(QStringLiteral("PrinterWidth"), printer.Width());
+    PrnRight = PrnLeft + roundEven(width);
+    PrnScale = width / 13300.0f;
+    const qint32 base = modeIn(mode, "AB") ? 11820 : 10560;
+    const float height = calibration(QStringLiteral("PrinterHeight"), printer.Height());
+    PrnBottom = PrnTop + roundEven(height);
+    const bool landscape = printer.Height() < printer.Width();
+    if (landscape) {
+        qint32 total = base;
+        if (!modeIn(mode, "345")) total += 1500;
+        if (!modeIn(mode, "34567")) total += 1050;
+        total += 1570;
+        PrnScale = float(PrnBottom - PrnTop) / float(total);
+    }
+    if (PrnScale > 0.98f && PrnScale < 1.0f) PrnScale = 1.0f;
+    PrnEnd = landscape ? PrnBottom : PrnRight;
+    const auto scaled = [](qint32 b) { return roundEven(float(b) * PrnScale); };
+    const auto pos = [](qint32 b) { return roundEven(float(b) * PrnScale + float(PrnLeft)); };
+    PrnW1860 = scaled(1860);
+    PrnW1050 = scaled(1050);
+    PrnW1500 = scaled(1500);
+    PrnW1350 = scaled(1350);
+    PrnW1020 = scaled(1020);
+    PrnW1260 = scaled(1260);
+    PrnW3510 = scaled(3510);
+    PrnW3000 = scaled(3000);
+    PrnW690 = scaled(690);
+    PrnW1500b = scaled(1500);
+    PrnW4260 = scaled(4260);
+    PrnW1020b = scaled(1020);
+    PrnW1020c = scaled(1020);
+    PrnW720 = scaled(720);
+    PrnW720b = scaled(720);
+    PrnW570 = scaled(570);
+    PrnW1110 = scaled(1110);
+    PrnW1000 = scaled(1000);
+    PrnXRight = PrnRight;
+    PrnX300 = pos(300);
+    PrnX5650 = pos(5650);
+    PrnX7150 = pos(7150);
+    PrnX4650 = pos(4650);
+    PrnX3210 = pos(3210);
+    PrnX3930 = pos(3930);
+    if (!modeIn(mode, "345")) {
+        PrnXMode = pos(base);
+        PrnXMode2 = PrnXMode + PrnW1500;
+        PrnXLast1 = PrnXMode2 + PrnW1050;
+        PrnXLast2 = PrnXLast1 + PrnW570;
+    } else {
+        PrnXMode = base;
+        PrnXLast1 = PrnEnd - PrnW570 - PrnW1000;
+        PrnXLast2 = PrnEnd - PrnW1000;
+    }
+}
+
+void resetPrinterMargins()
+{
+    PrnTop = PrnLeft = PrnRight = PrnBottom = PrnEnd = 0;
+    PrnScale = 1;
+    PrnXRight = PrnX300 = PrnX3210 = PrnX3930 = PrnX4650 = PrnX5650 = PrnX7150 = 0;
+    PrnXMode = PrnXMode2 = PrnXLast1 = PrnXLast2 = 0;
+    PrnW1860 = PrnW1050 = PrnW1500 = PrnW1350 = PrnW1020 = PrnW1260 = PrnW3510 = PrnW3000 = PrnW690 = 0;
+    PrnW1500b = PrnW4260 = PrnW1020b = PrnW1020c = PrnW720 = PrnW720b = PrnW570 = PrnW1110 = PrnW1000 = 0;
+}
+
+} // namespace frame

@@ -1,9 +1,0 @@
-#include "update/update_state.h"
-
-namespace update {
-
-QString DownloadHelpText;
-QString ManualFile;
-QString ManualTitle;
-
-} // namespace update

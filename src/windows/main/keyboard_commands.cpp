@@ -1,0 +1,221 @@
+#include "windows/main/keyboard_commands.h"
+
+#include "data/core/globals.h"
+#include "data/db/connection.h"
+#include "ui/frame/window_geometry.h"
+#include "windows/main/main_window.h"
+#include "windows/main/menu_column.h"
+
+#include <QString>
+#include <QVector>
+
+namespace mainwin {
+
+namespace {
+
+// The languages of the tables, in the order of their columns.
+const char *const kLanguages[8] = {"French", "Spanish",    "English", "German",
+                                   "Dutch",  "Portuguese", "Italian", "Catalan"};
+
+// Who a key acts for.
+enum class Rights {
+    Any,
+    AdmButFrench, // "ADM" only, but any user in French
+    LecEcr,       // "LEC" or "ECR" only
+};
+
+struct KeyRow
+{
+    int menu;
+    int entry;        // -1: the menu's title toggle
+    const char *keys; // one letter per language; '-' none, '?' the key of code 191
+    Rights rights = Rights::Any;
+};
+
+// Direct keys (no menu open), then the keys of menus 1 to 8.
+const QVector<QVector<KeyRow>> &tables()
+{
+    static const QVector<QVector<KeyRow>> t = {
+        {
+            {1, -1, "FAFFBFFF"},
+            {2, -1, "SDDIIEIE"},
+            {3, -1, "EIRBRRRI"},
+            {4, -1, "CVBSVCVV"},
+            {5, -1, "MMMWOMMM"},
+            {6, -1, "PPPEKPPP"},
+            {7, -1, "AYHHHAAA"},
+            {8, -1, "T-WDDDDD"},
+            {2, 0, "NENGENGN"},
+            {2, 1, "OSE-GIUO"},
+            {3, 0, "DNTTTTTT"},
+            {3, 1, "UFCUPOOR"},
+            {3, 2, "RCKZSUCC"},
+            {4, 0, "LZORULZZ"},
+            {1, 4, "GBUPNV-G"},
+            {1, 5, "QRXNASES"},
+        },
+        {
+            {1, -1, "FAFFBFFF"},
+            {1, 0, "CDWKCCCC"},
+            {1, 1, "NNNNNNNN"},
+            {1, 2, "OBOOOAAO"},
+            {1, 3, "DIPDDDDD"},
+            {1, 4, "SGBSSLSG"},
+            {1, 5, "QSXBASES"},
+            {1, 6, "RRRWHTRR"},
+        },
+        {
+            {2, -1, "SDDIIEIE"},
+            {2, 0, "EEWENNGN"},
+            {2, 1, "OSUGUIUO"},
+            {2, 2, "----D---"},
+            {2, 3, "PPTLSUMP"},
+            {2, 4, "TCCATTTT"},
+            {2, 5, "MTSRVOCR"},
+            {2, 6, "AAABWXAA"},
+            {2, 7, "FHETPDFF"},
+            {2, 8, "QQLKEQEQ"},
+            {2, 9, "NMNSRVRZ"},
+        },
+        {
+            {3, -1, "EIRBRRRI"},
+            {3, 0, "TDTTAOTT"},
+            {3, 1, "PPPPKIPP"},
+            {3, 2, "AAKZTUAA"},
+            {3, 3, "ZCZNZLLZ"},
+            {3, 4, "VVWWWZVV"},
+            {3, 5, "XOHOP?ZU"},
+            {3, 6, "RROAUHER"},
+            {3, 7, "DENDDNDD"},
+            {3, 8, "NNEENTNN"},
+            {3, 9, "SSUSSSSS"},
+            {3, 10, "OLSUGDUO"},
+            {3, 12, "ITIMIVIE"},
+        },
+        {
+            {4, -1, "CVBSVCVV"},
+            {4, 0, "VNWWWVNN"},
+            {4, 1, "EBCKKETE"},
+            {4, 2, "FPSPLFFP"},
+            {4, 3, "HHHGPHSH"},
+            {4, 4, "AAABOXAA"},
+            {4, 5, "DCTTSDDT"},
+            {4, 6, "QQLEEQEQ"},
+            {4, 7, "ROQQQOQC"},
+        },
+        {
+            {5, -1, "MMMWMMMM"},
+            {5, 0, "GGGGGGGG", Rights::AdmButFrench},
+            {5, 0, "-BAPATDY", Rights::LecEcr},
+            {5, 1, "URCAHUUU"},
+            {5, 2, "HAHHKAAV"},
+            {5, 3, "OOOKWOOO"},
+            {5, 4, "SSDLRSES"},
+            {5, 5, "PPEBVVTN"},
+            {5, 6, "DDURTDLD"},
+            {5, 7, "CCPCCCCC"},
+            {5, 8, "VVVVOZPA"},
+            {5, 9, "----B---"},
+        },
+        {
+            {6, -1, "PPPEKPPP"},
+            {6, 0, "LILSTILI"},
+            {6, 1, "CCSPCCSC"},
+            {6, 2, "RAADRDIA"},
+            {6, 3, "OOOOOOOO"},
+        },
+        {
+            {7, -1, "AYHHHAAA"},
+            {7, 0, "IIIIIIII"},
+            {7, 2, "HHOOLOOO"},
+            {7, 3, "PPPWWWWW"},
+            {7, 4, "OAAUOSZS"},
+        },
+        {
+            {8, -1, "TDWDDDDD"},
+            {8, 0, "FBOOWBSB"},
+            {8, 1, "MMACHMMM"},
+            {8, 2, "JAUUUZRA"},
+            {8, 3, "LXLPTALX"},
+        },
+    };
+    return t;
+}
+
+int languageColumn(const QString &language)
+{
+    for (int c = 0; c < 8; ++c) {
+        if (language == QLatin1String(kLanguages[c])) return c;
+    }
+    return -1;
+}
+
+// The key code of a letter of the tables.
+int keyOf(char letter)
+{
+    if (letter == '?') return Qt::Key_Slash; // the key of virtual-key code 191
+    return letter >= 'A' && letter <= 'Z' ? int(letter) : -1;
+}
+
+bool rightsMatch(Rights r, int column, const QString &rights)
+{
+    switch (r) {
+    case Rights::AdmButFrench:
+        return column == 0 || rights == QLatin1String("ADM");
+    case Rights::LecEcr:
+        return rights == QLatin1String("LEC") || rights == QLatin1String("ECR");
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool lookUpKey(const QString &language, int openMenu, int key, const QString &rights, int *menu, int *entry)
+{
+    const int column = languageColumn(language);
+    if (column < 0 || openMenu < 0 || openMenu > kMenuCount) return false;
+    for (const KeyRow &row : tables().at(openMenu)) {
+        if (keyOf(row.keys[column]) != key) continue;
+        if (!rightsMatch(row.rights, column, rights)) return false;
+        *menu = row.menu;
+        *entry = row.entry;
+        return true;
+    }
+    return false;
+}
+
+void keyUp(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key == Qt::Key_S || key == Qt::Key_O || key == Qt::Key_C) {
+            if (key != Qt::Key_C) {
+                w.FormZoom = 6;
+                frame::setWindowHeight(&w, 6705);
+                frame::setWindowWidth(&w, 11955);
+            }
+            frame::setNormalState(&w);
+            frame::CentreFormOnMonitor(&w, qint16(key));
+        }
+        return;
+    }
+    if (held != Qt::ControlModifier) return;
+    int openMenu = 0;
+    for (int n = 1; n <= kMenuCount; ++n) {
+        if (w.menus().MenuOpen[std::size_t(n)]) {
+            openMenu = n;
+            break;
+        }
+    }
+    int menu = 0;
+    int entry = 0;
+    if (!lookUpKey(core::LangName, openMenu, key, db::UserRights, &menu, &entry)) return;
+    if (entry < 0)
+        w.MnuP0->toggleTitle(menu);
+    else
+        w.runEntry(menu, entry);
+}
+
+} // namespace mainwin

@@ -1,0 +1,455 @@
+// The supplier, container, vintage and classification lists of the entry window, and the
+// stock line of the wine on screen.
+
+#include "windows/stock/entry_window.h"
+
+#include "data/stock/entry_texts.h"
+
+#include "data/core/errors.h"
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/classifications.h"
+#include "data/db/containers.h"
+#include "data/db/language_labels.h"
+#include "data/db/reference_records.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
+#include "data/db/suppliers.h"
+#include "data/db/vintages.h"
+#include "data/db/wine_classifications.h"
+#include "data/stock/entry_checks.h"
+#include "data/stock/entry_state.h"
+#include "ui/messages/error_guard.h"
+#include "ui/messages/message_box.h"
+#include "windows/stock/control_events.h"
+#include "windows/stock/entry_windows.h"
+#include "windows/stock/pick_box.h"
+#include "windows/table/window_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace stock {
+
+using namespace entrytext;
+
+// ---- choosing --------------------------------------------------------------------------------
+
+void Fmirl2::cmbFou_Click()
+{
+    if (cmbFou->text().trimmed().isEmpty()) return;
+    const bool finished = core::Handle(sForm, QStringLiteral("cmbFou_Click"), [this] {
+        core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Fournisseurs");
+        db::Fournisseur.FouNom = cmbFou->text().trimmed();
+        db::FournisseurFindNom(db::Fournisseur);
+        lFouId = db::Fournisseur.Fou_Id;
+        const db::FournisseurRow &f = db::Fournisseur;
+        txtFouAdr->setText(f.FouAdr.trimmed() + u' ' + f.FouCPo.trimmed() + u' ' + f.FouVil.trimmed() + u' ' +
+                           f.FouTel.trimmed());
+        txtFouAdr->setCursorPosition(0);
+        EnabBtnEnre();
+    });
+    if (finished && core::PickSol == 0)
+        focusLogged(cmbCnt, QStringLiteral("Contenant"), QStringLiteral("cmbFou_Click"));
+}
+
+void Fmirl2::cmbCnt_Click()
+{
+    if (cmbCnt->text().trimmed().isEmpty()) return;
+    const bool finished = core::Handle(sForm, QStringLiteral("cmbCnt_Click"), [this] {
+        core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Contenants");
+        db::CntLibLang = cmbCnt->text();
+        db::ContFindLib(db::Cont);
+        lCntId = db::Cont.Cnt_Id;
+        RechSolde();
+        showStock();
+        EnabBtnEnre();
+    });
+    if (finished && core::PickSol == 0)
+        focusLogged(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
+}
+
+void Fmirl2::cmbMil_Click()
+{
+    if (cmbMil->text().trimmed().isEmpty()) return;
+    const bool finished = core::Handle(sForm, QStringLiteral("cmbMil_Click"), [this] {
+        core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Millésimes");
+        db::Mill.MilLib = cmbMil->text().left(4);
+        db::MillFindLib(db::Mill);
+        lMilId = db::Mill.Mil_Id;
+        db::Entree.QtéCnt = 0;
+        bSoldeLu = false;
+        RechSolde();
+        showStock();
+        bChargement = true;
+        for (QLineEdit *b : {txtApres, txtAvant, txtGarde, txtApo1, txtApo2})
+            b->clear();
+        fillFromStockLine();
+        bChargement = false;
+        bSoldeLu = true;
+    });
+    if (!finished) return;
+    if (core::PickSol == 0) focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_Click"));
+    EnabBtnEnre();
+}
+
+void Fmirl2::cmbCla_Click()
+{
+    const bool finished = core::Handle(sForm, QStringLiteral("cmbCla_Click"), [this] {
+        core::ErrStep = QStringLiteral("Clic sur classement");
+        db::Classement.ClaLib = cmbCla->hasSelection() ? cmbCla->itemText(cmbCla->listIndex()) : QString();
+        db::ClassementFindLib(db::Classement);
+        lClaId = db::Classement.Cla_Id;
+        EnabBtnNotes();
+        EnabBtnEnre();
+    });
+    if (finished && core::PickSol == 0) {
+        cmbRng->setEnabled(true);
+        focusLogged(cmbRng, QStringLiteral("Rangement"), QStringLiteral("cmbCla_Click"));
+    }
+}
+
+// ---- what the stock line shows ------------------------------------------------------------------
+
+void Fmirl2::balanceDisplay()
+{
+    if (NewBalance == 0) {
+        lblSolde->clear();
+        btnCons->hide();
+        return;
+    }
+    lblSolde->setText(QString::number(NewBalance));
+    btnCons->setVisible(db::Solde.Sol_Id != 0 && core::BtnCnsOn);
+}
+
+void Fmirl2::showStock()
+{
+    balanceDisplay();
+    txtPUA->setText(priceText(db::Solde.PrixUn, db::CliDevise.Decim));
+    txtPUV->setText(priceText(db::Solde.PrixUV, db::CliDevise.Decim));
+}
+
+void Fmirl2::fillFromStockLine()
+{
+    const db::SoldeRow &s = db::Solde;
+    if (s.Apres != 0) txtApres->setText(monthYearText(s.Apres));
+    if (s.Avant != 0) txtAvant->setText(monthYearText(s.Avant));
+    if (s.QtéCnd != 0) txtGarde->setText(keepingYearText(s.QtéCnd));
+    if (s.MntOri != 0) {
+        QString first, last;
+        peakTexts(s.MntOri, &first, &last);
+        txtApo1->setText(first);
+        txtApo2->setText(last);
+    }
+}
+
+void Fmirl2::RechSolde()
+{
+    core::Handle(sForm, QStringLiteral("RechSolde"), [this] {
+        core::ErrStep = QStringLiteral("Sub Recherche et calcul de la valeur du Solde");
+        // The stock line of the window's owner: the one owner the entry is saved for.
+        db::SoldeRow &s = db::Solde;
+        s = db::SoldeRow{};
+        s.Cli_Id = lCliId;
+        s.Pay_Id = db::Terroir.Pay_Id;
+        s.Ter_Id = db::Terroir.Ter_Id;
+        s.Cat_Id = db::Categ.Cat_Id;
+        s.App_Id = db::App.App_Id;
+        s.Cru_Id = db::Cru.Cru_Id;
+        s.Mil_Id = db::Mill.Mil_Id;
+        s.Cnt_Id = db::Cont.Cnt_Id;
+        db::SoldeFindKey(s);
+        if (db::SoldeState.Status != 0) s = db::SoldeRow{};
+        lSolId = s.Sol_Id;
+        const qint64 balance = qint64(s.QtéCnt) + quantityValue(txtQte->text());
+        NewBalance = qint32(qBound<qint64>(-2147483647LL, balance, 2147483647LL));
+        EnabBtnNotes();
+        if (lCatId != 0 && lAppId != 0 && lCruId != 0 && lCntId != 0 && lMilId != 0)
+            btnEtiquette->setEnabled(true);
+        for (QLineEdit *b : {txtApres, txtAvant, txtGarde, txtApo1, txtApo2})
+            b->setEnabled(true);
+    });
+}
+
+void Fmirl2::Rech_Cla()
+{
+    core::Handle(sForm, QStringLiteral("Rech_Cla"), [this] {
+        core::ErrStep = QStringLiteral("Sub Recherche du classement");
+        if (db::Cru.Cru_Id == 0 || db::Mill.Mil_Id == 0) {
+            cmbCla->setListIndex(-1);
+            return;
+        }
+        db::ClaVinRow &c = db::ClaVin;
+        c = db::ClaVinRow{};
+        c.Pay_Id = db::Pays.Pay_Id;
+        c.Ter_Id = db::Terroir.Ter_Id;
+        c.Cat_Id = db::Categ.Cat_Id;
+        c.App_Id = db::App.App_Id;
+        c.Cru_Id = db::Cru.Cru_Id;
+        c.Mil_Id = db::Mill.Mil_Id;
+        db::ClaVinFindWine(c);
+        db::Classement.Cla_Id = c.Cla_Id;
+        db::ClassementFindId(db::Classement);
+        if (db::Classement.Cla_Id == 0) {
+            cmbCla->setListIndex(-1);
+            return;
+        }
+        const int at = cmbCla->findTrimmed(db::Classement.ClaLib.trimmed());
+        if (at >= 0) cmbCla->setListIndex(at);
+    });
+}
+
+// ---- entering --------------------------------------------------------------------------------
+
+void Fmirl2::cmbFou_GotFocus()
+{
+    core::MsgTitle.clear();
+    if (CruEnCours) return;
+    const bool warned = bAvertFou;
+    const QString ask0134 = res("Fmirl20134mes");
+    warnAbove(bAvertFou,
+              {{cmbPays, ask0134 + res("Fmirl22506mes")},
+               {cmbTer, ask0134 + res("Fmirl22508mes")},
+               {cmbApp, ask0134 + res("Fmirl22510mes")},
+               {cmbCou, ask0134 + res("Fmirl22670mes")},
+               {cmbCru, ask0134 + res("Fmirl22666mes")}},
+              shared("MMirl20754tit"), QString());
+    if (warned) return;
+    if (!cmbPays->text().trimmed().isEmpty() && !cmbTer->text().trimmed().isEmpty() &&
+        !cmbApp->text().trimmed().isEmpty() && !cmbCou->text().trimmed().isEmpty())
+        SkipCruLost = true;
+}
+
+void Fmirl2::cmbCnt_GotFocus()
+{
+    core::MsgTitle.clear();
+    if (CruEnCours) return;
+    const QString ask0134 = res("Fmirl20134mes");
+    warnAbove(bAvertCnt,
+              {{cmbPays, ask0134 + res("Fmirl22506mes", "n Pays.")},
+               {cmbTer, ask0134 + res("Fmirl22508mes", "n Terroir.")},
+               {cmbApp, ask0134 + res("Fmirl22510mes", "ne Appellation.")},
+               {cmbCou, ask0134 + res("Fmirl22670mes", "ne Couleur.")},
+               {cmbCru, ask0134 + res("Fmirl22666mes", "n Cru.")},
+               {cmbFou, ask0134 + res("Fmirl22668mes")}},
+              res("Fmirl20078mes"), QStringLiteral("cmbCnt_GotFocus()"));
+}
+
+void Fmirl2::cmbMil_GotFocus()
+{
+    core::MsgTitle.clear();
+    if (CruEnCours) return;
+    const QString ask0134 = res("Fmirl20134mes");
+    warnAbove(bAvertMil,
+              {{cmbPays, ask0134 + res("Fmirl22506mes"), shared("MMirl21992tit")},
+               {cmbTer, ask0134 + res("Fmirl22508mes"), shared("MMirl20786tit")},
+               {cmbApp, ask0134 + res("Fmirl22510mes"), shared("MMirl20060tit")},
+               {cmbCou, ask0134 + res("Fmirl22670mes"), shared("MMirl20058tit")},
+               {cmbCru, ask0134 + res("Fmirl22666mes"), shared("MMirl20064tit")},
+               {cmbFou, ask0134 + res("Fmirl22668mes"), shared("MMirl20754tit")},
+               {cmbCnt, ask0134 + res("Fmirl22672mes"), shared("MMirl20070tit")}},
+              QString(), QString());
+}
+
+void Fmirl2::cmbCla_GotFocus()
+{
+    core::MsgTitle.clear();
+    if (CruEnCours) return;
+    const QString ask0134 = res("Fmirl20134mes");
+    warnAbove(bAvertCla,
+              {{cmbPays, ask0134 + res("Fmirl22506mes", "n Pays.")},
+               {cmbTer, ask0134 + res("Fmirl22508mes", "n Terroir.")},
+               {cmbApp, ask0134 + res("Fmirl22510mes", "ne Appellation.")},
+               {cmbCou, ask0134 + res("Fmirl22670mes", "ne Couleur.")},
+               {cmbCru, ask0134 + res("Fmirl22666mes", "n Cru.")},
+               {cmbFou, ask0134 + res("Fmirl22668mes"), {}, true},
+               {cmbCnt, ask0134 + res("Fmirl22672mes"), {}, true},
+               {cmbMil, ask0134 + res("Fmirl22674mes"), {}, true},
+               {txtQte, res("Fmirl21952mes") + res("Fmirl22678mes"), {}, true}},
+              res("Fmirl20078mes"), QStringLiteral("cmbCla_GotFocus()"));
+}
+
+// ---- leaving ---------------------------------------------------------------------------------
+
+void Fmirl2::vintageTail()
+{
+    lMilId = db::Mill.Mil_Id;
+    EnabBtnEnre();
+    focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_LostFocus"));
+}
+
+void Fmirl2::cmbCla_LostFocus()
+{
+    core::MsgTitle.clear();
+    if (cmbCla->text().trimmed().isEmpty()) return;
+    const QString proc = QStringLiteral("cmbCla_LostFocus");
+    core::Handle(sForm, proc, [this, proc] {
+        core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Classements");
+        const QString text = cmbCla->text().trimmed().left(32);
+        cmbCla->setText(text);
+        const int at = cmbCla->findLowerCase(text, false);
+        if (at >= 0) {
+            db::Classement.ClaLib = cmbCla->itemText(at);
+            db::ClassementFindLib(db::Classement);
+            cmbCla->setListIndex(at);
+            lClaId = db::Classement.Cla_Id;
+            EnabBtnEnre();
+            return;
+        }
+        const QString question =
+            res("Fmirl20800mes") + text + res("Fmirl20170mes") + kCrLf +
+            (core::LangName == QLatin1String("Spanish") ? res("Fmirl20172mes") : res("Fmirl20174mes"));
+        if (ask(question, shared("MMirl20788tit"), sCaption) != core::msg::IdYes) {
+            cmbCla->setText(QString());
+            focusLogged(cmbCla, core::ErrStep, proc);
+            return;
+        }
+        askAbbreviation(text);
+        cmbCla->insertOrdered(text);
+        core::ClassementClear();
+        db::Classement.ClaLib = text;
+        db::Classement.ClaLab = AbrText.trimmed().left(8);
+        db::ClassementAdd(db::Classement);
+        cmbCla->setListIndex(cmbCla->findTrimmed(text));
+        lClaId = db::Classement.Cla_Id;
+        EnabBtnEnre();
+    });
+}
+
+void Fmirl2::cmbCnt_LostFocus()
+{
+    core::MsgTitle.clear();
+    if (cmbCnt->text().trimmed().isEmpty()) return;
+    const QString proc = QStringLiteral("cmbCnt_LostFocus");
+    core::Handle(sForm, proc, [this, proc] {
+        core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Contenants");
+        const QString text = cmbCnt->text().trimmed().left(32);
+        cmbCnt->setText(text);
+        const int at = cmbCnt->findLowerCase(text, false);
+        if (at >= 0) {
+            cmbCnt->setListIndex(at);
+            db::CntLibLang = cmbCnt->itemText(at);
+            db::ContFindLib(db::Cont);
+            lCntId = db::Cont.Cnt_Id;
+            EnabBtnEnre();
+            return;
+        }
+        const QString question =
+            res("Fmirl20178mes") + text + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
+        if (ask(question, shared("MMirl20068tit"), sCaption) != core::msg::IdYes) {
+            core::PickSol = 0;
+            InitEntrées(5);
+            // The reset empties the lists that only the wine's choice fills: they are
+            // offered again, so that the container meant can be typed or picked next.
+            fillListsOfWine(5);
+            EnabBtnEnre();
+            focusLogged(cmbCnt, core::ErrStep, proc);
+            return;
+        }
+        askAbbreviation(text, true);
+        cmbCnt->insertOrdered(text);
+        VolTitle = res("Fmirl22170lab") + QStringLiteral(" : ") + text;
+        mainwin::showWindow(QStringLiteral("FmirlL1"));
+        Form_Activate();
+        core::ContClear();
+        db::CntLibLang = text;
+        db::CntLabLang = AbrText.trimmed().left(8);
+        bool isNumber = false;
+        const float volume = QLocale::system().toFloat(VolText, &isNumber);
+        if (!isNumber) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
+        db::Cont.CntVol = volume;
+        db::ContAdd(db::Cont);
+        cmbCnt->setListIndex(cmbCnt->findTrimmed(text));
+        lCntId = db::Cont.Cnt_Id;
+        EnabBtnEnre();
+    });
+}
+
+void Fmirl2::cmbMil_LostFocus()
+{
+    core::MsgTitle.clear();
+    if (cmbMil->text().trimmed().isEmpty()) return;
+    const QString proc = QStringLiteral("cmbMil_LostFocus");
+    core::Handle(sForm, proc, [this, proc] {
+        core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Millésimes");
+        const QString text = cmbMil->text().trimmed().left(4);
+        cmbMil->setText(text);
+        const int at = cmbMil->findLowerCase(text, false);
+        if (at >= 0) {
+            // Chosen again even when it was shown: its stock line is read afresh.
+            cmbMil->setListIndex(-1);
+            cmbMil->setListIndex(at);
+            vintageTail();
+            return;
+        }
+        const QString question =
+            res("Fmirl20182mes") + text + res("Fmirl20170mes") + kCrLf +
+            (core::LangName == QLatin1String("French") ? res("Fmirl20174mes") : res("Fmirl20172mes"));
+        if (ask(question, shared("MMirl20070tit"), sCaption) != core::msg::IdYes) {
+            core::PickSol = 0;
+            InitEntrées(6);
+            // The vintages and classifications are offered again, as after a refused container.
+            fillListsOfWine(6);
+            EnabBtnEnre();
+            focusLogged(cmbMil, core::ErrStep, proc);
+            return;
+        }
+        cmbMil->insertLatestFirst(text);
+        core::MillClear();
+        db::Mill.MilLib = text;
+        db::MillAdd(db::Mill);
+        cmbMil->setListIndex(cmbMil->findTrimmed(text));
+        vintageTail();
+    });
+}
+
+void Fmirl2::cmbFou_LostFocus()
+{
+    core::MsgTitle.clear();
+    if (cmbFou->text().trimmed().isEmpty()) return;
+    core::Handle(sForm, QStringLiteral("cmbFou_LostFocus"), [this] {
+        core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Fournisseurs");
+        const QString text = cmbFou->text().trimmed().left(32);
+        cmbFou->setText(text);
+        const int at = cmbFou->findLowerCase(text, false);
+        if (at >= 0) {
+            cmbFou->setListIndex(at);
+            db::Fournisseur.FouNom = cmbFou->itemText(at);
+            db::FournisseurFindNom(db::Fournisseur);
+            lFouId = db::Fournisseur.Fou_Id;
+            EnabBtnEnre();
+            return;
+        }
+        const QString question =
+            res("Fmirl20746mes") + text + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
+        if (ask(question, shared("MMirl20754tit"), sCaption) != core::msg::IdYes) {
+            focusTo(cmbFou);
+            return;
+        }
+        db::Fournisseur.FouNom = text;
+        const std::optional<SupplierWindowResult> supplier =
+            mainwin::openWindow<SupplierWindowResult>(QStringLiteral("Fmirl7"), text);
+        const bool saved = supplier && supplier->saved;
+        if (supplier) {
+            cmbFou->setText(supplier->name);
+            Form_Activate();
+        }
+        FouResult = saved ? QStringLiteral("1") : QStringLiteral("9");
+        if (!saved) {
+            cmbFou->setListIndex(-1);
+            cmbFou->setText(QString());
+            focusTo(cmbFou);
+            return;
+        }
+        const QString added = cmbFou->text().trimmed();
+        cmbFou->insertOrdered(added);
+        cmbFou_Click();
+        cmbFou->setListIndex(cmbFou->findTrimmed(added));
+        EnabBtnEnre();
+    });
+}
+
+} // namespace stock

@@ -1,0 +1,100 @@
+#pragma once
+// What the tasting windows share around their grid: the frame's values, the title line
+// and the selection area, their labels and buttons, and the window's caption.
+
+#include "data/tasting/tasting_grid_model.h"
+#include "data/tasting/tasting_sheet.h"
+#include "ui/frame/frame_spec.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace frame {
+class Frame;
+}
+
+namespace tasting {
+
+// The tasting windows' frame: 14250 x 10890 twips by default, their own picture, and the
+// help context the window leaves at its closing.
+frame::FrameSpec TastingFrameSpec(qint32 closingHelpContext);
+
+// A label in twips of the window's design, its text plain.
+QLabel *PlainLabel(QWidget *window, const char *name, int left, int top, int width, int height,
+                   Qt::Alignment align = Qt::AlignLeft);
+// A button in twips of the window's design.
+QPushButton *Button(QWidget *window, const char *name, int left, int top, int width = 2070);
+
+// The title line (lblTitre), the heading of the wine (lblSel) and the panel of the wine
+// (imgSel), with their texts.
+struct TitleArea
+{
+    QLabel *lblTitre = nullptr;
+    QLabel *lblSel = nullptr;
+    QLabel *imgSel = nullptr;
+};
+TitleArea BuildTitleArea(QWidget *window);
+
+// The caption: the program's title, the data file and the current owner.
+QString TastingCaption();
+
+// The wine's six places, in two rows under the title (country, region, appellation; wine,
+// colour, vintage): each a caption with its text and, beside it, the field that `field`
+// makes at the place given (left, top, width in twips). Gives the captions.
+std::array<QLabel *, 6> PlaceWine(QWidget *window, const std::array<const char *, 6> &captionNames,
+                                  const std::function<void(int place, int left, int top, int width)> &field);
+
+// The wine's captions (lblTPays ...) and its values in framed boxes in the colour of tips
+// (lblPays ...), country, region, appellation, wine, colour, vintage.
+struct WineBoxes
+{
+    std::array<QLabel *, 6> captions{};
+    std::array<QLabel *, 6> values{};
+};
+WineBoxes PlaceWineBoxes(QWidget *window);
+
+// The wine of the key (its country, region, appellation, wine, colour and vintage read into
+// the program-wide records) in the six value boxes, each a space and the label, the vintage
+// blank when the wine has none; gives the grid's wording for that wine.
+GridLook ShowWine(const SheetKey &key, GridLook look, const std::array<QLabel *, 6> &values);
+
+class TastingGrid;
+// Hands the window to its frame and runs the frame's load: the labels that take the title
+// colour (the wine's captions, the grid's, the selection heading, the form name), those
+// that hand presses to the background, and the texts kept whole (the captions, the values
+// shown in labels, the grid's).
+void LoadFrame(frame::Frame *frame, const TitleArea &title, const std::array<QLabel *, 6> &captions,
+               const QList<QLabel *> &values, const TastingGrid &grid, QLabel *formName);
+
+// The sheet as printed, of a window that shows the wine in value boxes beside their
+// captions.
+SheetModel LabelledSheet(const QString &window, const QLabel *title, const QLabel *selection,
+                         const std::array<QLabel *, 6> &captions, const std::array<QLabel *, 6> &values,
+                         const TastingGrid &grid);
+
+// Says that the sheet to delete was gone already (another copy of the program deleted it):
+// nothing was deleted.
+void TellSheetGone(const QString &window);
+
+// The buttons both windows have.
+struct SheetButtons
+{
+    QPushButton *save = nullptr;
+    QPushButton *remove = nullptr;
+    QPushButton *print = nullptr;
+    QPushButton *reset = nullptr;
+    QPushButton *close = nullptr;
+};
+// Their texts, from the window's own section where they have one.
+void SetButtonTexts(const QString &window, const SheetButtons &buttons);
+// The tips of save, delete, print and close (when the options show tips).
+void SetButtonTips(frame::Frame *frame, const QString &window, const SheetButtons &buttons);
+
+} // namespace tasting

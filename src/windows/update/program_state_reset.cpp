@@ -1,0 +1,33 @@
+// The update's program-wide values back to their values at start: no extraction messages,
+// the transfer limits at their defaults, no download request.
+
+#include "data/core/program_state.h"
+#include "data/update/inet.h"
+#include "data/update/update_manifest.h"
+#include "data/update/update_state.h"
+#include "windows/update/download_session.h"
+#include "windows/update/unzip.h"
+
+namespace update {
+
+namespace {
+
+void resetUpdate()
+{
+    UnzipMessageLog.clear();
+    UnzipLastMessage.clear();
+    InetTimeoutMs = 15000;
+    InetMaxTextBytes = 64 * 1024;
+    DownloadIdleMs = 60000;
+    PublisherKeyHook = nullptr;
+    DownloadHelpText.clear();
+    ManualFile.clear();
+    ManualTitle.clear();
+    HelpOfferDone = false;
+}
+
+const core::ProgramStateReset registered(&resetUpdate);
+
+} // namespace
+
+} // namespace update

@@ -1,0 +1,65 @@
+#pragma once
+// Fmirl32: deletes reference entries that nothing uses any more. The user picks a kind,
+// then one of its entries (only those nothing uses, unless every entry is asked for); the
+// entry's usage is checked and, for a region, an appellation and a wine, where it belongs
+// is shown. Validate deletes a free entry, after naming with counts what the schema's
+// relations would take along with it.
+
+#include "data/db/reference_usage.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace frame {
+class Frame;
+}
+
+namespace wines {
+
+class Fmirl32 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Fmirl32(QWidget *parent = nullptr);
+    ~Fmirl32() override;
+
+    QLabel *lblTitre = nullptr;
+    QLabel *lblTypEnr = nullptr;
+    QListWidget *lstTypEnr = nullptr;
+    QLabel *lblLib = nullptr;
+    // The entries; each row holds its entry's id as data.
+    QListWidget *lstLib = nullptr;
+    QLabel *lblTPays = nullptr, *lblPays = nullptr;
+    QLabel *lblTTer = nullptr, *lblTer = nullptr;
+    QLabel *lblTApp = nullptr, *lblApp = nullptr;
+    QLabel *lblTCru = nullptr, *lblCru = nullptr;
+    QLabel *lblTSol = nullptr, *lblSolde = nullptr;
+    QLabel *lblMess = nullptr;
+    QLabel *lblChkAll = nullptr;
+    QCheckBox *imgChkAll = nullptr;
+    QPushButton *btnValider = nullptr;
+    QPushButton *btnPurge = nullptr;
+    QPushButton *btnFermer = nullptr;
+    QLabel *lblFormName = nullptr;
+    frame::Frame *frame = nullptr;
+
+    void lstTypEnr_Click();
+    void lstLib_Click();
+    void btnValider_Click();
+    void btnPurge_Click();
+
+private:
+    void buildControls();
+    void setTexts();
+    void setTips();
+    void hideDetails();
+    void showRecipe(qint32 dishId);
+    void showWine(qint32 cruId);
+    bool confirmCascade(db::RefKind kind, qint32 id);
+};
+
+} // namespace wines

@@ -1,7 +1,0 @@
-#include "wines/reference_lists_state.h"
-
-namespace wines {
-
-QString RefEditMode;
-
-} // namespace wines
