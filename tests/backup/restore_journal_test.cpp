@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <cerrno>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -88,7 +89,11 @@ private Q_SLOTS:
         QVERIFY(dataBefore_ != dataBackupBytes_);
         QVERIFY(settingsBefore_ != settingsBackupBytes_);
     }
-    void cleanup() { backup::BetweenSwapsHook = nullptr; }
+    void cleanup()
+    {
+        backup::BetweenSwapsHook = nullptr;
+        backup::HardLinkHook = nullptr;
+    }
 
     // Where the restore or the start before stopped, what the next start does, and whether
     // the pair is then the backups' (with the replaced files kept) or the files of before.
@@ -98,6 +103,11 @@ private Q_SLOTS:
         QTest::addColumn<Outcome>("outcome");
         QTest::newRow("between the swaps") << "between" << Outcome::Finished;
         QTest::newRow("inside the second swap, its file named twice") << "linked" << Outcome::Finished;
+        QTest::newRow("inside the second swap, its file renamed (no hard links)")
+            << "renamed" << Outcome::Finished;
+        QTest::newRow("its file renamed, the settings copy lost") << "renamed, copy lost" << Outcome::Undone;
+        QTest::newRow("its file renamed, the settings copy damaged")
+            << "renamed, copy damaged" << Outcome::Undone;
         QTest::newRow("every swap made, the journal left") << "all swapped" << Outcome::Finished;
         QTest::newRow("the settings copy lost") << "copy lost" << Outcome::Undone;
         QTest::newRow("the settings copy damaged") << "copy damaged" << Outcome::Undone;
@@ -115,6 +125,12 @@ private Q_SLOTS:
         const auto name = [](const QString &p) { return QFile::encodeName(p); };
         if (state == QLatin1String("linked")) {
             QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
+        } else if (state.startsWith(QLatin1String("renamed"))) {
+            // A disk without hard links: the settings bear their kept name alone.
+            QCOMPARE(::rename(name(settings.target), name(settings.kept)), 0);
+            if (state.endsWith(QLatin1String("lost"))) QVERIFY(QFile::remove(settings.work));
+            if (state.endsWith(QLatin1String("damaged")))
+                QVERIFY(QFile::resize(settings.work, QFileInfo(settings.work).size() / 2));
         } else if (state == QLatin1String("all swapped")) {
             QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
             QCOMPARE(::rename(name(settings.work), name(settings.target)), 0);
@@ -197,6 +213,47 @@ private Q_SLOTS:
         QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::Finished);
         QCOMPARE(mirltest::readFile(dataFile), dataBackupBytes_);
         QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+    }
+
+    // A disk without hard links (FAT, exFAT) refuses the second name: each replaced file is
+    // renamed to its kept name, and the restore is made all the same; a link that fails for
+    // another cause is a failed swap.
+    void aDiskWithoutHardLinksSwapsByRenames_data()
+    {
+        QTest::addColumn<int>("linkError");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("not permitted (FAT)") << EPERM << true;
+        QTest::newRow("not supported") << int(ENOTSUP) << true;
+        QTest::newRow("across devices") << EXDEV << true;
+        QTest::newRow("an input/output error") << EIO << false;
+    }
+    void aDiskWithoutHardLinksSwapsByRenames()
+    {
+        QFETCH(int, linkError);
+        QFETCH(bool, restored);
+        int links = 0;
+        backup::HardLinkHook = [&](const char *, const char *) {
+            ++links;
+            errno = linkError;
+            return -1;
+        };
+        const QVector<backup::RestoreSwap> swaps = preparedSwaps();
+        if (restored) {
+            backup::swapWholeOrNothing(swaps);
+            QCOMPARE(links, 2);
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBackupBytes_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+            QCOMPARE(mirltest::readFile(swaps.at(0).kept), dataBefore_);
+            QCOMPARE(mirltest::readFile(swaps.at(1).kept), settingsBefore_);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(core::Error, backup::swapWholeOrNothing(swaps));
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+            QVERIFY(!QFile::exists(swaps.at(0).kept));
+        }
+        for (const backup::RestoreSwap &s : swaps)
+            QVERIFY(!QFile::exists(s.work));
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
     }
 
     // A swap that fails puts back the swaps made before it and leaves no journal.

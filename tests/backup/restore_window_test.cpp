@@ -31,6 +31,7 @@
 #include <QSqlDatabase>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 
@@ -109,20 +110,30 @@ private Q_SLOTS:
     {
         backup::StartProgramHook = nullptr;
         backup::BetweenSwapsHook = nullptr;
+        backup::HardLinkHook = nullptr;
     }
 
     void restoresAndStartsAnew_data()
     {
         QTest::addColumn<bool>("data");
         QTest::addColumn<bool>("settings");
-        QTest::newRow("data file") << true << false;
-        QTest::newRow("settings") << false << true;
-        QTest::newRow("both") << true << true;
+        QTest::addColumn<bool>("hardLinks");
+        QTest::newRow("data file") << true << false << true;
+        QTest::newRow("settings") << false << true << true;
+        QTest::newRow("both") << true << true << true;
+        // FAT and exFAT refuse a second name to a file.
+        QTest::newRow("both, on a disk without hard links") << true << true << false;
     }
     void restoresAndStartsAnew()
     {
         QFETCH(bool, data);
         QFETCH(bool, settings);
+        QFETCH(bool, hardLinks);
+        if (!hardLinks)
+            backup::HardLinkHook = [](const char *, const char *) {
+                errno = EPERM;
+                return -1;
+            };
         const int countriesThen = countries();
         makeBackups();
         const int endsBefore = mirltest::endProgramCount();

@@ -45,14 +45,32 @@ bool sameFile(const QString &a, const QString &b)
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-void linkOrThrow(const QString &from, const QString &to)
-{
-    if (::link(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
-}
-
 void renameOrThrow(const QString &from, const QString &to)
 {
     if (::rename(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
+}
+
+// Gives the file its second name; false when the disk has no hard links (FAT, exFAT, some
+// network disks), which say so by one of these errors.
+bool linked(const QString &from, const QString &to)
+{
+    const QByteArray a = nameOf(from), b = nameOf(to);
+    if ((HardLinkHook ? HardLinkHook(a.constData(), b.constData()) : ::link(a.constData(), b.constData())) ==
+        0)
+        return true;
+    switch (errno) {
+    case EPERM:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+    case EXDEV:
+    case ENOSYS:
+    case EMLINK:
+        return false;
+    default:
+        throwFileErrno(to);
+    }
 }
 
 void unlinkOrThrow(const QString &path)
@@ -109,13 +127,20 @@ std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
 // named is kept under its other name.
 bool placed(const RestoreSwap &s)
 {
-    return !exists(s.work) && exists(s.kept) && !sameFile(s.kept, s.target);
+    return !exists(s.work) && exists(s.target) && exists(s.kept) && !sameFile(s.kept, s.target);
 }
 
-// The kept name is free, or already the replaced file's second name.
+// The replaced file bears its kept name alone: renamed there on a disk without hard links,
+// the copy not yet given the target's name.
+bool keptOnly(const RestoreSwap &s)
+{
+    return !exists(s.target) && exists(s.kept);
+}
+
+// The kept name is free, or already the replaced file's name.
 bool keptNameOurs(const RestoreSwap &s)
 {
-    return !exists(s.kept) || sameFile(s.kept, s.target);
+    return !exists(s.kept) || sameFile(s.kept, s.target) || keptOnly(s);
 }
 
 // Each step checks what is already done, so that a swap stopped anywhere goes on from there.
@@ -128,14 +153,16 @@ void swapOne(const RestoreSwap &s)
         throwFileErrno(s.kept);
     }
     // The replaced file's second name first: the rename below then replaces the target in
-    // one step, and the old file is never without a name.
-    if (exists(s.target) && !exists(s.kept)) linkOrThrow(s.target, s.kept);
+    // one step, and the old file is never without a name. A disk without hard links has the
+    // old file renamed to its kept name instead: the target's name is then free for a moment,
+    // which the journal covers.
+    if (exists(s.target) && !exists(s.kept) && !linked(s.target, s.kept)) renameOrThrow(s.target, s.kept);
     renameOrThrow(s.work, s.target);
 }
 
 void undoOne(const RestoreSwap &s)
 {
-    if (placed(s))
+    if (placed(s) || keptOnly(s))
         renameOrThrow(s.kept, s.target);
     else if (exists(s.kept) && sameFile(s.kept, s.target))
         unlinkOrThrow(s.kept);

@@ -27,14 +27,18 @@ struct RestoreSwap
 // The journal of the restores of the program folder.
 QString restoreJournalPath();
 
-// Writes the journal, makes every swap (the replaced file first given its kept name, then
-// the copy given the target's), and removes the journal. When the journal cannot be written
+// Writes the journal, makes every swap (the replaced file first given its kept name, as a
+// second name, or on a disk without hard links (FAT, exFAT) as its only one, then the copy
+// given the target's), and removes the journal. When the journal cannot be written
 // nothing is swapped and the copies are removed; when a swap fails the swaps made are
 // undone. Either way it throws core::Error with the file error number.
 void swapWholeOrNothing(const QVector<RestoreSwap> &swaps);
 
 // Runs between two swaps; tests stop the restore there.
 inline std::function<void()> BetweenSwapsHook;
+// Takes the place of the system's hard link when set (0, or -1 with errno); tests give the
+// restore a disk without hard links through it.
+inline std::function<int(const char *from, const char *to)> HardLinkHook;
 
 // What the start did with a journal left behind.
 struct RestoreRecovery
