@@ -9,11 +9,13 @@
 
 #include "data/backup/backup_copy.h"
 #include "data/backup/restore_journal.h"
+#include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/settings.h"
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "ui/messages/error_window.h"
 #include "windows/backup/program_restart.h"
 #include "windows/backup/restore_window.h"
 #include "windows/main/start_procedure.h"
@@ -111,6 +113,36 @@ private Q_SLOTS:
         backup::StartProgramHook = nullptr;
         backup::BetweenSwapsHook = nullptr;
         backup::HardLinkHook = nullptr;
+    }
+
+    // A swap that fails is told in the error window with the step it failed in, not with
+    // a step of earlier work; the files stay as they were and the program goes on.
+    void aFailedSwapIsToldWithItsStep()
+    {
+        makeBackups();
+        const QByteArray dataBefore = mirltest::readFile(db::DbPath);
+        backup::HardLinkHook = [](const char *, const char *) {
+            errno = EIO;
+            return -1;
+        };
+        core::ErrStep = QStringLiteral("A colour has no label in the language of Mirl.");
+        QString details;
+        mirltest::whenShown(QStringLiteral("Fmirl20"), [&](QWidget *w) {
+            details = core::Fmirl20::detailsText();
+            w->close();
+        });
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        QVERIFY2(details.endsWith(QStringLiteral("Comment      : Remplacement des fichiers")),
+                 qPrintable(details));
+        QVERIFY(started_.isEmpty());
+        QCOMPARE(keptBeside(db::DbPath).size(), 0);
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("after"));
+        db::CloseBase();
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBefore);
     }
 
     void restoresAndStartsAnew_data()

@@ -228,6 +228,7 @@ void FmirlCR::browse(bool data)
 bool FmirlCR::partAccepted(bool data)
 {
     QLineEdit *box = data ? txtBdd : txtSys;
+    core::ErrStep = box->objectName();
     const QString path = box->text().trimmed();
     if (path.isEmpty()) {
         core::MsgTitle = text("0078mes");
@@ -299,6 +300,7 @@ void FmirlCR::btnRestore_Click()
                 swaps.append({true, std::exchange(settingsWork, QString()), db::SystPath,
                               keptNameFor(db::SystPath, now)});
             const QString dataFile = db::DbPath;
+            core::ErrStep = QStringLiteral("Remplacement des fichiers");
             db::CloseBase();
             try {
                 swapWholeOrNothing(swaps);
