@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 #include <cerrno>
@@ -54,6 +55,47 @@ class TestRestoreJournal : public QObject
                 {true,
                  backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
                  db::SystPath, backup::keptNameFor(db::SystPath, now)}};
+    }
+
+    static QString away() { return core::AppDir + QStringLiteral("away"); }
+
+    // Every file of the folder, hidden ones included, by name.
+    static QMap<QString, QByteArray> filesIn(const QString &folder)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files.insert(f, mirltest::readFile(folder + u'/' + f));
+        return files;
+    }
+
+    // A restore of a data file on a disk of its own and of the settings, stopped between its
+    // swaps or once they are all made, and the disk taken away.
+    QVector<backup::RestoreSwap> stopWithDataFileAway(bool bothSwapped)
+    {
+        const QString disk = core::AppDir + QStringLiteral("disk");
+        if (!QDir().mkpath(disk)) return {};
+        const QString dataFile = disk + QStringLiteral("/cave.mdb");
+        QFile::copy(db::DbPath, dataFile);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QVector<backup::RestoreSwap> swaps = {
+            {false, backup::copyToWorkFile(dataBackup_, dataFile, backup::CopyKind::DataFile, false, {}),
+             dataFile, backup::keptNameFor(dataFile, now)},
+            {true,
+             backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
+             db::SystPath, backup::keptNameFor(db::SystPath, now)}};
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+        try {
+            backup::swapWholeOrNothing(swaps);
+        } catch (const std::runtime_error &) {
+        }
+        backup::BetweenSwapsHook = nullptr;
+        if (bothSwapped) {
+            const backup::RestoreSwap &s = swaps.at(1);
+            ::link(QFile::encodeName(s.target).constData(), QFile::encodeName(s.kept).constData());
+            ::rename(QFile::encodeName(s.work).constData(), QFile::encodeName(s.target).constData());
+        }
+        QDir().rename(disk, away());
+        return swaps;
     }
 
     // A restore of both files stopped between its swaps: the data file is the backup's, the
@@ -187,32 +229,45 @@ private Q_SLOTS:
     // and the restore is finished once the disk is back.
     void aFolderOutOfReachIsWaitedFor()
     {
-        const QString disk = core::AppDir + QStringLiteral("disk/");
-        QVERIFY(QDir().mkpath(disk));
-        const QString dataFile = disk + QStringLiteral("cave.mdb");
-        QVERIFY(QFile::copy(db::DbPath, dataFile));
-        const QDateTime now = QDateTime::currentDateTime();
-        const QVector<backup::RestoreSwap> swaps = {
-            {false, backup::copyToWorkFile(dataBackup_, dataFile, backup::CopyKind::DataFile, false, {}),
-             dataFile, backup::keptNameFor(dataFile, now)},
-            {true,
-             backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
-             db::SystPath, backup::keptNameFor(db::SystPath, now)}};
-        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, backup::swapWholeOrNothing(swaps));
-        const QString away = core::AppDir + QStringLiteral("away");
-        QVERIFY(QDir().rename(disk, away));
-
+        const QVector<backup::RestoreSwap> swaps = stopWithDataFileAway(false);
+        const QString disk = QFileInfo(swaps.at(0).target).path();
         const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
         QCOMPARE(r.outcome, Outcome::Failed);
-        QVERIFY2(r.error.contains(core::AppDir + QStringLiteral("disk")), qPrintable(r.error));
+        QCOMPARE(r.folderAway, disk);
+        QVERIFY2(r.error.contains(disk), qPrintable(r.error));
         QVERIFY(QFile::exists(backup::restoreJournalPath()));
         QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
 
-        QVERIFY(QDir().rename(away, disk));
+        QVERIFY(QDir().rename(away(), disk));
         QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::Finished);
-        QCOMPARE(mirltest::readFile(dataFile), dataBackupBytes_);
+        QCOMPARE(mirltest::readFile(swaps.at(0).target), dataBackupBytes_);
         QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+    }
+
+    // The same restore given up instead: the settings are as before it whether they were
+    // swapped or not, the journal goes, and the disk away is left as it was.
+    void aRestoreGivenUpUndoesWhatCanBeReached_data()
+    {
+        QTest::addColumn<bool>("bothSwapped");
+        QTest::newRow("stopped between the swaps") << false;
+        QTest::newRow("every swap made, the journal left") << true;
+    }
+    void aRestoreGivenUpUndoesWhatCanBeReached()
+    {
+        QFETCH(bool, bothSwapped);
+        const QVector<backup::RestoreSwap> swaps = stopWithDataFileAway(bothSwapped);
+        QCOMPARE(mirltest::readFile(db::SystPath), bothSwapped ? settingsBackupBytes_ : settingsBefore_);
+        const QMap<QString, QByteArray> diskThen = filesIn(away());
+
+        backup::giveUpInterruptedRestore();
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        QVERIFY(!QFile::exists(swaps.at(1).work));
+        QVERIFY(!QFile::exists(swaps.at(1).kept));
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
+
+        // The disk away is left as it was.
+        QCOMPARE(filesIn(away()), diskThen);
     }
 
     // A disk without hard links (FAT, exFAT) refuses the second name: each replaced file is

@@ -81,8 +81,8 @@ class TestRestoreWindow : public QObject
     }
 
     // The program started anew on its folder, as far as its main window; the messages of
-    // that start are the only ones shown.
-    static bool startAgain()
+    // that start are the only ones shown, the first of them answered with `answer` if given.
+    static bool startAgain(const QString &answer = {})
     {
         // A window that goes may take others with it.
         QList<QPointer<QWidget>> all;
@@ -91,6 +91,7 @@ class TestRestoreWindow : public QObject
         for (const QPointer<QWidget> &w : std::as_const(all))
             if (w && w->objectName() == QLatin1String("Fmirl1")) delete w.data();
         mirltest::clearShownWindows();
+        if (!answer.isEmpty()) mirltest::answerMessage(answer);
         core::SettingClose();
         db::resetConnectionState();
         core::resetGlobals();
@@ -242,6 +243,54 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(backup::workFileOf(target)));
 
         // Said once: the start after has nothing to put right.
+        QVERIFY(startAgain());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A restore stopped between its swaps whose data file's disk is away at the next start:
+    // the start names the folder and asks whether to give the restore up. No ends the program
+    // and leaves everything to a start with the disk back; Yes puts back what can be reached
+    // (here the settings' copy goes), leaves the disk away as it is, and the start goes on.
+    void aRestoreWhoseDiskIsAwayMayBeGivenUp_data()
+    {
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("waited for") << false;
+        QTest::newRow("given up") << true;
+    }
+    void aRestoreWhoseDiskIsAwayMayBeGivenUp()
+    {
+        QFETCH(bool, givenUp);
+        makeBackups();
+        const QString disk = core::AppDir + QStringLiteral("disk");
+        QVERIFY(QDir().mkpath(disk));
+        QVERIFY(QFile::copy(db::DbPath, disk + QStringLiteral("/cave.mdb")));
+        db::DbPath = disk + QStringLiteral("/cave.mdb");
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped between the swaps"); };
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        backup::BetweenSwapsHook = nullptr;
+        const QString settingsCopy = backup::workFileOf(db::SystPath);
+        QVERIFY(QFile::exists(settingsCopy));
+        QVERIFY(QDir().rename(disk, core::AppDir + QStringLiteral("away")));
+
+        QCOMPARE(startAgain(givenUp ? QStringLiteral("btnYes") : QStringLiteral("btnNo")), givenUp);
+        const QString crLf = QStringLiteral("\r\n");
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4112mes")) + crLf + disk + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4114mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4116mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4118mes"))});
+        QCOMPARE(mirltest::shownWindows().constFirst().heading,
+                 core::ResString(QStringLiteral("FmirlCR4100mes")));
+        QCOMPARE(QFile::exists(backup::restoreJournalPath()), !givenUp);
+        QCOMPARE(QFile::exists(settingsCopy), !givenUp);
+        if (!givenUp) return;
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("after"));
+        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("away/cave.mdb")));
+
+        // Given up once: the start after has nothing to ask.
         QVERIFY(startAgain());
         QVERIFY(mirltest::shownMessages().isEmpty());
     }

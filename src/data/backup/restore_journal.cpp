@@ -237,6 +237,7 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
         if (!QFileInfo(folder).isDir()) {
             r.outcome = RestoreRecovery::Outcome::Failed;
             r.error = runtimeErrorText(kPathNotFound) + QStringLiteral(": ") + folder;
+            r.folderAway = folder;
             return r;
         }
         if (!placed(s) && !(exists(s.work) && keptNameOurs(s) &&
@@ -254,6 +255,21 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
         r.error = e.description();
     }
     return r;
+}
+
+void giveUpInterruptedRestore()
+{
+    const std::optional<QVector<RestoreSwap>> swaps = readJournal(restoreJournalPath());
+    for (const RestoreSwap &s : swaps.value_or(QVector<RestoreSwap>())) {
+        if (!QFileInfo(QFileInfo(s.target).path()).isDir()) continue;
+        try {
+            undoOne(s);
+        } catch (const core::Error &) {
+            // Left as it is: the restore is given up all the same.
+        }
+        syncFolderOf(s.target);
+    }
+    removeJournal();
 }
 
 } // namespace backup

@@ -53,9 +53,15 @@ struct RestoreRecovery
     Outcome outcome = Outcome::None;
     QStringList targets; // the files the journal names
     QString error;       // Failed: what failed
+    QString folderAway;  // Failed: the folder of a file that cannot be reached (a disk away)
 };
 
 // Finishes or undoes the restore a journal left behind, unless `otherCopyRuns`.
 RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns);
+
+// Gives up the restore a journal left behind that can be neither finished nor undone: the
+// swaps in the folders that can be reached are undone, as far as they can be, the others are
+// left as they are, and the journal goes. Throws core::Error when the journal cannot go.
+void giveUpInterruptedRestore();
 
 } // namespace backup

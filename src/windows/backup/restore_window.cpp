@@ -54,10 +54,10 @@ QString newestInProgramFolder(const QString &extension)
 
 } // namespace
 
-bool TellRestoreRecovery(const RestoreRecovery &recovery)
+RecoveryTold TellRestoreRecovery(const RestoreRecovery &recovery)
 {
     using Outcome = RestoreRecovery::Outcome;
-    if (recovery.outcome == Outcome::None) return true;
+    if (recovery.outcome == Outcome::None) return RecoveryTold::GoOn;
     const QString crLf = QStringLiteral("\r\n");
     QString said = core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf;
     qint32 style = core::msg::Exclamation;
@@ -73,14 +73,35 @@ bool TellRestoreRecovery(const RestoreRecovery &recovery)
         said += core::ResString(QStringLiteral("FmirlCR4108mes"));
         break;
     default:
-        said += core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + recovery.error + crLf +
-                core::ResString(QStringLiteral("MdbMirl0802mes"));
-        style = core::msg::Critical;
         break;
     }
     core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
-    core::ShowMsg(said, style);
-    return recovery.outcome != Outcome::Failed;
+    if (recovery.outcome != Outcome::Failed) {
+        core::ShowMsg(said, style);
+        return RecoveryTold::GoOn;
+    }
+    // Each start would stop here again: the user reconnects the folder, or gives the restore up.
+    const QString cannot = core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + recovery.error;
+    said += (recovery.folderAway.isEmpty()
+                 ? cannot
+                 : core::ResString(QStringLiteral("FmirlCR4112mes")) + crLf + recovery.folderAway + crLf +
+                       core::ResString(QStringLiteral("FmirlCR4114mes"))) +
+            crLf + core::ResString(QStringLiteral("FmirlCR4116mes")) + crLf +
+            core::ResString(QStringLiteral("FmirlCR4118mes"));
+    if (core::ShowMsg(said, core::msg::YesNo + core::msg::Critical + core::msg::DefaultButton2) !=
+        core::msg::IdYes)
+        return RecoveryTold::End;
+    try {
+        core::SettingClose();
+        giveUpInterruptedRestore();
+    } catch (const core::Error &e) {
+        core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
+        core::ShowMsg(core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + e.description() + crLf +
+                          core::ResString(QStringLiteral("MdbMirl0802mes")),
+                      core::msg::Critical);
+        return RecoveryTold::End;
+    }
+    return RecoveryTold::StartAgain;
 }
 
 FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)

@@ -326,7 +326,15 @@ int startUpToMainWindow(bool withSplash)
         ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,
                 msg::Exclamation);
     }
-    if (!backup::TellRestoreRecovery(recovery)) return 1;
+    switch (backup::TellRestoreRecovery(recovery)) {
+    case backup::RecoveryTold::End:
+        return 1;
+    case backup::RecoveryTold::StartAgain:
+        // The restore given up may have put the settings back: what was read from them is read again.
+        return startUpToMainWindow(withSplash);
+    case backup::RecoveryTold::GoOn:
+        break;
+    }
     if (!damagedSettings.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
         ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +
