@@ -270,6 +270,54 @@ private Q_SLOTS:
         QCOMPARE(filesIn(away()), diskThen);
     }
 
+    // A restore stopped before its journal (among its copies, or while its record or its
+    // journal was written) changed no file: the next start removes what it left, says so when
+    // its record tells it, and the folder is as it was before the restore.
+    void aRestoreStoppedBeforeItsJournalLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("while its record was written") << "record" << Outcome::None;
+        QTest::newRow("during the data file's copy") << "data copy" << Outcome::NotMade;
+        QTest::newRow("during the settings' copy") << "settings copy" << Outcome::NotMade;
+        QTest::newRow("while the journal was written") << "journal" << Outcome::NotMade;
+    }
+    void aRestoreStoppedBeforeItsJournalLeavesNothing()
+    {
+        QFETCH(QString, stop);
+        QFETCH(Outcome, outcome);
+        QCOMPARE(QFileInfo(db::DbPath).path(), QFileInfo(db::SystPath).path());
+        const QStringList folderBefore = filesBeside(db::DbPath);
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (stop == QLatin1String("record")) {
+            write(backup::partFileOf(backup::restoreBegunPath()), "mirl restore begun 1\n");
+        } else {
+            backup::markRestoreBegun({db::DbPath, db::SystPath});
+            const bool dataHalf = stop == QLatin1String("data copy");
+            write(backup::workFileOf(db::DbPath),
+                  dataHalf ? dataBackupBytes_.left(dataBackupBytes_.size() / 2) : dataBackupBytes_);
+            if (!dataHalf)
+                write(backup::workFileOf(db::SystPath), stop == QLatin1String("settings copy")
+                                                            ? settingsBackupBytes_.left(4096)
+                                                            : settingsBackupBytes_);
+            if (stop == QLatin1String("journal"))
+                write(backup::partFileOf(backup::restoreJournalPath()), "mirl restore journal 1\ndata ");
+        }
+        QVERIFY(filesBeside(db::DbPath) != folderBefore);
+
+        const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
+        QCOMPARE(r.outcome, outcome);
+        if (outcome == Outcome::NotMade) QCOMPARE(r.targets, (QStringList{db::DbPath, db::SystPath}));
+        QCOMPARE(filesBeside(db::DbPath), folderBefore);
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
+    }
+
     // A disk without hard links (FAT, exFAT) refuses the second name: each replaced file is
     // renamed to its kept name, and the restore is made all the same; a link that fails for
     // another cause is a failed swap.

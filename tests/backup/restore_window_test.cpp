@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTest>
@@ -173,14 +174,26 @@ private Q_SLOTS:
 
         if (data) mirltest::answerMessage(QStringLiteral("btnYes"));
         mirltest::answerMessage(QStringLiteral("btnOK"));
+        // While the copies are made, the restore's record names the files they replace.
+        QStringList namedDuringCopies;
         openWindow([&](backup::FmirlCR &w) {
             QCOMPARE(w.txtBdd->text(), core::BackupPath);
             QCOMPARE(w.txtSys->text(), core::BackupSPath);
             if (!data) QTest::mouseClick(w.imgChkBdd, Qt::LeftButton);
             if (!settings) QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            connect(w.pgbCopy, &QProgressBar::valueChanged, &w, [&] {
+                if (namedDuringCopies.isEmpty())
+                    namedDuringCopies = QString::fromUtf8(mirltest::readFile(backup::restoreBegunPath()))
+                                            .split(u'\n', Qt::SkipEmptyParts);
+            });
             mirltest::clickButton(&w, QStringLiteral("btnRestore"));
             QVERIFY(!w.isVisible());
         });
+        QStringList named{QStringLiteral("mirl restore begun 1")};
+        if (data) named.append(QString::fromUtf8(QFile::encodeName(db::DbPath).toPercentEncoding()));
+        if (settings) named.append(QString::fromUtf8(QFile::encodeName(db::SystPath).toPercentEncoding()));
+        QCOMPARE(namedDuringCopies, named + QStringList{QStringLiteral("end")});
+        QVERIFY(!QFile::exists(backup::restoreBegunPath()));
         QCOMPARE(db::DataDirty, QStringLiteral("0"));
         QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
                                         QString::number(QCoreApplication::applicationPid())}));
@@ -291,6 +304,28 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(core::AppDir + QStringLiteral("away/cave.mdb")));
 
         // Given up once: the start after has nothing to ask.
+        QVERIFY(startAgain());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A restore stopped among its copies: the next start removes them and says that no file
+    // had changed.
+    void aRestoreStoppedAmongItsCopiesIsToldAtTheNextStart()
+    {
+        const QByteArray settingsBefore = mirltest::readFile(db::SystPath);
+        const QString dataFile = db::DbPath;
+        const QString settings = db::SystPath;
+        backup::markRestoreBegun({dataFile, settings});
+        QVERIFY(QFile::copy(dataFile, backup::workFileOf(dataFile)));
+
+        QVERIFY(startAgain());
+        const QString crLf = QStringLiteral("\r\n");
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4120mes")) + crLf + dataFile + crLf +
+                             settings});
+        QVERIFY(!QFile::exists(backup::workFileOf(dataFile)));
+        QVERIFY(!QFile::exists(backup::restoreBegunPath()));
         QVERIFY(startAgain());
         QVERIFY(mirltest::shownMessages().isEmpty());
     }

@@ -27,6 +27,15 @@ struct RestoreSwap
 // The journal of the restores of the program folder.
 QString restoreJournalPath();
 
+// The record of a restore under way, written before its first copy is made and removed just
+// before its journal: a start that finds it without a journal knows that the restore stopped
+// before any file changed. It names the files the restore replaces.
+QString restoreBegunPath();
+// Throws core::Error when it cannot be written.
+void markRestoreBegun(const QStringList &targets);
+// The restore ended without changing a file; errors are ignored.
+void dropRestoreBegun();
+
 // Writes the journal, makes every swap (the replaced file first given its kept name, as a
 // second name, or on a disk without hard links (FAT, exFAT) as its only one, then the copy
 // given the target's), and removes the journal. When the journal cannot be written
@@ -45,6 +54,7 @@ struct RestoreRecovery
 {
     enum class Outcome {
         None,       // no journal, or another copy of the program runs and may be restoring
+        NotMade,    // stopped before its journal: its copies are removed, no file had changed
         Finished,   // every copy now stands in place of its file
         Undone,     // a copy was lost: every file is back as it was before the restore
         Unreadable, // the journal cannot be read: the files are left as they are
@@ -56,7 +66,8 @@ struct RestoreRecovery
     QString folderAway;  // Failed: the folder of a file that cannot be reached (a disk away)
 };
 
-// Finishes or undoes the restore a journal left behind, unless `otherCopyRuns`.
+// Finishes or undoes the restore a journal left behind, or removes the copies of one stopped
+// before its journal, unless `otherCopyRuns`.
 RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns);
 
 // Gives up the restore a journal left behind that can be neither finished nor undone: the

@@ -72,6 +72,10 @@ RecoveryTold TellRestoreRecovery(const RestoreRecovery &recovery)
     case Outcome::Unreadable:
         said += core::ResString(QStringLiteral("FmirlCR4108mes"));
         break;
+    case Outcome::NotMade:
+        said += core::ResString(QStringLiteral("FmirlCR4120mes")) + crLf + recovery.targets.join(crLf);
+        style = core::msg::Information;
+        break;
     default:
         break;
     }
@@ -282,7 +286,9 @@ void FmirlCR::btnRestore_Click()
         auto dropWork = qScopeGuard([&] {
             for (const QString &work : {dataWork, settingsWork})
                 if (!work.isEmpty()) QFile::remove(work);
+            dropRestoreBegun();
         });
+        bool copyData = false;
         if (data) {
             const qint16 test = FileOpenError(db::DbPath);
             if (test != 0) {
@@ -294,13 +300,20 @@ void FmirlCR::btnRestore_Click()
                 return;
             }
             core::MsgTitle = text("1232mes");
-            if (core::ShowMsg(text("0304mes") + u' ' + db::DbPath + u'?',
-                              core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
-                              core::AppTitle) == core::msg::IdYes) {
-                const CopyVariant variant{kName, false, {}, {}, CopyKind::DataFile};
-                if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), db::DbPath, &dataWork) != 0)
-                    return;
-            }
+            copyData = core::ShowMsg(text("0304mes") + u' ' + db::DbPath + u'?',
+                                     core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
+                                     core::AppTitle) == core::msg::IdYes;
+        }
+        // The files replaced are named before the first copy: a start after a stop among the
+        // copies then knows whose copies it finds, and that no file changed.
+        QStringList targets;
+        if (copyData) targets.append(db::DbPath);
+        if (settings) targets.append(db::SystPath);
+        if (!targets.isEmpty()) markRestoreBegun(targets);
+        if (copyData) {
+            const CopyVariant variant{kName, false, {}, {}, CopyKind::DataFile};
+            if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), db::DbPath, &dataWork) != 0)
+                return;
         }
         if (settings) {
             const CopyVariant variant{kName, false, {}, {}, CopyKind::Settings};
