@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
@@ -42,8 +43,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-
-#include <cstdio>
 
 namespace core {
 
@@ -108,9 +107,12 @@ void raiseMainWindow()
 
 namespace {
 
-// The program folder cannot be written: the disk is full or the folder read-only.
+// The program folder cannot be written: the disk is full or the folder read-only. Without a
+// language file to read (a first start on a full disk lays none out) the English texts built
+// into the program say it.
 void tellFolderUnwritable()
 {
+    if (!QFileInfo(LangFile).isFile()) LangFile = QStringLiteral(":/install/English.lang");
     MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
     ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
                 QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
@@ -270,7 +272,7 @@ int startUpToMainWindow(bool withSplash)
     AppDir = defaultAppDir();
     MakerFolder = false;
     if (!LayOutInstalledFiles()) {
-        std::fprintf(stderr, "mirl: cannot lay out the program folder %s\n", qPrintable(AppDir));
+        tellFolderUnwritable();
         return 1;
     }
     // A version chosen among those that updates installed runs in this one's place.
