@@ -350,8 +350,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
     }
 
-    // Control characters are no text: dropped from every value, but a tab or line end is a
-    // blank in a label and stays in a comment; a value that starts with a NUL is blank.
+    // Control characters are no text: dropped from every value, a NUL first among them, but a
+    // tab or line end is a blank in a label and stays in a comment.
     void controlCharacters_data()
     {
         QTest::addColumn<QString>("country");
@@ -378,11 +378,16 @@ private Q_SLOTS:
                                             << "Fran ce"
                                             << "Pichon Baron"
                                             << "Line 1\r\nLine 2\tend" << false;
-        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0)) << "Petrus"
-                                   << ""
-                                   << "Typed"
-                                   << "Petrus"
-                                   << "" << true;
+        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0))
+                                   << QStringLiteral("%1Lead Nul").arg(QChar(0))
+                                   << QStringLiteral("%1ok").arg(QChar(0)) << "France"
+                                   << "Lead nul"
+                                   << "ok" << false;
+        QTest::newRow("only a NUL") << QStringLiteral("%1").arg(QChar(0)) << "Petrus"
+                                    << ""
+                                    << "Typed"
+                                    << "Petrus"
+                                    << "" << true;
     }
 
     void controlCharacters()
@@ -404,16 +409,31 @@ private Q_SLOTS:
     }
 
     // A NUL byte of the file reaches the wine's name only as the field pass leaves it.
+    void nulBytesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("wine");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("inside") << QByteArray("Nul\0wine", 8) << "Nulwine";
+        QTest::newRow("first") << QByteArray("\0Lead Nul", 9) << "Lead nul";
+    }
     void nulBytesOfAFile()
     {
+        QFETCH(QByteArray, wine);
+        QFETCH(QString, stored);
         mirltest::freshProgramFolder();
         cellar::use();
-        const auto outcome =
-            runImport(QByteArray(kHeader) + QByteArray("France;Alsace;Nul\0wine;Blanc;Bouteille;2;A\r\n", 44),
-                      wineSetup());
+        int asked = 0;
+        backup::ImportHooks hooks;
+        hooks.ask = [&](const backup::CsvLine &, const QString &) -> std::optional<QString> {
+            ++asked;
+            return std::nullopt;
+        };
+        const auto outcome = runImport(
+            QByteArray(kHeader) + "France;Alsace;" + wine + ";Blanc;Bouteille;2;A\r\n", wineSetup(), hooks);
         QVERIFY(outcome.has_value());
+        QCOMPARE(asked, 0);
         QCOMPARE(outcome->notImported, 0);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = 'Nulwine'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = ?"), {stored}), 1);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE instr(CruLib, char(0)) > 0")), 0);
     }
 

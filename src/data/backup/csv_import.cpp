@@ -545,9 +545,9 @@ double importNumber(const QString &text)
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
                       const ImportQuestion &ask)
 {
-    QString work = text.trimmed();
-    if (work.startsWith(QChar(0))) work.clear();
-    work = withoutControls(std::move(work)).trimmed();
+    // A NUL is a control character like the others: a field that starts with one keeps the
+    // text after it.
+    QString work = withoutControls(text.trimmed()).trimmed();
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
     const auto mandatory = [&](int target, auto &field) {
         field = firstChars(work, 32).trimmed();
