@@ -233,6 +233,64 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
     }
 
+    // A field cut as it was read: a comment or a number would be taken short, so its line is
+    // refused, told, and goes to the report as it stands; a label takes its first characters
+    // of it as of any field, unless the part kept holds little more than blanks.
+    void cutFieldsRefuseTheirLineWhereATargetWouldTakeLess_data()
+    {
+        const QByteArray blanks(5000, ' ');
+        QTest::addColumn<QByteArray>("wine");
+        QTest::addColumn<QByteArray>("stock");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("refusedFor");
+        QTest::newRow("a comment of 5003 characters")
+            << QByteArray("Petrus") << QByteArray("2") << QByteArray(5003, 'c') << "target 18";
+        QTest::newRow("a comment of as many characters as are read")
+            << QByteArray("Petrus") << QByteArray("2") << QByteArray(backup::kFieldChars, 'c') << "";
+        QTest::newRow("a wine name of 5003 characters")
+            << "Petrus" + QByteArray(4997, 'x') << QByteArray("2") << QByteArray("ok") << "";
+        // Quoted, as blanks before an unquoted field are not part of it.
+        QTest::newRow("a wine name after 5000 blanks")
+            << "\"" + blanks + "Petrus\"" << QByteArray("2") << QByteArray("ok") << "target 5";
+        QTest::newRow("a stock quantity with 5000 blanks inside")
+            << QByteArray("Petrus") << "2" + blanks + "5" << QByteArray("ok") << "target 14";
+    }
+    void cutFieldsRefuseTheirLineWhereATargetWouldTakeLess()
+    {
+        QFETCH(QByteArray, wine);
+        QFETCH(QByteArray, stock);
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, refusedFor);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        backup::ImportSetup setup = wineSetup();
+        setup.TargetColumn[18] = 8;
+        const QByteArray line = "France;Alsace;" + wine + ";Blanc;Bouteille;" + stock + ";A;" + comment;
+        QStringList told;
+        backup::ImportHooks hooks;
+        hooks.fieldCut = [&](const backup::CsvLine &l, const QString &caption) {
+            told.append(QStringLiteral("%1 %2").arg(l.number).arg(caption));
+        };
+        const auto outcome =
+            runImport("Pays;Region;Vin;Couleur;Contenant;Stock;Place;Comment\r\n" + wineLine(1).chopped(2) +
+                          ";\r\n" + line + "\r\n" + wineLine(3).chopped(2) + ";\r\n",
+                      setup, hooks);
+        QVERIFY(outcome.has_value());
+        const bool refused = !refusedFor.isEmpty();
+        QCOMPARE(told, refused ? QStringList{QStringLiteral("3 ") + refusedFor} : QStringList{});
+        QCOMPARE(outcome->notImported, refused ? 1 : 0);
+        QCOMPARE(report(),
+                 "Import2016tit (Import2148lab UTF-8)\r\n" + (refused ? line + "\r\n" : QByteArray()));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Petrus%'")),
+                 refused ? 0 : 1);
+        if (!refused)
+            QCOMPARE(db::scalar(QStringLiteral("SELECT ComLib FROM Cmnt m JOIN Cru c ON c.Cru_Id = m.Cru_Id "
+                                               "WHERE c.CruLib LIKE 'Petrus%'"))
+                         .toString(),
+                     QString::fromLatin1(comment));
+    }
+
     // The questions are asked, and the lines not taken shown, before anything is written;
     // the answers are then written with their lines; the report lists the lines not taken
     // in file order, whichever step refused them.
