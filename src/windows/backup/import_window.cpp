@@ -115,6 +115,9 @@ frame::FrameSpec importFrameSpec()
 Import::Import(QWidget *parent) : QDialog(parent)
 {
     setObjectName(kName);
+    // The window sets no help topic of its own (the one in hand stays); its section of the
+    // help pages has a name instead.
+    setProperty("helpAnchor", QStringLiteral("import"));
     core::FormCode = QStringLiteral("IE");
     resize(core::pxSize(10950, 7860));
     frame_ = new frame::Frame(this, importFrameSpec());
