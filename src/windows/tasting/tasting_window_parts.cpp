@@ -28,6 +28,17 @@
 
 namespace tasting {
 
+namespace {
+
+// The six labels as the window's members of those names.
+void keepAs(const std::array<QLabel **, 6> &members, const std::array<QLabel *, 6> &labels)
+{
+    for (std::size_t i = 0; i < 6; ++i)
+        *members[i] = labels[i];
+}
+
+} // namespace
+
 frame::FrameSpec TastingFrameSpec(qint32 closingHelpContext)
 {
     frame::FrameSpec spec;
@@ -264,13 +275,8 @@ ListedTastingWindow::ListedTastingWindow(const QString &name, qint32 closingHelp
     : TastingWindow(name, closingHelpContext, 10425, parent)
 {
     WineLists wine;
-    const auto captions = PlaceWineLists(this, wine, idsName, marksName);
-    lblPays = captions[0];
-    lblTer = captions[1];
-    lblApp = captions[2];
-    lblCru = captions[3];
-    lblCou = captions[4];
-    lblMil = captions[5];
+    keepAs({&lblPays, &lblTer, &lblApp, &lblCru, &lblCou, &lblMil},
+           PlaceWineLists(this, wine, idsName, marksName));
     cmbPays = wine.cmbPays;
     cmbTer = wine.cmbTer;
     cmbApp = wine.cmbApp;
@@ -323,6 +329,45 @@ SheetModel ListedTastingWindow::sheetModel() const
 {
     return ListedSheet(objectName(), lblTitre, lblSel, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil},
                        lists(), *grid);
+}
+
+BoxedTastingWindow::BoxedTastingWindow(const QString &name, qint32 closingHelpContext, int height,
+                                       QWidget *parent)
+    : TastingWindow(name, closingHelpContext, height, parent)
+{
+    const WineBoxes wine = PlaceWineBoxes(this);
+    keepAs({&lblTPays, &lblTTer, &lblTApp, &lblTCru, &lblTCou, &lblTMil}, wine.captions);
+    keepAs({&lblPays, &lblTer, &lblApp, &lblCru, &lblCou, &lblMil}, wine.values);
+    grid = new TastingGrid(this, frame);
+}
+
+BoxedTastingWindow::~BoxedTastingWindow() = default;
+
+std::array<QLabel *, 6> BoxedTastingWindow::captions() const
+{
+    return {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil};
+}
+
+std::array<QLabel *, 6> BoxedTastingWindow::values() const
+{
+    return {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil};
+}
+
+void BoxedTastingWindow::loadFrame()
+{
+    const auto shown = values();
+    LoadFrame(frame, titleArea(), captions(), QList<QLabel *>(shown.begin(), shown.end()), *grid,
+              lblFormName);
+}
+
+void BoxedTastingWindow::showWine(const SheetKey &key)
+{
+    grid->setLook(ShowWine(key, grid->look(), values()));
+}
+
+SheetModel BoxedTastingWindow::sheetModel() const
+{
+    return LabelledSheet(objectName(), lblTitre, lblSel, captions(), values(), *grid);
 }
 
 } // namespace tasting

@@ -1,8 +1,8 @@
 #pragma once
 // What the tasting windows share around their grid: the frame's values, the title line
 // and the selection area, their labels and buttons, and the window's caption; and what
-// makes a tasting window (TastingWindow), one that chooses its wine in lists among them
-// (ListedTastingWindow).
+// makes a tasting window (TastingWindow), one that chooses its wine in lists
+// (ListedTastingWindow) and one that shows it in boxes (BoxedTastingWindow).
 
 #include "data/tasting/tasting_grid_model.h"
 #include "data/tasting/tasting_sheet.h"
@@ -179,6 +179,42 @@ protected:
 private:
     QListWidget *wineIds_ = nullptr;
     QListWidget *wineMarks_ = nullptr;
+};
+
+// A tasting window that shows its wine in the six value boxes beside their captions, and
+// its grid below them.
+class BoxedTastingWindow : public TastingWindow
+{
+    Q_OBJECT
+public:
+    ~BoxedTastingWindow() override;
+
+    // The captions of the wine, and its values.
+    QLabel *lblTPays = nullptr;
+    QLabel *lblTTer = nullptr;
+    QLabel *lblTApp = nullptr;
+    QLabel *lblTCru = nullptr;
+    QLabel *lblTCou = nullptr;
+    QLabel *lblTMil = nullptr;
+    QLabel *lblPays = nullptr;
+    QLabel *lblTer = nullptr;
+    QLabel *lblApp = nullptr;
+    QLabel *lblCru = nullptr;
+    QLabel *lblCou = nullptr;
+    QLabel *lblMil = nullptr;
+
+    SheetModel sheetModel() const override;
+
+protected:
+    BoxedTastingWindow(const QString &name, qint32 closingHelpContext, int height, QWidget *parent);
+    // Hands the window to its frame (LoadFrame).
+    void loadFrame();
+    // The wine of the key in the boxes, and the grid worded for it (ShowWine).
+    void showWine(const SheetKey &key);
+
+private:
+    std::array<QLabel *, 6> captions() const;
+    std::array<QLabel *, 6> values() const;
 };
 
 } // namespace tasting
