@@ -2,6 +2,8 @@
 
 #include "data/core/errors.h"
 #include "data/core/twips.h"
+#include "data/db/stock_records.h"
+#include "data/stock/entry_checks.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
@@ -186,6 +188,19 @@ QLabel *BottleWindow::copyrightLabel(const char *name)
     QLabel *l = plainLabel(this, name);
     l->setText(QStringLiteral("© %1").arg(QDate::currentDate().year()));
     return l;
+}
+
+void BottleWindow::fillDrinkingWindow(const db::SoldeRow &line, QLineEdit *peakFirst, QLineEdit *peakLast)
+{
+    if (line.Apres != 0) txtApres->setText(monthYearText(line.Apres));
+    if (line.Avant != 0) txtAvant->setText(monthYearText(line.Avant));
+    if (line.QtéCnd != 0) txtGarde->setText(keepingYearText(line.QtéCnd));
+    if (line.MntOri != 0) {
+        QString first, last;
+        peakTexts(line.MntOri, &first, &last);
+        peakFirst->setText(first);
+        peakLast->setText(last);
+    }
 }
 
 bool BottleWindow::event(QEvent *e)

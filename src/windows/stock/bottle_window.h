@@ -20,6 +20,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace db {
+struct SoldeRow;
+}
 namespace frame {
 class Frame;
 }
@@ -160,6 +163,10 @@ protected:
                      QLabel *notice, const QList<QPushButton *> &buttons, int buttonWidth);
     // A label that shows the year's copyright.
     QLabel *copyrightLabel(const char *name);
+    // Shows the stock line's drinking window: the months after and before, the keeping
+    // year and, when the line has them, the peak years in the two boxes given. An empty
+    // value leaves its box as it stands.
+    void fillDrinkingWindow(const db::SoldeRow &line, QLineEdit *peakFirst, QLineEdit *peakLast);
 
     void focusTo(QWidget *control);
     // The focus move at the end of a handler: an error is logged under the procedure.
