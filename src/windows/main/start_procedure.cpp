@@ -16,6 +16,7 @@
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/update/unzip_questions.h"
 #include "windows/backup/program_restart.h"
 #include "windows/backup/restore_window.h"
 #include "windows/main/data_file_commands.h"
@@ -251,6 +252,8 @@ void PrepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     // The question the text lookup asks about a text the language file lacks.
     installMissingTextWarning();
+    // The questions of an extraction: may a file be replaced, the archive's password.
+    update::installUnzipQuestions();
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
     limitedPool();

@@ -3,10 +3,10 @@
 
 #include "data/core/program_state.h"
 #include "data/update/inet.h"
+#include "data/update/unzip.h"
 #include "data/update/update_manifest.h"
 #include "data/update/update_state.h"
 #include "windows/update/download_session.h"
-#include "windows/update/unzip.h"
 
 namespace update {
 

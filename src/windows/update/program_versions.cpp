@@ -2,8 +2,8 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
-#include "windows/update/unzip_files.h"
-#include "windows/update/zip_library.h"
+#include "data/update/unzip_files.h"
+#include "data/update/zip_library.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -43,7 +43,7 @@ QString InstalledProgram();
 // before anything is unpacked, then unpacked into a fresh private folder, checked again and
 // moved by one rename into the version folder; the listed text and model files copied
 // whole into the program folder; the new version chosen. On failure nothing is placed and
-// `why` says what was refused.
+// `why` says what was refused. An extraction that breaks off throws (update::UNZip).
 bool InstallUpdate(const QString &archive, const Manifest &manifest, const QByteArray &manifestText,
                    const QByteArray &signature, QString *why);
 

@@ -235,7 +235,15 @@ void FDwld01::install(bool placed)
     }
     QString why;
     const std::optional<Manifest> manifest = TrustedManifest(manifestText_, signature_, &why);
-    if (!manifest || !InstallUpdate(archivePath(), *manifest, manifestText_, signature_, &why)) {
+    bool installed = false;
+    try {
+        installed = manifest && InstallUpdate(archivePath(), *manifest, manifestText_, signature_, &why);
+    } catch (const core::PlacedError &e) {
+        // An extraction that broke off: the error window, whose closing ends the program.
+        core::ShowPlacedError(e);
+        return;
+    }
+    if (!installed) {
         refused(why);
         return;
     }

@@ -1,20 +1,14 @@
-#include "windows/update/unzip.h"
+#include "data/update/unzip.h"
 
+#include "data/core/callbacks.h"
 #include "data/core/errors.h"
-#include "data/core/startup_state.h"
-#include "data/core/texts.h"
 #include "data/db/connection.h"
-#include "ui/messages/error_guard.h"
-#include "ui/messages/message_box.h"
-#include "windows/update/zip_library.h"
+#include "data/update/zip_library.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QSaveFile>
 
 #include <sys/stat.h>
@@ -442,10 +436,14 @@ qint32 UNZip(const QString &archive, const QString &folder, const UnzipOptions &
         Extraction extraction(archive, folder, options);
         return extraction.run();
     } catch (...) {
-        core::ShowErrorDialog(core::ErrorInfo::from(std::current_exception()), QStringLiteral("MIRL1"),
-                              QStringLiteral("UNZip"), db::DbPath, {}, {}, true, QStringLiteral("UNZip"));
-        core::EndProgram(1);
-        return unzipres::Error;
+        // Fatal: closing the error window ends the program.
+        throw core::PlacedError(core::ErrorInfo::from(std::current_exception()), {QStringLiteral("MIRL1"),
+                                                                                  QStringLiteral("UNZip"),
+                                                                                  db::DbPath,
+                                                                                  {},
+                                                                                  {},
+                                                                                  true,
+                                                                                  QStringLiteral("UNZip")});
     }
 }
 
@@ -494,10 +492,8 @@ qint32 UnzipReplace(const QByteArray &fileName)
     core::IgnoreErrors([&] {
         QByteArray name = fileName.left(256);
         if (const qsizetype nul = name.indexOf('\0'); nul >= 0) name.truncate(nul);
-        core::MsgTitle = core::ResString(QStringLiteral("MMirl11238mes"));
-        answer = core::ShowMsg(QStringLiteral("Overwrite ") + QFile::decodeName(name) + QStringLiteral("?"),
-                               core::msg::Exclamation + core::msg::YesNoCancel,
-                               QStringLiteral("UNZip - File Already Exists!"));
+        if (core::callbacks::askReplaceFile)
+            answer = core::callbacks::askReplaceFile(QFile::decodeName(name));
     });
     if (answer == core::msg::IdNo) return replace::No;
     if (answer == core::msg::IdCancel) return replace::None;
@@ -509,12 +505,7 @@ qint32 UnzipPassword(QByteArray &buffer, qint32 size)
     if (g_passwordDeclined) return 1;
     QString answer;
     core::IgnoreErrors([&] {
-        QInputDialog box(QApplication::activeWindow());
-        box.setObjectName(QStringLiteral("InputBox"));
-        box.setWindowTitle(core::ApplicationTitle());
-        box.setLabelText(QStringLiteral("Please Enter The Password!"));
-        box.setTextEchoMode(QLineEdit::Password);
-        if (box.exec() == QDialog::Accepted) answer = box.textValue();
+        if (core::callbacks::askArchivePassword) answer = core::callbacks::askArchivePassword();
     });
     if (answer.isEmpty()) {
         g_passwordDeclined = true;

@@ -52,7 +52,9 @@ inline constexpr qint32 None = 104; // keep this file and every other existing o
 // Size of the password buffer (the password's characters and a NUL byte).
 inline constexpr int kPasswordBufferSize = 81;
 
-// Extracts the whole archive into the folder with the options; returns a result code.
+// Extracts the whole archive into the folder with the options; returns a result code. A
+// failure that breaks the extraction off throws a fatal core::PlacedError: the window side
+// shows the error window, whose closing ends the program.
 qint32 UNZip(const QString &archive, const QString &folder, const UnzipOptions &options);
 // The same with the options in the order of the unzip object's properties.
 qint32 UNZip(const QString &archive, const QString &folder, qint16 ExtractNewer, qint16 SpaceToUnderScore,
@@ -61,15 +63,17 @@ qint32 UNZip(const QString &archive, const QString &folder, qint16 ExtractNewer,
              qint16 OverWriteFiles, qint16 ConvertCRtoCRLF, qint16 Verbose, qint16 CaseSensitive,
              qint16 Privilege);
 
-// The questions and messages of an extraction.
+// The questions and messages of an extraction; the questions are asked through
+// core::callbacks (askReplaceFile, askArchivePassword).
 // Appends a message (up to its first NUL, at most `length` characters) to the log; a
 // message that begins with a line feed is recorded as a bare line break. Returns 0.
 qint32 UnzipPrint(const QByteArray &buffer, qint32 length);
-// Asks whether the existing file may be replaced: replace::No, Yes or None.
+// Asks whether the existing file may be replaced: replace::No, Yes or None (Yes when no
+// question is installed).
 qint32 UnzipReplace(const QByteArray &fileName);
 // Asks for the password (masked) and writes it into the buffer of `size` bytes, NUL
-// ended. Returns 0 with a password, 1 when the user gave none (then not asked again
-// during this extraction).
+// ended. Returns 0 with a password, 1 when the user gave none or no question is installed
+// (then not asked again during this extraction).
 qint32 UnzipPassword(QByteArray &buffer, qint32 size);
 
 } // namespace update

@@ -2,7 +2,7 @@
 // CGUnzipFiles: the options of one extraction and its run through UNZip. A new object
 // takes every entry with its folders, overwrites without asking and shows no message.
 
-#include "windows/update/unzip.h"
+#include "data/update/unzip.h"
 
 #include <QString>
 
