@@ -11,6 +11,7 @@
 #include "data/db/stamp.h"
 #include "data/main/single_instance.h"
 #include "data/stock/stock_list_state.h"
+#include "data/update/program_versions.h"
 #include "ui/frame/monitors.h"
 #include "ui/frame/table_walks.h"
 #include "ui/frame/window_helpers.h"
@@ -26,7 +27,6 @@
 #include "windows/main/splash_window.h"
 #include "windows/main/window_openers.h"
 #include "windows/table/window_table.h"
-#include "windows/update/program_versions.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/update/inet.h"
+#include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/help.h"
@@ -12,7 +13,6 @@
 #include "ui/messages/message_box.h"
 #include "windows/backup/program_restart.h"
 #include "windows/update/download_session.h"
-#include "windows/update/program_versions.h"
 #include "windows/update/update_widgets.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "windows/update/program_versions.h"
+#include "data/update/program_versions.h"
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
