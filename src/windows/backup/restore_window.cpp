@@ -10,12 +10,12 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/backup/backup_windows.h"
 #include "windows/backup/program_restart.h"
-#include "windows/main/data_file_commands.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -210,7 +210,7 @@ void FmirlCR::browse(bool data)
 {
     core::MsgTitle.clear();
     const QString chosen =
-        mainwin::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
+        frame::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
     if (chosen.isEmpty()) return;
     QLineEdit *box = data ? txtBdd : txtSys;
     box->setText(chosen);
