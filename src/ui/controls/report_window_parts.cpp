@@ -1,4 +1,4 @@
-#include "windows/reports/report_window_parts.h"
+#include "ui/controls/report_window_parts.h"
 
 #include "data/core/texts.h"
 #include "data/core/twips.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Parts the report windows build their controls from, each placed at its design place in
-// twips: plain labels, buttons that never take Return for themselves, lists and drop-down
-// lists, and the large red title across the top; and their texts by key.
+// Parts the report windows and the reference windows build their controls from, each placed
+// at its design place in twips: plain labels, buttons that never take Return for themselves,
+// lists and drop-down lists, and the large red title across the top; and their texts by key.
 
 #include <QRect>
 #include <QString>
