@@ -11,7 +11,7 @@
 #include "data/core/settings.h"
 #include "data/db/connection.h"
 #include "data/update/program_versions.h"
-#include "windows/backup/program_restart.h"
+#include "ui/backup/program_restart.h"
 #include "windows/main/start_procedure.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "data/db/typed_query.h"
 #include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
-#include "windows/backup/program_restart.h"
+#include "ui/backup/program_restart.h"
 #include "windows/update/download_session.h"
 #include "windows/update/update_window.h"
 

@@ -10,12 +10,12 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
+#include "ui/backup/program_restart.h"
 #include "ui/controls/file_dialog.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/backup/backup_windows.h"
-#include "windows/backup/program_restart.h"
 
 #include <QDateTime>
 #include <QDir>

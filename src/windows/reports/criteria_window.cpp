@@ -17,7 +17,7 @@
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/table/window_table.h"
 
 #include <QKeyEvent>

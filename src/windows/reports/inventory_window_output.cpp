@@ -17,7 +17,7 @@
 #include "ui/messages/message_box.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/reports/inventory_print.h"
+#include "ui/reports/inventory_print.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/printing/printer.h"
-#include "windows/reports/recap_print.h"
+#include "ui/reports/recap_print.h"
 
 #include <QApplication>
 #include <QGroupBox>

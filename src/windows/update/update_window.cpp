@@ -7,11 +7,11 @@
 #include "data/update/inet.h"
 #include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
+#include "ui/backup/program_restart.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/help.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/backup/program_restart.h"
 #include "windows/update/download_session.h"
 #include "windows/update/update_widgets.h"
 

@@ -14,10 +14,10 @@
 #include "ui/controls/keyboard_locks.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/message_box.h"
+#include "ui/pairing/recipe_print.h"
+#include "ui/pairing/rtf_codec.h"
 #include "ui/printing/printer.h"
-#include "windows/pairing/editor/recipe_print.h"
 #include "windows/pairing/editor/replace_window.h"
-#include "windows/pairing/rtf_codec.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "windows/racks/rack_plan_painter.h"
+#include "ui/racks/rack_plan_painter.h"
 
 #include "data/racks/rack_plan_layout.h"
 

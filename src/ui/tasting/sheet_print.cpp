@@ -1,4 +1,4 @@
-#include "windows/tasting/sheet_print.h"
+#include "ui/tasting/sheet_print.h"
 
 #include "data/core/error.h"
 #include "data/core/messages.h"

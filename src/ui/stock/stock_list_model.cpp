@@ -1,4 +1,4 @@
-#include "windows/stock/stock_list_model.h"
+#include "ui/stock/stock_list_model.h"
 
 #include "ui/controls/lv_sort.h"
 

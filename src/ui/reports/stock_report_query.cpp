@@ -1,4 +1,4 @@
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"

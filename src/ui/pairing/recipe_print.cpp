@@ -1,4 +1,4 @@
-#include "windows/pairing/editor/recipe_print.h"
+#include "ui/pairing/recipe_print.h"
 
 #include "data/core/error.h"
 #include "ui/printing/printer.h"

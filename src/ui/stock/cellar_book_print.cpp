@@ -1,4 +1,4 @@
-#include "windows/stock/cellar_book_print.h"
+#include "ui/stock/cellar_book_print.h"
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
@@ -12,7 +12,7 @@
 #include "data/db/stock_records.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/stock/entry_coupons.h"
+#include "ui/stock/entry_coupons.h"
 
 #include <QDate>
 #include <QLocale>

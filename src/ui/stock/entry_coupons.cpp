@@ -1,4 +1,4 @@
-#include "windows/stock/entry_coupons.h"
+#include "ui/stock/entry_coupons.h"
 
 #include "data/core/error.h"
 #include "data/core/texts.h"

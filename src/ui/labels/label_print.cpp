@@ -1,4 +1,4 @@
-#include "windows/labels/label_print.h"
+#include "ui/labels/label_print.h"
 
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"

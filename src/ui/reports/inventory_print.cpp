@@ -1,4 +1,4 @@
-#include "windows/reports/inventory_print.h"
+#include "ui/reports/inventory_print.h"
 
 #include "data/core/errors.h"
 #include "data/core/texts.h"

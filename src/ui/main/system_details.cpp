@@ -1,4 +1,4 @@
-#include "windows/main/system_details.h"
+#include "ui/main/system_details.h"
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"

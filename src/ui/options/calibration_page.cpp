@@ -1,4 +1,4 @@
-#include "windows/options/calibration_page.h"
+#include "ui/options/calibration_page.h"
 
 #include "data/options/calibration.h"
 #include "ui/frame/window_geometry.h"

@@ -1,4 +1,4 @@
-#include "windows/stock/history_print.h"
+#include "ui/stock/history_print.h"
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"

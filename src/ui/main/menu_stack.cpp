@@ -1,4 +1,4 @@
-#include "windows/main/menu_stack.h"
+#include "ui/main/menu_stack.h"
 
 #include "data/core/globals.h"
 #include "ui/frame/window_geometry.h"

@@ -1,4 +1,4 @@
-#include "windows/stock/stock_list_print.h"
+#include "ui/stock/stock_list_print.h"
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"

@@ -1,4 +1,4 @@
-#include "windows/reports/recap_print.h"
+#include "ui/reports/recap_print.h"
 
 #include "data/core/errors.h"
 #include "data/reports/recap_layout.h"

@@ -1,4 +1,4 @@
-#include "windows/backup/program_restart.h"
+#include "ui/backup/program_restart.h"
 
 #include "data/core/errors.h"
 #include "data/core/settings.h"

@@ -1,4 +1,4 @@
-#include "windows/pairing/rtf_codec.h"
+#include "ui/pairing/rtf_codec.h"
 
 #include "data/core/code_page.h"
 
