@@ -10,12 +10,12 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
+#include "ui/backup/program_restart.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/backup/backup_windows.h"
-#include "windows/backup/program_restart.h"
-#include "windows/main/data_file_commands.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,60 +53,6 @@ QString newestInProgramFolder(const QString &extension)
 }
 
 } // namespace
-
-RecoveryTold TellRestoreRecovery(const RestoreRecovery &recovery)
-{
-    using Outcome = RestoreRecovery::Outcome;
-    if (recovery.outcome == Outcome::None) return RecoveryTold::GoOn;
-    const QString crLf = QStringLiteral("\r\n");
-    QString said = core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf;
-    qint32 style = core::msg::Exclamation;
-    switch (recovery.outcome) {
-    case Outcome::Finished:
-        said += core::ResString(QStringLiteral("FmirlCR4104mes")) + crLf + recovery.targets.join(crLf);
-        style = core::msg::Information;
-        break;
-    case Outcome::Undone:
-        said += core::ResString(QStringLiteral("FmirlCR4106mes")) + crLf + recovery.targets.join(crLf);
-        break;
-    case Outcome::Unreadable:
-        said += core::ResString(QStringLiteral("FmirlCR4108mes"));
-        break;
-    case Outcome::NotMade:
-        said += core::ResString(QStringLiteral("FmirlCR4120mes")) + crLf + recovery.targets.join(crLf);
-        style = core::msg::Information;
-        break;
-    default:
-        break;
-    }
-    core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
-    if (recovery.outcome != Outcome::Failed) {
-        core::ShowMsg(said, style);
-        return RecoveryTold::GoOn;
-    }
-    // Each start would stop here again: the user reconnects the folder, or gives the restore up.
-    const QString cannot = core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + recovery.error;
-    said += (recovery.folderAway.isEmpty()
-                 ? cannot
-                 : core::ResString(QStringLiteral("FmirlCR4112mes")) + crLf + recovery.folderAway + crLf +
-                       core::ResString(QStringLiteral("FmirlCR4114mes"))) +
-            crLf + core::ResString(QStringLiteral("FmirlCR4116mes")) + crLf +
-            core::ResString(QStringLiteral("FmirlCR4118mes"));
-    if (core::ShowMsg(said, core::msg::YesNo + core::msg::Critical + core::msg::DefaultButton2) !=
-        core::msg::IdYes)
-        return RecoveryTold::End;
-    try {
-        core::SettingClose();
-        giveUpInterruptedRestore();
-    } catch (const core::Error &e) {
-        core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
-        core::ShowMsg(core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + e.description() + crLf +
-                          core::ResString(QStringLiteral("MdbMirl0802mes")),
-                      core::msg::Critical);
-        return RecoveryTold::End;
-    }
-    return RecoveryTold::StartAgain;
-}
 
 FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
 {
@@ -235,7 +181,7 @@ void FmirlCR::browse(bool data)
 {
     core::MsgTitle.clear();
     const QString chosen =
-        mainwin::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
+        frame::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
     if (chosen.isEmpty()) return;
     QLineEdit *box = data ? txtBdd : txtSys;
     box->setText(chosen);
