@@ -239,42 +239,6 @@ private Q_SLOTS:
         QCOMPARE(w.lblCru->text(), QStringLiteral(" Palmer"));
     }
 
-    // A missing picture file is told beside its own row: the row's words and counter are on
-    // screen behind the message, at load as after a step.
-    void aMissingFileIsToldOnceItsRowIsShown_data()
-    {
-        QTest::addColumn<bool>("atLoad");
-        QTest::newRow("the first row, at load") << true;
-        QTest::newRow("the next row") << false;
-    }
-    void aMissingFileIsToldOnceItsRowIsShown()
-    {
-        QFETCH(bool, atLoad);
-        const QByteArray bytes = pngBytes();
-        const QString file = QDir(mirltest::programFolder()).filePath(QStringLiteral("gone.png"));
-        addLabel(kPalmer2015, atLoad ? QVariant(QFile::encodeName(file)) : QVariant(bytes));
-        addLabel(kLatour2018, atLoad ? QVariant(bytes) : QVariant(QFile::encodeName(file)));
-        QStringList behind;
-        labels::FmirlNC w;
-        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *message) {
-            behind = {w.isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"), w.lblCru->text(),
-                      w.lblCpt->text()};
-            mirltest::clickButton(message, QStringLiteral("btnOK"));
-        });
-        showWindow(&w);
-        if (!atLoad) click(&w, w.btnNext);
-        QTRY_COMPARE(mirltest::shownMessages().size(), 1);
-        QVERIFY(mirltest::shownMessages().constFirst().contains(file));
-        QCOMPARE(behind, atLoad ? (QStringList{"shown", " Palmer", "1 / 2"})
-                                : (QStringList{"shown", " Latour", "2 / 2"}));
-        QVERIFY(w.imgEtiq->pixmap().isNull());
-        // Told once: the other row and back tell it once more.
-        click(&w, atLoad ? w.btnNext : w.btnPrev);
-        QCOMPARE(mirltest::shownMessages().size(), 1);
-        click(&w, atLoad ? w.btnPrev : w.btnNext);
-        QCOMPARE(mirltest::shownMessages().size(), 2);
-    }
-
     void aClickOnAPictureWhoseFileBecameAPipeTellsItMissing()
     {
         pngBytes();

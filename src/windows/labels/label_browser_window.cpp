@@ -21,10 +21,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace labels {
 
@@ -189,7 +186,6 @@ void FmirlNC::ReadEti(db::EtiquetRow &rec)
     rec.Cru_Id = row.wine.Cru_Id;
     rec.Mil_Id = row.wine.Mil_Id;
     picture_ = QImage();
-    missing_.clear();
     unreadable_ = false;
     const QString work = ExportLabelPicture(row.Eti_Id);
     if (work.isEmpty()) {
@@ -199,7 +195,7 @@ void FmirlNC::ReadEti(db::EtiquetRow &rec)
     }
     const ShownPicture shown = ShowPictureFile(work);
     if (!shown.missing.isEmpty()) {
-        missing_ = shown.missing;
+        TellMissingFile(kName, shown.missing);
         EtiPicPath.clear();
         return;
     }
@@ -220,34 +216,16 @@ void FmirlNC::AffEtiq()
     showWineLabels(rows_.at(at_).wine);
     lblCpt->setText(QStringLiteral("%1 / %2").arg(EtiPos).arg(EtiCount));
     core::ErrStep = QStringLiteral("Chargement Image");
+    if (unreadable_) {
+        // The picture is the row's own value: the wine's label is named.
+        TellUnreadablePicture(kName, shownWineWords().join(u' '));
+    }
     // A picture that cannot be read shows nothing; a click reads the row again.
     if (EtiPicPath.trimmed().isEmpty() || picture_.isNull()) {
         EtiPicPath.clear();
         picture_ = QImage();
     }
     showPicture(picture_);
-    // The user is told of the picture beside the row it belongs to: at load, once the window
-    // is on screen and active.
-    if (isVisible()) tellPictureTrouble();
-}
-
-void FmirlNC::tellPictureTrouble()
-{
-    const QString missing = std::exchange(missing_, QString());
-    if (!missing.isEmpty()) TellMissingFile(kName, missing);
-    // The picture is the row's own value: the wine's label is named.
-    if (std::exchange(unreadable_, false)) TellUnreadablePicture(kName, shownWineWords().join(u' '));
-}
-
-void FmirlNC::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-    if (missing_.isEmpty() && !unreadable_) return;
-    // Once the window is on screen and in hand, so that the message closes back onto it.
-    QTimer::singleShot(0, this, [this] {
-        core::Handle(kName, QStringLiteral("AffEtiq"), [this] { tellPictureTrouble(); });
-    });
 }
 
 void FmirlNC::showPicture(const QImage &picture)

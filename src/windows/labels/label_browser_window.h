@@ -46,7 +46,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void load();
@@ -58,8 +57,6 @@ private:
     // Runs a step's body through the error guard, with its step and procedure.
     void step(const QString &stepText, const QString &procText, const std::function<void()> &body);
     void showPicture(const QImage &picture);
-    // Tells what of the row in hand's picture could not be shown, once.
-    void tellPictureTrouble();
 
     QVector<BrowsedLabel> rows_;
     // The row in hand, an index into rows_.
@@ -67,9 +64,7 @@ private:
     qint32 firstEtiId_ = 0;
     qint32 lastEtiId_ = 0;
     QImage picture_;
-    // What of the row in hand's picture cannot be shown, told once the row is on screen: the
-    // path named that leads to no picture file, or a damaged picture.
-    QString missing_;
+    // The row in hand holds a damaged picture: told once its wine is shown.
     bool unreadable_ = false;
 };
 
