@@ -2,6 +2,7 @@
 // meets it: names typed, Tab, a new name refused, then the name meant, through to the save.
 
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -32,6 +33,16 @@ const QList<std::pair<QString, QString>> kSteps = {
     {"cmbTit", ""},        {"cmbArt", ""},         {"cmbCru", "Les Aubiers"}, {"cmbFou", "Cave des Halles"},
     {"cmbCnt", "Bottle"},  {"cmbMil", "2015"},     {"txtQte", "3"},           {"txtPUA", "12.50"},
     {"cmbDev", ""},        {"txtPUV", ""},         {"txtAchat", ""},          {"cmbCla", "Cru bourgeois"}};
+
+// The steps typed, each into the field that Tab reaches, then Tab.
+void typeInTurn(Fmirl2 &w, const QList<std::pair<QString, QString>> &steps)
+{
+    for (const auto &[name, typed] : steps) {
+        QCOMPARE(focused(w), name);
+        type(w, typed);
+        press(w, Qt::Key_Tab);
+    }
+}
 
 // Tab on to Save, and Space: no message.
 void saveByKeyboard(Fmirl2 &w)
@@ -169,14 +180,7 @@ private Q_SLOTS:
         const int entries = count(QStringLiteral("Entree"));
         Fmirl2 w;
         showWindow(w);
-        const auto typeInTurn = [&w](const QList<std::pair<QString, QString>> &steps) {
-            for (const auto &[name, typed] : steps) {
-                QCOMPARE(focused(w), name);
-                type(w, typed);
-                press(w, Qt::Key_Tab);
-            }
-        };
-        typeInTurn(kSteps.first(prices));
+        typeInTurn(w, kSteps.first(prices));
         const auto chosen = [&w] {
             QStringList out;
             for (const PickBox *list : {w.cmbPays, w.cmbTer, w.cmbApp, w.cmbCou, w.cmbTit, w.cmbArt, w.cmbCru,
@@ -197,10 +201,33 @@ private Q_SLOTS:
         QVERIFY(passed.contains(QStringLiteral("cmbApp")) && passed.contains(QStringLiteral("cmbCou")));
         QCOMPARE(focused(w), QStringLiteral("txtPUA"));
         QVERIFY(mirltest::shownWindows().isEmpty());
-        typeInTurn(kSteps.mid(prices));
+        typeInTurn(w, kSteps.mid(prices));
         saveByKeyboard(w);
         QCOMPARE(count(QStringLiteral("Entree")), entries + 1);
         checkEntryOfTheSteps();
+    }
+
+    // The comment box shows the wine's comment; emptied by the user, it clears the wine's
+    // stored comment at the save.
+    void anEmptiedCommentClearsTheWinesComment()
+    {
+        const qsizetype container = 8;
+        QCOMPARE(kSteps.at(container).first, QStringLiteral("cmbCnt"));
+        Fmirl2 w;
+        showWindow(w);
+        typeInTurn(w, kSteps.first(container));
+        // The supplier's choice leads on to the container: the comment is just before it.
+        mirltest::pressKey(&w, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(w), QStringLiteral("txtCom"));
+        QCOMPARE(w.txtCom->text(), QStringLiteral("Second vin : Pavillon des Aubiers"));
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        press(w, Qt::Key_Backspace);
+        press(w, Qt::Key_Tab);
+        typeInTurn(w, kSteps.mid(container));
+        saveByKeyboard(w);
+        checkEntryOfTheSteps();
+        QVERIFY(
+            cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString().trimmed().isEmpty());
     }
 };
 MIRL_TEST_CLASS(TestFmirl2Keyboard)

@@ -263,7 +263,9 @@ void Fmirl2::cmbCru_Click()
                 break;
             }
         }
-        // The wine's own comment, a blank one included.
+        // The box shows the comment of the wine chosen, a blank one included: the save writes
+        // the box into this wine, so that a comment left from a wine chosen before would
+        // become this wine's.
         txtCom->setText(db::Cru.CruCom.trimmed());
         txtCom->setCursorPosition(0);
         lCruId = db::Cru.Cru_Id;
