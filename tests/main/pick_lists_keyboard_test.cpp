@@ -199,7 +199,7 @@ const QMap<QString, Case> &cases()
               db::Fournisseur.FouNom = QStringLiteral("Cave du Port");
               return new wines::Fmirl7;
           },
-          {{QStringLiteral("cmbTypFou"), QStringLiteral("Cavist"), QStringLiteral("Caviste")}},
+          {{QStringLiteral("cmbTypFou"), QStringLiteral("Cavist"), QStringLiteral("Caviste"), true}},
           {},
           QString(),
           sql(typeOfSupplier(QStringLiteral("Cave du Port"))),
@@ -209,7 +209,7 @@ const QMap<QString, Case> &cases()
               return new wines::Fmirl71(
                   idOf(QStringLiteral("SELECT Fou_Id FROM Fournisseur WHERE FouNom = 'Cave des Halles'")));
           },
-          {{QStringLiteral("cmbTypFou"), QStringLiteral("Vignerons"), QStringLiteral("Vigneron")}},
+          {{QStringLiteral("cmbTypFou"), QStringLiteral("Vignerons"), QStringLiteral("Vigneron"), true}},
           {},
           QString(),
           sql(typeOfSupplier(QStringLiteral("Cave des Halles"))),

@@ -3,7 +3,6 @@
 #include "wine_fixture.h"
 
 #include "support/entry_driver.h"
-#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -138,28 +137,6 @@ private Q_SLOTS:
         const int type = cell(QStringLiteral("SELECT TFo_Id FROM TypFou WHERE TFoLib = 'Caviste'")).toInt();
         QVERIFY(type > 1);
         QCOMPARE(row(cellar::kCaveDupont), before.chopped(1) + QString::number(type));
-    }
-
-    // By keyboard alone: the name of another listed type typed over the supplier's, in other
-    // letters, Tab, then Enter; the supplier is saved with that type.
-    void anotherTypeTypedByKeyboard()
-    {
-        cellar::addRow(QStringLiteral("TypFou"), {{QStringLiteral("TFoLib"), QStringLiteral("Caviste")}});
-        cellar::reopenTables();
-        const int caviste =
-            cell(QStringLiteral("SELECT TFo_Id FROM TypFou WHERE TFoLib = 'Caviste'")).toInt();
-        const QString before = row(cellar::kCaveDupont);
-        openOn(cellar::kCaveDupont, [](wines::Fmirl71 &w) {
-            QVERIFY(winetest::holdsFocus(&w, w.cmbTypFou));
-            QCOMPARE(w.cmbTypFou->currentText(), QStringLiteral("Divers"));
-            mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
-            mirltest::typeKeys(&w, QStringLiteral("CAVISTE"));
-            mirltest::pressTab(&w);
-            QCOMPARE(w.cmbTypFou->currentText(), QStringLiteral("Caviste"));
-            mirltest::pressKey(&w, Qt::Key_Return);
-        });
-        QVERIFY(mirltest::shownMessages().isEmpty());
-        QCOMPARE(row(cellar::kCaveDupont), before.chopped(1) + QString::number(caviste));
     }
 
     void cancelWritesNothing()

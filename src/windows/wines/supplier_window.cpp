@@ -259,17 +259,13 @@ void SupplierWindow::cmbTypFou_LostFocus()
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Types de fournisseur");
         const QString value = cmbTypFou->currentText().trimmed().left(32);
         if (cmbTypFou->currentText() != value) cmbTypFou->setEditText(value);
+        // The type record is looked up again on the label it holds: only a pick or a
+        // creation changes the type.
         const auto lookUpAgain = [] { db::TypFouFindLib(db::TypFou); };
-        const int listed = findEntry(
-            cmbTypFou, [&value](const QString &e) { return e.compare(value, Qt::CaseInsensitive) == 0; });
-        if (listed >= 0) {
-            // A type typed as the list names it, letter case aside, is the type meant: it is
-            // chosen as a pick would choose it, so that a user of the keyboard alone can
-            // validate it.
-            if (listIndex(cmbTypFou) != listed)
-                selectType(listed);
-            else
-                lookUpAgain();
+        if (findEntry(cmbTypFou, [&value](const QString &e) {
+                return e.compare(value, Qt::CaseInsensitive) == 0;
+            }) >= 0) {
+            lookUpAgain();
             return;
         }
         QApplication::beep();

@@ -57,8 +57,8 @@ public:
     void btnAnnuler_Click();
     // A pick in the type list: the type record becomes the type picked.
     void cmbTypFou_Click();
-    // Leaving the type list: a type typed as listed is chosen; one that is not in the list
-    // is created after a question.
+    // Leaving the type list: a type typed that is not in the list is created after a
+    // question.
     void cmbTypFou_LostFocus();
 
 protected:
