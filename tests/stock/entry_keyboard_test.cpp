@@ -2,6 +2,7 @@
 // meets it: names typed, Tab, a new name refused, then the name meant, through to the save.
 
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -15,11 +16,60 @@
 #include "windows/stock/pick_box.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 using namespace stock;
 using namespace entrytest;
+
+namespace {
+
+// Each field in its turn as the Tab key reaches it, and what is typed into it (nothing: Tab
+// alone).
+const QList<std::pair<QString, QString>> kSteps = {
+    {"cmbPays", "France"}, {"cmbTer", "Bordeaux"}, {"cmbApp", "Margaux"},     {"cmbCou", "Red"},
+    {"cmbTit", ""},        {"cmbArt", ""},         {"cmbCru", "Les Aubiers"}, {"cmbFou", "Cave des Halles"},
+    {"cmbCnt", "Bottle"},  {"cmbMil", "2015"},     {"txtQte", "3"},           {"txtPUA", "12.50"},
+    {"cmbDev", ""},        {"txtPUV", ""},         {"txtAchat", ""},          {"cmbCla", "Cru bourgeois"}};
+
+// The steps typed, each into the field that Tab reaches, then Tab.
+void typeInTurn(Fmirl2 &w, const QList<std::pair<QString, QString>> &steps)
+{
+    for (const auto &[name, typed] : steps) {
+        QCOMPARE(focused(w), name);
+        type(w, typed);
+        press(w, Qt::Key_Tab);
+    }
+}
+
+// Tab on to Save, and Space: no message.
+void saveByKeyboard(Fmirl2 &w)
+{
+    for (int i = 0; i < 12 && focused(w) != QLatin1String("btnEnregistrer"); ++i)
+        press(w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.btnEnregistrer);
+    press(w, Qt::Key_Space);
+    QVERIFY(mirltest::shownWindows().isEmpty());
+}
+
+// The entry of the steps: Les Aubiers from Cave des Halles, in bottles of 2015, three at
+// 12.50, classified Cru bourgeois.
+void checkEntryOfTheSteps()
+{
+    QCOMPARE(cell(QStringLiteral("SELECT Cru_Id || ' ' || Fou_Id || ' ' || Cnt_Id || ' ' || Mil_Id || ' ' || "
+                                 "QtéCnt || ' ' || PrixUn FROM Entree ORDER BY MvE_Id DESC"))
+                 .toString(),
+             QStringLiteral("1 1 1 4 3 12.5"));
+    QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 15);
+    QCOMPARE(cell(QStringLiteral("SELECT ClaLib FROM ClaVin JOIN Classement USING (Cla_Id) "
+                                 "WHERE Cru_Id = 1 AND Mil_Id = 4"))
+                 .toString(),
+             QStringLiteral("Cru bourgeois"));
+}
+
+} // namespace
 
 class TestFmirl2Keyboard : public QObject
 {
@@ -79,35 +129,18 @@ private Q_SLOTS:
                                         << "Cru bourgeoys"
                                         << "";
     }
-    // Each field in its turn as the Tab key reaches it: what is typed into it (nothing: Tab
-    // alone). In the field of the row, a name that is not listed comes first and its
-    // creation is refused.
+    // Each field in its turn as the Tab key reaches it. In the field of the row, a name that
+    // is not listed comes first and its creation is refused.
     void aRefusedNameThenTheNameMeant()
     {
         QFETCH(QString, field);
         QFETCH(QString, refused);
         QFETCH(QString, meant);
-        const QList<std::pair<QString, QString>> steps = {{"cmbPays", "France"},
-                                                          {"cmbTer", "Bordeaux"},
-                                                          {"cmbApp", "Margaux"},
-                                                          {"cmbCou", "Red"},
-                                                          {"cmbTit", ""},
-                                                          {"cmbArt", ""},
-                                                          {"cmbCru", "Les Aubiers"},
-                                                          {"cmbFou", "Cave des Halles"},
-                                                          {"cmbCnt", "Bottle"},
-                                                          {"cmbMil", "2015"},
-                                                          {"txtQte", "3"},
-                                                          {"txtPUA", "12.50"},
-                                                          {"cmbDev", ""},
-                                                          {"txtPUV", ""},
-                                                          {"txtAchat", ""},
-                                                          {"cmbCla", "Cru bourgeois"}};
         const int entries = count(QStringLiteral("Entree"));
         const int wines = count(QStringLiteral("Cru"));
         Fmirl2 w;
         showWindow(w);
-        for (const auto &[name, typed] : steps) {
+        for (const auto &[name, typed] : kSteps) {
             QCOMPARE(focused(w), name);
             if (name == field) {
                 mirltest::clearShownWindows();
@@ -130,25 +163,71 @@ private Q_SLOTS:
                 QVERIFY(w.cmbFou->count() > 0);
             }
         }
-        // Tab on to Save, and Space.
-        for (int i = 0; i < 12 && focused(w) != QLatin1String("btnEnregistrer"); ++i)
-            press(w, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.btnEnregistrer);
-        press(w, Qt::Key_Space);
-        QVERIFY(mirltest::shownWindows().isEmpty());
+        saveByKeyboard(w);
         QCOMPARE(count(QStringLiteral("Entree")), entries + 1);
         QCOMPARE(count(QStringLiteral("Cru")), wines);
-        // Les Aubiers from Cave des Halles, in bottles of 2015, three at 12.50.
-        QCOMPARE(
-            cell(QStringLiteral("SELECT Cru_Id || ' ' || Fou_Id || ' ' || Cnt_Id || ' ' || Mil_Id || ' ' || "
-                                "QtéCnt || ' ' || PrixUn FROM Entree ORDER BY MvE_Id DESC"))
-                .toString(),
-            QStringLiteral("1 1 1 4 3 12.5"));
-        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 15);
-        QCOMPARE(cell(QStringLiteral("SELECT ClaLib FROM ClaVin JOIN Classement USING (Cla_Id) "
-                                     "WHERE Cru_Id = 1 AND Mil_Id = 4"))
-                     .toString(),
-                 QStringLiteral("Cru bourgeois"));
+        checkEntryOfTheSteps();
+    }
+
+    // Once the wine, its supplier, container, vintage and quantity are set, Tab round the
+    // window again passes the appellation and the colour without changing what was chosen
+    // under them: a list left on the item the user chose keeps the lists below it as they
+    // were. The entry then goes on and is saved.
+    void aSecondRoundOfTabKeepsTheChoices()
+    {
+        const qsizetype prices = 11;
+        QCOMPARE(kSteps.at(prices).first, QStringLiteral("txtPUA"));
+        const int entries = count(QStringLiteral("Entree"));
+        Fmirl2 w;
+        showWindow(w);
+        typeInTurn(w, kSteps.first(prices));
+        const auto chosen = [&w] {
+            QStringList out;
+            for (const PickBox *list : {w.cmbPays, w.cmbTer, w.cmbApp, w.cmbCou, w.cmbTit, w.cmbArt, w.cmbCru,
+                                        w.cmbFou, w.cmbCnt, w.cmbMil})
+                out << list->text();
+            return out << w.txtQte->text() << w.lblSolde->text();
+        };
+        const QStringList first = chosen();
+        QCOMPARE(first, (QStringList{"France", "Bordeaux", "Margaux", "Red", "Château", w.cmbArt->text(),
+                                     "Les Aubiers", "Cave des Halles", "Bottle", "2015", "3", "15"}));
+        // Round the window, through the buttons and every list, back to the price.
+        QStringList passed;
+        for (int i = 0; i < 40 && (passed.isEmpty() || focused(w) != QLatin1String("txtPUA")); ++i) {
+            press(w, Qt::Key_Tab);
+            passed << focused(w);
+            QVERIFY2(chosen() == first, qPrintable(focused(w) + u' ' + chosen().join(u'|')));
+        }
+        QVERIFY(passed.contains(QStringLiteral("cmbApp")) && passed.contains(QStringLiteral("cmbCou")));
+        QCOMPARE(focused(w), QStringLiteral("txtPUA"));
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        typeInTurn(w, kSteps.mid(prices));
+        saveByKeyboard(w);
+        QCOMPARE(count(QStringLiteral("Entree")), entries + 1);
+        checkEntryOfTheSteps();
+    }
+
+    // The comment box shows the wine's comment; emptied by the user, it clears the wine's
+    // stored comment at the save.
+    void anEmptiedCommentClearsTheWinesComment()
+    {
+        const qsizetype container = 8;
+        QCOMPARE(kSteps.at(container).first, QStringLiteral("cmbCnt"));
+        Fmirl2 w;
+        showWindow(w);
+        typeInTurn(w, kSteps.first(container));
+        // The supplier's choice leads on to the container: the comment is just before it.
+        mirltest::pressKey(&w, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(w), QStringLiteral("txtCom"));
+        QCOMPARE(w.txtCom->text(), QStringLiteral("Second vin : Pavillon des Aubiers"));
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        press(w, Qt::Key_Backspace);
+        press(w, Qt::Key_Tab);
+        typeInTurn(w, kSteps.mid(container));
+        saveByKeyboard(w);
+        checkEntryOfTheSteps();
+        QVERIFY(
+            cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString().trimmed().isEmpty());
     }
 };
 MIRL_TEST_CLASS(TestFmirl2Keyboard)

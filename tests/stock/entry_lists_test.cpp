@@ -278,6 +278,30 @@ private Q_SLOTS:
         QVERIFY(w.txtCom->text().isEmpty());
     }
 
+    // A wine without a comment chosen after one with a comment empties the box: the save
+    // writes the box into the wine chosen, which would take the other wine's comment.
+    void aWineWithoutCommentEmptiesTheBox()
+    {
+        cellar::addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), QStringLiteral("Giscours")},
+                                               {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                               {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                               {QStringLiteral("App_Id"), cellar::kMargaux},
+                                               {QStringLiteral("Tit_Id"), cellar::kChateau},
+                                               {QStringLiteral("CruCom"), QString(4, u' ')}});
+        cellar::reopenTables();
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCru);
+        fill(w, w.cmbCru, QStringLiteral("Palmer"));
+        QCOMPARE(w.txtCom->text(), QStringLiteral("Grand vin"));
+        clickInto(w, w.cmbCru);
+        QTest::keyClick(w.cmbCru->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+        type(w, QStringLiteral("Giscours"));
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.cmbCru->text(), QStringLiteral("Giscours"));
+        QVERIFY(w.txtCom->text().isEmpty());
+    }
+
     void aLeadingArticleGoesToTheArticleList()
     {
         Fmirl2 w;

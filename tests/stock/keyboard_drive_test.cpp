@@ -55,6 +55,13 @@ void typeInTurn(QWidget *w, const QList<std::pair<QString, QString>> &steps)
     }
 }
 
+// Two bottles of Les Aubiers 2015 drunk, typed field by field. Margaux holds one wine and
+// that wine one colour: both choose themselves.
+const QList<std::pair<QString, QString>> kTwoLesAubiersDrunk = {
+    {"cmbPays", "France"},     {"cmbTer", "Bordeaux"}, {"cmbApp", "Margaux"},
+    {"cmbCru", "Les Aubiers"}, {"cmbCou", "Red"},      {"cmbCnt", "Bottle"},
+    {"cmbMil", "2015"},        {"cmbTSo", "Drunk"},    {"txtQte", "2"}};
+
 QString stockLine(const QString &columns)
 {
     return cell(QStringLiteral("SELECT %1 FROM Solde WHERE Sol_Id = 1").arg(columns)).toString();
@@ -73,16 +80,7 @@ private Q_SLOTS:
     {
         stock::Fmirl9 w;
         showWindow(&w);
-        // Margaux holds one wine and that wine one colour: both choose themselves.
-        typeInTurn(&w, {{"cmbPays", "France"},
-                        {"cmbTer", "Bordeaux"},
-                        {"cmbApp", "Margaux"},
-                        {"cmbCru", "Les Aubiers"},
-                        {"cmbCou", "Red"},
-                        {"cmbCnt", "Bottle"},
-                        {"cmbMil", "2015"},
-                        {"cmbTSo", "Drunk"},
-                        {"txtQte", "2"}});
+        typeInTurn(&w, kTwoLesAubiersDrunk);
         QVERIFY(mirltest::shownWindows().isEmpty());
         QCOMPARE(w.lblSolde->text(), QStringLiteral("10"));
         // Tab on to Save, and Space.
@@ -97,6 +95,25 @@ private Q_SLOTS:
                 .toString(),
             QStringLiteral("1 1 4 2 1"));
         QCOMPARE(stockLine(QStringLiteral("QtéCnt")), QStringLiteral("10"));
+    }
+
+    // From the comment, Tab goes to the racks and their cells, then through the drinking
+    // window in its reading order, then to the wine's buttons.
+    void tabGoesFromTheCommentToTheRacksThenTheDrinkingWindow()
+    {
+        stock::Fmirl9 w;
+        showWindow(&w);
+        typeInTurn(&w, kTwoLesAubiersDrunk);
+        for (int i = 0; i < 5 && QApplication::focusWidget() != w.txtCom; ++i)
+            press(&w, Qt::Key_Tab);
+        QStringList chain = {focused()};
+        for (int i = 0; i < 8; ++i) {
+            press(&w, Qt::Key_Tab);
+            chain << focused();
+        }
+        QCOMPARE(chain, (QStringList{"txtCom", "cmbRng", "lstRDt", "txtApres", "txtAvant", "txtGarde",
+                                     "txtApoD", "txtApoF", "btnNotes"}));
+        QVERIFY(mirltest::shownWindows().isEmpty());
     }
 };
 MIRL_TEST_CLASS(TestExitKeyboard)

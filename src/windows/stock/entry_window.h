@@ -252,6 +252,12 @@ private:
     bool bChgApres = false;
     bool bChgAvant = false;
     bool bChgGarde = false;
+    // The item the appellation and colour lists held when the focus came into them (-1 for
+    // none), forgotten when an item is chosen meanwhile: a list left on the item it was
+    // entered with was only passed through (Tab round the window again), and what the user
+    // chose below it stays.
+    int appOnEntry_ = -1;
+    int couOnEntry_ = -1;
 };
 
 } // namespace stock

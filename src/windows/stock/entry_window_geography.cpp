@@ -262,6 +262,7 @@ void Fmirl2::cmbTer_LostFocus()
 
 void Fmirl2::cmbApp_GotFocus()
 {
+    appOnEntry_ = cmbApp->listIndex();
     core::MsgTitle.clear();
     const bool warned = bAvertApp;
     clearWarnings(&bAvertApp);
@@ -286,6 +287,7 @@ void Fmirl2::cmbApp_GotFocus()
 
 void Fmirl2::cmbApp_Click()
 {
+    appOnEntry_ = -1;
     if (!cmbApp->hasSelection()) return;
     core::Handle(sForm, QStringLiteral("cmbApp_Click"), [this] {
         core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des appellations");
@@ -305,6 +307,9 @@ void Fmirl2::cmbApp_LostFocus()
     core::MsgTitle.clear();
     const QString typed = cmbApp->text();
     if (typed.trimmed().isEmpty()) return;
+    // Passed through on the appellation it was entered with: the colour, title, article,
+    // container and vintage chosen below it stay.
+    if (cmbApp->hasSelection() && cmbApp->listIndex() == appOnEntry_) return;
     bool stopped = false;
     const bool finished = core::Handle(sForm, QStringLiteral("cmbApp_LostFocus"), [this, typed, &stopped] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des appellations");

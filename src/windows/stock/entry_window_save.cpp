@@ -159,6 +159,8 @@ bool Fmirl2::prepareDraft(EntryDraft *draft)
     stored.Cru_Id = db::Cru.Cru_Id;
     db::CruFindId(stored);
     db::CruRow wine = stored;
+    // The box is the wine's comment, shown when the wine was chosen: a box the user emptied
+    // clears the stored comment, as a changed box replaces it.
     wine.CruCom = txtCom->text().trimmed();
     if (db::Art.Art_Id != 0) wine.Art_Id = db::Art.Art_Id;
     if (cmbTit->hasSelection()) {

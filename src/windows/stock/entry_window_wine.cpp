@@ -53,6 +53,7 @@ int findArticle(const PickBox *list, const QString &text)
 
 void Fmirl2::cmbCou_GotFocus()
 {
+    couOnEntry_ = cmbCou->listIndex();
     warnAbove(bAvertCou,
               {{cmbPays, res("Fmirl20134mes") + res("Fmirl22506mes")},
                {cmbTer, res("Fmirl20134mes") + res("Fmirl22508mes")},
@@ -62,6 +63,7 @@ void Fmirl2::cmbCou_GotFocus()
 
 void Fmirl2::cmbCou_Click()
 {
+    couOnEntry_ = -1;
     if (cmbCou->text().trimmed().isEmpty()) return;
     core::Handle(sForm, QStringLiteral("cmbCou_Click"), [this] {
         core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Catégories");
@@ -90,7 +92,10 @@ void Fmirl2::cmbCou_LostFocus()
             const QString text = trimmed.left(32);
             const int at = cmbCou->findLowerCase(text, false);
             if (at >= 0) {
-                cmbCou->setListIndex(at);
+                // Passed through on the colour it was entered with: the wine and what was
+                // chosen below it stay.
+                if (!(cmbCou->hasSelection() && cmbCou->listIndex() == couOnEntry_ && at == couOnEntry_))
+                    cmbCou->setListIndex(at);
                 db::CatLibLang = text;
                 db::CategFindLib(db::Categ);
                 return;
@@ -258,7 +263,9 @@ void Fmirl2::cmbCru_Click()
                 break;
             }
         }
-        // The wine's own comment, a blank one included.
+        // The box shows the comment of the wine chosen, a blank one included: the save writes
+        // the box into this wine, so that a comment left from a wine chosen before would
+        // become this wine's.
         txtCom->setText(db::Cru.CruCom.trimmed());
         txtCom->setCursorPosition(0);
         lCruId = db::Cru.Cru_Id;
