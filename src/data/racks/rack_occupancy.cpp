@@ -67,16 +67,16 @@ qint32 plainWordsState(const QString &label)
 
 qint32 WineColourState(const QString &colourLabel, bool fixedModel, const QString &section)
 {
+    const QString blanks = QStringLiteral("    ");
     if (fixedModel) {
-        const QString label = colourLabel.toLower() + QStringLiteral("    ");
+        const QString label = colourLabel.toLower() + blanks;
         for (const ColourWord &w : kFixedWords)
             if (matches(core::ResString(section + QLatin1String(w.key)).toLower(), label, w.length))
                 return w.state;
         // The fixed-model words are those of four languages: a label in another one (Rosso,
         // Wit, Branco, Negre) takes the colour that the plain grids give it.
-        return plainWordsState(colourLabel.trimmed().toLower() + QStringLiteral("    "));
     }
-    return plainWordsState(colourLabel.trimmed().toLower() + QStringLiteral("    "));
+    return plainWordsState(colourLabel.trimmed().toLower() + blanks);
 }
 
 QSize RackWindowPlanSize(const RngLayoutHeader &header, const QVector<RngLayoutRow> &rows)
