@@ -22,6 +22,22 @@ using namespace core;
 class TestTextHelpers : public QObject
 {
     Q_OBJECT
+
+    // The container labels of one language's column of the templates, in their order.
+    static QStringList templateContainers(const QString &language)
+    {
+        static const QStringList columns = {"French", "Spanish",    "English", "German",
+                                            "Dutch",  "Portuguese", "Italian", "Catalan"};
+        QFile csv(QStringLiteral(MIRL_SOURCE_DIR "/data/templates/containers.csv"));
+        if (!csv.open(QIODevice::ReadOnly)) return {};
+        QStringList column;
+        for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+            column.append(line.split(u';').value(1 + columns.indexOf(language)).section(u'|', 0, 0));
+        }
+        return column;
+    }
+
 private Q_SLOTS:
     void init() { mirltest::freshProgramFolder(); }
 
@@ -187,21 +203,34 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QStringList, labels);
         QFETCH(QStringList, plurals);
-        static const QStringList columns = {"French", "Spanish",    "English", "German",
-                                            "Dutch",  "Portuguese", "Italian", "Catalan"};
-        QFile csv(QStringLiteral(MIRL_SOURCE_DIR "/data/templates/containers.csv"));
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        QStringList column;
-        for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
-            if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
-            column.append(line.split(u';').value(1 + columns.indexOf(language)).section(u'|', 0, 0));
-        }
-        QCOMPARE(labels, column);
+        QCOMPARE(labels, templateContainers(language));
         LangName = language;
         QStringList made;
         for (const QString &label : labels)
             made.append(MakePlural(label));
         QCOMPARE(made, plurals);
+    }
+
+    // The container labels of the templates name one container: for one bottle, every one
+    // of them stays as it is in each language, the Italian nouns in -e (Matusalemme,
+    // Baldassarre) too.
+    void templateContainersAreSingular_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language :
+             {"French", "Spanish", "English", "German", "Dutch", "Portuguese", "Italian", "Catalan"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void templateContainersAreSingular()
+    {
+        QFETCH(QString, language);
+        const QStringList labels = templateContainers(language);
+        QCOMPARE(labels.size(), 14);
+        LangName = language;
+        QStringList made;
+        for (const QString &label : labels)
+            made.append(MakeSingular(label));
+        QCOMPARE(made, labels);
     }
 
     void phrasePlurals_data()

@@ -248,6 +248,33 @@ private Q_SLOTS:
         QCOMPARE(lineIds(), ids);
     }
 
+    // A colour or a container sorts by the label the list shows: where its French label is
+    // blank, its base label (rosé shows "Rosé", the magnum "Magnum"), not the blanks.
+    void aBlankLabelSortsAsTheBaseLabelShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QList<int>>("ids");
+        // Shown: 2 "Blanc", 3 "Rosé" (blank), 1 "Vin rouge".
+        QTest::newRow("colour") << "UPDATE Categ SET CatLibF = 'Blanc' WHERE Cat_Id = 2" << 4
+                                << QList<int>{2, 3, 1};
+        // Shown: 1 and 3 "Bouteille 75 cl", 2 "Magnum" (blank).
+        QTest::newRow("container") << "UPDATE Cont SET CntLibF = '  ' WHERE Cnt_Id = 2" << 0
+                                   << QList<int>{3, 1, 2};
+    }
+    void aBlankLabelSortsAsTheBaseLabelShown()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, sort);
+        QFETCH(QList<int>, ids);
+        db::exec(change);
+        db::exec(QStringLiteral("UPDATE Solde SET Cnt_Id = ? WHERE Sol_Id = 2"), {cellar::kMagnum});
+        run("0", qint16(sort));
+        QCOMPARE(lineIds(), ids);
+        QCOMPARE(lineOf(3).LibCat.trimmed(), QStringLiteral("Rosé"));
+        QCOMPARE(lineOf(2).LibCnt.trimmed(), QStringLiteral("Magnum"));
+    }
+
     void anIndexOutOfRangeSortsNothing_data()
     {
         QTest::addColumn<int>("sort");

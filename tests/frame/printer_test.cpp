@@ -140,29 +140,43 @@ private Q_SLOTS:
     }
 
     // A print on a system without printer, while no file is chosen, asks where to print:
-    // the set-up dialog proposes a PDF file, which takes that document only; cancelled, the
-    // print is abandoned and leaves no file.
+    // the set-up dialog proposes a PDF file named after the window that asked to print, which
+    // takes that document only; cancelled, the print is abandoned and leaves no file. A
+    // print confirmation in front ("Printing...") names the file after its owner.
     void withoutAPrinterAFileIsProposed_data()
     {
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("accepted") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<bool>("confirmation");
+        QTest::newRow("accepted") << true << false;
+        QTest::newRow("cancelled") << false << false;
+        QTest::newRow("from a print confirmation") << true << true;
     }
     void withoutAPrinterAFileIsProposed()
     {
         QFETCH(bool, accepted);
+        QFETCH(bool, confirmation);
         QVERIFY(Printer::printerNames().isEmpty());
         QDialog owner;
         owner.setWindowTitle(QStringLiteral("Livre de cave"));
         owner.show();
         owner.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&owner));
+        QDialog printing(&owner);
+        QWidget *front = &owner;
+        if (confirmation) {
+            printing.setWindowTitle(QStringLiteral("Printing..."));
+            Printer::markPrintConfirmation(&printing);
+            printing.open();
+            QVERIFY(QTest::qWaitForWindowActive(&printing));
+            front = &printing;
+        }
         const QString proposed = Printer::proposedPdfFile(owner.windowTitle(), QDate::currentDate());
         bool pdfProposed = false;
         mirltest::whenShown(QStringLiteral("Dial1"), [&](QWidget *w) {
             auto *dialog = qobject_cast<QPrintDialog *>(w);
+            // The dialog stands over the window in front.
             pdfProposed = dialog->printer()->outputFormat() == QPrinter::PdfFormat &&
-                          dialog->printer()->outputFileName() == proposed && dialog->parentWidget() == &owner;
+                          dialog->printer()->outputFileName() == proposed && dialog->parentWidget() == front;
             if (accepted)
                 dialog->accept();
             else

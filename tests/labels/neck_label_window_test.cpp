@@ -14,6 +14,7 @@
 #include "data/labels/neck_label_lines.h"
 #include "data/labels/neck_label_state.h"
 #include "data/stock/stock_list_state.h"
+#include "ui/frame/window_geometry.h"
 #include "windows/labels/neck_label_window.h"
 #include "windows/stock/stock_list_window.h"
 #include "windows/table/window_table.h"
@@ -25,6 +26,7 @@
 #include <QList>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -200,8 +202,9 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
     }
 
-    // At every sizing the mark and the count take a fixed share of the grid's width and the
-    // description the rest, whatever their headings: at 10260 twips, 397, 9054 and 809.
+    // At every sizing the mark and the count take a fixed share of the width the grid shows
+    // its rows in and the description the rest, whatever their headings: at 10260 twips,
+    // 397, 9054 and 809.
     void theColumnsShareTheGridsWidth_data()
     {
         QTest::addColumn<int>("grid");
@@ -217,11 +220,41 @@ private Q_SLOTS:
         labels::CollarEnts = {0, 0};
         labels::CollarNoAdd = true;
         inWindow([&](labels::Fmirl52 &w) {
-            w.mshFlex->resize(core::px(grid), w.mshFlex->height());
+            QWidget *rows = w.mshFlex->viewport();
+            w.mshFlex->resize(core::px(grid) + w.mshFlex->width() - rows->width(), w.mshFlex->height());
+            QCOMPARE(rows->width(), core::px(grid));
             QCOMPARE(w.mshFlex->columnWidth(0), core::px(columns.at(0)));
             QCOMPARE(w.mshFlex->columnWidth(2), core::px(columns.at(2)));
             QCOMPARE(w.mshFlex->columnWidth(1),
                      core::px(grid) - core::px(columns.at(0)) - core::px(columns.at(2)));
+        });
+    }
+
+    // The columns fill what the grid shows of its rows, inside its frame: when more wines
+    // than it can show bring the vertical scroll bar, and at each sizing of the window, the
+    // count stays whole beside the bar.
+    void theColumnsFitTheShownRows()
+    {
+        labels::CollarSols = QVector<qint32>(1, 0) + QVector<qint32>(30, cellar::kPalmer2015);
+        labels::CollarEnts = QVector<qint32>(31, 0);
+        labels::CollarNoAdd = true;
+        inWindow([](labels::Fmirl52 &w) {
+            QTableWidget *grid = w.mshFlex;
+            const auto fitted = [grid] {
+                const int shown = grid->viewport()->width();
+                const int mark = core::px(frame::roundEven(core::twips(shown) / 25.85));
+                const int count = core::px(frame::roundEven(core::twips(shown) / 12.68));
+                return grid->columnWidth(0) == mark && grid->columnWidth(2) == count &&
+                       grid->columnWidth(1) == shown - mark - count;
+            };
+            QCOMPARE(grid->rowCount(), 30);
+            QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
+            QTRY_VERIFY(fitted());
+            for (const QSize &size : {w.size() + QSize(200, 100), w.size() - QSize(150, 50)}) {
+                w.resize(size);
+                QTRY_VERIFY(fitted());
+                QCOMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
+            }
         });
     }
 

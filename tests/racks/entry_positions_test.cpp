@@ -244,6 +244,82 @@ private Q_SLOTS:
         QCOMPARE(WineColourState(label, fixed, QStringLiteral("FmirlZ")), state);
     }
 
+    // In every interface language, the colours of the templates in that language give their
+    // cells their colour, in the plain and the fixed-model windows alike: red, white (also
+    // a sweet white named after white first) and rosé; the other colours stay grey. A colour
+    // word shorter than the length it is compared over (the Dutch "Wit") names the label's
+    // whole first word only.
+    void everyLanguagesColoursGiveTheirColour_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("states"); // R red, W white, P rosé, O other
+        static const QStringList languages = {"French", "Spanish",    "English", "German",
+                                              "Dutch",  "Portuguese", "Italian", "Catalan"};
+        // The sweet whites of the languages that name them after white first.
+        static const QStringList whiteFirst = {"French", "Spanish", "Portuguese", "Italian", "Catalan"};
+        QFile csv(QStringLiteral(MIRL_SOURCE_DIR "/data/templates/colours.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QList<QStringList> rows;
+        for (const QString &line : QString::fromUtf8(csv.readAll()).split(u'\n')) {
+            if (!line.trimmed().isEmpty() && !line.startsWith(u'#')) rows.append(line.split(u';'));
+        }
+        QCOMPARE(rows.size(), 7);
+        for (const QString &language : languages) {
+            QStringList labels;
+            for (const QStringList &row : std::as_const(rows))
+                labels.append(row.value(languages.indexOf(language)).section(u'|', 0, 0));
+            QString states = whiteFirst.contains(language) ? "RWPWWOO" : "RWPOOOO";
+            if (language == u"Dutch") {
+                labels << "Wit wijn"
+                       << "Witbier"
+                       << "Witte wijn";
+                states += "WOW";
+            }
+            for (const bool fixed : {false, true})
+                QTest::addRow("%s%s", qPrintable(language), fixed ? ", fixed model" : "")
+                    << language << fixed << labels << states;
+        }
+    }
+    void everyLanguagesColoursGiveTheirColour()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, fixed);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, states);
+        mirltest::useLanguage(language);
+        QString given;
+        for (const QString &label : labels) {
+            // The fixed-model windows read the label as stored, blank-padded.
+            const qint32 state =
+                WineColourState(fixed ? label.leftJustified(32) : label, fixed,
+                                fixed ? QStringLiteral("FmirlZ4") : QStringLiteral("FmirlZ"));
+            given += state == kRedWine ? u'R' : state == kWhiteWine ? u'W' : state == kRoseWine ? u'P' : u'O';
+        }
+        QCOMPARE(given, states);
+    }
+
+    // A Dutch user's white wine, "Wit", shows yellow on the plain and the fixed-model plans.
+    void aDutchWhiteShowsYellow_data() { anEntryIsPlacedOverTwoOpenings_data(); }
+    void aDutchWhiteShowsYellow()
+    {
+        QFETCH(bool, fixed);
+        mirltest::useLanguage(QStringLiteral("Dutch"));
+        db::exec(QStringLiteral("UPDATE Categ SET CatLibD = 'Wit' WHERE Cat_Id = ?"), {cellar::kWhite});
+        // The Cave's A, 3 holds the Palmer 2018, the Casier's A, 1 a white Latour.
+        db::exec(QStringLiteral("UPDATE Solde SET Cat_Id = ? WHERE Sol_Id = ?"),
+                 {cellar::kWhite, cellar::kPalmer2018});
+        openRack(fixed);
+        QString shown;
+        mirltest::whenShown(picker(fixed), [&](QWidget *w) {
+            shown = cellColour(static_cast<FmirlZ0 *>(w)->pcbRng, 0, fixed ? 0 : 2);
+            static_cast<FmirlZ0 *>(w)->reject();
+        });
+        QVERIFY(mainwin::showWindow(picker(fixed)));
+        QCOMPARE(shown, QStringLiteral("FFFF"));
+    }
+
     void thePlanTakesTheRacksSize_data()
     {
         QTest::addColumn<bool>("staggered");

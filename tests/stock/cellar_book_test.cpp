@@ -135,7 +135,8 @@ private Q_SLOTS:
 
     // The balance line names the container in the singular for 0 or 1 bottle: Italian and
     // Catalan labels are plural words, and an Italian -chi, -ghi, -che or -ghe keeps its hard
-    // sound (fiaschi, fiasco); above 1 the plural.
+    // sound (fiaschi, fiasco), while the templates' Italian nouns in -e stay (Matusalemme);
+    // above 1 the plural.
     void theBalanceLineNamesTheContainer_data()
     {
         QTest::addColumn<QString>("language");
@@ -156,6 +157,10 @@ private Q_SLOTS:
                                     << "Bottiglie" << 1 << "1 Bottiglia";
         QTest::newRow("Italian singular label") << "Italian"
                                                 << "Bottiglia" << 1 << "1 Bottiglia";
+        QTest::newRow("Italian singular in -e") << "Italian"
+                                                << "Matusalemme" << 1 << "1 Matusalemme";
+        QTest::newRow("Italian singular in -e, none left") << "Italian"
+                                                           << "Baldassarre" << 0 << "0 Baldassarre";
         QTest::newRow("Italian, two") << "Italian"
                                       << "Bottiglia" << 2 << "2 Bottiglie";
         QTest::newRow("Catalan -es") << "Catalan"

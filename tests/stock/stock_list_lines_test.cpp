@@ -95,6 +95,35 @@ private Q_SLOTS:
         QCOMPARE(described(stock::movementReport(c)), expected);
     }
 
+    // Entries sort by the colour and container labels the list shows: a blank French label
+    // shows, and sorts as, the base label.
+    void aBlankLabelSortsAsTheBaseLabelShown_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("latour"); // the colour and container the Latour shows
+        // The white's shown label "Vin blanc" comes after "Rosé", the Palmer's.
+        QTest::newRow("colour") << "UPDATE Categ SET CatLib = 'Vin blanc', CatLibF = '  ' WHERE Cat_Id = 2"
+                                << 8 << "Palmer 2 6, Latour 12 5" << QStringList{"Vin blanc", "Bouteille"};
+        // The bottle's shown label "Pot" comes after "Magnum", the Palmer's.
+        QTest::newRow("container") << "UPDATE Cont SET CntLib = 'Pot', CntLibF = '  ' WHERE Cnt_Id = 1" << 0
+                                   << "Palmer 2 6, Latour 12 5" << QStringList{"Blanc", "Pot"};
+    }
+    void aBlankLabelSortsAsTheBaseLabelShown()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, sort);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, latour);
+        db::exec(change);
+        MovementReportCriteria c = dupontIn2024(false);
+        c.sortIndex = qint16(sort);
+        const QVector<db::EtatLine> lines = stock::movementReport(c);
+        QCOMPARE(described(lines), expected);
+        QCOMPARE((QStringList{lines.at(1).LibCat.trimmed(), lines.at(1).LibCnt.trimmed()}), latour);
+    }
+
     void exitsCarryTheirTypeAndComment()
     {
         const QVector<db::EtatLine> lines = stock::movementReport(dupontIn2024(true));

@@ -2,6 +2,7 @@
 // Continue and Cancel) and the printed pages (heading, rows, right-aligned figures, grid,
 // page breaks), read back from the PDF printer; a printer error leaves the program running.
 
+#include "exit_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -16,12 +17,15 @@
 #include "ui/printing/printer.h"
 #include "ui/reports/stock_report_query.h"
 #include "windows/stock/print_options_window.h"
+#include "windows/stock/stock_list_window.h"
 #include "windows/table/window_table.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -344,9 +348,10 @@ private Q_SLOTS:
         QCOMPARE(core::ErrProcName, QStringLiteral("btnContinuer"));
     }
 
-    // Without a printer, Continue asks where to print: the set-up dialog proposes a PDF file
-    // named after the window and the day in the documents folder. Chosen, the list prints
-    // there; cancelled, nothing is printed and nothing is said.
+    // Without a printer, Continue in the list's print options asks where to print: the
+    // set-up dialog, over the options, proposes a PDF file in the documents folder named
+    // after the list that asked to print (not after its print options) and the day. Chosen,
+    // the list prints there; cancelled, nothing is printed and nothing is said.
     void withoutAPrinterAFileIsProposed_data()
     {
         QTest::addColumn<bool>("accepted");
@@ -357,20 +362,31 @@ private Q_SLOTS:
     {
         QFETCH(bool, accepted);
         QVERIFY(Printer::printerNames().isEmpty());
+        exittest::freshCellar();
         Printer::current().setOutputFile(QString());
-        report();
-        QString proposed;
-        openPrintWindow([&](BteAvert &w) {
-            proposed = Printer::proposedPdfFile(w.windowTitle(), QDate::currentDate());
-            mirltest::whenShown(QStringLiteral("Dial1"), [accepted](QWidget *d) {
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 list;
+        exittest::showWindow(&list);
+        const QString proposed = Printer::proposedPdfFile(list.windowTitle(), QDate::currentDate());
+        QString offered;
+        QWidget *over = nullptr;
+        mirltest::whenShown(QStringLiteral("BteAvert"), [&](QWidget *w) {
+            auto &options = *qobject_cast<BteAvert *>(w);
+            mirltest::whenShown(QStringLiteral("Dial1"), [&](QWidget *d) {
+                auto *dialog = qobject_cast<QPrintDialog *>(d);
+                offered = dialog->printer()->outputFileName();
+                over = dialog->parentWidget();
                 if (accepted)
-                    qobject_cast<QDialog *>(d)->accept();
+                    dialog->accept();
                 else
-                    qobject_cast<QDialog *>(d)->reject();
+                    dialog->reject();
             });
-            click(w.btnContinuer);
-            QVERIFY(!w.isVisible());
+            click(options.btnContinuer);
+            QVERIFY(!options.isVisible());
+            QCOMPARE(over, &options);
         });
+        list.MImp->trigger();
+        QCOMPARE(offered, proposed);
         QStringList shown;
         for (const mirltest::ShownWindow &s : mirltest::shownWindows())
             shown.append(s.name);

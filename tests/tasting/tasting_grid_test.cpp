@@ -155,8 +155,9 @@ private Q_SLOTS:
     }
 
     // By keyboard alone, in every tasting window: the wine chosen with the arrows in its lists,
-    // Tab through the grid in reading order (the problems heading before its row), Space on
-    // the items, then the save (the consultation: the print) by its access key.
+    // Tab through the grid in reading order (the problems heading before its row, but in the
+    // read-only consultation), Space on the items, then the save (the consultation: the
+    // print) by its access key.
     void keyboardAlone_data()
     {
         QTest::addColumn<QString>("window");
@@ -193,6 +194,8 @@ private Q_SLOTS:
                 if (c->isVisibleTo(w) && c->isEnabled()) expected << c;
             }
             QCOMPARE(reached, expected);
+            // Read-only, the problems heading sets nothing: Tab never stops on it.
+            QCOMPARE(tabRound(w).contains(grid->lblProblem), !consultation);
             if (!consultation) {
                 for (int n : {12, 27, 44, 62}) {
                     QVERIFY(tabTo(w, grid->picture(n)));

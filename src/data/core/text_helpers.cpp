@@ -136,6 +136,10 @@ QString MakeSingular(const QString &label)
     };
     const QString lower = label.toLower();
     if (LangName == QLatin1String("Italian")) {
+        // The containers of the templates that end in -e are singular nouns already (one
+        // Matusalemme), not the plural of a noun in -a.
+        static const QStringList singularInE = {QStringLiteral("matusalemme"), QStringLiteral("baldassarre")};
+        if (singularInE.contains(lower.section(u' ', -1))) return label;
         // fiaschi, laghi, barriche, botteghe: the h only kept the c or g hard before i or e.
         const bool hard = lower.size() >= 3 && lower.at(lower.size() - 2) == u'h' &&
                           (lower.at(lower.size() - 3) == u'c' || lower.at(lower.size() - 3) == u'g');

@@ -16,7 +16,9 @@ QString RptPeriodCaption();
 QString MakePlural(const QString &label);
 // The word of one container in the interface language: Italian and Catalan labels are
 // plural words, which take their singular ending (Italian -i to -o, -e to -a, keeping the
-// hard sound of -chi, -ghi, -che, -ghe; Catalan -es to -a); other labels stay as they are.
+// hard sound of -chi, -ghi, -che, -ghe; Catalan -es to -a); the Italian containers of the
+// templates that are singular in -e (Matusalemme, Baldassarre) and other labels stay as
+// they are.
 QString MakeSingular(const QString &label);
 // Trims the label and, when it is all capitals, proper-cases each word.
 void ProperCaseUpper(QString &label);

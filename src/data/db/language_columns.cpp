@@ -38,4 +38,16 @@ QString labelOrBase(const QString &languageColumn, const QString &baseColumn)
     return QStringLiteral("COALESCE(NULLIF(TRIM(%1), ''), %2)").arg(languageColumn, baseColumn);
 }
 
+QString shownColourLabel(int lang)
+{
+    const QString base = QStringLiteral("Categ.CatLib");
+    return labelOrBase(withLanguageSuffix(base, lang), base);
+}
+
+QString shownContainerLabel(int lang)
+{
+    const QString base = QStringLiteral("Cont.CntLib");
+    return labelOrBase(withLanguageSuffix(base, lang), base);
+}
+
 } // namespace db

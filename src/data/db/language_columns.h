@@ -32,5 +32,9 @@ QString withLanguageColumns(QString sql);
 // A query's expression for the label a row shows in a language: the language column, or
 // the base column where that is Null or blank (an empty label is stored as blanks).
 QString labelOrBase(const QString &languageColumn, const QString &baseColumn);
+// That expression for a colour (Categ) and a container (Cont) in the language at that
+// position (languageIndex).
+QString shownColourLabel(int lang);
+QString shownContainerLabel(int lang);
 
 } // namespace db

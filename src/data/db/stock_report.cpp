@@ -133,7 +133,7 @@ void fillLine(const QSqlQuery &q, EtatLine &line)
 
 } // namespace
 
-QString stockReportOrder(qint16 sortIndex)
+QString stockReportOrder(qint16 sortIndex, const QString &language)
 {
     static const char *const kOrders[12] = {
         "{CntLang}, Mill.MilLib, {CatLang}, App.AppLib, Cru.CruLib",
@@ -150,15 +150,19 @@ QString stockReportOrder(qint16 sortIndex)
         "Mill.MilLib, Pays.PayLib, Terroir.TerLib, {CatLang}, App.AppLib, Cru.CruLib, {CntLang}",
     };
     if (sortIndex < 0 || sortIndex > 11) return {};
-    return QStringLiteral(" ORDER BY ") + QLatin1String(kOrders[sortIndex]);
+    // A line sorts by the label it shows: the language's label, or the base label where
+    // that is blank.
+    const int lang = languageIndex(language);
+    QString order = QStringLiteral(" ORDER BY ") + QLatin1String(kOrders[sortIndex]);
+    order.replace(QLatin1String("{CatLang}"), shownColourLabel(lang));
+    order.replace(QLatin1String("{CntLang}"), shownContainerLabel(lang));
+    return order;
 }
 
 StockReportStatement stockReportStatement(const StockReportCriteria &c)
 {
     const QString &mode = c.mode;
     const int language = languageIndex(c.language);
-    const QString catLang = withLanguageSuffix(QStringLiteral("Categ.CatLib"), language);
-    const QString cntLang = withLanguageSuffix(QStringLiteral("Cont.CntLib"), language);
     const bool cells = mode == QLatin1String("7") || mode == QLatin1String("9");
     const bool racks = mode == QLatin1String("0") || mode == QLatin1String("9");
 
@@ -194,13 +198,10 @@ StockReportStatement stockReportStatement(const StockReportCriteria &c)
     out.sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, %1, App.AppLib, "
                              "Cru.CruLib, Mill.MilLib, %2, %3, %4, Solde.PrixUn, "
                              "Solde.PrixUV, Art.ArtLib, Titre.TitLib, Solde.Sol_Id, Classement.ClaLib")
-                  .arg(labelOrBase(catLang, QStringLiteral("Categ.CatLib")),
-                       labelOrBase(cntLang, QStringLiteral("Cont.CntLib")),
+                  .arg(shownColourLabel(language), shownContainerLabel(language),
                        racks ? kEmplOrRack : QStringLiteral("Solde.Empl"), quantity) +
               from + QStringLiteral(" WHERE ") + where + QStringLiteral(" AND Client.Cli_Id = ?") +
-              stockReportOrder(c.sortIndex);
-    out.sql.replace(QLatin1String("{CatLang}"), catLang);
-    out.sql.replace(QLatin1String("{CntLang}"), cntLang);
+              stockReportOrder(c.sortIndex, c.language);
     return out;
 }
 

@@ -41,9 +41,10 @@ struct StockReportStatement
 };
 StockReportStatement stockReportStatement(const StockReportCriteria &criteria);
 
-// " ORDER BY" and the columns of one of the twelve sort orders (0 to 11), the language
-// columns written "{CatLang}" and "{CntLang}"; empty for any other index.
-QString stockReportOrder(qint16 sortIndex);
+// " ORDER BY" and the columns of one of the twelve sort orders (0 to 11), a colour and a
+// container by the label they show in the language (db::labelOrBase); empty for any other
+// index.
+QString stockReportOrder(qint16 sortIndex, const QString &language);
 
 // Appends the report's lines to `lines`. In modes "0" and "9" a stock line with bottles
 // held in racks shows a rack's name in place of its storage text. Throws DbError; the

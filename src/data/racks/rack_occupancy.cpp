@@ -45,26 +45,38 @@ constexpr ColourWord kFixedWords[] = {
     {"0630lab", 4, kRoseWine},  {"1986lab", 6, kRoseWine},  {"1980lab", 4, kRoseWine},
 };
 
+// A word names the label's colour when it is the label's first `length` characters. A word
+// shorter than that (the Dutch "Wit" against 4 to 6) names it when it is the label's whole
+// first word: "Wit" and "Wit wijn" are white, a label that only starts with its letters is
+// not. The label ends in blanks.
 bool matches(const QString &word, const QString &label, int length)
 {
-    return !word.isEmpty() && word == label.left(length);
+    if (word.isEmpty()) return false;
+    if (word.size() < length) return label.startsWith(word + u' ');
+    return word == label.left(length);
+}
+
+qint32 plainWordsState(const QString &label)
+{
+    for (const ColourWord &w : kPlainWords)
+        if (matches(core::ResString(QLatin1String(w.key)).toLower(), label, w.length)) return w.state;
+    return kOtherWine;
 }
 
 } // namespace
 
 qint32 WineColourState(const QString &colourLabel, bool fixedModel, const QString &section)
 {
+    const QString blanks = QStringLiteral("    ");
     if (fixedModel) {
-        const QString label = colourLabel.toLower();
+        const QString label = colourLabel.toLower() + blanks;
         for (const ColourWord &w : kFixedWords)
             if (matches(core::ResString(section + QLatin1String(w.key)).toLower(), label, w.length))
                 return w.state;
-        return kOtherWine;
+        // The fixed-model words are those of four languages: a label in another one (Rosso,
+        // Wit, Branco, Negre) takes the colour that the plain grids give it.
     }
-    const QString label = colourLabel.trimmed().toLower() + QStringLiteral("    ");
-    for (const ColourWord &w : kPlainWords)
-        if (matches(core::ResString(QLatin1String(w.key)).toLower(), label, w.length)) return w.state;
-    return kOtherWine;
+    return plainWordsState(colourLabel.trimmed().toLower() + blanks);
 }
 
 QSize RackWindowPlanSize(const RngLayoutHeader &header, const QVector<RngLayoutRow> &rows)

@@ -30,7 +30,8 @@ extern QVector<QVector<QString>> RngCellTexts;
 
 // The state of a cell holding a bottle of that colour label (LibCat as stored). The plain
 // windows try the legend words and the colour words of every language at their lengths;
-// the fixed-model windows try the colour words of their own text section.
+// the fixed-model windows try the colour words of their own text section first, then those
+// of the plain windows.
 qint32 WineColourState(const QString &colourLabel, bool fixedModel, const QString &section);
 
 // The plan's size in twips as the rack cell windows give it.

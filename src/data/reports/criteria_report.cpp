@@ -174,10 +174,8 @@ LineFields lineFields(const CriteriaReportCriteria &c)
 CriteriaReportStatement criteriaReportStatement(const CriteriaReportCriteria &c)
 {
     const int language = db::languageIndex(c.language);
-    const QString catLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language),
-                                            QStringLiteral("Categ.CatLib"));
-    const QString cntLang = db::labelOrBase(db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language),
-                                            QStringLiteral("Cont.CntLib"));
+    const QString catLang = db::shownColourLabel(language);
+    const QString cntLang = db::shownContainerLabel(language);
     const bool stock = c.kind == Kind::Stock;
     const bool entries = c.kind == Kind::Entries;
     // The stock line that lends its prices and id: the line itself, or the movement's.

@@ -95,14 +95,11 @@ void fillLine(const QSqlQuery &q, db::EtatLine &line, bool exits)
 MovementReportStatement movementReportStatement(const MovementReportCriteria &c)
 {
     const int language = db::languageIndex(c.language);
-    const QString catLang = db::withLanguageSuffix(QStringLiteral("Categ.CatLib"), language);
-    const QString cntLang = db::withLanguageSuffix(QStringLiteral("Cont.CntLib"), language);
     const QString tsrLang = db::withLanguageSuffix(QStringLiteral("TypSor.TSrLib"), language);
 
     QString sql = QStringLiteral("SELECT Pays.PayLib, Terroir.TerLib, %1, App.AppLib, "
                                  "Cru.CruLib, Mill.MilLib, %2, M.QtéCnt, M.PrixUn, ")
-                      .arg(db::labelOrBase(catLang, QStringLiteral("Categ.CatLib")),
-                           db::labelOrBase(cntLang, QStringLiteral("Cont.CntLib")));
+                      .arg(db::shownColourLabel(language), db::shownContainerLabel(language));
     if (c.exits) {
         sql +=
             QStringLiteral("IFNULL(M.PrixUV, 0), Art.ArtLib, Titre.TitLib, IFNULL(Solde.Sol_Id, 0), M.Date, "
@@ -131,7 +128,7 @@ MovementReportStatement movementReportStatement(const MovementReportCriteria &c)
         out.params << c.exitType;
     }
     // The twelfth order but one groups the movements like the ninth.
-    QString order = db::stockReportOrder(c.sortIndex == 10 ? 8 : c.sortIndex);
+    QString order = db::stockReportOrder(c.sortIndex == 10 ? 8 : c.sortIndex, c.language);
     if (c.dateSortMode == 1 || c.dateSortMode == 2) {
         const QString date = c.dateSortMode == 1 ? QStringLiteral("M.Dat1") : QStringLiteral("M.Dat2");
         order = order.isEmpty()
@@ -140,8 +137,6 @@ MovementReportStatement movementReportStatement(const MovementReportCriteria &c)
     }
     // Movements of the same group keep the order they were made in.
     sql += order.isEmpty() ? QStringLiteral(" ORDER BY M.Date, M.Dat1") : order + QStringLiteral(", M.Date");
-    sql.replace(QLatin1String("{CatLang}"), catLang);
-    sql.replace(QLatin1String("{CntLang}"), cntLang);
     out.sql = sql;
     return out;
 }

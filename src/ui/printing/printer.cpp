@@ -31,6 +31,25 @@ constexpr double kTwipsPerInch = 1440;
 // Page sizes are read in millimetres, the unit that holds the ISO sizes exactly.
 constexpr double kTwipsPerMm = kTwipsPerInch / 25.4;
 constexpr qint32 kPrinterError = 482;
+// The property that marks a print confirmation.
+constexpr char kPrintConfirmation[] = "mirlPrintConfirmation";
+
+// The window in front: the modal window, which waits for the print, or else the active one.
+QWidget *frontWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+// The window that asked for the print in hand: the window in front, or, when that is a
+// print confirmation, the window it was opened from.
+QWidget *askingWindow()
+{
+    QWidget *window = frontWindow();
+    while (window && window->property(kPrintConfirmation).toBool() && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
 
 struct PaperEntry
 {
@@ -169,11 +188,18 @@ QString Printer::proposedPdfFile(const QString &windowTitle, const QDate &day)
     return folder + u'/' + name + u' ' + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }
 
+void Printer::markPrintConfirmation(QWidget *confirmation)
+{
+    confirmation->setProperty(kPrintConfirmation, true);
+}
+
 void Printer::offerPdfFile()
 {
-    QWidget *window = QApplication::activeModalWidget();
-    if (!window) window = QApplication::activeWindow();
-    const QString file = proposedPdfFile(window ? window->windowTitle() : QString(), QDate::currentDate());
+    // The dialog stands over the window in front; the file takes the name of the one that
+    // asked to print.
+    QWidget *window = frontWindow();
+    const QWidget *asking = askingWindow();
+    const QString file = proposedPdfFile(asking ? asking->windowTitle() : QString(), QDate::currentDate());
     // The dialog takes only a file it can write: the documents folder may not be there yet.
     QDir().mkpath(QFileInfo(file).absolutePath());
     const std::unique_ptr<PrintDevice> chosen = printSystem().newDevice();

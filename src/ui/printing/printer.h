@@ -6,9 +6,10 @@
 // It prints on a system printer through CUPS, or into a PDF file. It also records what
 // each page of the current (or last) document holds, so that a print can be checked.
 // On a system without a printer, while no PDF file is chosen, a document's first drawing
-// opens the print set-up dialog over the active window with a PDF file proposed; the file
-// chosen there takes that document only, and a cancelled dialog abandons the print
-// (core::Abandoned), which the error guard passes over in silence.
+// opens the print set-up dialog over the active window with a PDF file proposed, named after
+// the window that asked to print; the file chosen there takes that document only, and a
+// cancelled dialog abandons the print (core::Abandoned), which the error guard passes over
+// in silence.
 //
 // Set-up values keep the numbering the print procedures know: orientation 1 portrait,
 // 2 landscape; colour mode 1 monochrome, 2 colour; duplex 1 simplex, 2 long edge, 3 short
@@ -30,6 +31,7 @@
 class QDate;
 class QPainter;
 class QTextDocument;
+class QWidget;
 
 namespace frame {
 
@@ -62,6 +64,10 @@ public:
     // The PDF file proposed for a print from the window of this title on this day: in the
     // user's documents folder, named after the title and the date.
     static QString proposedPdfFile(const QString &windowTitle, const QDate &day);
+    // Marks a window that stands between a window and its print (the print options that a
+    // list opens and that run its print): a PDF file proposed while it is in front is named
+    // after the window it was opened from, the one that asked to print.
+    static void markPrintConfirmation(QWidget *confirmation);
 
     qint16 Orientation() const;
     void setOrientation(qint16 orientation);

@@ -155,11 +155,15 @@ void Fmirl52::buildControls()
     mshFlex->setSelectionMode(QAbstractItemView::SingleSelection);
     mshFlex->verticalHeader()->hide();
     mshFlex->horizontalHeader()->setStretchLastSection(false);
+    // A column takes its share however narrow: its heading is cut rather than the row.
+    mshFlex->horizontalHeader()->setMinimumSectionSize(1);
     // The columns share the grid's whole width at every sizing: nothing to scroll to.
     mshFlex->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mshFlex->setIconSize(QSize(16, 16));
     mshFlex->setItemDelegateForColumn(0, new CentredMark(mshFlex));
-    mshFlex->installEventFilter(this);
+    // The columns are fitted to what the grid shows of its rows, which narrows when the
+    // vertical scroll bar comes.
+    mshFlex->viewport()->installEventFilter(this);
     txtFlex = stock::textBox(mshFlex->viewport(), "txtFlex", 9);
     // A count is a whole number of copies: nothing else can be typed.
     txtFlex->setValidator(
@@ -237,21 +241,22 @@ void Fmirl52::showEvent(QShowEvent *event)
 
 bool Fmirl52::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == mshFlex && event->type() == QEvent::Resize) sizeColumns();
+    if (event->type() == QEvent::Resize && watched == mshFlex->viewport()) sizeColumns();
     if (watched == txtFlex && event->type() == QEvent::FocusOut) txtFlex->hide();
     return QDialog::eventFilter(watched, event);
 }
 
 void Fmirl52::sizeColumns()
 {
-    // Shares of the grid's width, in twips: the mark and the count a fixed part each, the
-    // description the rest; a heading wider than its column is cut.
-    const double width = core::twips(mshFlex->width());
+    // Shares of the width the rows are shown in, in twips: the mark and the count a fixed
+    // part each, the description the rest; a heading wider than its column is cut.
+    const int shown = mshFlex->viewport()->width();
+    const double width = core::twips(shown);
     const int mark = core::px(frame::roundEven(width / 25.85));
     const int count = core::px(frame::roundEven(width / 12.68));
     mshFlex->setColumnWidth(0, mark);
     mshFlex->setColumnWidth(2, count);
-    mshFlex->setColumnWidth(1, mshFlex->width() - mark - count);
+    mshFlex->setColumnWidth(1, shown - mark - count);
 }
 
 bool Fmirl52::confirmRepeat()

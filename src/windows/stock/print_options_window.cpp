@@ -53,6 +53,8 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &place)
 BteAvert::BteAvert(StockListPrint print, QWidget *parent) : QDialog(parent), print_(std::move(print))
 {
     setObjectName(kName);
+    // The list prints from here: a file proposed for the print is named after the list.
+    frame::Printer::markPrintConfirmation(this);
     frame = new frame::Frame(this, printSpec());
     buildControls();
     core::FormCode = kName;

@@ -247,7 +247,7 @@ QList<QWidget *> TastingGrid::tabOrder() const
     QList<QWidget *> out;
     for (int n : std::as_const(items)) {
         // The problems' row: items 56 to 60.
-        if (n == 56) out.append(lblProblem);
+        if (n == 56 && !readOnly_) out.append(lblProblem);
         out.append(picture(n));
     }
     return out;
@@ -281,6 +281,12 @@ void TastingGrid::clearMarks()
     ClearMarks(marks_);
     for (int n = 1; n <= kItems; ++n)
         paint(n);
+}
+
+void TastingGrid::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    lblProblem->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::TabFocus);
 }
 
 void TastingGrid::clearSheet()

@@ -64,7 +64,8 @@ public:
     // background (lblProblem acts on its own).
     QList<QWidget *> forwarders() const;
     // The controls that Tab goes through, in reading order: each item's picture, row by row,
-    // with the problems heading (which takes the problems' choice back) before its row.
+    // with the problems heading (which takes the problems' choice back) before its row unless
+    // the sheet is read-only.
     QList<QWidget *> tabOrder() const;
     // The item texts and headings, kept whole at every size of the window.
     QList<QLabel *> wholeTexts() const;
@@ -77,8 +78,9 @@ public:
 
     // ---- a stored sheet shown read-only ----
     // Presses no longer choose or untick: an option takes none, a check item's left or
-    // middle press ticks it, the problems heading still un-chooses the problems.
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // middle press ticks it, the problems heading still un-chooses the problems. The problems
+    // heading then sets nothing that is kept, and Tab passes it by.
+    void setReadOnly(bool readOnly);
     // The sheet before a wine is shown: every item but 05 unmarked in its plain look, and
     // every item's picture and text disabled.
     void clearSheet();
