@@ -597,6 +597,52 @@ private Q_SLOTS:
         QCOMPARE(opened_, QStringList{"FmirlZ1 Armoire B, 1"});
     }
 
+    // An entry that a row without it hid is offered again on the next row that has it: a
+    // line without cells or tasting sheet, then one with both.
+    void anEntryHiddenOnOneRowIsBackOnTheNext_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the rack plan") << "MPMir"
+                                       << "FmirlZ11 Casier";
+        QTest::newRow("the tasting sheet") << "MPDeg"
+                                           << "Fmirl42 {sheet}";
+        QTest::newRow("another storage place") << "MPChRng"
+                                               << "FmirlF {line} kind 12";
+    }
+    void anEntryHiddenOnOneRowIsBackOnTheNext()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, opened);
+        ownerIs(cellar::kDupont);
+        core::PlanOn = true;
+        record("Fmirl42");
+        for (const char *name : {"FmirlZ1", "FmirlZ11"})
+            mainwin::replaceWindow(QLatin1String(name), [this, name = QString::fromLatin1(name)] {
+                opened_ << name + u' ' + db::Rng.Nom.trimmed();
+            });
+        mainwin::replaceWindow(QStringLiteral("FmirlF"), [this] {
+            opened_ << QStringLiteral("FmirlF %1 kind %2").arg(core::PickSol).arg(stock::OptionIndex);
+        });
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        const auto rowOf = [&w](qint32 stockLine) {
+            for (int r = 0; r < w.lvwEtat->model()->rowCount(); ++r)
+                if (w.model()->line(r) && w.model()->line(r)->Sol_Id == stockLine) return r;
+            return -1;
+        };
+        const int bare = rowOf(cellar::kDupontPalmer2020), stored = rowOf(cellar::kDupontLatour2018);
+        QVERIFY(bare >= 0 && stored >= 0);
+        QVERIFY(!choose(w, bare, entry));
+        QVERIFY(choose(w, stored, entry));
+        opened.replace(QStringLiteral("{line}"), QString::number(cellar::kDupontLatour2018))
+            .replace(QStringLiteral("{sheet}"),
+                     cell(QStringLiteral("SELECT Deg_Id FROM Deg WHERE Cli_Id = ?"), {cellar::kDupont})
+                         .toString());
+        QTRY_COMPARE(opened_, QStringList{opened});
+    }
+
     // A change of the window's width lays the columns out again, to the new width.
     void aChangeOfWidthLaysTheListOutAgain()
     {

@@ -171,6 +171,12 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
         return;
     }
     const db::EtatLine &line = db::EtatLines.at(r);
+    // The entries that the last row hid are shown again before this row's states are set:
+    // a hidden action stays disabled whatever it is told, and would be hidden again.
+    QAction *const rowEntries[] = {MPFou, MPChFou, MPDeg, MPEnt, MPSor, MPPrix, MPCon,  MPHis,
+                                   MPEti, MPLMirl, MPNot, MPMir, MPCep, MPCol,  MPChRng};
+    for (QAction *a : rowEntries)
+        a->setVisible(true);
     MPDeg->setEnabled(false);
     core::CurSol = line.Sol_Id;
     core::CurFou = modeIn("9C") ? 0 : line.Fou_Id;
@@ -218,8 +224,7 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     MPMir->setEnabled(cells >= 1);
     rowKey_ = {db::Solde.Pay_Id, db::Solde.Ter_Id, db::Solde.Cat_Id, db::Solde.App_Id,
                db::Solde.Cru_Id, db::Solde.Mil_Id, db::Solde.Cnt_Id};
-    for (QAction *a : {MPFou, MPChFou, MPDeg, MPEnt, MPSor, MPPrix, MPCon, MPHis, MPEti, MPLMirl, MPNot,
-                       MPMir, MPCep, MPCol, MPChRng})
+    for (QAction *a : rowEntries)
         a->setVisible(a->isEnabled());
 
     QAction *byDefault = nullptr;
