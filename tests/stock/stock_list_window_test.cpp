@@ -84,6 +84,14 @@ QPoint rowPoint(const stock::Fmirl5 &w, int row)
     return w.lvwEtat->visualRect(w.lvwEtat->model()->index(row, 0)).center();
 }
 
+// The row of a stock line in the list, -1 when the list does not show it.
+int rowOfLine(const stock::Fmirl5 &w, qint32 stockLine)
+{
+    for (int r = 0; r < w.lvwEtat->model()->rowCount(); ++r)
+        if (w.model()->line(r) && w.model()->line(r)->Sol_Id == stockLine) return r;
+    return -1;
+}
+
 // Right-clicks the row and chooses the entry of its pop-up, when it shows and the entry is
 // enabled there; says whether it was chosen.
 bool choose(stock::Fmirl5 &w, int row, const QString &entry)
@@ -627,12 +635,8 @@ private Q_SLOTS:
         stock::EtatMode = QStringLiteral("0");
         stock::Fmirl5 w;
         showWindow(&w);
-        const auto rowOf = [&w](qint32 stockLine) {
-            for (int r = 0; r < w.lvwEtat->model()->rowCount(); ++r)
-                if (w.model()->line(r) && w.model()->line(r)->Sol_Id == stockLine) return r;
-            return -1;
-        };
-        const int bare = rowOf(cellar::kDupontPalmer2020), stored = rowOf(cellar::kDupontLatour2018);
+        const int bare = rowOfLine(w, cellar::kDupontPalmer2020),
+                  stored = rowOfLine(w, cellar::kDupontLatour2018);
         QVERIFY(bare >= 0 && stored >= 0);
         QVERIFY(!choose(w, bare, entry));
         QVERIFY(choose(w, stored, entry));
@@ -641,6 +645,32 @@ private Q_SLOTS:
                      cell(QStringLiteral("SELECT Deg_Id FROM Deg WHERE Cli_Id = ?"), {cellar::kDupont})
                          .toString());
         QTRY_COMPARE(opened_, QStringList{opened});
+    }
+
+    // A new sale price given from the pop-up is in the list when the list is back: the
+    // report runs again in its order.
+    void theListShowsThePriceSavedFromItsPopup()
+    {
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        int price = 0;
+        while (price < w.lvwEtat->model()->columnCount() &&
+               w.lvwEtat->model()->headerData(price, Qt::Horizontal).toString() != u"Unit price")
+            ++price;
+        QCOMPARE(cell(w, rowOfLine(w, cellar::kPalmer2015), price), QStringLiteral("60.00"));
+        bool saved = false;
+        mirltest::whenShown(QStringLiteral("FmirlB1"), [&](QWidget *prices) {
+            typeInto(prices, prices->findChild<QWidget *>(QStringLiteral("txtNPUA")), QStringLiteral("50"));
+            typeInto(prices, prices->findChild<QWidget *>(QStringLiteral("txtNPUV")), QStringLiteral("75"));
+            mirltest::clickButton(prices, QStringLiteral("btnEnregistrer"));
+            saved = true;
+        });
+        QVERIFY(choose(w, rowOfLine(w, cellar::kPalmer2015), QStringLiteral("MPPrix")));
+        QTRY_VERIFY(saved);
+        backTo(&w);
+        QTRY_COMPARE(cell(w, rowOfLine(w, cellar::kPalmer2015), price), QStringLiteral("75.00"));
+        QVERIFY(!stock::EtatRefresh);
     }
 
     // A change of the window's width lays the columns out again, to the new width.
