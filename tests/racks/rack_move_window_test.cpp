@@ -116,8 +116,12 @@ private Q_SLOTS:
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.center().y()));
             QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
             QVERIFY(w->lblNum->isVisible());
+            // The plans stay where they are while the code comes and goes.
+            const QRect left = planPlace(w->pcbG), right = planPlace(w->pcbD);
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.top() - 45));
             QVERIFY(!w->lblNum->isVisible());
+            QCOMPARE(planPlace(w->pcbG), left);
+            QCOMPARE(planPlace(w->pcbD), right);
             QTest::mouseMove(w->pcbD, at(w->pcbD, 1, 1));
             QVERIFY(!w->lblNum->isVisible());
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.left() + 30, r.bottom() - 30));
