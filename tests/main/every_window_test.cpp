@@ -17,6 +17,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
+#include "data/core/app_paths.h"
 #include "data/core/callbacks.h"
 #include "data/core/globals.h"
 #include "data/core/settings.h"
@@ -28,6 +29,7 @@
 #include "data/db/racks.h"
 #include "data/stock/rekey_state.h"
 #include "ui/frame/frame.h"
+#include "ui/frame/help.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/printing/printer.h"
 #include "windows/table/window_table.h"
@@ -304,6 +306,8 @@ protected:
         QStringList visited;
         QStringList cut;
         QStringList misplaced;
+        QStringList noHelp;
+        core::HelpFile = core::HelpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
         for (const QString &name : mainwin::windowNames()) {
             if (!mainwin::hasWindow(name)) continue;
             window = name;
@@ -343,6 +347,16 @@ protected:
                         misplaced.append(where + QStringLiteral(": ") + m);
                     if (!shots.isEmpty()) saveShot(shots, language, name, tabs ? index + 1 : 0, shown);
                 }
+                // F1 opens the page of the language, at the window's own section where it
+                // sets one: the page has that section.
+                const QString anchor = frame::HelpAnchorOf(shown);
+                const qsizetype asked = mirltest::openedUrls().size();
+                QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_F1);
+                const QUrl help =
+                    mirltest::openedUrls().size() > asked ? mirltest::openedUrls().constLast() : QUrl();
+                if (help.toLocalFile() != core::HelpFile || help.fragment() != anchor)
+                    noHelp.append(QStringLiteral("%1: F1 opened \"%2\" for the section \"%3\"")
+                                      .arg(name, help.toString(), anchor));
                 QTest::keyClick(shown, Qt::Key_Escape);
             });
             mainwin::openOnBlankInput(name);
@@ -353,6 +367,7 @@ protected:
         QVERIFY(visited.contains(QStringLiteral("Fmirl2")));
         QVERIFY2(missing.isEmpty(), qPrintable(language + QStringLiteral(" lacks:\n") + missing.join(u'\n')));
         QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(" cut:\n") + cut.join(u'\n')));
+        QVERIFY2(noHelp.isEmpty(), qPrintable(language + QStringLiteral(" help:\n") + noHelp.join(u'\n')));
         QVERIFY2(misplaced.isEmpty(),
                  qPrintable(language + QStringLiteral(" misplaced:\n") + misplaced.join(u'\n')));
     }

@@ -3,12 +3,15 @@
 #include "data/core/globals.h"
 #include "data/db/data_file_check.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -26,6 +29,29 @@ QString defaultAppDir()
     return dir.endsWith(u'/') ? dir : dir + u'/';
 }
 
+namespace {
+
+// The help pages and their pictures are the program's own and nobody edits them: a copy laid
+// out by an earlier build of the program gives way to the one this build ships, so that an
+// installed program's help follows it. A copy newer than the program (a help file fetched from
+// the update site since) is kept.
+bool outdatedHelp(const QString &relative, const QString &shipped, const QString &target)
+{
+    const bool help = relative.startsWith(QLatin1String("help-pictures/")) ||
+                      (!relative.contains(u'/') && relative.startsWith(QLatin1String("mirl")) &&
+                       relative.endsWith(QLatin1String(".html")));
+    if (!help || !QCoreApplication::instance()) return false;
+    const QFileInfo installed(target);
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    if (!installed.isFile() || !program.isFile() || installed.lastModified() >= program.lastModified())
+        return false;
+    QFile a(shipped), b(target);
+    if (a.size() != b.size()) return true;
+    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() != b.readAll();
+}
+
+} // namespace
+
 bool LayOutInstalledFiles()
 {
     if (!QDir().mkpath(AppDir)) return false;
@@ -34,8 +60,9 @@ bool LayOutInstalledFiles()
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString src = it.next();
-        const QString target = AppDir + src.mid(root.size() + 1);
-        if (QFileInfo::exists(target)) continue;
+        const QString relative = src.mid(root.size() + 1);
+        const QString target = AppDir + relative;
+        if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target)) continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         // Write beside the target and rename, so a half-copied file never stands in place.
         const QString part = target + QStringLiteral(".part");
@@ -43,7 +70,8 @@ bool LayOutInstalledFiles()
         if (!QFile::copy(src, part) ||
             !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                              QFile::ReadOther) ||
-            !QFile::rename(part, target)) {
+            // rename(2) replaces an outdated help file in one step.
+            std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;
         }

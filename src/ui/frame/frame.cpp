@@ -8,6 +8,7 @@
 #include "data/core/twips.h"
 #include "ui/frame/background_picture.h"
 #include "ui/frame/frame_flags.h"
+#include "ui/frame/help.h"
 #include "ui/frame/numbers.h"
 #include "ui/frame/window_geometry.h"
 #include "ui/frame/window_helpers.h"
@@ -135,6 +136,7 @@ void caption(QAction *a, const char *key)
 
 Frame::Frame(QWidget *window, FrameSpec spec) : QObject(window), window_(window), spec_(std::move(spec))
 {
+    InstallHelpKey();
     window->installEventFilter(this);
     if (spec_.Background) {
         Im1 = new QLabel(window);

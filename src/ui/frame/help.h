@@ -1,9 +1,13 @@
 #pragma once
-// The help of the program: local help pages opened in the user's browser.
+// The help of the program: local help pages opened in the user's browser, each at the
+// section of the topic in hand, and the F1 key that opens them from every window.
 
+#include <QString>
 #include <QUrl>
 
 #include <functional>
+
+class QWidget;
 
 namespace core {
 
@@ -12,8 +16,27 @@ namespace core {
 bool OpenUrl(const QUrl &url);
 inline std::function<bool(const QUrl &)> OpenUrlHook;
 
-// Opens the help file of the interface language (HelpFile) at the given context.
-// Returns false when there is no help to open.
+// Opens the help file of the interface language (HelpFile) at the section of the topic
+// (its anchor "t" and the number); a topic the page has no section for, or 0, opens the
+// page at its top. Returns false when there is no help to open.
 bool OpenHelp(int context);
+// The same at a section named by its anchor; an empty anchor opens the page at its top.
+bool OpenHelpAt(const QString &anchor);
+
+// The address OpenHelpAt opens: the help page with the anchor when the page has that
+// section. Empty when there is no help file.
+QUrl HelpAddress(const QString &anchor);
 
 } // namespace core
+
+namespace frame {
+
+// The section that F1 opens in a window: the anchor the window names in its property
+// "helpAnchor" (a window whose own topic is a section without a number), else its help
+// context (its property "HelpContextID") when it has one, else the topic in hand, HelpCtx.
+QString HelpAnchorOf(const QWidget *window);
+
+// Makes F1 open the help of the active window, in every window of the program; once.
+void InstallHelpKey();
+
+} // namespace frame

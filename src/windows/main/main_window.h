@@ -45,6 +45,8 @@ struct PictureFile
 class Fmirl1 : public QMainWindow
 {
     Q_OBJECT
+    // Read by the F1 key of the frame, which opens the help at this topic.
+    Q_PROPERTY(qint32 HelpContextID MEMBER HelpContextID)
 public:
     explicit Fmirl1(QWidget *parent = nullptr);
     ~Fmirl1() override;
