@@ -89,7 +89,8 @@ void SetFormFonts(QWidget *window)
     QList<QPushButton *> captions;
     for (QWidget *c : controls) {
         const QString name = c->objectName();
-        if (c->isWindow() || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        // A window opened over this one (a child dialog) sets its own fonts as it activates.
+        if (c->window() != window || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
         if (!all && !qobject_cast<QAbstractButton *>(c)) continue;
         QFont f = c->font();
         f.setFamily(kButtonFontName);
