@@ -110,6 +110,20 @@ bool choose(stock::Fmirl5 &w, int row, const QString &entry)
     return chosen;
 }
 
+// Once the pop-up that is about to open shows, keeps the name of its default entry, closes
+// it and chooses the entry.
+void chooseOnceShown(QObject *context, const QString &entry, QString &shownDefault)
+{
+    QTimer::singleShot(0, context, [entry, &shownDefault] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shownDefault = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
+        QAction *chosen = menu->findChild<QAction *>(entry);
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
+}
+
 } // namespace
 
 class TestStockListWindow : public QObject
@@ -482,20 +496,48 @@ private Q_SLOTS:
         stock::Fmirl5 w;
         showWindow(&w);
         QString shownDefault;
-        QTimer::singleShot(0, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu) return;
-            shownDefault = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
-            QAction *chosen = menu->findChild<QAction *>(entry);
-            menu->close();
-            if (chosen) chosen->trigger();
-        });
+        chooseOnceShown(this, entry, shownDefault);
         QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, row));
         QCOMPARE(shownDefault, byDefault);
         // Not while the pop-up is open: the window opens a moment after.
         QVERIFY(opened_.isEmpty());
         QTRY_COMPARE(opened_, QStringList{opened});
         QCOMPARE(core::PickSol, 0);
+    }
+
+    // From the keyboard: the arrows reach a row, the menu key or Shift+F10 opens its pop-up,
+    // whose entry opens its window; Enter opens the wine's card as a click does, and the
+    // list stays open.
+    void keysOpenTheCurrentRowsPopupAndCard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << "FmirlN 3";
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "FmirlN 3";
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "Fmirl41 3";
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Fmirl41 3";
+    }
+    void keysOpenTheCurrentRowsPopupAndCard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, opened);
+        stock::EtatMode = QStringLiteral("0");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        w.lvwEtat->setFocus();
+        w.lvwEtat->setCurrentIndex(w.lvwEtat->model()->index(0, 0));
+        QTest::keyClick(w.lvwEtat, Qt::Key_Down);
+        QTest::keyClick(w.lvwEtat, Qt::Key_Down);
+        QCOMPARE(w.lvwEtat->currentIndex().row(), 2);
+        QString shownDefault;
+        chooseOnceShown(this, QStringLiteral("MPEti"), shownDefault);
+        QTest::keyClick(w.lvwEtat, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shownDefault, opened.startsWith(u"FmirlN") ? QStringLiteral("MPSor") : QString());
+        QTRY_COMPARE(opened_, QStringList{opened});
+        QVERIFY(w.isVisible());
     }
 
     // Each row action opens its window on the row's line (the supplier of the line, its

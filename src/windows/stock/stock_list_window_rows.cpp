@@ -1,5 +1,6 @@
 // The stock list's rows under the pointer: the hover, the row pop-up and its entries, the
-// clicks that open the wine's card or the exit's edit window.
+// clicks that open the wine's card or the exit's edit window, and the keys that do the same
+// on the current row.
 
 #include "windows/stock/stock_list_window.h"
 
@@ -32,6 +33,7 @@
 #include "windows/stock/wine_card_contents.h"
 #include "windows/table/window_table.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -108,9 +110,25 @@ void Fmirl5::buildPopup()
 bool Fmirl5::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lvwEtat && event->type() == QEvent::KeyPress) {
-        // Typing in the list searches nothing.
         const auto *k = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        // From the keyboard, the current row: the menu key or Shift+F10 opens its pop-up as
+        // the right button does, Enter opens its window as a click does.
+        if (k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+            popupFromKeyboard();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            if (lvwEtat->currentIndex().isValid()) rowReleased(lvwEtat->currentIndex().row(), Qt::LeftButton);
+            return true;
+        }
+        // Typing in the list searches nothing.
         if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
+    }
+    if (watched == lvwEtat && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        popupFromKeyboard();
+        return true;
     }
     if (watched != lvwEtat->viewport()) return QDialog::eventFilter(watched, event);
     const auto rowAt = [this](const QMouseEvent *m) {
@@ -247,6 +265,16 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     keepReaderFromWriting();
     PopMnu2->setDefaultAction(byDefault->isEnabled() ? byDefault : nullptr);
     PopMnu2->exec(lvwEtat->viewport()->mapToGlobal(at + QPoint(0, 6)));
+}
+
+void Fmirl5::popupFromKeyboard()
+{
+    const QModelIndex current = lvwEtat->currentIndex();
+    if (!current.isValid()) return;
+    const QModelIndex first = current.siblingAtColumn(0);
+    lvwEtat->scrollTo(first);
+    const QRect cell = lvwEtat->visualRect(first);
+    rowPressed(current.row(), Qt::RightButton, QPoint(cell.left(), cell.bottom()));
 }
 
 void Fmirl5::rowReleased(int row, Qt::MouseButton button)
