@@ -716,6 +716,42 @@ private Q_SLOTS:
     }
 
     // A change of the window's width lays the columns out again, to the new width.
+    // At its default size, and taller, the list shows whole rows under its headings: its
+    // bottom edge cuts none of the lines that run on below it.
+    void theListShowsWholeRows_data()
+    {
+        QTest::addColumn<int>("taller");
+        QTest::newRow("default size") << 0;
+        QTest::newRow("taller by a part of a row") << 7;
+        QTest::newRow("taller by two rows and a part") << 47;
+    }
+    void theListShowsWholeRows()
+    {
+        QFETCH(int, taller);
+        // Thirty lines of Palmer 2015.
+        for (int id = 100; id < 130; ++id) {
+            db::exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM Solde WHERE Sol_Id = ?"),
+                     {cellar::kPalmer2015});
+            db::exec(QStringLiteral("UPDATE copied SET Sol_Id = ?, Cnd_Id = ?"), {id, id});
+            db::exec(QStringLiteral("INSERT INTO Solde SELECT * FROM copied"));
+            db::exec(QStringLiteral("DROP TABLE copied"));
+        }
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        if (taller > 0) {
+            w.resize(w.width(), w.height() + taller);
+            QTest::qWait(50);
+        }
+        QVERIFY(w.lvwEtat->model()->rowCount() > 30);
+        const int row = w.lvwEtat->visualRect(w.lvwEtat->model()->index(0, 0)).height();
+        const int room = w.lvwEtat->viewport()->height();
+        QVERIFY(row > 0 && room >= row);
+        QCOMPARE(room % row, 0);
+        // The room left below it is less than a row.
+        QVERIFY(w.StatusBar1->geometry().top() - w.lvwEtat->geometry().bottom() <= row);
+    }
+
     void aChangeOfWidthLaysTheListOutAgain()
     {
         stock::EtatMode = QStringLiteral("0");

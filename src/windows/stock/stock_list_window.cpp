@@ -228,6 +228,8 @@ void Fmirl5::buildControls()
     lvwEtat->header()->setSectionsClickable(true);
     model_ = new StockListModel(this);
     lvwEtat->setModel(model_);
+    // At its default size as at any other, the list's bottom edge cuts no row in two.
+    frame::ShowWholeRows(lvwEtat);
     lvwEtat->viewport()->installEventFilter(this);
     lvwEtat->installEventFilter(this);
     layout->addWidget(lvwEtat);
