@@ -233,6 +233,64 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
     }
 
+    // A field cut as it was read: a comment or a number would be taken short, so its line is
+    // refused, told, and goes to the report as it stands; a label takes its first characters
+    // of it as of any field, unless the part kept holds little more than blanks.
+    void cutFieldsRefuseTheirLineWhereATargetWouldTakeLess_data()
+    {
+        const QByteArray blanks(5000, ' ');
+        QTest::addColumn<QByteArray>("wine");
+        QTest::addColumn<QByteArray>("stock");
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QString>("refusedFor");
+        QTest::newRow("a comment of 5003 characters")
+            << QByteArray("Petrus") << QByteArray("2") << QByteArray(5003, 'c') << "target 18";
+        QTest::newRow("a comment of as many characters as are read")
+            << QByteArray("Petrus") << QByteArray("2") << QByteArray(backup::kFieldChars, 'c') << "";
+        QTest::newRow("a wine name of 5003 characters")
+            << "Petrus" + QByteArray(4997, 'x') << QByteArray("2") << QByteArray("ok") << "";
+        // Quoted, as blanks before an unquoted field are not part of it.
+        QTest::newRow("a wine name after 5000 blanks")
+            << "\"" + blanks + "Petrus\"" << QByteArray("2") << QByteArray("ok") << "target 5";
+        QTest::newRow("a stock quantity with 5000 blanks inside")
+            << QByteArray("Petrus") << "2" + blanks + "5" << QByteArray("ok") << "target 14";
+    }
+    void cutFieldsRefuseTheirLineWhereATargetWouldTakeLess()
+    {
+        QFETCH(QByteArray, wine);
+        QFETCH(QByteArray, stock);
+        QFETCH(QByteArray, comment);
+        QFETCH(QString, refusedFor);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        backup::ImportSetup setup = wineSetup();
+        setup.TargetColumn[18] = 8;
+        const QByteArray line = "France;Alsace;" + wine + ";Blanc;Bouteille;" + stock + ";A;" + comment;
+        QStringList told;
+        backup::ImportHooks hooks;
+        hooks.fieldCut = [&](const backup::CsvLine &l, const QString &caption) {
+            told.append(QStringLiteral("%1 %2").arg(l.number).arg(caption));
+        };
+        const auto outcome =
+            runImport("Pays;Region;Vin;Couleur;Contenant;Stock;Place;Comment\r\n" + wineLine(1).chopped(2) +
+                          ";\r\n" + line + "\r\n" + wineLine(3).chopped(2) + ";\r\n",
+                      setup, hooks);
+        QVERIFY(outcome.has_value());
+        const bool refused = !refusedFor.isEmpty();
+        QCOMPARE(told, refused ? QStringList{QStringLiteral("3 ") + refusedFor} : QStringList{});
+        QCOMPARE(outcome->notImported, refused ? 1 : 0);
+        QCOMPARE(report(),
+                 "Import2016tit (Import2148lab UTF-8)\r\n" + (refused ? line + "\r\n" : QByteArray()));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Sylvaner%'")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE 'Petrus%'")),
+                 refused ? 0 : 1);
+        if (!refused)
+            QCOMPARE(db::scalar(QStringLiteral("SELECT ComLib FROM Cmnt m JOIN Cru c ON c.Cru_Id = m.Cru_Id "
+                                               "WHERE c.CruLib LIKE 'Petrus%'"))
+                         .toString(),
+                     QString::fromLatin1(comment));
+    }
+
     // The questions are asked, and the lines not taken shown, before anything is written;
     // the answers are then written with their lines; the report lists the lines not taken
     // in file order, whichever step refused them.
@@ -350,8 +408,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
     }
 
-    // Control characters are no text: dropped from every value, but a tab or line end is a
-    // blank in a label and stays in a comment; a value that starts with a NUL is blank.
+    // Control characters are no text: dropped from every value, a NUL first among them, but a
+    // tab or line end is a blank in a label and stays in a comment.
     void controlCharacters_data()
     {
         QTest::addColumn<QString>("country");
@@ -378,11 +436,16 @@ private Q_SLOTS:
                                             << "Fran ce"
                                             << "Pichon Baron"
                                             << "Line 1\r\nLine 2\tend" << false;
-        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0)) << "Petrus"
-                                   << ""
-                                   << "Typed"
-                                   << "Petrus"
-                                   << "" << true;
+        QTest::newRow("NUL first") << QStringLiteral("%1France").arg(QChar(0))
+                                   << QStringLiteral("%1Lead Nul").arg(QChar(0))
+                                   << QStringLiteral("%1ok").arg(QChar(0)) << "France"
+                                   << "Lead nul"
+                                   << "ok" << false;
+        QTest::newRow("only a NUL") << QStringLiteral("%1").arg(QChar(0)) << "Petrus"
+                                    << ""
+                                    << "Typed"
+                                    << "Petrus"
+                                    << "" << true;
     }
 
     void controlCharacters()
@@ -404,16 +467,31 @@ private Q_SLOTS:
     }
 
     // A NUL byte of the file reaches the wine's name only as the field pass leaves it.
+    void nulBytesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("wine");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("inside") << QByteArray("Nul\0wine", 8) << "Nulwine";
+        QTest::newRow("first") << QByteArray("\0Lead Nul", 9) << "Lead nul";
+    }
     void nulBytesOfAFile()
     {
+        QFETCH(QByteArray, wine);
+        QFETCH(QString, stored);
         mirltest::freshProgramFolder();
         cellar::use();
-        const auto outcome =
-            runImport(QByteArray(kHeader) + QByteArray("France;Alsace;Nul\0wine;Blanc;Bouteille;2;A\r\n", 44),
-                      wineSetup());
+        int asked = 0;
+        backup::ImportHooks hooks;
+        hooks.ask = [&](const backup::CsvLine &, const QString &) -> std::optional<QString> {
+            ++asked;
+            return std::nullopt;
+        };
+        const auto outcome = runImport(
+            QByteArray(kHeader) + "France;Alsace;" + wine + ";Blanc;Bouteille;2;A\r\n", wineSetup(), hooks);
         QVERIFY(outcome.has_value());
+        QCOMPARE(asked, 0);
         QCOMPARE(outcome->notImported, 0);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = 'Nulwine'")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE rtrim(CruLib) = ?"), {stored}), 1);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE instr(CruLib, char(0)) > 0")), 0);
     }
 

@@ -245,6 +245,39 @@ private Q_SLOTS:
         QCOMPARE(core::CurCli, cellar::kMartin);
     }
 
+    // A comment longer than the import reads is not cut short: its line is told, by its
+    // number and the comment's caption, and goes to the report as it stands.
+    void aCommentLongerThanReadIsToldAndReported()
+    {
+        const QByteArray refused =
+            "France;Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2016;2;" + QByteArray(5000, 'c');
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock;Commentaire\r\n"
+                 "France;Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2017;3;Court\r\n" +
+                 refused + "\r\n");
+        openImport([&](backup::Import &w) {
+            mirltest::chooseFile(csv_);
+            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+            const QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14", "18"};
+            for (int i = 0; i < targets.size(); ++i)
+                map(w, targets.at(i), w.lstData->item(i + 1)->text());
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        });
+        const QString told = core::ResString(QStringLiteral("Import2152mes")) + u' ' +
+                             core::ResString(QStringLiteral("Import0418lst")) + QStringLiteral("\r\n") +
+                             core::ResString(QStringLiteral("Import2024mes")) + QStringLiteral(" 3\r\n") +
+                             core::ResString(QStringLiteral("Import2028mes"));
+        QVERIFY(told.startsWith(QLatin1String("Cette ligne contient plus de texte")));
+        QVERIFY2(mirltest::shownMessages().contains(told), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(mirltest::readFile(core::AppDir + QStringLiteral("Import.txt")),
+                 "Lignes non import\xc3\xa9"
+                 "es (fichier lu en UTF-8)\r\n" +
+                     refused + "\r\n");
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Mill WHERE MilLib = '2016'")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cmnt WHERE ComLib = 'Court'")), 1);
+    }
+
     // By keyboard alone: the file chosen by the access key of "...", each target and column
     // taken with the arrows in their lists and mapped by the access key of ">>", one mapping
     // taken back by "<<", and Enter starts the run.

@@ -17,8 +17,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
+#include <cerrno>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -55,6 +57,47 @@ class TestRestoreJournal : public QObject
                  db::SystPath, backup::keptNameFor(db::SystPath, now)}};
     }
 
+    static QString away() { return core::AppDir + QStringLiteral("away"); }
+
+    // Every file of the folder, hidden ones included, by name.
+    static QMap<QString, QByteArray> filesIn(const QString &folder)
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            files.insert(f, mirltest::readFile(folder + u'/' + f));
+        return files;
+    }
+
+    // A restore of a data file on a disk of its own and of the settings, stopped between its
+    // swaps or once they are all made, and the disk taken away.
+    QVector<backup::RestoreSwap> stopWithDataFileAway(bool bothSwapped)
+    {
+        const QString disk = core::AppDir + QStringLiteral("disk");
+        if (!QDir().mkpath(disk)) return {};
+        const QString dataFile = disk + QStringLiteral("/cave.mdb");
+        QFile::copy(db::DbPath, dataFile);
+        const QDateTime now = QDateTime::currentDateTime();
+        const QVector<backup::RestoreSwap> swaps = {
+            {false, backup::copyToWorkFile(dataBackup_, dataFile, backup::CopyKind::DataFile, false, {}),
+             dataFile, backup::keptNameFor(dataFile, now)},
+            {true,
+             backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
+             db::SystPath, backup::keptNameFor(db::SystPath, now)}};
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+        try {
+            backup::swapWholeOrNothing(swaps);
+        } catch (const std::runtime_error &) {
+        }
+        backup::BetweenSwapsHook = nullptr;
+        if (bothSwapped) {
+            const backup::RestoreSwap &s = swaps.at(1);
+            ::link(QFile::encodeName(s.target).constData(), QFile::encodeName(s.kept).constData());
+            ::rename(QFile::encodeName(s.work).constData(), QFile::encodeName(s.target).constData());
+        }
+        QDir().rename(disk, away());
+        return swaps;
+    }
+
     // A restore of both files stopped between its swaps: the data file is the backup's, the
     // settings are not swapped yet.
     void stopBetweenSwaps()
@@ -88,7 +131,11 @@ private Q_SLOTS:
         QVERIFY(dataBefore_ != dataBackupBytes_);
         QVERIFY(settingsBefore_ != settingsBackupBytes_);
     }
-    void cleanup() { backup::BetweenSwapsHook = nullptr; }
+    void cleanup()
+    {
+        backup::BetweenSwapsHook = nullptr;
+        backup::HardLinkHook = nullptr;
+    }
 
     // Where the restore or the start before stopped, what the next start does, and whether
     // the pair is then the backups' (with the replaced files kept) or the files of before.
@@ -98,6 +145,11 @@ private Q_SLOTS:
         QTest::addColumn<Outcome>("outcome");
         QTest::newRow("between the swaps") << "between" << Outcome::Finished;
         QTest::newRow("inside the second swap, its file named twice") << "linked" << Outcome::Finished;
+        QTest::newRow("inside the second swap, its file renamed (no hard links)")
+            << "renamed" << Outcome::Finished;
+        QTest::newRow("its file renamed, the settings copy lost") << "renamed, copy lost" << Outcome::Undone;
+        QTest::newRow("its file renamed, the settings copy damaged")
+            << "renamed, copy damaged" << Outcome::Undone;
         QTest::newRow("every swap made, the journal left") << "all swapped" << Outcome::Finished;
         QTest::newRow("the settings copy lost") << "copy lost" << Outcome::Undone;
         QTest::newRow("the settings copy damaged") << "copy damaged" << Outcome::Undone;
@@ -115,6 +167,12 @@ private Q_SLOTS:
         const auto name = [](const QString &p) { return QFile::encodeName(p); };
         if (state == QLatin1String("linked")) {
             QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
+        } else if (state.startsWith(QLatin1String("renamed"))) {
+            // A disk without hard links: the settings bear their kept name alone.
+            QCOMPARE(::rename(name(settings.target), name(settings.kept)), 0);
+            if (state.endsWith(QLatin1String("lost"))) QVERIFY(QFile::remove(settings.work));
+            if (state.endsWith(QLatin1String("damaged")))
+                QVERIFY(QFile::resize(settings.work, QFileInfo(settings.work).size() / 2));
         } else if (state == QLatin1String("all swapped")) {
             QCOMPARE(::link(name(settings.target), name(settings.kept)), 0);
             QCOMPARE(::rename(name(settings.work), name(settings.target)), 0);
@@ -171,32 +229,134 @@ private Q_SLOTS:
     // and the restore is finished once the disk is back.
     void aFolderOutOfReachIsWaitedFor()
     {
-        const QString disk = core::AppDir + QStringLiteral("disk/");
-        QVERIFY(QDir().mkpath(disk));
-        const QString dataFile = disk + QStringLiteral("cave.mdb");
-        QVERIFY(QFile::copy(db::DbPath, dataFile));
-        const QDateTime now = QDateTime::currentDateTime();
-        const QVector<backup::RestoreSwap> swaps = {
-            {false, backup::copyToWorkFile(dataBackup_, dataFile, backup::CopyKind::DataFile, false, {}),
-             dataFile, backup::keptNameFor(dataFile, now)},
-            {true,
-             backup::copyToWorkFile(settingsBackup_, db::SystPath, backup::CopyKind::Settings, false, {}),
-             db::SystPath, backup::keptNameFor(db::SystPath, now)}};
-        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, backup::swapWholeOrNothing(swaps));
-        const QString away = core::AppDir + QStringLiteral("away");
-        QVERIFY(QDir().rename(disk, away));
-
+        const QVector<backup::RestoreSwap> swaps = stopWithDataFileAway(false);
+        const QString disk = QFileInfo(swaps.at(0).target).path();
         const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
         QCOMPARE(r.outcome, Outcome::Failed);
-        QVERIFY2(r.error.contains(core::AppDir + QStringLiteral("disk")), qPrintable(r.error));
+        QCOMPARE(r.folderAway, disk);
+        QVERIFY2(r.error.contains(disk), qPrintable(r.error));
         QVERIFY(QFile::exists(backup::restoreJournalPath()));
         QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
 
-        QVERIFY(QDir().rename(away, disk));
+        QVERIFY(QDir().rename(away(), disk));
         QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::Finished);
-        QCOMPARE(mirltest::readFile(dataFile), dataBackupBytes_);
+        QCOMPARE(mirltest::readFile(swaps.at(0).target), dataBackupBytes_);
         QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+    }
+
+    // The same restore given up instead: the settings are as before it whether they were
+    // swapped or not, the journal goes, and the disk away is left as it was.
+    void aRestoreGivenUpUndoesWhatCanBeReached_data()
+    {
+        QTest::addColumn<bool>("bothSwapped");
+        QTest::newRow("stopped between the swaps") << false;
+        QTest::newRow("every swap made, the journal left") << true;
+    }
+    void aRestoreGivenUpUndoesWhatCanBeReached()
+    {
+        QFETCH(bool, bothSwapped);
+        const QVector<backup::RestoreSwap> swaps = stopWithDataFileAway(bothSwapped);
+        QCOMPARE(mirltest::readFile(db::SystPath), bothSwapped ? settingsBackupBytes_ : settingsBefore_);
+        const QMap<QString, QByteArray> diskThen = filesIn(away());
+
+        backup::giveUpInterruptedRestore();
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        QVERIFY(!QFile::exists(swaps.at(1).work));
+        QVERIFY(!QFile::exists(swaps.at(1).kept));
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
+
+        // The disk away is left as it was.
+        QCOMPARE(filesIn(away()), diskThen);
+    }
+
+    // A restore stopped before its journal (among its copies, or while its record or its
+    // journal was written) changed no file: the next start removes what it left, says so when
+    // its record tells it, and the folder is as it was before the restore.
+    void aRestoreStoppedBeforeItsJournalLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("while its record was written") << "record" << Outcome::None;
+        QTest::newRow("during the data file's copy") << "data copy" << Outcome::NotMade;
+        QTest::newRow("during the settings' copy") << "settings copy" << Outcome::NotMade;
+        QTest::newRow("while the journal was written") << "journal" << Outcome::NotMade;
+    }
+    void aRestoreStoppedBeforeItsJournalLeavesNothing()
+    {
+        QFETCH(QString, stop);
+        QFETCH(Outcome, outcome);
+        QCOMPARE(QFileInfo(db::DbPath).path(), QFileInfo(db::SystPath).path());
+        const QStringList folderBefore = filesBeside(db::DbPath);
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (stop == QLatin1String("record")) {
+            write(backup::partFileOf(backup::restoreBegunPath()), "mirl restore begun 1\n");
+        } else {
+            backup::markRestoreBegun({db::DbPath, db::SystPath});
+            const bool dataHalf = stop == QLatin1String("data copy");
+            write(backup::workFileOf(db::DbPath),
+                  dataHalf ? dataBackupBytes_.left(dataBackupBytes_.size() / 2) : dataBackupBytes_);
+            if (!dataHalf)
+                write(backup::workFileOf(db::SystPath), stop == QLatin1String("settings copy")
+                                                            ? settingsBackupBytes_.left(4096)
+                                                            : settingsBackupBytes_);
+            if (stop == QLatin1String("journal"))
+                write(backup::partFileOf(backup::restoreJournalPath()), "mirl restore journal 1\ndata ");
+        }
+        QVERIFY(filesBeside(db::DbPath) != folderBefore);
+
+        const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
+        QCOMPARE(r.outcome, outcome);
+        if (outcome == Outcome::NotMade) QCOMPARE(r.targets, (QStringList{db::DbPath, db::SystPath}));
+        QCOMPARE(filesBeside(db::DbPath), folderBefore);
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
+    }
+
+    // A disk without hard links (FAT, exFAT) refuses the second name: each replaced file is
+    // renamed to its kept name, and the restore is made all the same; a link that fails for
+    // another cause is a failed swap.
+    void aDiskWithoutHardLinksSwapsByRenames_data()
+    {
+        QTest::addColumn<int>("linkError");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("not permitted (FAT)") << EPERM << true;
+        QTest::newRow("not supported") << int(ENOTSUP) << true;
+        QTest::newRow("across devices") << EXDEV << true;
+        QTest::newRow("an input/output error") << EIO << false;
+    }
+    void aDiskWithoutHardLinksSwapsByRenames()
+    {
+        QFETCH(int, linkError);
+        QFETCH(bool, restored);
+        int links = 0;
+        backup::HardLinkHook = [&](const char *, const char *) {
+            ++links;
+            errno = linkError;
+            return -1;
+        };
+        const QVector<backup::RestoreSwap> swaps = preparedSwaps();
+        if (restored) {
+            backup::swapWholeOrNothing(swaps);
+            QCOMPARE(links, 2);
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBackupBytes_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBackupBytes_);
+            QCOMPARE(mirltest::readFile(swaps.at(0).kept), dataBefore_);
+            QCOMPARE(mirltest::readFile(swaps.at(1).kept), settingsBefore_);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(core::Error, backup::swapWholeOrNothing(swaps));
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBefore_);
+            QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+            QVERIFY(!QFile::exists(swaps.at(0).kept));
+        }
+        for (const backup::RestoreSwap &s : swaps)
+            QVERIFY(!QFile::exists(s.work));
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
     }
 
     // A swap that fails puts back the swaps made before it and leaves no journal.

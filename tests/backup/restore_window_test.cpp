@@ -9,12 +9,14 @@
 
 #include "data/backup/backup_copy.h"
 #include "data/backup/restore_journal.h"
+#include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/settings.h"
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "ui/backup/program_restart.h"
+#include "ui/messages/error_window.h"
 #include "windows/backup/restore_window.h"
 #include "windows/main/start_procedure.h"
 #include "windows/table/window_table.h"
@@ -27,10 +29,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 
@@ -78,8 +82,8 @@ class TestRestoreWindow : public QObject
     }
 
     // The program started anew on its folder, as far as its main window; the messages of
-    // that start are the only ones shown.
-    static bool startAgain()
+    // that start are the only ones shown, the first of them answered with `answer` if given.
+    static bool startAgain(const QString &answer = {})
     {
         // A window that goes may take others with it.
         QList<QPointer<QWidget>> all;
@@ -88,6 +92,7 @@ class TestRestoreWindow : public QObject
         for (const QPointer<QWidget> &w : std::as_const(all))
             if (w && w->objectName() == QLatin1String("Fmirl1")) delete w.data();
         mirltest::clearShownWindows();
+        if (!answer.isEmpty()) mirltest::answerMessage(answer);
         core::SettingClose();
         db::resetConnectionState();
         core::resetGlobals();
@@ -109,34 +114,86 @@ private Q_SLOTS:
     {
         backup::StartProgramHook = nullptr;
         backup::BetweenSwapsHook = nullptr;
+        backup::HardLinkHook = nullptr;
+    }
+
+    // A swap that fails is told in the error window with the step it failed in, not with
+    // a step of earlier work; the files stay as they were and the program goes on.
+    void aFailedSwapIsToldWithItsStep()
+    {
+        makeBackups();
+        const QByteArray dataBefore = mirltest::readFile(db::DbPath);
+        backup::HardLinkHook = [](const char *, const char *) {
+            errno = EIO;
+            return -1;
+        };
+        core::ErrStep = QStringLiteral("A colour has no label in the language of Mirl.");
+        QString details;
+        mirltest::whenShown(QStringLiteral("Fmirl20"), [&](QWidget *w) {
+            details = core::Fmirl20::detailsText();
+            w->close();
+        });
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        QVERIFY2(details.endsWith(QStringLiteral("Comment      : Remplacement des fichiers")),
+                 qPrintable(details));
+        QVERIFY(started_.isEmpty());
+        QCOMPARE(keptBeside(db::DbPath).size(), 0);
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("after"));
+        db::CloseBase();
+        QCOMPARE(mirltest::readFile(db::DbPath), dataBefore);
     }
 
     void restoresAndStartsAnew_data()
     {
         QTest::addColumn<bool>("data");
         QTest::addColumn<bool>("settings");
-        QTest::newRow("data file") << true << false;
-        QTest::newRow("settings") << false << true;
-        QTest::newRow("both") << true << true;
+        QTest::addColumn<bool>("hardLinks");
+        QTest::newRow("data file") << true << false << true;
+        QTest::newRow("settings") << false << true << true;
+        QTest::newRow("both") << true << true << true;
+        // FAT and exFAT refuse a second name to a file.
+        QTest::newRow("both, on a disk without hard links") << true << true << false;
     }
     void restoresAndStartsAnew()
     {
         QFETCH(bool, data);
         QFETCH(bool, settings);
+        QFETCH(bool, hardLinks);
+        if (!hardLinks)
+            backup::HardLinkHook = [](const char *, const char *) {
+                errno = EPERM;
+                return -1;
+            };
         const int countriesThen = countries();
         makeBackups();
         const int endsBefore = mirltest::endProgramCount();
 
         if (data) mirltest::answerMessage(QStringLiteral("btnYes"));
         mirltest::answerMessage(QStringLiteral("btnOK"));
+        // While the copies are made, the restore's record names the files they replace.
+        QStringList namedDuringCopies;
         openWindow([&](backup::FmirlCR &w) {
             QCOMPARE(w.txtBdd->text(), core::BackupPath);
             QCOMPARE(w.txtSys->text(), core::BackupSPath);
             if (!data) QTest::mouseClick(w.imgChkBdd, Qt::LeftButton);
             if (!settings) QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            connect(w.pgbCopy, &QProgressBar::valueChanged, &w, [&] {
+                if (namedDuringCopies.isEmpty())
+                    namedDuringCopies = QString::fromUtf8(mirltest::readFile(backup::restoreBegunPath()))
+                                            .split(u'\n', Qt::SkipEmptyParts);
+            });
             mirltest::clickButton(&w, QStringLiteral("btnRestore"));
             QVERIFY(!w.isVisible());
         });
+        QStringList named{QStringLiteral("mirl restore begun 1")};
+        if (data) named.append(QString::fromUtf8(QFile::encodeName(db::DbPath).toPercentEncoding()));
+        if (settings) named.append(QString::fromUtf8(QFile::encodeName(db::SystPath).toPercentEncoding()));
+        QCOMPARE(namedDuringCopies, named + QStringList{QStringLiteral("end")});
+        QVERIFY(!QFile::exists(backup::restoreBegunPath()));
         QCOMPARE(db::DataDirty, QStringLiteral("0"));
         QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
                                         QString::number(QCoreApplication::applicationPid())}));
@@ -199,6 +256,76 @@ private Q_SLOTS:
             QVERIFY(!QFile::exists(backup::workFileOf(target)));
 
         // Said once: the start after has nothing to put right.
+        QVERIFY(startAgain());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A restore stopped between its swaps whose data file's disk is away at the next start:
+    // the start names the folder and asks whether to give the restore up. No ends the program
+    // and leaves everything to a start with the disk back; Yes puts back what can be reached
+    // (here the settings' copy goes), leaves the disk away as it is, and the start goes on.
+    void aRestoreWhoseDiskIsAwayMayBeGivenUp_data()
+    {
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("waited for") << false;
+        QTest::newRow("given up") << true;
+    }
+    void aRestoreWhoseDiskIsAwayMayBeGivenUp()
+    {
+        QFETCH(bool, givenUp);
+        makeBackups();
+        const QString disk = core::AppDir + QStringLiteral("disk");
+        QVERIFY(QDir().mkpath(disk));
+        QVERIFY(QFile::copy(db::DbPath, disk + QStringLiteral("/cave.mdb")));
+        db::DbPath = disk + QStringLiteral("/cave.mdb");
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped between the swaps"); };
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        backup::BetweenSwapsHook = nullptr;
+        const QString settingsCopy = backup::workFileOf(db::SystPath);
+        QVERIFY(QFile::exists(settingsCopy));
+        QVERIFY(QDir().rename(disk, core::AppDir + QStringLiteral("away")));
+
+        QCOMPARE(startAgain(givenUp ? QStringLiteral("btnYes") : QStringLiteral("btnNo")), givenUp);
+        const QString crLf = QStringLiteral("\r\n");
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4112mes")) + crLf + disk + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4114mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4116mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4118mes"))});
+        QCOMPARE(mirltest::shownWindows().constFirst().heading,
+                 core::ResString(QStringLiteral("FmirlCR4100mes")));
+        QCOMPARE(QFile::exists(backup::restoreJournalPath()), !givenUp);
+        QCOMPARE(QFile::exists(settingsCopy), !givenUp);
+        if (!givenUp) return;
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("after"));
+        QVERIFY(QFile::exists(core::AppDir + QStringLiteral("away/cave.mdb")));
+
+        // Given up once: the start after has nothing to ask.
+        QVERIFY(startAgain());
+        QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A restore stopped among its copies: the next start removes them and says that no file
+    // had changed.
+    void aRestoreStoppedAmongItsCopiesIsToldAtTheNextStart()
+    {
+        const QByteArray settingsBefore = mirltest::readFile(db::SystPath);
+        const QString dataFile = db::DbPath;
+        const QString settings = db::SystPath;
+        backup::markRestoreBegun({dataFile, settings});
+        QVERIFY(QFile::copy(dataFile, backup::workFileOf(dataFile)));
+
+        QVERIFY(startAgain());
+        const QString crLf = QStringLiteral("\r\n");
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
+                             core::ResString(QStringLiteral("FmirlCR4120mes")) + crLf + dataFile + crLf +
+                             settings});
+        QVERIFY(!QFile::exists(backup::workFileOf(dataFile)));
+        QVERIFY(!QFile::exists(backup::restoreBegunPath()));
         QVERIFY(startAgain());
         QVERIFY(mirltest::shownMessages().isEmpty());
     }

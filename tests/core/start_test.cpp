@@ -455,19 +455,23 @@ private Q_SLOTS:
     // A disk that refuses the settings' writes: the start says which folder cannot be written
     // and ends, on a first start (the language is stored) as on a later one (the main
     // window's load stores it again); the settings are as they were, and a start with room
-    // on the disk goes on as ever.
+    // on the disk goes on as ever. On an empty folder not even the program's files can be
+    // laid out: the message is the English built into the program.
     void fullDiskIsNamedAsTheCause_data()
     {
         QTest::addColumn<bool>("firstStart");
-        QTest::newRow("first start") << true;
-        QTest::newRow("later start") << false;
+        QTest::addColumn<bool>("laidOut");
+        QTest::newRow("first start") << true << true;
+        QTest::newRow("later start") << false << true;
+        QTest::newRow("first start on an empty folder") << true << false;
     }
     void fullDiskIsNamedAsTheCause()
     {
         QFETCH(bool, firstStart);
+        QFETCH(bool, laidOut);
         const QString folder = defaultAppDir();
         AppDir = folder;
-        LayOutInstalledFiles();
+        if (laidOut) LayOutInstalledFiles();
         if (!firstStart) {
             QVERIFY(start());
             deleteMainWindows();
@@ -488,6 +492,8 @@ private Q_SLOTS:
         const QString said = mirltest::shownMessages().at(0);
         QCOMPARE(said, QStringLiteral("Mirl cannot write in its folder:\r\n") + folder +
                            QStringLiteral("\r\nThe disk may be full, or the folder read-only."));
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Cannot start"));
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("English.lang")), laidOut);
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!(w->objectName() == QLatin1String("Fmirl1") && w->isVisible()));
         SettingClose();

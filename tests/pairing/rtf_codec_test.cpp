@@ -165,6 +165,20 @@ private Q_SLOTS:
         QTest::newRow("JPEG picture")
             << Build([](QTextCursor &c) { insertPicture(c, "JPEG"); }) << QByteArray("\\jpegblip");
         QTest::newRow("empty") << Build([](QTextCursor &) {}) << QByteArray("\\pard\\ql\\f0\\fs20");
+        // A font's name keeps the characters the reader reads, a character never split.
+        const auto family = [](const QString &name) {
+            return Build([name](QTextCursor &c) {
+                c.insertText(QStringLiteral("x"),
+                             format([&](auto &f) { f.setFontFamilies(QStringList{name}); }));
+            });
+        };
+        QTest::newRow("a font name longer than is read")
+            << family(QString(300, u'F')) << "\\fcharset0 " + QByteArray(256, 'F') + ";}";
+        QTest::newRow("a font name cut within a character")
+            << family(QString(255, u'F') + QStringLiteral("🍷"))
+            << "\\fcharset0 " + QByteArray(255, 'F') + ";}";
+        QTest::newRow("a font name cut after a blank") << family(QString(255, u'F') + QStringLiteral(" Sans"))
+                                                       << "\\fcharset0 " + QByteArray(255, 'F') + "\\'20;}";
     }
     void whatTheEditorWritesComesBack()
     {

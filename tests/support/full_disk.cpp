@@ -6,8 +6,14 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace mirltest {
 
@@ -207,6 +213,20 @@ int shimCurrentTimeInt64(sqlite3_vfs *, sqlite3_int64 *out)
     return g_real->xCurrentTimeInt64(g_real, out);
 }
 
+// The file behind a descriptor lies in the full folder.
+bool underFullFolder(int fd)
+{
+    char link[32];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    if (n <= 0) return false;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return !g_folder.isEmpty() && QByteArray(path, n).startsWith(g_folder);
+}
+
+std::atomic<bool> g_full{false};
+
 // Registered once; files opened through it keep working after the disk has room again.
 void registerShim()
 {
@@ -236,6 +256,23 @@ void registerShim()
 
 } // namespace
 
+} // namespace mirltest
+
+// The program's other writes to a file of the folder (its own file copies) go through the
+// system's write, which this one stands in for in the test program: while the disk is full
+// they fail as the system fails them.
+extern "C" ssize_t write(int fd, const void *buffer, size_t size)
+{
+    if (mirltest::g_full.load(std::memory_order_relaxed) && mirltest::underFullFolder(fd)) {
+        ++mirltest::g_refused;
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::syscall(SYS_write, fd, buffer, size);
+}
+
+namespace mirltest {
+
 FullDisk::FullDisk(const QString &folder)
 {
     registerShim();
@@ -244,11 +281,13 @@ FullDisk::FullDisk(const QString &folder)
         g_folder = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()) + u'/');
     }
     g_refused = 0;
+    g_full = true;
     sqlite3_vfs_register(&g_shim, 1);
 }
 
 FullDisk::~FullDisk()
 {
+    g_full = false;
     {
         const std::lock_guard<std::mutex> lock(g_mutex);
         g_folder.clear();

@@ -1,8 +1,8 @@
 #pragma once
-// A full disk under one folder, as the database engine meets it: while a FullDisk lives,
-// every write of the engine to a file of that folder (a database, its journal) fails as a
-// write to a full disk fails, and the engine reports it as it would ("database or disk is
-// full"). Reads go on as before; files written without the engine are not concerned.
+// A full disk under one folder: while a FullDisk lives, every write of the engine to a file
+// of that folder (a database, its journal) fails as a write to a full disk fails, and the
+// engine reports it as it would ("database or disk is full"); every other write to a file
+// there fails with ENOSPC. Reads go on as before, and files can still be made and removed.
 
 #include <QString>
 
@@ -16,7 +16,7 @@ public:
     FullDisk(const FullDisk &) = delete;
     FullDisk &operator=(const FullDisk &) = delete;
 
-    // The engine's writes refused since this one began.
+    // The writes refused since this one began.
     int refusedWrites() const;
 };
 

@@ -295,10 +295,15 @@ QString keptNameFor(const QString &target, const QDateTime &when)
     return kept;
 }
 
-void writeFileWhole(const QString &path, const QByteArray &bytes)
+QString partFileOf(const QString &path)
 {
     const QFileInfo info(path);
-    const QString part = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".new");
+    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".new");
+}
+
+void writeFileWhole(const QString &path, const QByteArray &bytes)
+{
+    const QString part = partFileOf(path);
     const QByteArray partName = QFile::encodeName(part);
     ::unlink(partName.constData());
     auto cleanUp = qScopeGuard([&] { ::unlink(partName.constData()); });

@@ -63,9 +63,11 @@ void placeWorkCopy(const QString &work, const QString &target);
 // name is already there (an earlier restore in the same second).
 QString keptNameFor(const QString &target, const QDateTime &when);
 
-// Writes the file whole or not at all: the bytes go to a file beside it, on the disk, and
-// then take its name. Throws core::Error with the file error number.
+// Writes the file whole or not at all: the bytes go to a file beside it (partFileOf), on the
+// disk, and then take its name. Throws core::Error with the file error number.
 void writeFileWhole(const QString &path, const QByteArray &bytes);
+// The hidden file beside `path` that writeFileWhole writes first.
+QString partFileOf(const QString &path);
 // Puts on the disk the names given and removed in the folder of `path`.
 void syncFolderOf(const QString &path);
 

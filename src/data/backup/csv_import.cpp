@@ -172,6 +172,8 @@ struct CsvReader::State
     QStringList fields;
     qint64 next = 0; // where the record after it starts
 
+    QList<int> cut; // the fields of `fields` that were cut
+
     QStringList header;
     bool headerRead = false;
     QList<CsvLine> ready;
@@ -185,10 +187,15 @@ struct CsvReader::State
 
     static void onField(void *data, size_t length, void *state)
     {
+        auto *s = static_cast<State *>(state);
         const qsizetype kept = qsizetype(std::min(length, kFieldBytes));
-        QString field = QString::fromUtf8(static_cast<const char *>(data), kept).left(kFieldChars);
-        if (!field.isEmpty() && field.back().isHighSurrogate()) field.chop(1);
-        static_cast<State *>(state)->fields.append(std::move(field));
+        QString field = QString::fromUtf8(static_cast<const char *>(data), kept);
+        if (length > kFieldBytes || field.size() > kFieldChars) {
+            s->cut.append(int(s->fields.size()));
+            field.truncate(kFieldChars);
+            if (!field.isEmpty() && field.back().isHighSurrogate()) field.chop(1);
+        }
+        s->fields.append(std::move(field));
     }
 
     static void onRow(int, void *state) { static_cast<State *>(state)->endRecord(); }
@@ -197,6 +204,8 @@ struct CsvReader::State
     {
         QStringList row;
         row.swap(fields);
+        QList<int> rowCut;
+        rowCut.swap(cut);
         bool blank = true;
         for (const QString &f : std::as_const(row))
             blank = blank && f.trimmed().isEmpty();
@@ -208,6 +217,7 @@ struct CsvReader::State
             } else {
                 CsvLine l;
                 l.fields = std::move(row);
+                l.cutFields = std::move(rowCut);
                 l.number = startLine;
                 l.start = start;
                 l.end = std::max(contentEnd, start);
@@ -354,6 +364,12 @@ QString withoutControls(QString text)
         return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
     });
     return text;
+}
+
+// A field's text as the targets take it: without its control characters, trimmed.
+QString workingValue(const QString &text)
+{
+    return withoutControls(text.trimmed()).trimmed();
 }
 
 // The numbers of the targets.
@@ -545,9 +561,9 @@ double importNumber(const QString &text)
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
                       const ImportQuestion &ask)
 {
-    QString work = text.trimmed();
-    if (work.startsWith(QChar(0))) work.clear();
-    work = withoutControls(std::move(work)).trimmed();
+    // A NUL is a control character like the others: a field that starts with one keeps the
+    // text after it.
+    QString work = workingValue(text);
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
     const auto mandatory = [&](int target, auto &field) {
         field = firstChars(work, 32).trimmed();
@@ -605,6 +621,19 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
     if (fed(Title)) draft.titre.TitLib = firstChars(work, 32);
     if (fed(Article)) draft.art.ArtLib = firstChars(work, 16);
     if (fed(Comment)) draft.comment = work.trimmed();
+}
+
+int CutFieldTarget(const CsvLine &line, const ImportSetup &setup)
+{
+    // The widest label a target takes.
+    constexpr qsizetype kWidestLabel = 64;
+    for (int target = 1; target <= kImportTargets; ++target) {
+        const qint16 column = setup.TargetColumn[target];
+        if (column <= 0 || !line.cutFields.contains(column - 1)) continue;
+        const bool whole = target == Comment || (target >= EntryAmount && target <= QuantityIn);
+        if (whole || workingValue(line.fields.value(column - 1)).size() < kWidestLabel) return target;
+    }
+    return 0;
 }
 
 QString reportFileName(const QString &fromLanguage)
@@ -1428,6 +1457,13 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
             if (cancelled()) return std::nullopt;
             if (line.fields.size() != expected) {
                 if (hooks.wrongFieldCount) hooks.wrongFieldCount(line, qint32(expected));
+                notTaken.append(line.number);
+                continue;
+            }
+            // A field cut as it was read would give its target less than the file holds: the
+            // line is refused whole, for the report keeps it as it stands.
+            if (const int target = CutFieldTarget(line, setup)) {
+                if (hooks.fieldCut) hooks.fieldCut(line, setup.captions.value(target));
                 notTaken.append(line.number);
                 continue;
             }

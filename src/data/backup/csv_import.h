@@ -4,7 +4,8 @@
 // into the values of the eighteen import targets, and the lines written in one transaction,
 // a line refused leaving none of its rows. The file is read as a stream, a batch of lines at
 // a time, so that what is held does not grow with the file: a field keeps its first
-// kFieldChars characters, more than any target takes.
+// kFieldChars characters, more than any label takes; a line whose comment or number was cut
+// is refused and goes to the report as it stands (CutFieldTarget).
 
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
@@ -23,8 +24,8 @@
 namespace backup {
 
 inline constexpr int kImportTargets = 18;
-// The characters a field keeps: the widest fixed column a target fills has 64, and a
-// comment, the one target without a width, keeps as many.
+// The characters a field keeps: the widest fixed column a target fills has 64; a comment,
+// the one target without a width, keeps as many, and a longer one refuses its line.
 inline constexpr int kFieldChars = 4096;
 
 // How the file's text was read.
@@ -40,6 +41,7 @@ CsvEncoding CsvEncodingOf(QIODevice &file);
 struct CsvLine
 {
     QStringList fields;
+    QList<int> cutFields; // the fields (from 0) that held more than kFieldChars characters
     QString raw;
     qint32 number = 0;
     qint64 start = 0;
@@ -141,6 +143,12 @@ using ImportQuestion = std::function<std::optional<QString>(const QString &capti
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
                       const ImportQuestion &ask);
 
+// The first target (1 to 18) that a field of the line cut as it was read would take more of
+// than was kept: the comment and the numbers take the whole text, a label its first
+// characters once trimmed (at most 64), which a cut field may lack only when it holds
+// little more than blanks. 0 when there is none: the line is imported as it was read.
+int CutFieldTarget(const CsvLine &line, const ImportSetup &setup);
+
 // A line the writer refused: its number, its text as read, the reason shown and its bytes
 // in the file.
 struct RefusedLine
@@ -199,6 +207,8 @@ struct ImportHooks
     std::function<void(const CsvLine &line, qint32 expected)> wrongFieldCount;
     // A line with a quantity outside what a quantity holds.
     std::function<void(const CsvLine &line)> quantityOutOfRange;
+    // A line refused because a field was cut (CutFieldTarget), with its target's caption.
+    std::function<void(const CsvLine &line, const QString &caption)> fieldCut;
     // Every line's values were read: the writing starts.
     std::function<void()> writing;
     // The lines read and the lines written so far.

@@ -17,6 +17,7 @@ namespace backup {
 namespace {
 
 const QByteArray kHeader = QByteArrayLiteral("mirl restore journal 1");
+const QByteArray kBegunHeader = QByteArrayLiteral("mirl restore begun 1");
 const QByteArray kEnd = QByteArrayLiteral("end");
 // A journal names two swaps: anything much longer is not one.
 constexpr qint64 kJournalMax = 64 * 1024;
@@ -45,14 +46,32 @@ bool sameFile(const QString &a, const QString &b)
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-void linkOrThrow(const QString &from, const QString &to)
-{
-    if (::link(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
-}
-
 void renameOrThrow(const QString &from, const QString &to)
 {
     if (::rename(nameOf(from).constData(), nameOf(to).constData()) != 0) throwFileErrno(to);
+}
+
+// Gives the file its second name; false when the disk has no hard links (FAT, exFAT, some
+// network disks), which say so by one of these errors.
+bool linked(const QString &from, const QString &to)
+{
+    const QByteArray a = nameOf(from), b = nameOf(to);
+    if ((HardLinkHook ? HardLinkHook(a.constData(), b.constData()) : ::link(a.constData(), b.constData())) ==
+        0)
+        return true;
+    switch (errno) {
+    case EPERM:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+    case EXDEV:
+    case ENOSYS:
+    case EMLINK:
+        return false;
+    default:
+        throwFileErrno(to);
+    }
 }
 
 void unlinkOrThrow(const QString &path)
@@ -72,20 +91,28 @@ QByteArray journalText(const QVector<RestoreSwap> &swaps)
     return text + kEnd + '\n';
 }
 
+// The lines between the header and the end of a whole file of this program.
+std::optional<QList<QByteArray>> recordLines(const QString &path, const QByteArray &header)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kJournalMax) return std::nullopt;
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.size() < 3 || lines.first() != header || !lines.constLast().isEmpty() ||
+        lines.at(lines.size() - 2) != kEnd)
+        return std::nullopt;
+    return lines.mid(1, lines.size() - 3);
+}
+
 // The swaps a journal names; none when it is not a whole journal of this program, or names
 // anything but a restore's own files: the copy of each target beside it, the target's kept
 // names, the program folder's settings.
 std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kJournalMax) return std::nullopt;
-    QList<QByteArray> lines = f.readAll().split('\n');
-    if (lines.size() < 4 || lines.first() != kHeader || !lines.constLast().isEmpty() ||
-        lines.at(lines.size() - 2) != kEnd)
-        return std::nullopt;
+    const std::optional<QList<QByteArray>> lines = recordLines(path, kHeader);
+    if (!lines || lines->isEmpty()) return std::nullopt;
     QVector<RestoreSwap> swaps;
-    for (qsizetype i = 1; i < lines.size() - 2; ++i) {
-        const QList<QByteArray> fields = lines.at(i).split(' ');
+    for (const QByteArray &line : *lines) {
+        const QList<QByteArray> fields = line.split(' ');
         if (fields.size() != 4) return std::nullopt;
         RestoreSwap s;
         if (fields.at(0) == "settings")
@@ -109,13 +136,20 @@ std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
 // named is kept under its other name.
 bool placed(const RestoreSwap &s)
 {
-    return !exists(s.work) && exists(s.kept) && !sameFile(s.kept, s.target);
+    return !exists(s.work) && exists(s.target) && exists(s.kept) && !sameFile(s.kept, s.target);
 }
 
-// The kept name is free, or already the replaced file's second name.
+// The replaced file bears its kept name alone: renamed there on a disk without hard links,
+// the copy not yet given the target's name.
+bool keptOnly(const RestoreSwap &s)
+{
+    return !exists(s.target) && exists(s.kept);
+}
+
+// The kept name is free, or already the replaced file's name.
 bool keptNameOurs(const RestoreSwap &s)
 {
-    return !exists(s.kept) || sameFile(s.kept, s.target);
+    return !exists(s.kept) || sameFile(s.kept, s.target) || keptOnly(s);
 }
 
 // Each step checks what is already done, so that a swap stopped anywhere goes on from there.
@@ -128,14 +162,16 @@ void swapOne(const RestoreSwap &s)
         throwFileErrno(s.kept);
     }
     // The replaced file's second name first: the rename below then replaces the target in
-    // one step, and the old file is never without a name.
-    if (exists(s.target) && !exists(s.kept)) linkOrThrow(s.target, s.kept);
+    // one step, and the old file is never without a name. A disk without hard links has the
+    // old file renamed to its kept name instead: the target's name is then free for a moment,
+    // which the journal covers.
+    if (exists(s.target) && !exists(s.kept) && !linked(s.target, s.kept)) renameOrThrow(s.target, s.kept);
     renameOrThrow(s.work, s.target);
 }
 
 void undoOne(const RestoreSwap &s)
 {
-    if (placed(s))
+    if (placed(s) || keptOnly(s))
         renameOrThrow(s.kept, s.target);
     else if (exists(s.kept) && sameFile(s.kept, s.target))
         unlinkOrThrow(s.kept);
@@ -148,10 +184,31 @@ void syncFolders(const QVector<RestoreSwap> &swaps)
         syncFolderOf(s.target);
 }
 
+// The record of the restore goes first: a start never finds it without the journal once a
+// file may have changed.
 void removeJournal()
 {
+    unlinkOrThrow(restoreBegunPath());
     unlinkOrThrow(restoreJournalPath());
     syncFolderOf(restoreJournalPath());
+}
+
+// A restore that stopped before its journal: the copies it named are removed (its own work
+// files only), and so is its record. What it named; nothing when there was no record.
+std::optional<QStringList> dropCopiesOfRestoreBegun()
+{
+    if (!exists(restoreBegunPath())) return std::nullopt;
+    QStringList targets;
+    for (const QByteArray &line :
+         recordLines(restoreBegunPath(), kBegunHeader).value_or(QList<QByteArray>())) {
+        const QString target = QFile::decodeName(QByteArray::fromPercentEncoding(line));
+        if (!QFileInfo(target).isAbsolute()) continue;
+        targets.append(target);
+        ::unlink(nameOf(workFileOf(target)).constData());
+        syncFolderOf(target);
+    }
+    dropRestoreBegun();
+    return targets;
 }
 
 } // namespace
@@ -159,6 +216,25 @@ void removeJournal()
 QString restoreJournalPath()
 {
     return core::AppDir + QStringLiteral(".restore-journal");
+}
+
+QString restoreBegunPath()
+{
+    return core::AppDir + QStringLiteral(".restore-begun");
+}
+
+void markRestoreBegun(const QStringList &targets)
+{
+    QByteArray text = kBegunHeader + '\n';
+    for (const QString &target : targets)
+        text += nameOf(target).toPercentEncoding() + '\n';
+    writeFileWhole(restoreBegunPath(), text + kEnd + '\n');
+}
+
+void dropRestoreBegun()
+{
+    ::unlink(nameOf(restoreBegunPath()).constData());
+    syncFolderOf(restoreBegunPath());
 }
 
 void swapWholeOrNothing(const QVector<RestoreSwap> &swaps)
@@ -194,10 +270,21 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
 {
     RestoreRecovery r;
     const QString journal = restoreJournalPath();
-    if (otherCopyRuns || !exists(journal)) return r;
+    if (otherCopyRuns) return r;
+    // A record or journal stopped while it was written never took its name: nothing read it.
+    for (const QString &path : {restoreBegunPath(), journal})
+        ::unlink(nameOf(partFileOf(path)).constData());
+    if (!exists(journal)) {
+        if (const std::optional<QStringList> targets = dropCopiesOfRestoreBegun()) {
+            r.outcome = RestoreRecovery::Outcome::NotMade;
+            r.targets = *targets;
+        }
+        return r;
+    }
     const std::optional<QVector<RestoreSwap>> swaps = readJournal(journal);
     if (!swaps) {
         r.outcome = RestoreRecovery::Outcome::Unreadable;
+        dropRestoreBegun();
         ::unlink(nameOf(journal).constData());
         return r;
     }
@@ -210,6 +297,7 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
         if (!QFileInfo(folder).isDir()) {
             r.outcome = RestoreRecovery::Outcome::Failed;
             r.error = runtimeErrorText(kPathNotFound) + QStringLiteral(": ") + folder;
+            r.folderAway = folder;
             return r;
         }
         if (!placed(s) && !(exists(s.work) && keptNameOurs(s) &&
@@ -227,6 +315,21 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
         r.error = e.description();
     }
     return r;
+}
+
+void giveUpInterruptedRestore()
+{
+    const std::optional<QVector<RestoreSwap>> swaps = readJournal(restoreJournalPath());
+    for (const RestoreSwap &s : swaps.value_or(QVector<RestoreSwap>())) {
+        if (!QFileInfo(QFileInfo(s.target).path()).isDir()) continue;
+        try {
+            undoOne(s);
+        } catch (const core::Error &) {
+            // Left as it is: the restore is given up all the same.
+        }
+        syncFolderOf(s.target);
+    }
+    removeJournal();
 }
 
 } // namespace backup

@@ -27,20 +27,34 @@ struct RestoreSwap
 // The journal of the restores of the program folder.
 QString restoreJournalPath();
 
-// Writes the journal, makes every swap (the replaced file first given its kept name, then
-// the copy given the target's), and removes the journal. When the journal cannot be written
+// The record of a restore under way, written before its first copy is made and removed just
+// before its journal: a start that finds it without a journal knows that the restore stopped
+// before any file changed. It names the files the restore replaces.
+QString restoreBegunPath();
+// Throws core::Error when it cannot be written.
+void markRestoreBegun(const QStringList &targets);
+// The restore ended without changing a file; errors are ignored.
+void dropRestoreBegun();
+
+// Writes the journal, makes every swap (the replaced file first given its kept name, as a
+// second name, or on a disk without hard links (FAT, exFAT) as its only one, then the copy
+// given the target's), and removes the journal. When the journal cannot be written
 // nothing is swapped and the copies are removed; when a swap fails the swaps made are
 // undone. Either way it throws core::Error with the file error number.
 void swapWholeOrNothing(const QVector<RestoreSwap> &swaps);
 
 // Runs between two swaps; tests stop the restore there.
 inline std::function<void()> BetweenSwapsHook;
+// Takes the place of the system's hard link when set (0, or -1 with errno); tests give the
+// restore a disk without hard links through it.
+inline std::function<int(const char *from, const char *to)> HardLinkHook;
 
 // What the start did with a journal left behind.
 struct RestoreRecovery
 {
     enum class Outcome {
         None,       // no journal, or another copy of the program runs and may be restoring
+        NotMade,    // stopped before its journal: its copies are removed, no file had changed
         Finished,   // every copy now stands in place of its file
         Undone,     // a copy was lost: every file is back as it was before the restore
         Unreadable, // the journal cannot be read: the files are left as they are
@@ -49,9 +63,16 @@ struct RestoreRecovery
     Outcome outcome = Outcome::None;
     QStringList targets; // the files the journal names
     QString error;       // Failed: what failed
+    QString folderAway;  // Failed: the folder of a file that cannot be reached (a disk away)
 };
 
-// Finishes or undoes the restore a journal left behind, unless `otherCopyRuns`.
+// Finishes or undoes the restore a journal left behind, or removes the copies of one stopped
+// before its journal, unless `otherCopyRuns`.
 RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns);
+
+// Gives up the restore a journal left behind that can be neither finished nor undone: the
+// swaps in the folders that can be reached are undone, as far as they can be, the others are
+// left as they are, and the journal goes. Throws core::Error when the journal cannot go.
+void giveUpInterruptedRestore();
 
 } // namespace backup

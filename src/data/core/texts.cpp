@@ -7,6 +7,7 @@
 #include "data/core/text_decoding.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
@@ -73,9 +74,15 @@ struct FileStamp
     bool operator==(const FileStamp &) const = default;
 };
 
-// The stamp of a regular file; nothing for anything else.
+// The stamp of a regular file; nothing for anything else. A file built into the program
+// (":/...") never changes while it runs: its size stands for its stamp.
 std::optional<FileStamp> stampOf(const QString &file)
 {
+    if (file.startsWith(u':')) {
+        const QFileInfo info(file);
+        if (!info.isFile()) return std::nullopt;
+        return FileStamp{0, 0, 0, 0, info.size()};
+    }
     struct stat st = {};
     if (::stat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     return FileStamp{st.st_dev, st.st_ino, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size};

@@ -32,6 +32,9 @@ constexpr double kTwipsPerPixel = 15.0;
 // A picture larger than this (in pixels, either side) is not decoded.
 constexpr int kMaxPictureSide = 8192;
 constexpr qsizetype kMaxPictureBytes = qsizetype(32) * 1024 * 1024;
+// The characters of a font's name that are read; the writer writes no more, so that what it
+// writes comes back whole.
+constexpr qsizetype kFontNameChars = 256;
 
 // ---- characters in code pages ------------------------------------------------------------
 
@@ -188,8 +191,12 @@ public:
     }
 
 private:
-    int fontIndex(const QString &family)
+    int fontIndex(QString family)
     {
+        if (family.size() > kFontNameChars) {
+            family.truncate(kFontNameChars);
+            if (family.back().isHighSurrogate()) family.chop(1);
+        }
         const int i = fonts_.indexOf(family);
         if (i >= 0) return i;
         fonts_.append(family);
@@ -818,7 +825,10 @@ private:
         fontName_ += c;
     }
 
-    bool fontNameFull() const { return fontName_.size() + fontBytes_.size() + fontBlanks_.size() >= 256; }
+    bool fontNameFull() const
+    {
+        return fontName_.size() + fontBytes_.size() + fontBlanks_.size() >= kFontNameChars;
+    }
 
     void flushFontBytes()
     {

@@ -22,8 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <tuple>
-
 namespace backup {
 
 namespace {
@@ -37,38 +35,13 @@ QString text(const char *key)
 
 } // namespace
 
-FmirlC::FmirlC(QWidget *parent) : QDialog(parent)
+FmirlC::FmirlC(QWidget *parent)
+    : PathPartsWindow(kName, QStringLiteral("C"), 1042, 5190, 2.7721518987341773, parent)
 {
-    setObjectName(kName);
-    core::FormCode = QStringLiteral("C");
-    core::HelpCtx = 1042;
-    setWindowTitle(backupCaption());
-    resize(core::pxSize(13140, 5190));
-    frame_ = new frame::Frame(this, backupFrameSpec(13140, 5190, 2.7721518987341773, 1002));
-
-    lblTitre = headingText(this, 12780);
-    const PartControls data = placedPart(this, "imgChkBdd", "lblChkBdd", "txtBdd", "btnParcBdd", 750);
-    std::tie(imgChkBdd, lblChkBdd, txtBdd, btnParcBdd) =
-        std::tuple(data.image, data.label, data.path, data.browse);
-    const PartControls settings = placedPart(this, "imgChkSys", "lblChkSys", "txtSys", "btnParcSys", 1650);
-    std::tie(imgChkSys, lblChkSys, txtSys, btnParcSys) =
-        std::tuple(settings.image, settings.label, settings.path, settings.browse);
     imgChkRap = placedText(this, "imgChkRap", 300, 2610, 240, 240);
     lblChkRap = placedText(this, "lblChkRap", 600, 2580, 10500, 300);
-    imgCheck = placedText(this, "imgCheck", 0, 0, 240, 240);
-    imgUCheck = placedText(this, "imgUCheck", 0, 0, 240, 240);
-    pgbCopy = copyBar(this, 600, 3120, 12300);
-    btnSave = placedButton(this, "btnSave", 6720, 3600, 3000, 495);
-    btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3600, 3000, 495);
-    btnSave->setDefault(true);
-    imgKDV = makerLogoImage(this, 3600);
-    lblFormName = placedText(this, "lblFormName", 30, 4440, 2400, 240);
-
-    chkBdd_ = new TickBox(frame_, imgChkBdd, lblChkBdd, imgCheck, imgUCheck);
-    chkSys_ = new TickBox(frame_, imgChkSys, lblChkSys, imgCheck, imgUCheck);
+    btnSave = placeFoot("btnSave", 3120, 3600);
     chkRap_ = new TickBox(frame_, imgChkRap, lblChkRap, imgCheck, imgUCheck);
-    chkBdd_->onToggle = [this] { boxToggled(true); };
-    chkSys_->onToggle = [this] { boxToggled(false); };
     chkRap_->onToggle = [this] { UpdateReminderFlag(); };
 
     setTexts();
@@ -89,12 +62,7 @@ FmirlC::FmirlC(QWidget *parent) : QDialog(parent)
     } else {
         btnSave->setEnabled(false);
     }
-    if (db::UserRights == QLatin1String("ECR") || db::UserRights == QLatin1String("LEC")) {
-        chkBdd_->setTicked(false);
-        chkBdd_->setEnabled(false);
-        txtBdd->setEnabled(false);
-        btnParcBdd->setEnabled(false);
-    }
+    if (db::UserRights == QLatin1String("ECR") || db::UserRights == QLatin1String("LEC")) closePart(true);
     chkRap_->setTicked(core::RapSauvText == QLatin1String("OUI"));
 
     connect(btnParcBdd, &QPushButton::clicked, this, [this] { chooseFolder(true); });
@@ -119,44 +87,31 @@ void FmirlC::keyPressEvent(QKeyEvent *event)
 
 void FmirlC::setTexts()
 {
-    lblTitre->setText(text("2246lab"));
-    lblChkBdd->setText(u' ' + text("2250lab"));
-    lblChkSys->setText(u' ' + text("1386lab"));
+    setPartTexts({.title = "2246lab", .data = "2250lab", .settings = "1386lab", .action = "0008btn"});
     lblChkRap->setText(u' ' + text("0300lab"));
-    btnParcBdd->setText(text("0520btn"));
-    btnParcSys->setText(text("1420btn"));
-    btnSave->setText(text("0008btn"));
-    btnAnnuler->setText(text("0302btn"));
 }
 
 void FmirlC::setTips()
 {
     if (!core::InfoBullesOn) return;
-    for (QWidget *w : {static_cast<QWidget *>(lblChkBdd), static_cast<QWidget *>(imgChkBdd),
-                       static_cast<QWidget *>(lblChkSys), static_cast<QWidget *>(imgChkSys)})
-        w->setToolTip(text("2238tip"));
     lblChkRap->setToolTip(text("0994tip"));
     imgChkRap->setToolTip(text("0994tip"));
-    frame_->setTip(btnAnnuler, text("1002tip"), text("1414ttt"));
-    frame_->setTip(btnSave, text("0998tip"), text("3272ttt"));
-    frame_->setTip(btnParcSys, text("2236tip"), text("3262ttt"));
-    frame_->setTip(btnParcBdd, text("0996tip"), text("3264ttt"));
-    frame_->setTip(txtSys, text("0992tip"), text("3266ttt"));
-    frame_->setTip(txtBdd, text("0992tip"), text("3268ttt"));
+    setPartTips({.tick = "2238tip",
+                 .action = "0998tip",
+                 .actionTitle = "3272ttt",
+                 .browseSettings = "2236tip",
+                 .browseData = "0996tip",
+                 .pathSettings = "0992tip",
+                 .pathData = "0992tip"});
 }
 
-void FmirlC::boxToggled(bool data)
+void FmirlC::partToggled(bool data)
 {
-    TickBox *box = data ? chkBdd_ : chkSys_;
-    TickBox *other = data ? chkSys_ : chkBdd_;
-    QLineEdit *path = data ? txtBdd : txtSys;
-    QPushButton *browse = data ? btnParcBdd : btnParcSys;
-    const bool on = box->ticked();
-    path->setEnabled(on);
-    browse->setEnabled(on);
+    const bool on = tickBox(data)->ticked();
+    enablePart(data, on);
     if (on)
         btnSave->setEnabled(true);
-    else if (!other->ticked())
+    else if (!tickBox(!data)->ticked())
         btnSave->setEnabled(false);
 }
 
@@ -169,13 +124,13 @@ void FmirlC::chooseFolder(bool data)
                                    QStringLiteral("Sauvegarde de la Configuration"));
         const QString target = backupInChosenFolder(frame::BrowseForFolder(title, this),
                                                     data ? QStringLiteral(".MBK") : QStringLiteral(".PRM"));
-        if (!target.isEmpty()) (data ? txtBdd : txtSys)->setText(target);
+        if (!target.isEmpty()) pathBox(data)->setText(target);
     });
 }
 
 bool FmirlC::savePart(bool data)
 {
-    const QString target = (data ? txtBdd : txtSys)->text().trimmed();
+    const QString target = pathBox(data)->text().trimmed();
     const QString folder = target.left(target.lastIndexOf(u'/') + 1);
     const QString heading = data ? QStringLiteral("Save ") + db::DbName : QStringLiteral("Save SYST.MDA");
     if (!QFileInfo(folder.isEmpty() ? QStringLiteral(".") : folder).isDir()) {

@@ -385,6 +385,12 @@ void Import::btnValider_Click()
                               text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number),
                           core::msg::Critical, text(QStringLiteral("2006tit")));
         };
+        hooks.fieldCut = [](const CsvLine &line, const QString &caption) {
+            core::ShowMsg(text(QStringLiteral("2152mes")) + u' ' + caption + QStringLiteral("\r\n") +
+                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
+                              QStringLiteral("\r\n") + text(QStringLiteral("2028mes")),
+                          core::msg::Critical, text(QStringLiteral("2006tit")));
+        };
         hooks.writing = [locked] {
             for (QWidget *w : locked)
                 w->setEnabled(false);

@@ -26,7 +26,6 @@
 #include <QPushButton>
 
 #include <QScopeGuard>
-#include <tuple>
 
 #include <utility>
 
@@ -54,50 +53,17 @@ QString newestInProgramFolder(const QString &extension)
 
 } // namespace
 
-FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
+FmirlCR::FmirlCR(QWidget *parent)
+    : PathPartsWindow(kName, QStringLiteral("CR"), 1041, 5820, 2.446927374301676, parent)
 {
-    setObjectName(kName);
-    core::FormCode = QStringLiteral("CR");
-    core::HelpCtx = 1041;
-    setWindowTitle(backupCaption());
-    resize(core::pxSize(13140, 5820));
-    frame_ = new frame::Frame(this, backupFrameSpec(13140, 5820, 2.446927374301676, 1002));
-
-    lblTitre = headingText(this, 12780);
-    const PartControls data = placedPart(this, "imgChkBdd", "lblChkBdd", "txtBdd", "btnParcBdd", 750);
-    std::tie(imgChkBdd, lblChkBdd, txtBdd, btnParcBdd) =
-        std::tuple(data.image, data.label, data.path, data.browse);
-    const PartControls settings = placedPart(this, "imgChkSys", "lblChkSys", "txtSys", "btnParcSys", 1650);
-    std::tie(imgChkSys, lblChkSys, txtSys, btnParcSys) =
-        std::tuple(settings.image, settings.label, settings.path, settings.browse);
-    imgCheck = placedText(this, "imgCheck", 0, 0, 240, 240);
-    imgUCheck = placedText(this, "imgUCheck", 0, 0, 240, 240);
-    pgbCopy = copyBar(this, 600, 2700, 12300);
-    btnRestore = placedButton(this, "btnRestore", 6720, 3300, 3000, 495);
-    btnAnnuler = placedButton(this, "btnAnnuler", 9900, 3300, 3000, 495);
-    btnRestore->setDefault(true);
-    imgKDV = makerLogoImage(this, 3300);
-    lblFormName = placedText(this, "lblFormName", 30, 5070, 2400, 240);
-
-    chkBdd_ = new TickBox(frame_, imgChkBdd, lblChkBdd, imgCheck, imgUCheck);
-    chkSys_ = new TickBox(frame_, imgChkSys, lblChkSys, imgCheck, imgUCheck);
-    chkBdd_->onToggle = [this] { boxToggled(true); };
-    chkSys_->onToggle = [this] { boxToggled(false); };
-
-    lblTitre->setText(text("2248lab"));
-    lblChkBdd->setText(u' ' + text("1478lab"));
-    lblChkSys->setText(u' ' + text("1480lab"));
-    btnParcBdd->setText(text("0520btn"));
-    btnParcSys->setText(text("1420btn"));
-    btnRestore->setText(text("1392btn"));
-    btnAnnuler->setText(text("0302btn"));
+    btnRestore = placeFoot("btnRestore", 2700, 3300);
+    setPartTexts({.title = "2248lab", .data = "1478lab", .settings = "1480lab", .action = "1392btn"});
 
     connect(txtBdd, &QLineEdit::textChanged, this, [this] { pathChanged(true); });
     connect(txtSys, &QLineEdit::textChanged, this, [this] { pathChanged(false); });
     for (bool data : {true, false}) {
-        (data ? chkBdd_ : chkSys_)->setTicked(false);
-        (data ? txtBdd : txtSys)->setEnabled(false);
-        (data ? btnParcBdd : btnParcSys)->setEnabled(false);
+        tickBox(data)->setTicked(false);
+        enablePart(data, false);
     }
     btnRestore->setEnabled(false);
     propose(true);
@@ -107,12 +73,8 @@ FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
     // The settings hold the users and the update site: both parts are for the users who
     // administer the program.
     if (db::UserRights != QLatin1String("ALL") && db::UserRights != QLatin1String("ADM")) {
-        for (bool data : {true, false}) {
-            (data ? chkBdd_ : chkSys_)->setTicked(false);
-            (data ? chkBdd_ : chkSys_)->setEnabled(false);
-            (data ? txtBdd : txtSys)->setEnabled(false);
-            (data ? btnParcBdd : btnParcSys)->setEnabled(false);
-        }
+        for (bool data : {true, false})
+            closePart(data);
     }
     if (!chkBdd_->ticked() && !chkSys_->ticked()) btnRestore->setEnabled(false);
 
@@ -130,15 +92,13 @@ FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
 void FmirlCR::setTips()
 {
     if (!core::InfoBullesOn) return;
-    for (QWidget *w : {static_cast<QWidget *>(imgChkBdd), static_cast<QWidget *>(lblChkBdd),
-                       static_cast<QWidget *>(imgChkSys), static_cast<QWidget *>(lblChkSys)})
-        w->setToolTip(text("2234tip"));
-    frame_->setTip(btnAnnuler, text("1002tip"), text("1414ttt"));
-    frame_->setTip(btnRestore, text("1508tip"), text("3260ttt"));
-    frame_->setTip(btnParcSys, text("2228tip"), text("3262ttt"));
-    frame_->setTip(btnParcBdd, text("1580tip"), text("3264ttt"));
-    frame_->setTip(txtSys, text("2232tip"), text("3266ttt"));
-    frame_->setTip(txtBdd, text("2230tip"), text("3268ttt"));
+    setPartTips({.tick = "2234tip",
+                 .action = "1508tip",
+                 .actionTitle = "3260ttt",
+                 .browseSettings = "2228tip",
+                 .browseData = "1580tip",
+                 .pathSettings = "2232tip",
+                 .pathData = "2230tip"});
 }
 
 void FmirlCR::propose(bool data)
@@ -147,24 +107,19 @@ void FmirlCR::propose(bool data)
     QString path = !last.isEmpty() && core::FileExists(last)
                        ? last
                        : newestInProgramFolder(data ? QStringLiteral(".MBK") : QStringLiteral(".PRM"));
-    QLineEdit *box = data ? txtBdd : txtSys;
-    box->setText(path);
+    pathBox(data)->setText(path);
     if (path.isEmpty()) return;
-    (data ? chkBdd_ : chkSys_)->setTicked(true);
-    box->setEnabled(true);
-    (data ? btnParcBdd : btnParcSys)->setEnabled(true);
+    tickBox(data)->setTicked(true);
+    enablePart(data, true);
 }
 
-void FmirlCR::boxToggled(bool data)
+void FmirlCR::partToggled(bool data)
 {
-    TickBox *other = data ? chkSys_ : chkBdd_;
-    QLineEdit *box = data ? txtBdd : txtSys;
-    const bool on = (data ? chkBdd_ : chkSys_)->ticked();
-    box->setEnabled(on);
-    (data ? btnParcBdd : btnParcSys)->setEnabled(on);
-    const QString path = box->text().trimmed();
-    btnRestore->setEnabled(on ? (!path.isEmpty() && core::FileExists(path)) || other->ticked()
-                              : other->ticked());
+    const bool on = tickBox(data)->ticked();
+    enablePart(data, on);
+    const bool other = tickBox(!data)->ticked();
+    const QString path = pathBox(data)->text().trimmed();
+    btnRestore->setEnabled(on ? (!path.isEmpty() && core::FileExists(path)) || other : other);
 }
 
 void FmirlCR::pathChanged(bool data)
@@ -173,7 +128,7 @@ void FmirlCR::pathChanged(bool data)
         btnRestore->setEnabled(false);
         return;
     }
-    const QString path = (data ? txtBdd : txtSys)->text().trimmed();
+    const QString path = pathBox(data)->text().trimmed();
     if (!path.isEmpty() && core::FileExists(path)) btnRestore->setEnabled(true);
 }
 
@@ -183,7 +138,7 @@ void FmirlCR::browse(bool data)
     const QString chosen =
         frame::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
     if (chosen.isEmpty()) return;
-    QLineEdit *box = data ? txtBdd : txtSys;
+    QLineEdit *box = pathBox(data);
     box->setText(chosen);
     // Backups named before February 2023 come from older releases of the program.
     const QString stamp = chosen.right(18).left(6);
@@ -198,7 +153,8 @@ void FmirlCR::browse(bool data)
 
 bool FmirlCR::partAccepted(bool data)
 {
-    QLineEdit *box = data ? txtBdd : txtSys;
+    QLineEdit *box = pathBox(data);
+    core::ErrStep = box->objectName();
     const QString path = box->text().trimmed();
     if (path.isEmpty()) {
         core::MsgTitle = text("0078mes");
@@ -231,7 +187,9 @@ void FmirlCR::btnRestore_Click()
         auto dropWork = qScopeGuard([&] {
             for (const QString &work : {dataWork, settingsWork})
                 if (!work.isEmpty()) QFile::remove(work);
+            dropRestoreBegun();
         });
+        bool copyData = false;
         if (data) {
             const qint16 test = FileOpenError(db::DbPath);
             if (test != 0) {
@@ -243,13 +201,20 @@ void FmirlCR::btnRestore_Click()
                 return;
             }
             core::MsgTitle = text("1232mes");
-            if (core::ShowMsg(text("0304mes") + u' ' + db::DbPath + u'?',
-                              core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
-                              core::AppTitle) == core::msg::IdYes) {
-                const CopyVariant variant{kName, false, {}, {}, CopyKind::DataFile};
-                if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), db::DbPath, &dataWork) != 0)
-                    return;
-            }
+            copyData = core::ShowMsg(text("0304mes") + u' ' + db::DbPath + u'?',
+                                     core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
+                                     core::AppTitle) == core::msg::IdYes;
+        }
+        // The files replaced are named before the first copy: a start after a stop among the
+        // copies then knows whose copies it finds, and that no file changed.
+        QStringList targets;
+        if (copyData) targets.append(db::DbPath);
+        if (settings) targets.append(db::SystPath);
+        if (!targets.isEmpty()) markRestoreBegun(targets);
+        if (copyData) {
+            const CopyVariant variant{kName, false, {}, {}, CopyKind::DataFile};
+            if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), db::DbPath, &dataWork) != 0)
+                return;
         }
         if (settings) {
             const CopyVariant variant{kName, false, {}, {}, CopyKind::Settings};
@@ -270,6 +235,7 @@ void FmirlCR::btnRestore_Click()
                 swaps.append({true, std::exchange(settingsWork, QString()), db::SystPath,
                               keptNameFor(db::SystPath, now)});
             const QString dataFile = db::DbPath;
+            core::ErrStep = QStringLiteral("Remplacement des fichiers");
             db::CloseBase();
             try {
                 swapWholeOrNothing(swaps);

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
@@ -43,8 +44,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-
-#include <cstdio>
 
 namespace core {
 
@@ -109,9 +108,12 @@ void raiseMainWindow()
 
 namespace {
 
-// The program folder cannot be written: the disk is full or the folder read-only.
+// The program folder cannot be written: the disk is full or the folder read-only. Without a
+// language file to read (a first start on a full disk lays none out) the English texts built
+// into the program say it.
 void tellFolderUnwritable()
 {
+    if (!QFileInfo(LangFile).isFile()) LangFile = QStringLiteral(":/install/English.lang");
     MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
     ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
                 QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
@@ -273,7 +275,7 @@ int startUpToMainWindow(bool withSplash)
     AppDir = defaultAppDir();
     MakerFolder = false;
     if (!LayOutInstalledFiles()) {
-        std::fprintf(stderr, "mirl: cannot lay out the program folder %s\n", qPrintable(AppDir));
+        tellFolderUnwritable();
         return 1;
     }
     // A version chosen among those that updates installed runs in this one's place.
@@ -329,7 +331,15 @@ int startUpToMainWindow(bool withSplash)
         ShowMsg(ResString(QStringLiteral("FmirlS7030mes")) + QStringLiteral("\r\n") + versionMessage,
                 msg::Exclamation);
     }
-    if (!backup::TellRestoreRecovery(recovery)) return 1;
+    switch (backup::TellRestoreRecovery(recovery)) {
+    case backup::RecoveryTold::End:
+        return 1;
+    case backup::RecoveryTold::StartAgain:
+        // The restore given up may have put the settings back: what was read from them is read again.
+        return startUpToMainWindow(withSplash);
+    case backup::RecoveryTold::GoOn:
+        break;
+    }
     if (!damagedSettings.isEmpty()) {
         MsgTitle = ResString(QStringLiteral("MdbMirl0764mes"));
         ShowMsg(ResString(QStringLiteral("MdbMirl0766mes")) + QStringLiteral("\r\n") + AppDir +

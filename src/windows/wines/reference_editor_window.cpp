@@ -48,9 +48,7 @@ namespace wines {
 namespace {
 
 using db::RefKind;
-using reports::placedButton;
 using reports::placedLabel;
-using reports::placedList;
 using reports::shared;
 using reports::text;
 
@@ -66,6 +64,14 @@ frame::FrameSpec editorSpec()
     spec.ClosingHelpContext = 1001;
     return spec;
 }
+
+const ReferenceListsPlace kLists{.width = 11820,
+                                 .height = 5595,
+                                 .kindsWidth = 3300,
+                                 .kindsCaption = Qt::AlignRight | Qt::AlignVCenter,
+                                 .entriesLeft = 3600,
+                                 .entriesWidth = 4200,
+                                 .listsHeight = 2250};
 
 const QVector<RefKind> kKinds = {RefKind::Country,        RefKind::Region,  RefKind::Colour,
                                  RefKind::Appellation,    RefKind::Title,   RefKind::Article,
@@ -149,10 +155,8 @@ void tell(const QString &heading, const QString &message, qint32 style)
 
 } // namespace
 
-Fmirl3::Fmirl3(QWidget *parent) : QDialog(parent)
+Fmirl3::Fmirl3(QWidget *parent) : ReferenceListsWindow(kName, editorSpec(), kLists, parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, editorSpec());
     buildControls();
     core::Handle(kName, QStringLiteral("Form_Load"), [this] {
         core::FormCode = QStringLiteral("3");
@@ -192,14 +196,6 @@ Fmirl3::~Fmirl3() = default;
 
 void Fmirl3::buildControls()
 {
-    resize(core::pxSize(11820, 5595));
-    lblTitre = reports::titleLabel(this, QRect(0, 60, 11820, 600), 1.6);
-    lblTypEnr = placedLabel(this, "lblTypEnr", QRect(120, 780, 3300, 300), Qt::AlignRight | Qt::AlignVCenter);
-    lstTypEnr = placedList(this, "lstTypEnr", QRect(120, 1110, 3300, 2250));
-    lblLib = placedLabel(this, "lblLib", QRect(3600, 780, 4200, 300));
-    lstLib = placedList(this, "lstLib", QRect(3600, 1110, 4200, 2250));
-    for (QListWidget *list : {lstTypEnr, lstLib})
-        frame::ShowWholeRows(list);
     const auto row = [&](const char *caption, const char *box, int top, QLabel *&c, QLineEdit *&b,
                          int boxWidth) {
         c = placedLabel(this, caption, QRect(120, top, 1800, 330), Qt::AlignRight | Qt::AlignVCenter);
@@ -212,33 +208,17 @@ void Fmirl3::buildControls()
     txtAbr->setMaxLength(8);
     txtVol->setMaxLength(8);
     txtVol->setAlignment(Qt::AlignRight);
-    const auto pair = [&](const char *caption, const char *value, int top, QLabel *&c, QLabel *&v) {
-        c = placedLabel(this, caption, QRect(7920, top, 1350, 300), Qt::AlignRight | Qt::AlignVCenter);
-        v = placedLabel(this, value, QRect(9330, top, 2370, 300));
-    };
-    pair("lblTPays", "lblPays", 1110, lblTPays, lblPays);
-    pair("lblTTer", "lblTer", 1470, lblTTer, lblTer);
-    pair("lblTApp", "lblApp", 1830, lblTApp, lblApp);
-    btnValider = placedButton(this, "btnValider", QRect(8100, 4350, 1740, 450));
-    btnFermer = placedButton(this, "btnFermer", QRect(9960, 4350, 1740, 450));
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 4875, 1500, 270));
-    btnValider->setDefault(true);
+    placeEntryPlace({.captionLeft = 7920, .captionWidth = 1350, .valueLeft = 9330, .valueWidth = 2370}, 1110,
+                    360);
+    placeValidateAndClose(8100, 9960, 4350);
 }
 
 void Fmirl3::setTexts()
 {
-    setWindowTitle(frame::StandardCaption());
-    lblTitre->setText(text("Fmirl30116tit"));
-    lblTypEnr->setText(text("Fmirl30140lab") + QStringLiteral(" :"));
-    lblLib->setText(text("Fmirl30142lab") + QStringLiteral(" :"));
+    setSharedTexts({"Fmirl30116tit", "Fmirl30140lab", "Fmirl30142lab"});
     lblMod->setText(text("Fmirl30148lab") + QStringLiteral(" :"));
     lblAbr->setText(text("Fmirl30678lab") + QStringLiteral(" :"));
     lblVol->setText(text("Fmirl32696lab") + QStringLiteral(" :"));
-    lblTPays->setText(refKindName(RefKind::Country) + QStringLiteral(" :"));
-    lblTTer->setText(refKindName(RefKind::Region) + QStringLiteral(" :"));
-    lblTApp->setText(refKindName(RefKind::Appellation) + QStringLiteral(" :"));
-    btnValider->setText(shared("MMirl20150btn"));
-    btnFermer->setText(shared("MMirl20090btn"));
 }
 
 void Fmirl3::setTips()

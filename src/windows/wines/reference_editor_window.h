@@ -6,47 +6,25 @@
 // open their own windows.
 
 #include "data/db/reference_usage.h"
+#include "windows/wines/reference_window_parts.h"
 
-#include <QDialog>
-
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
-
-namespace frame {
-class Frame;
-}
 
 namespace wines {
 
-class Fmirl3 : public QDialog
+class Fmirl3 : public ReferenceListsWindow
 {
     Q_OBJECT
 public:
     explicit Fmirl3(QWidget *parent = nullptr);
     ~Fmirl3() override;
 
-    QLabel *lblTitre = nullptr;
-    QLabel *lblTypEnr = nullptr;
-    // The kinds; each row holds its kind's code as data.
-    QListWidget *lstTypEnr = nullptr;
-    QLabel *lblLib = nullptr;
-    // The entries of the kind; each row holds its entry's id as data.
-    QListWidget *lstLib = nullptr;
     QLabel *lblMod = nullptr;
     QLineEdit *txtLib = nullptr;
     QLabel *lblAbr = nullptr;
     QLineEdit *txtAbr = nullptr;
     QLabel *lblVol = nullptr;
     QLineEdit *txtVol = nullptr;
-    QLabel *lblTPays = nullptr, *lblPays = nullptr;
-    QLabel *lblTTer = nullptr, *lblTer = nullptr;
-    QLabel *lblTApp = nullptr, *lblApp = nullptr;
-    QPushButton *btnValider = nullptr;
-    QPushButton *btnFermer = nullptr;
-    QLabel *lblFormName = nullptr;
-    frame::Frame *frame = nullptr;
 
     void lstTypEnr_Click();
     void lstLib_Click();

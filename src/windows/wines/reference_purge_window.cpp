@@ -41,7 +41,6 @@ namespace {
 using db::RefKind;
 using reports::placedButton;
 using reports::placedLabel;
-using reports::placedList;
 using reports::shared;
 using reports::text;
 
@@ -60,6 +59,13 @@ frame::FrameSpec purgeSpec()
     spec.FormDblClick = true;
     return spec;
 }
+
+const ReferenceListsPlace kLists{.width = 10935,
+                                 .height = 5190,
+                                 .kindsWidth = 3000,
+                                 .entriesLeft = 3300,
+                                 .entriesWidth = 3600,
+                                 .listsHeight = 2820};
 
 const QVector<RefKind> kKinds = {RefKind::Country,     RefKind::Region,       RefKind::Colour,
                                  RefKind::Appellation, RefKind::Title,        RefKind::Article,
@@ -101,10 +107,8 @@ void tellNotice(const QString &textKey)
 
 } // namespace
 
-Fmirl32::Fmirl32(QWidget *parent) : QDialog(parent)
+Fmirl32::Fmirl32(QWidget *parent) : ReferenceListsWindow(kName, purgeSpec(), kLists, parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, purgeSpec());
     buildControls();
     core::Handle(kName, QStringLiteral("Form_Load"), [this] {
         core::FormCode = QStringLiteral("32");
@@ -137,25 +141,11 @@ Fmirl32::~Fmirl32() = default;
 
 void Fmirl32::buildControls()
 {
-    resize(core::pxSize(10935, 5190));
-    lblTitre = reports::titleLabel(this, QRect(0, 60, 10935, 600), 1.6);
-    lblTypEnr = placedLabel(this, "lblTypEnr", QRect(120, 780, 3000, 300));
-    lstTypEnr = placedList(this, "lstTypEnr", QRect(120, 1110, 3000, 2820));
-    lblLib = placedLabel(this, "lblLib", QRect(3300, 780, 3600, 300));
-    lstLib = placedList(this, "lstLib", QRect(3300, 1110, 3600, 2820));
-    for (QListWidget *list : {lstTypEnr, lstLib})
-        frame::ShowWholeRows(list);
-    const int captionLeft = 7080, valueLeft = 8400, captionWidth = 1290, valueWidth = 2400;
-    const auto pair = [&](const char *caption, const char *value, int top, QLabel *&c, QLabel *&v) {
-        c = placedLabel(this, caption, QRect(captionLeft, top, captionWidth, 300),
-                        Qt::AlignRight | Qt::AlignVCenter);
-        v = placedLabel(this, value, QRect(valueLeft, top, valueWidth, 300));
-    };
-    pair("lblTPays", "lblPays", 1110, lblTPays, lblPays);
-    pair("lblTTer", "lblTer", 1440, lblTTer, lblTer);
-    pair("lblTApp", "lblApp", 1770, lblTApp, lblApp);
-    pair("lblTCru", "lblCru", 2100, lblTCru, lblCru);
-    pair("lblTSol", "lblSolde", 2430, lblTSol, lblSolde);
+    const DetailColumns details{
+        .captionLeft = 7080, .captionWidth = 1290, .valueLeft = 8400, .valueWidth = 2400};
+    const int wineTop = placeEntryPlace(details, 1110, 330);
+    placeDetail(details, "lblTCru", "lblCru", wineTop, lblTCru, lblCru);
+    placeDetail(details, "lblTSol", "lblSolde", wineTop + 330, lblTSol, lblSolde);
     lblMess = placedLabel(this, "lblMess", QRect(7080, 2820, 3720, 660), Qt::AlignCenter);
     lblMess->setWordWrap(true);
     lblMess->setStyleSheet(QStringLiteral("color: red"));
@@ -165,28 +155,16 @@ void Fmirl32::buildControls()
     imgChkAll->setObjectName(QStringLiteral("imgChkAll"));
     imgChkAll->setGeometry(core::pxRect(2880, 4020, 300, 300));
     btnPurge = placedButton(this, "btnPurge", QRect(3300, 3990, 2100, 450));
-    btnValider = placedButton(this, "btnValider", QRect(7080, 3990, 1740, 450));
-    btnFermer = placedButton(this, "btnFermer", QRect(9060, 3990, 1740, 450));
-    lblFormName = placedLabel(this, "lblFormName", QRect(30, 4470, 1500, 270));
-    btnValider->setDefault(true);
+    placeValidateAndClose(7080, 9060, 3990);
 }
 
 void Fmirl32::setTexts()
 {
-    setWindowTitle(core::AppTitle + QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'   ") +
-                   db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
-    lblTitre->setText(text("Fmirl321628tit"));
-    lblTypEnr->setText(text("Fmirl320140lab") + QStringLiteral(" :"));
-    lblLib->setText(text("Fmirl320142lab") + QStringLiteral(" :"));
+    setSharedTexts({"Fmirl321628tit", "Fmirl320140lab", "Fmirl320142lab"});
     lblChkAll->setText(text("Fmirl323114lab") + QStringLiteral(" :"));
-    lblTPays->setText(refKindName(RefKind::Country) + QStringLiteral(" :"));
-    lblTApp->setText(refKindName(RefKind::Appellation) + QStringLiteral(" :"));
-    lblTTer->setText(refKindName(RefKind::Region) + QStringLiteral(" :"));
     lblTCru->setText(refKindName(RefKind::Wine) + QStringLiteral(" :"));
     lblTSol->setText(text("Fmirl320074lab") + QStringLiteral(" :"));
     lblMess->setText(text("Fmirl320144lab"));
-    btnValider->setText(shared("MMirl20150btn"));
-    btnFermer->setText(shared("MMirl20090btn"));
     btnPurge->setText(text("Fmirl323200btn"));
 }
 

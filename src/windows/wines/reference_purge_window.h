@@ -6,46 +6,25 @@
 // relations would take along with it.
 
 #include "data/db/reference_usage.h"
-
-#include <QDialog>
+#include "windows/wines/reference_window_parts.h"
 
 class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-
-namespace frame {
-class Frame;
-}
 
 namespace wines {
 
-class Fmirl32 : public QDialog
+class Fmirl32 : public ReferenceListsWindow
 {
     Q_OBJECT
 public:
     explicit Fmirl32(QWidget *parent = nullptr);
     ~Fmirl32() override;
 
-    QLabel *lblTitre = nullptr;
-    QLabel *lblTypEnr = nullptr;
-    QListWidget *lstTypEnr = nullptr;
-    QLabel *lblLib = nullptr;
-    // The entries; each row holds its entry's id as data.
-    QListWidget *lstLib = nullptr;
-    QLabel *lblTPays = nullptr, *lblPays = nullptr;
-    QLabel *lblTTer = nullptr, *lblTer = nullptr;
-    QLabel *lblTApp = nullptr, *lblApp = nullptr;
     QLabel *lblTCru = nullptr, *lblCru = nullptr;
     QLabel *lblTSol = nullptr, *lblSolde = nullptr;
     QLabel *lblMess = nullptr;
     QLabel *lblChkAll = nullptr;
     QCheckBox *imgChkAll = nullptr;
-    QPushButton *btnValider = nullptr;
     QPushButton *btnPurge = nullptr;
-    QPushButton *btnFermer = nullptr;
-    QLabel *lblFormName = nullptr;
-    frame::Frame *frame = nullptr;
 
     void lstTypEnr_Click();
     void lstLib_Click();
