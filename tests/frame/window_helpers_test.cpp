@@ -115,6 +115,31 @@ private Q_SLOTS:
         QCOMPARE(formName->font().pointSize(), designed.pointSize());
     }
 
+    // The controls of a window opened over the main window keep their fonts when the main
+    // window activates: each window sets its own.
+    void fontsOfTheWindowOnly()
+    {
+        core::SkipFormFonts = false;
+        std::unique_ptr<QDialog> main(fontBoard(QStringLiteral("Fmirl1")));
+        QDialog *over = fontBoard(QStringLiteral("Fmirl3"));
+        over->setParent(main.get(), Qt::Dialog);
+        auto *overButton = over->findChild<QPushButton *>(QStringLiteral("btnOK"));
+        auto *overLabel = over->findChild<QLabel *>(QStringLiteral("lblTitre"));
+        const QFont button = overButton->font();
+        const QFont label = overLabel->font();
+        frame::SetFormFonts(main.get());
+        QCOMPARE(main->findChild<QLabel *>(QStringLiteral("lblTitre"), Qt::FindDirectChildrenOnly)
+                     ->font()
+                     .family(),
+                 frame::kButtonFontName);
+        QCOMPARE(overButton->font(), button);
+        QCOMPARE(overLabel->font(), label);
+        // Its own activation gives its buttons the font.
+        frame::SetFormFonts(over);
+        QCOMPARE(overButton->font().family(), frame::kButtonFontName);
+        QCOMPARE(overLabel->font(), label);
+    }
+
     // A long caption on a button placed at a fixed size is made smaller to show whole; the
     // same caption on a button of a layout row with room to spare keeps the full size.
     void captionsFitTheirRoom()

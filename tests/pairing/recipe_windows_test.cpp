@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -82,6 +83,13 @@ void clickKey(QWidget *w, pairing::msEditor2 *editor, const char *key)
     QAction *a = editor->button(QLatin1String(key));
     QVERIFY2(a && a->isVisible() && a->isEnabled(), key);
     click(w, editor->tlbar->widgetForAction(a));
+}
+
+// Clicks into the text box and selects all its text, as Ctrl+A does.
+void selectAllOf(QWidget *w, QTextEdit *box)
+{
+    click(w, box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
 }
 
 QString pictureFile()
@@ -454,8 +462,7 @@ private Q_SLOTS:
         showWindow(&w);
         pairing::msEditor2 *e = w.msEditor21;
         QTextEdit *box = e->msEdit;
-        click(&w, box);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        selectAllOf(&w, box);
         QStringList unscalable;
         mirltest::whenShown(QStringLiteral("Dial1"), [&unscalable](QWidget *d) {
             auto *fonts = qobject_cast<QFontDialog *>(d);
@@ -497,6 +504,66 @@ private Q_SLOTS:
         clickKey(&w, e, "Font");
         QCOMPARE(shown, QColor(0, 128, 0));
         QCOMPARE(pairing::writeRtf(*box->document()), before);
+    }
+
+    // The font dialog shows the font that stands in for one not installed, with its styles;
+    // what the user leaves as the dialog shows it keeps the selection's family, bold and
+    // italic, and a style chosen there is applied.
+    void theFontDialogKeepsWhatTheUserLeft_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("style"); // chosen in the dialog; empty: left as shown
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("bold, left") << "{\\rtf1 {\\b Sauce}}"
+                                    << "" << true << false;
+        QTest::newRow("italic, left") << "{\\rtf1 {\\i Sauce}}"
+                                      << "" << false << true;
+        QTest::newRow("bold italic, left") << "{\\rtf1 {\\b\\i Sauce}}"
+                                           << "" << true << true;
+        QTest::newRow("bold, made plain") << "{\\rtf1 {\\b Sauce}}"
+                                          << "Book" << false << false;
+        QTest::newRow("plain, made bold") << "{\\rtf1 Sauce}"
+                                          << "Bold" << true << false;
+    }
+    void theFontDialogKeepsWhatTheUserLeft()
+    {
+        QFETCH(QString, recipe);
+        QFETCH(QString, style);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        chooseDish(recipe);
+        pairing::FAMV07 w;
+        showWindow(&w);
+        QTextEdit *box = w.msEditor21->msEdit;
+        selectAllOf(&w, box);
+        QString family;
+        mirltest::whenShown(QStringLiteral("Dial1"), [&](QWidget *d) {
+            const QList<QListView *> lists = d->findChildren<QListView *>();
+            QVERIFY(lists.size() >= 2);
+            family = lists.at(0)->currentIndex().data().toString();
+            if (!style.isEmpty()) {
+                QListView *styles = lists.at(1);
+                const QModelIndexList found = styles->model()->match(
+                    styles->model()->index(0, 0), Qt::DisplayRole, style, 1, Qt::MatchExactly);
+                QVERIFY2(!found.isEmpty(), qPrintable(style));
+                styles->scrollTo(found.first());
+                QTest::mouseClick(styles->viewport(), Qt::LeftButton, {},
+                                  styles->visualRect(found.first()).center());
+            }
+            auto *buttons = d->findChild<QDialogButtonBox *>();
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        clickKey(&w, w.msEditor21, "Font");
+        for (int at = 1; at <= 5; ++at) {
+            QTextCursor c(box->document());
+            c.setPosition(at);
+            QCOMPARE(c.charFormat().fontWeight() >= QFont::DemiBold, bold);
+            QCOMPARE(c.charFormat().fontItalic(), italic);
+            QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Tahoma"));
+        }
+        // The dialog showed the family that the text is drawn in.
+        QCOMPARE(family, QFontInfo(QFont(QStringLiteral("Tahoma"))).family());
     }
 
     // The background colour changes the whole box and is stored for every editor opened

@@ -3,6 +3,7 @@
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
 
+#include "support/pdf_reader.h"
 #include "support/program_folder.h"
 
 #include "data/db/connection.h"
@@ -118,14 +119,42 @@ bool dropAt(QWidget *plan, const DraggedCell &from, const QPoint &point)
     return over.isAccepted();
 }
 
-QString printCouponsToPdf(bool failing)
+QString printCouponsToPdf(bool failing, qint16 orientation)
 {
     const QString pdf = mirltest::programFolder() +
                         (failing ? QStringLiteral("no/coupons.pdf") : QStringLiteral("coupons.pdf"));
     frame::Printer::current().setOutputFile(pdf);
-    frame::Printer::current().setOrientation(1);
+    frame::Printer::current().setOrientation(orientation);
     frame::Printer::current().setPaperSize(9);
     return pdf;
+}
+
+bool uprightPdf(const QString &pdf)
+{
+    const mirltest::PdfContent content = mirltest::readPdf(pdf);
+    for (const QSizeF &sheet : content.pages) {
+        if (sheet.width() >= sheet.height()) return false;
+    }
+    return !content.pages.isEmpty();
+}
+
+QList<double> pdfCouponSpacing(const QString &pdf, int page)
+{
+    const mirltest::PdfContent content = mirltest::readPdf(pdf);
+    double tallest = 0;
+    for (const mirltest::PdfWord &w : content.words) {
+        if (w.page == page) tallest = qMax(tallest, w.box.height());
+    }
+    QList<double> tops;
+    for (const mirltest::PdfWord &w : content.words) {
+        const double top = std::round(w.box.top());
+        if (w.page == page && w.box.height() > tallest - 1 && !tops.contains(top)) tops.append(top);
+    }
+    std::sort(tops.begin(), tops.end());
+    QList<double> spacing;
+    for (const double top : std::as_const(tops))
+        spacing.append(top - tops.first());
+    return spacing;
 }
 
 QList<frame::Printer::Item> printedTexts(const QList<frame::Printer::Item> &page, const QString &text)

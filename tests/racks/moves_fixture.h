@@ -47,8 +47,12 @@ void pressAt(QWidget *plan, const QPoint &point);
 bool dropAt(QWidget *plan, const racks::DraggedCell &from, const QPoint &point);
 
 // The coupons go into coupons.pdf of the test's folder, or, for a printer that fails, into
-// a folder that does not exist; the path.
-QString printCouponsToPdf(bool failing = false);
+// a folder that does not exist, on a printer left in that orientation; the path.
+QString printCouponsToPdf(bool failing = false, qint16 orientation = 1);
+// Whether every page of the PDF file is upright, and where its reader finds the coupons of
+// a page begin: the tops of its wine lines (its tallest words), whole twips below the first.
+bool uprightPdf(const QString &pdf);
+QList<double> pdfCouponSpacing(const QString &pdf, int page);
 // The texts of a printed page that read `text` once trimmed.
 QList<frame::Printer::Item> printedTexts(const QList<frame::Printer::Item> &page, const QString &text);
 // The cutting lines of a printed page: lines across at 5655 and 11310 twips.

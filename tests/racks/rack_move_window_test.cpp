@@ -116,8 +116,12 @@ private Q_SLOTS:
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.center().y()));
             QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
             QVERIFY(w->lblNum->isVisible());
+            // The plans stay where they are while the code comes and goes.
+            const QRect left = planPlace(w->pcbG), right = planPlace(w->pcbD);
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.center().x(), r.top() - 45));
             QVERIFY(!w->lblNum->isVisible());
+            QCOMPARE(planPlace(w->pcbG), left);
+            QCOMPARE(planPlace(w->pcbD), right);
             QTest::mouseMove(w->pcbD, at(w->pcbD, 1, 1));
             QVERIFY(!w->lblNum->isVisible());
             QTest::mouseMove(w->pcbG, w->pcbG->toWidget(r.left() + 30, r.bottom() - 30));
@@ -174,13 +178,21 @@ private Q_SLOTS:
         QCOMPARE(cellRows(), left + QStringList({"2 3 B, 1", "3 5 A, 1", "3 5 A, 2"}));
     }
 
+    void theNetMovesArePrintedAsCoupons_data()
+    {
+        QTest::addColumn<qint16>("orientation");
+        QTest::newRow("upright printer") << qint16(1);
+        // An earlier print (the stock list, the inventory) left the printer turned.
+        QTest::newRow("printer left in landscape") << qint16(2);
+    }
     void theNetMovesArePrintedAsCoupons()
     {
+        QFETCH(qint16, orientation);
         layRack(cellar::kCave, 1);
         layRack(cellar::kArmoire, 1);
         core::CouponOn = true;
         core::DateOrder = QStringLiteral("U");
-        printCouponsToPdf();
+        const QString pdf = printCouponsToPdf(false, orientation);
         mirltest::answerMessage(QStringLiteral("btnYes"));
         openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
             // Cave's A, 1 goes to C, 2 of Armoire and on to D, 1; A, 3 goes to B, 2 of Cave;
@@ -196,6 +208,11 @@ private Q_SLOTS:
         });
         const auto pages = frame::Printer::current().pages();
         QCOMPARE(pages.size(), 1);
+        // The printer keeps the orientation it was left in; the sheets were upright, on which
+        // the coupons are measured.
+        frame::Printer &printer = frame::Printer::current();
+        QCOMPARE(printer.Orientation(), orientation);
+        printer.setOrientation(1);
         QCOMPARE(cuttingLines(pages.at(0)), 2);
         const QList<frame::Printer::Item> &page = pages.at(0);
         // The coupons start a top margin below the page's top and its two cutting lines; the
@@ -203,7 +220,9 @@ private Q_SLOTS:
         const double top = frame::PrnTop;
         QCOMPARE(couponTops(page), (QList<double>{top, 5655 + top, 11310 + top}));
         QCOMPARE(lastBoxHeight(page), couponBoxHeight());
-        QVERIFY(lowestRule(page) < frame::Printer::current().Height());
+        QVERIFY(lowestRule(page) < printer.Height());
+        QVERIFY(uprightPdf(pdf));
+        QCOMPARE(pdfCouponSpacing(pdf, 0), (QList<double>{0, 5655, 11310}));
         // The rack and cell left struck through, then the rack and cell reached and the
         // day's date, month first.
         const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));

@@ -16,6 +16,7 @@
 #include "data/db/connection.h"
 #include "data/db/large_values.h"
 #include "data/db/racks.h"
+#include "data/racks/rack_models.h"
 #include "data/racks/rack_moves.h"
 #include "data/stock/entry_state.h"
 #include "ui/printing/printer_setup.h"
@@ -112,6 +113,25 @@ private Q_SLOTS:
         const RngMove move{"Cave", "A", "1", "Cave", "B", "3", cellar::kPalmer2015};
         QCOMPARE(RngMoves, QVector<RngMove>{move});
         QVERIFY(!QFile::exists(db::rngTmpPath()));
+    }
+
+    // The compartment's code comes and goes beside the heading; the plan stays where it is,
+    // so that the cell under the pointer stays the one it was.
+    void thePlanStaysWhileTheCompartmentCodeComesAndGoes()
+    {
+        layRack(cellar::kCave, 4);
+        openPlan(QStringLiteral("FmirlZ11"), [&](FmirlZ1 *w) {
+            QVERIFY(!w->lblNum->isVisible());
+            const QRect before = planPlace(w->pcbRng);
+            const QRect r = CompartmentRect(Compartments()[6], 4);
+            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(r.center().x(), r.center().y()));
+            QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
+            QVERIFY(w->lblNum->isVisible());
+            QCOMPARE(planPlace(w->pcbRng), before);
+            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(r.center().x(), r.top() - 45));
+            QVERIFY(!w->lblNum->isVisible());
+            QCOMPARE(planPlace(w->pcbRng), before);
+        });
     }
 
     void dropsWhereNoBottleCanGoChangeNothing_data()

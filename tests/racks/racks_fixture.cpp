@@ -70,4 +70,10 @@ void pickCell(racks::RackPlanView *plan, int row, int cell, Qt::MouseButton butt
     QTest::mouseClick(plan, button, {}, cellPoint(plan, row, cell));
 }
 
+QRect planPlace(const racks::RackPlanView *plan)
+{
+    QCoreApplication::processEvents();
+    return {plan->mapTo(plan->window(), QPoint()), plan->size()};
+}
+
 } // namespace rackstest

@@ -2,6 +2,7 @@
 // The cellar opened for the rack windows, as Martin Jean, the current owner.
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -27,5 +28,7 @@ void chooseItem(QComboBox *box, const QString &text);
 QPoint cellPoint(const racks::RackPlanView *plan, int row, int cell);
 QString cellColour(const racks::RackPlanView *plan, int row, int cell);
 void pickCell(racks::RackPlanView *plan, int row, int cell, Qt::MouseButton button = Qt::LeftButton);
+// Where the plan stands in its window, once the window has laid itself out again.
+QRect planPlace(const racks::RackPlanView *plan);
 
 } // namespace rackstest

@@ -163,19 +163,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint16>("model");
         QTest::addColumn<QString>("window");
-        QTest::newRow("plain grid") << qint16(1) << "FmirlZ3";
-        QTest::newRow("fixed model") << qint16(4) << "FmirlZ31";
+        QTest::addColumn<qint16>("orientation");
+        QTest::newRow("plain grid") << qint16(1) << "FmirlZ3" << qint16(1);
+        QTest::newRow("fixed model") << qint16(4) << "FmirlZ31" << qint16(1);
+        // An earlier print (the stock list, the inventory) left the printer turned.
+        QTest::newRow("printer left in landscape") << qint16(1) << "FmirlZ3" << qint16(2);
     }
     void theStoredBottlesCouponsArePrinted()
     {
         QFETCH(qint16, model);
         QFETCH(QString, window);
+        QFETCH(qint16, orientation);
         layRack(cellar::kArmoire, model);
         // Palmer 2018 bought again: 4 bottles without a cell.
         db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = 5 WHERE Sol_Id = ?"), {cellar::kPalmer2018});
         cellar::reopenTables();
         core::CouponOn = true;
-        const QString pdf = printCouponsToPdf();
+        const QString pdf = printCouponsToPdf(false, orientation);
         mirltest::answerMessage(QStringLiteral("btnYes"));
         storeIn(QStringLiteral("Armoire"), window, [](FmirlZ3 *w) {
             for (const auto &[row, cell] : {std::pair{2, 2}, {0, 0}, {1, 1}, {2, 0}})
@@ -189,6 +193,11 @@ private Q_SLOTS:
 
         const auto pages = frame::Printer::current().pages();
         QCOMPARE(pages.size(), 2);
+        // The printer keeps the orientation it was left in; the sheets were upright, on which
+        // the coupons are measured.
+        frame::Printer &printer = frame::Printer::current();
+        QCOMPARE(printer.Orientation(), orientation);
+        printer.setOrientation(1);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QCOMPARE(cuttingLines(pages.at(0)), 2);
         QCOMPARE(cuttingLines(pages.at(1)), 0);
@@ -198,7 +207,10 @@ private Q_SLOTS:
         QCOMPARE(couponTops(pages.at(0)), (QList<double>{top, 5655 + top, 11310 + top}));
         QCOMPARE(couponTops(pages.at(1)), QList<double>{top});
         QCOMPARE(lastBoxHeight(pages.at(0)), couponBoxHeight());
-        QVERIFY(lowestRule(pages.at(0)) < frame::Printer::current().Height());
+        QVERIFY(lowestRule(pages.at(0)) < printer.Height());
+        QVERIFY(uprightPdf(pdf));
+        QCOMPARE(pdfCouponSpacing(pdf, 0), (QList<double>{0, 5655, 11310}));
+        QCOMPARE(pdfCouponSpacing(pdf, 1), QList<double>{0});
         const double size = fittedSize(core::ResString(QStringLiteral("FmirlZ30486tip")));
         for (int page = 0; page < 2; ++page) {
             const QList<frame::Printer::Item> wine =

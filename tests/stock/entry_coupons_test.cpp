@@ -1,6 +1,7 @@
 // The coupons of an entry: three to a page, cutting lines between them, the wine, the
 // rack, the cell and the purchase date on each.
 
+#include "support/pdf_reader.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
@@ -101,8 +102,17 @@ private Q_SLOTS:
         QCOMPARE(couponWineLine(w), line);
     }
 
+    void sevenBottlesOnThreePages_data()
+    {
+        QTest::addColumn<qint16>("orientation");
+        QTest::newRow("upright printer") << qint16(1);
+        // An earlier print (the stock list, the inventory) left the printer turned.
+        QTest::newRow("printer left in landscape") << qint16(2);
+    }
     void sevenBottlesOnThreePages()
     {
+        QFETCH(qint16, orientation);
+        Printer::current().setOrientation(orientation);
         CouponWine w;
         w.title = QStringLiteral("Château");
         w.article = QStringLiteral("  ");
@@ -161,6 +171,20 @@ private Q_SLOTS:
         }
         std::sort(rules.begin(), rules.end());
         QCOMPARE(rules.last(), rules.first() + height / 2);
+
+        // The PDF: three upright pages, the three wine lines of the first where they were
+        // placed, the third on the sheet; the printer keeps its orientation.
+        const mirltest::PdfContent pdf =
+            mirltest::readPdf(mirltest::programFolder() + QStringLiteral("coupons.pdf"));
+        QCOMPARE(pdf.pages.size(), 3);
+        for (const QSizeF &sheet : pdf.pages)
+            QVERIFY(sheet.width() < sheet.height());
+        const QList<mirltest::PdfWord> names = pdf.find(0, QStringLiteral("Palmer"));
+        QCOMPARE(names.size(), 3);
+        for (int k = 1; k < 3; ++k)
+            QVERIFY(qAbs(names.at(k).box.top() - names.at(0).box.top() - (top + height) * k) < 1);
+        QVERIFY(names.at(2).box.bottom() < pdf.pages.at(0).height());
+        QCOMPARE(p.Orientation(), orientation);
     }
 };
 MIRL_TEST_CLASS(TestEntryCoupons)

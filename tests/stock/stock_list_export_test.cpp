@@ -437,6 +437,13 @@ private Q_SLOTS:
         QTest::newRow("replacement agreed") << "1" << QStringList{"stock"} << "stock.CSV"
                                             << "btnYes"
                                             << "stock.CSV" << 1;
+        // The options window shows CSV chosen for any other code: the export writes CSV.
+        QTest::newRow("no format chosen exports csv") << "0" << QStringList{"stock"} << ""
+                                                      << ""
+                                                      << "stock.CSV" << 1;
+        QTest::newRow("empty setting exports csv") << " " << QStringList{"stock"} << ""
+                                                   << ""
+                                                   << "stock.CSV" << 1;
         QTest::newRow("cancelled") << "1" << QStringList{""} << ""
                                    << ""
                                    << "" << 1;

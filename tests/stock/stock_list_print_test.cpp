@@ -3,6 +3,7 @@
 // page breaks), read back from the PDF printer; a printer error leaves the program running.
 
 #include "exit_driver.h"
+#include "support/pdf_reader.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -28,6 +29,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using frame::Printer;
 using stock::BteAvert;
@@ -242,6 +245,65 @@ private Q_SLOTS:
         const double priceLeft = xs.at(xs.size() - 2);
         QCOMPARE(five->rect.right() + 60, priceLeft);
         QVERIFY(xs.last() <= pageRight);
+    }
+
+    // The column titles of the grey band, in every language and either orientation: none
+    // runs into its neighbour, as the PDF's reader finds them.
+    void headingsKeepToTheirColumns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("portrait");
+        for (const char *language :
+             {"French", "English", "German", "Dutch", "Italian", "Spanish", "Portuguese", "Catalan"}) {
+            QTest::addRow("%s, landscape", language) << QString::fromLatin1(language) << false;
+            QTest::addRow("%s, portrait", language) << QString::fromLatin1(language) << true;
+        }
+    }
+    void headingsKeepToTheirColumns()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, portrait);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        report();
+        stock::StockListPrint print = standardPrint();
+        openPrintWindow(
+            [portrait](BteAvert &w) {
+                if (portrait) click(w.lblOptPor);
+                click(w.btnContinuer);
+            },
+            print);
+        const Items page = Printer::current().pages().value(0);
+        const Printer::Item *first = textItem(page, shared("MMirl21992tit"));
+        QVERIFY(first);
+        // The band's titles, left to right, each inside the page.
+        Items band;
+        for (const Printer::Item &i : page) {
+            if (i.kind == Printer::Item::Text && i.rect.top() == first->rect.top() &&
+                !i.text.trimmed().isEmpty())
+                band.append(i);
+        }
+        std::sort(band.begin(), band.end(), [](const Printer::Item &a, const Printer::Item &b) {
+            return a.rect.left() < b.rect.left();
+        });
+        QCOMPARE(band.size(), 11);
+        for (qsizetype k = 1; k < band.size(); ++k)
+            QVERIFY2(band.at(k - 1).rect.right() <= band.at(k).rect.left(),
+                     qPrintable(band.at(k - 1).text + u'|' + band.at(k).text));
+        QVERIFY(band.last().rect.right() <= Printer::current().ScaleWidth());
+
+        // The PDF: the words of the band's line stand apart, left to right.
+        const mirltest::PdfContent pdf = mirltest::readPdf(pdfPath());
+        QList<QRectF> words;
+        for (const mirltest::PdfWord &w : pdf.words) {
+            if (w.page == 0 && qAbs(w.box.center().y() - first->rect.center().y()) < first->rect.height() / 2)
+                words.append(w.box);
+        }
+        std::sort(words.begin(), words.end(),
+                  [](const QRectF &a, const QRectF &b) { return a.left() < b.left(); });
+        QVERIFY(words.size() >= band.size());
+        for (qsizetype k = 1; k < words.size(); ++k)
+            QVERIFY(words.at(k - 1).right() <= words.at(k).left() + 1);
     }
 
     void titleLineNamesTheOrder_data()

@@ -84,6 +84,14 @@ QPoint rowPoint(const stock::Fmirl5 &w, int row)
     return w.lvwEtat->visualRect(w.lvwEtat->model()->index(row, 0)).center();
 }
 
+// The row of a stock line in the list, -1 when the list does not show it.
+int rowOfLine(const stock::Fmirl5 &w, qint32 stockLine)
+{
+    for (int r = 0; r < w.lvwEtat->model()->rowCount(); ++r)
+        if (w.model()->line(r) && w.model()->line(r)->Sol_Id == stockLine) return r;
+    return -1;
+}
+
 // Right-clicks the row and chooses the entry of its pop-up, when it shows and the entry is
 // enabled there; says whether it was chosen.
 bool choose(stock::Fmirl5 &w, int row, const QString &entry)
@@ -100,6 +108,20 @@ bool choose(stock::Fmirl5 &w, int row, const QString &entry)
     });
     QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, row));
     return chosen;
+}
+
+// Once the pop-up that is about to open shows, keeps the name of its default entry, closes
+// it and chooses the entry.
+void chooseOnceShown(QObject *context, const QString &entry, QString &shownDefault)
+{
+    QTimer::singleShot(0, context, [entry, &shownDefault] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shownDefault = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
+        QAction *chosen = menu->findChild<QAction *>(entry);
+        menu->close();
+        if (chosen) chosen->trigger();
+    });
 }
 
 } // namespace
@@ -474,20 +496,48 @@ private Q_SLOTS:
         stock::Fmirl5 w;
         showWindow(&w);
         QString shownDefault;
-        QTimer::singleShot(0, this, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu) return;
-            shownDefault = menu->defaultAction() ? menu->defaultAction()->objectName() : QString();
-            QAction *chosen = menu->findChild<QAction *>(entry);
-            menu->close();
-            if (chosen) chosen->trigger();
-        });
+        chooseOnceShown(this, entry, shownDefault);
         QTest::mousePress(w.lvwEtat->viewport(), Qt::RightButton, {}, rowPoint(w, row));
         QCOMPARE(shownDefault, byDefault);
         // Not while the pop-up is open: the window opens a moment after.
         QVERIFY(opened_.isEmpty());
         QTRY_COMPARE(opened_, QStringList{opened});
         QCOMPARE(core::PickSol, 0);
+    }
+
+    // From the keyboard: the arrows reach a row, the menu key or Shift+F10 opens its pop-up,
+    // whose entry opens its window; Enter opens the wine's card as a click does, and the
+    // list stays open.
+    void keysOpenTheCurrentRowsPopupAndCard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier) << "FmirlN 3";
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << "FmirlN 3";
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "Fmirl41 3";
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "Fmirl41 3";
+    }
+    void keysOpenTheCurrentRowsPopupAndCard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, opened);
+        stock::EtatMode = QStringLiteral("0");
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::Fmirl5 w;
+        showWindow(&w);
+        w.lvwEtat->setFocus();
+        w.lvwEtat->setCurrentIndex(w.lvwEtat->model()->index(0, 0));
+        QTest::keyClick(w.lvwEtat, Qt::Key_Down);
+        QTest::keyClick(w.lvwEtat, Qt::Key_Down);
+        QCOMPARE(w.lvwEtat->currentIndex().row(), 2);
+        QString shownDefault;
+        chooseOnceShown(this, QStringLiteral("MPEti"), shownDefault);
+        QTest::keyClick(w.lvwEtat, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shownDefault, opened.startsWith(u"FmirlN") ? QStringLiteral("MPSor") : QString());
+        QTRY_COMPARE(opened_, QStringList{opened});
+        QVERIFY(w.isVisible());
     }
 
     // Each row action opens its window on the row's line (the supplier of the line, its
@@ -597,7 +647,111 @@ private Q_SLOTS:
         QCOMPARE(opened_, QStringList{"FmirlZ1 Armoire B, 1"});
     }
 
+    // An entry that a row without it hid is offered again on the next row that has it: a
+    // line without cells or tasting sheet, then one with both.
+    void anEntryHiddenOnOneRowIsBackOnTheNext_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the rack plan") << "MPMir"
+                                       << "FmirlZ11 Casier";
+        QTest::newRow("the tasting sheet") << "MPDeg"
+                                           << "Fmirl42 {sheet}";
+        QTest::newRow("another storage place") << "MPChRng"
+                                               << "FmirlF {line} kind 12";
+    }
+    void anEntryHiddenOnOneRowIsBackOnTheNext()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, opened);
+        ownerIs(cellar::kDupont);
+        core::PlanOn = true;
+        record("Fmirl42");
+        for (const char *name : {"FmirlZ1", "FmirlZ11"})
+            mainwin::replaceWindow(QLatin1String(name), [this, name = QString::fromLatin1(name)] {
+                opened_ << name + u' ' + db::Rng.Nom.trimmed();
+            });
+        mainwin::replaceWindow(QStringLiteral("FmirlF"), [this] {
+            opened_ << QStringLiteral("FmirlF %1 kind %2").arg(core::PickSol).arg(stock::OptionIndex);
+        });
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        const int bare = rowOfLine(w, cellar::kDupontPalmer2020),
+                  stored = rowOfLine(w, cellar::kDupontLatour2018);
+        QVERIFY(bare >= 0 && stored >= 0);
+        QVERIFY(!choose(w, bare, entry));
+        QVERIFY(choose(w, stored, entry));
+        opened.replace(QStringLiteral("{line}"), QString::number(cellar::kDupontLatour2018))
+            .replace(QStringLiteral("{sheet}"),
+                     cell(QStringLiteral("SELECT Deg_Id FROM Deg WHERE Cli_Id = ?"), {cellar::kDupont})
+                         .toString());
+        QTRY_COMPARE(opened_, QStringList{opened});
+    }
+
+    // A new sale price given from the pop-up is in the list when the list is back: the
+    // report runs again in its order.
+    void theListShowsThePriceSavedFromItsPopup()
+    {
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        int price = 0;
+        while (price < w.lvwEtat->model()->columnCount() &&
+               w.lvwEtat->model()->headerData(price, Qt::Horizontal).toString() != u"Unit price")
+            ++price;
+        QCOMPARE(cell(w, rowOfLine(w, cellar::kPalmer2015), price), QStringLiteral("60.00"));
+        bool saved = false;
+        mirltest::whenShown(QStringLiteral("FmirlB1"), [&](QWidget *prices) {
+            typeInto(prices, prices->findChild<QWidget *>(QStringLiteral("txtNPUA")), QStringLiteral("50"));
+            typeInto(prices, prices->findChild<QWidget *>(QStringLiteral("txtNPUV")), QStringLiteral("75"));
+            mirltest::clickButton(prices, QStringLiteral("btnEnregistrer"));
+            saved = true;
+        });
+        QVERIFY(choose(w, rowOfLine(w, cellar::kPalmer2015), QStringLiteral("MPPrix")));
+        QTRY_VERIFY(saved);
+        backTo(&w);
+        QTRY_COMPARE(cell(w, rowOfLine(w, cellar::kPalmer2015), price), QStringLiteral("75.00"));
+        QVERIFY(!stock::EtatRefresh);
+    }
+
     // A change of the window's width lays the columns out again, to the new width.
+    // At its default size, and taller, the list shows whole rows under its headings: its
+    // bottom edge cuts none of the lines that run on below it.
+    void theListShowsWholeRows_data()
+    {
+        QTest::addColumn<int>("taller");
+        QTest::newRow("default size") << 0;
+        QTest::newRow("taller by a part of a row") << 7;
+        QTest::newRow("taller by two rows and a part") << 47;
+    }
+    void theListShowsWholeRows()
+    {
+        QFETCH(int, taller);
+        // Thirty lines of Palmer 2015.
+        for (int id = 100; id < 130; ++id) {
+            db::exec(QStringLiteral("CREATE TEMP TABLE copied AS SELECT * FROM Solde WHERE Sol_Id = ?"),
+                     {cellar::kPalmer2015});
+            db::exec(QStringLiteral("UPDATE copied SET Sol_Id = ?, Cnd_Id = ?"), {id, id});
+            db::exec(QStringLiteral("INSERT INTO Solde SELECT * FROM copied"));
+            db::exec(QStringLiteral("DROP TABLE copied"));
+        }
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        if (taller > 0) {
+            w.resize(w.width(), w.height() + taller);
+            QTest::qWait(50);
+        }
+        QVERIFY(w.lvwEtat->model()->rowCount() > 30);
+        const int row = w.lvwEtat->visualRect(w.lvwEtat->model()->index(0, 0)).height();
+        const int room = w.lvwEtat->viewport()->height();
+        QVERIFY(row > 0 && room >= row);
+        QCOMPARE(room % row, 0);
+        // The room left below it is less than a row.
+        QVERIFY(w.StatusBar1->geometry().top() - w.lvwEtat->geometry().bottom() <= row);
+    }
+
     void aChangeOfWidthLaysTheListOutAgain()
     {
         stock::EtatMode = QStringLiteral("0");

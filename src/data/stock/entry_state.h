@@ -32,7 +32,9 @@ extern QString VolText;
 extern db::SoldeRow SoldePick;
 // "1" once an entry or exit was written: the main window redraws at its next activation.
 extern QString MainRefresh;
-// True once an entry or exit was written: the stock list runs its report again.
+// True once a window wrote what the stock list shows (an entry, an exit, a change of wine, a
+// price, a storage place, rack cells): the stock list runs its order again when it is next
+// activated.
 inline bool EtatRefresh = false;
 
 // Rack cells: the bottles the picker is to place (9999 when it was cancelled), the cells

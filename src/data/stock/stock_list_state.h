@@ -32,8 +32,6 @@ inline qint32 PrintOrder = 0;
 extern std::array<QString, 9> SortKeys;
 // 0 the movement lists are not sorted by date, 1 by day, 2 by month.
 inline int DateSortMode = 0;
-// True: the list runs its order again when it is next activated (a window saved).
-inline bool EtatRerun = false;
 // True once a report filled the list: its rows may be acted on.
 inline bool ListBuilt = false;
 // The period of the list, kept while a window it opened may change the report's period.
@@ -70,7 +68,7 @@ inline void resetStockListState()
     EtatOrder = PrintOrder = 0;
     SortKeys = {};
     DateSortMode = 0;
-    EtatRerun = ListBuilt = false;
+    ListBuilt = false;
     SavedDateFrom = SavedDateTo = 0;
     TSrLibLang.clear();
     RecapCou.clear();

@@ -4,36 +4,40 @@
 
 #include <QGuiApplication>
 
+// X's declarations last: their macros would change what Qt's headers say.
+#include "ui/controls/x11_lamp.h"
+
 namespace frame {
 
 namespace {
 
 KeyboardLocks noted;
 
-// The state of a lamp of the X keyboard by its name ("Caps Lock"); false when unknown.
-bool x11Lamp(void *display, const char *name)
+} // namespace
+
+X11LampCalls systemX11LampCalls()
 {
-    using InternAtom = unsigned long(void *, const char *, int);
-    using GetNamedIndicator = int(void *, unsigned int, unsigned long, int *, int *, void *, int *);
     static core::LateLibrary x11(QStringLiteral("libX11.so.6"));
-    static InternAtom *const internAtom = x11.function<InternAtom>("XInternAtom");
-    static GetNamedIndicator *const indicator = x11.function<GetNamedIndicator>("XkbGetNamedIndicator");
-    // XkbUseCoreKbd; the atom must exist already (only_if_exists).
-    constexpr unsigned int coreKeyboard = 0x100;
-    const unsigned long atom = internAtom(display, name, 1);
-    int on = 0;
-    return atom != 0 && indicator(display, coreKeyboard, atom, nullptr, &on, nullptr, nullptr) && on;
+    return {LATE_CALL(x11, XInternAtom), LATE_CALL(x11, XkbGetNamedIndicator)};
 }
 
-} // namespace
+bool x11Lamp(Display *display, const char *name, const X11LampCalls &calls)
+{
+    // The atom must exist already: a server without that lamp has no atom of its name.
+    const Atom atom = calls.internAtom(display, name, True);
+    if (atom == None) return false;
+    Bool on = False;
+    return calls.namedIndicator(display, atom, nullptr, &on, nullptr, nullptr) && on;
+}
 
 KeyboardLocks keyboardLocks()
 {
 #if QT_CONFIG(xcb)
     if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-        if (void *display = x11->display()) {
+        if (Display *display = x11->display()) {
             try {
-                return {x11Lamp(display, "Caps Lock"), x11Lamp(display, "Num Lock")};
+                const X11LampCalls calls = systemX11LampCalls();
+                return {x11Lamp(display, "Caps Lock", calls), x11Lamp(display, "Num Lock", calls)};
             } catch (const std::exception &) {
                 // No X library to ask: the keys pressed tell.
             }

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QTreeView>
 #include <QWidget>
 
 #include <future>
@@ -89,7 +90,8 @@ void SetFormFonts(QWidget *window)
     QList<QPushButton *> captions;
     for (QWidget *c : controls) {
         const QString name = c->objectName();
-        if (c->isWindow() || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+        // A window opened over this one (a child dialog) sets its own fonts as it activates.
+        if (c->window() != window || name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
         if (!all && !qobject_cast<QAbstractButton *>(c)) continue;
         QFont f = c->font();
         f.setFamily(kButtonFontName);
@@ -144,9 +146,15 @@ namespace {
 
 // The height of one row of the list, from its first row or, while it has none, from the
 // style's height of a line of its font.
-int rowHeight(const QListWidget *list)
+int rowHeight(const QAbstractItemView *list)
 {
-    if (list->count() > 0) return list->sizeHintForRow(0);
+    const QAbstractItemModel *model = list->model();
+    if (model && model->rowCount(list->rootIndex()) > 0) {
+        // A tree's rows are as high as it lays them out.
+        const QModelIndex first = model->index(0, 0, list->rootIndex());
+        if (const int laid = list->visualRect(first).height(); laid > 0) return laid;
+        return list->sizeHintForRow(0);
+    }
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.features |= QStyleOptionViewItem::HasDisplay;
@@ -157,7 +165,7 @@ int rowHeight(const QListWidget *list)
 class WholeRows : public QObject
 {
 public:
-    explicit WholeRows(QListWidget *list) : QObject(list), list_(list)
+    explicit WholeRows(QAbstractItemView *list) : QObject(list), list_(list)
     {
         list->installEventFilter(this);
         list->horizontalScrollBar()->installEventFilter(this);
@@ -186,6 +194,9 @@ private:
         const int row = rowHeight(list_);
         int chrome = 2 * list_->frameWidth();
         if (list_->horizontalScrollBar()->isVisible()) chrome += list_->horizontalScrollBar()->height();
+        // The column headings of a tree stand above its rows.
+        if (const auto *tree = qobject_cast<const QTreeView *>(list_); tree && !tree->isHeaderHidden())
+            chrome += tree->header()->sizeHint().height();
         if (row <= 0 || placed_ < chrome + row) return;
         whole_ = chrome + (placed_ - chrome) / row * row;
         if (whole_ == list_->height()) return;
@@ -194,7 +205,7 @@ private:
         fitting_ = false;
     }
 
-    QListWidget *list_;
+    QAbstractItemView *list_;
     int placed_ = 0;
     int whole_ = -1;
     bool fitting_ = false;
@@ -258,7 +269,7 @@ private:
 
 } // namespace
 
-void ShowWholeRows(QListWidget *list)
+void ShowWholeRows(QAbstractItemView *list)
 {
     new WholeRows(list);
 }

@@ -5,8 +5,8 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QHeaderView;
-class QListWidget;
 class QWidget;
 
 namespace frame {
@@ -30,10 +30,10 @@ bool FormFontsSkipped();
 // lower case and the current owner's first name and name.
 QString StandardCaption();
 
-// The list shows whole rows, as the desktop's list boxes do: whenever it is placed or sized,
-// its height is cut down to the last row it shows whole, so that its bottom edge never cuts
-// an entry in two.
-void ShowWholeRows(QListWidget *list);
+// The list (or the rows of a tree under its headings) shows whole rows, as the desktop's list
+// boxes do: whenever it is placed or sized, its height is cut down to the last row it shows
+// whole, so that its bottom edge never cuts an entry in two.
+void ShowWholeRows(QAbstractItemView *list);
 
 // The headings of a list's columns end in "..." where their column is narrower than them, as
 // the desktop's list headings do, instead of losing their first or last letters; each says

@@ -6,6 +6,7 @@
 #include "ui/printing/printer_setup.h"
 
 #include <QDate>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -99,6 +100,12 @@ QString CouponDate()
 
 void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> &coupons, CouponPlaces places)
 {
+    // The cutting lines stand at fixed heights of an upright sheet: on a page turned by an
+    // earlier print (the stock list, the inventory) the third coupon would fall off it. The
+    // printer's orientation is given back once the coupons are printed.
+    const qint16 orientation = p.Orientation();
+    const auto restore = qScopeGuard([&p, orientation] { p.setOrientation(orientation); });
+    p.setOrientation(1);
     LoadPrinterMargins();
     if (p.Width() > p.Height()) {
         std::swap(PrnRight, PrnBottom);
@@ -163,7 +170,8 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
 
             for (const double at : {left, columns.place, columns.date, columns.last, right})
                 p.Line(at, y0, at, y0 + height / 2);
-            p.Line(left, p.CurrentY, right, p.CurrentY);
+            // The bottom rule closes the box where its column rules end.
+            p.Line(left, y0 + height / 2, right, y0 + height / 2);
         }
     } catch (...) {
         p.FontStrikethru = false;

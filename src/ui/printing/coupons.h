@@ -68,9 +68,9 @@ enum class CouponPlaces {
     Bands,
 };
 
-// Prints the coupons in their order as one document, within the page geometry of the
-// printer calibration (its margins exchanged on a landscape page). A printer that fails
-// drops the document and throws.
+// Prints the coupons in their order as one document on upright pages, within the page
+// geometry of the printer calibration (its margins exchanged on a sheet wider than high); the
+// printer keeps the orientation it had. A printer that fails drops the document and throws.
 void PrintCouponPages(Printer &printer, const CouponTexts &texts, const QList<Coupon> &coupons,
                       CouponPlaces places);
 

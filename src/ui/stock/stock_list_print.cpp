@@ -51,6 +51,10 @@ constexpr CaptionColumn kCaptionColumns[] = {
 // "A" and "B").
 constexpr qint32 kCaptionBase = 10560, kCaptionBaseDated = 11820;
 constexpr qint32 kClaBase = 1500, kEmplBase = 1050, kQteBase = 570, kPrixBase = 1000;
+// A text keeps this much of its column's width clear, so that it stays off the rules.
+constexpr qint32 kColumnGap = 30;
+// The smallest size a column title wider than its column is printed at.
+constexpr double kSmallestTitleSize = 6;
 
 bool modeIn(const char *modes)
 {
@@ -138,6 +142,8 @@ private:
     void heading();
     void titleLine();
     void centred(const QString &text, qint32 pos, qint32 width, bool endLine = false);
+    // The text shortened at its end until it fits the room in the current font.
+    QString cut(QString text, double room) const;
     void row(const db::EtatLine &line);
     QString cellText(Cell cell, const db::EtatLine &line) const;
     void grid();
@@ -317,13 +323,27 @@ void Job::titleLine()
 
 void Job::centred(const QString &text, qint32 pos, qint32 width, bool endLine)
 {
-    // A title wider than its column overflows to the left rather than off the page.
-    const double w = p_.TextWidth(text);
+    // A title wider than its column (a long translation, a narrow portrait page) takes a
+    // smaller size and then loses its end, rather than run into the next title.
+    const double size = p_.FontSize;
+    const double room = width - kColumnGap;
+    while (p_.FontSize > kSmallestTitleSize && p_.TextWidth(text) >= room)
+        p_.FontSize -= 1;
+    const QString shown = cut(text, room);
+    const double w = p_.TextWidth(shown);
     p_.CurrentX = qMin(pos + (width - w) / 2, pageRight_ - w);
     if (endLine)
-        p_.Print(text);
+        p_.Print(shown);
     else
-        p_.PrintOn(text);
+        p_.PrintOn(shown);
+    p_.FontSize = size;
+}
+
+QString Job::cut(QString text, double room) const
+{
+    while (!text.isEmpty() && p_.TextWidth(text) >= room)
+        text.chop(1);
+    return text;
 }
 
 QString printedWineName(const QString &title, const QString &article, const QString &wine)
@@ -372,10 +392,7 @@ void Job::row(const db::EtatLine &line)
         step(c->step);
         const qint32 w = l_.widths.at(k);
         QString text = cellText(c->cell, line);
-        if (c->cell != Cell::Vintage) {
-            while (!text.isEmpty() && p_.TextWidth(text) >= w - 30)
-                text.chop(1);
-        }
+        if (c->cell != Cell::Vintage) text = cut(text, w - kColumnGap);
         p_.CurrentX = x;
         p_.PrintOn(text);
         x += w;

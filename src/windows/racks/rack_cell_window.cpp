@@ -121,8 +121,7 @@ RackCellWindow::RackCellWindow(RackCellWindowKind kind, QWidget *parent)
     btnAnnuler = RackButton(this, "btnAnnuler");
     StyleHeading(lblTitre);
     StyleAddress(lblAdr);
-    StyleCompartment(lblNum);
-    lblNum->hide();
+    StyleCompartment(lblNum, kind_.fixedModel);
 
     frmLegende = new QGroupBox(this);
     frmLegende->setObjectName(QStringLiteral("frmLegende"));

@@ -110,8 +110,7 @@ FmirlZ2::FmirlZ2(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fix
     StyleHeading(lblTitre);
     StyleAddress(lblAdrG);
     StyleAddress(lblAdrD);
-    StyleCompartment(lblNum);
-    lblNum->hide();
+    StyleCompartment(lblNum, fixedModel);
     pcbG = new RackPlanView;
     pcbG->setObjectName(QStringLiteral("pcbG"));
     pcbD = new RackPlanView;

@@ -54,7 +54,7 @@ void StyleAddress(QLabel *address)
     address->setStyleSheet(QStringLiteral("background: #FFFFC0"));
 }
 
-void StyleCompartment(QLabel *code)
+void StyleCompartment(QLabel *code, bool fixedModel)
 {
     QFont big = code->font();
     big.setBold(true);
@@ -62,6 +62,10 @@ void StyleCompartment(QLabel *code)
     code->setFont(big);
     code->setFixedSize(53, 53);
     code->setAlignment(Qt::AlignCenter);
+    QSizePolicy room = code->sizePolicy();
+    room.setRetainSizeWhenHidden(fixedModel);
+    code->setSizePolicy(room);
+    code->hide();
 }
 
 void ShowCompartmentCode(QLabel *code, qint16 model, int x, int y)

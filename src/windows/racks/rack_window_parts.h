@@ -22,8 +22,10 @@ QPushButton *RackButton(QWidget *parent, const char *name);
 // The heading above a plan, and the address under the pointer below it.
 void StyleHeading(QLabel *heading);
 void StyleAddress(QLabel *address);
-// The large code of the compartment under the pointer, beside a fixed model's heading.
-void StyleCompartment(QLabel *code);
+// The large code of the compartment under the pointer, beside a fixed model's heading,
+// hidden until the pointer is over a compartment. Under a fixed model it keeps its room while
+// hidden, so that the plan below never moves under the pointer; a plain grid gives it none.
+void StyleCompartment(QLabel *code, bool fixedModel);
 // Shows in that label the compartment of a fixed model's plan under a point (twips of the
 // plan); over no compartment the label hides and keeps its last code. A plain grid leaves
 // the label as it stands.

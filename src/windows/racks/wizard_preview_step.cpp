@@ -61,9 +61,8 @@ FmirlY::FmirlY(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     btnAnnul = RackButton(this, "btnAnnul");
     StyleHeading(lblTitre);
     StyleAddress(lblAdr);
-    StyleCompartment(lblNum);
+    StyleCompartment(lblNum, fixed_);
     lblNum->setText(QStringLiteral("27"));
-    lblNum->hide();
     lblNbBtl->setVisible(fixed_);
 
     setWindowTitle(RackCaption());

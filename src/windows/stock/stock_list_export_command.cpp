@@ -95,11 +95,9 @@ void ExportStockList(QWidget *window, const OutputTable &table)
     static const Format kCsv{"Fmirl50454mes", ".CSV", {QStringLiteral("csv")}};
     static const Format kHtml{"Fmirl52520mes", ".html", {QStringLiteral("htm"), QStringLiteral("html")}};
     static const Format kXml{"Fmirl51366mes", ".xml", {QStringLiteral("xml")}};
-    const Format *format = code == QLatin1String("1")   ? &kCsv
-                           : code == QLatin1String("2") ? &kHtml
-                           : code == QLatin1String("3") ? &kXml
-                                                        : nullptr;
-    if (!format) return;
+    // Any code but those of the other formats ("0" when none was chosen, a blank for an empty
+    // setting) is CSV, as the options window shows it.
+    const Format *format = code == QLatin1String("2") ? &kHtml : code == QLatin1String("3") ? &kXml : &kCsv;
     const QString path = chooseFile(window, *format);
     if (path.isEmpty()) return;
     const bool decimals = db::CliDevise.Decim;

@@ -17,6 +17,7 @@
 #include "data/labels/neck_label_state.h"
 #include "data/reports/drink_filter.h"
 #include "data/reports/report_period.h"
+#include "data/stock/entry_state.h"
 #include "data/stock/stock_list_export.h"
 #include "data/stock/stock_list_merge.h"
 #include "data/stock/stock_list_movements.h"
@@ -227,6 +228,8 @@ void Fmirl5::buildControls()
     lvwEtat->header()->setSectionsClickable(true);
     model_ = new StockListModel(this);
     lvwEtat->setModel(model_);
+    // At its default size as at any other, the list's bottom edge cuts no row in two.
+    frame::ShowWholeRows(lvwEtat);
     lvwEtat->viewport()->installEventFilter(this);
     lvwEtat->installEventFilter(this);
     layout->addWidget(lvwEtat);
@@ -786,13 +789,13 @@ void Fmirl5::Form_Activate()
     frame::SetFormFonts(this);
     core::ErrStep = QStringLiteral("La form prend le focus");
     core::ErrFatal = false;
-    if (EtatRerun && EtatOrder != 0) {
+    if (EtatRefresh && EtatOrder != 0) {
         if (modeIn("BAT21")) {
             reports::PeriodFrom = SavedDateFrom;
             reports::PeriodTo = SavedDateTo;
         }
         MEtat_Click(EtatOrder - 1);
-        EtatRerun = false;
+        EtatRefresh = false;
     }
     layoutBusy_ = false;
     core::PickSol = 0;
@@ -860,7 +863,7 @@ void Fmirl5::Form_Unload()
         EtatMode = QStringLiteral("5");
     EtatCrit = {};
     EtatOrder = 0;
-    EtatRerun = false;
+    EtatRefresh = false;
     core::PickSol = 0;
 }
 

@@ -137,6 +137,8 @@ private:
     void sizeColumns();
     void toggleColumn(QAction *entry, const char *settingKey);
     void hoverRow(int row);
+    // The pop-up of the current row, asked for from the keyboard, under the row's first cell.
+    void popupFromKeyboard();
     void popupAction(QAction *entry);
     void openPopupWindow();
     // The plans of the racks that hold the line, one after the other.

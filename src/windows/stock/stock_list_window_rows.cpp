@@ -1,5 +1,6 @@
 // The stock list's rows under the pointer: the hover, the row pop-up and its entries, the
-// clicks that open the wine's card or the exit's edit window.
+// clicks that open the wine's card or the exit's edit window, and the keys that do the same
+// on the current row.
 
 #include "windows/stock/stock_list_window.h"
 
@@ -32,6 +33,7 @@
 #include "windows/stock/wine_card_contents.h"
 #include "windows/table/window_table.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -108,9 +110,25 @@ void Fmirl5::buildPopup()
 bool Fmirl5::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lvwEtat && event->type() == QEvent::KeyPress) {
-        // Typing in the list searches nothing.
         const auto *k = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        // From the keyboard, the current row: the menu key or Shift+F10 opens its pop-up as
+        // the right button does, Enter opens its window as a click does.
+        if (k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+            popupFromKeyboard();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            if (lvwEtat->currentIndex().isValid()) rowReleased(lvwEtat->currentIndex().row(), Qt::LeftButton);
+            return true;
+        }
+        // Typing in the list searches nothing.
         if (!k->text().isEmpty() && k->text().at(0).isPrint()) return true;
+    }
+    if (watched == lvwEtat && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        popupFromKeyboard();
+        return true;
     }
     if (watched != lvwEtat->viewport()) return QDialog::eventFilter(watched, event);
     const auto rowAt = [this](const QMouseEvent *m) {
@@ -171,6 +189,12 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
         return;
     }
     const db::EtatLine &line = db::EtatLines.at(r);
+    // The entries that the last row hid are shown again before this row's states are set:
+    // a hidden action stays disabled whatever it is told, and would be hidden again.
+    QAction *const rowEntries[] = {MPFou, MPChFou, MPDeg, MPEnt, MPSor, MPPrix, MPCon,  MPHis,
+                                   MPEti, MPLMirl, MPNot, MPMir, MPCep, MPCol,  MPChRng};
+    for (QAction *a : rowEntries)
+        a->setVisible(true);
     MPDeg->setEnabled(false);
     core::CurSol = line.Sol_Id;
     core::CurFou = modeIn("9C") ? 0 : line.Fou_Id;
@@ -218,8 +242,7 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     MPMir->setEnabled(cells >= 1);
     rowKey_ = {db::Solde.Pay_Id, db::Solde.Ter_Id, db::Solde.Cat_Id, db::Solde.App_Id,
                db::Solde.Cru_Id, db::Solde.Mil_Id, db::Solde.Cnt_Id};
-    for (QAction *a : {MPFou, MPChFou, MPDeg, MPEnt, MPSor, MPPrix, MPCon, MPHis, MPEti, MPLMirl, MPNot,
-                       MPMir, MPCep, MPCol, MPChRng})
+    for (QAction *a : rowEntries)
         a->setVisible(a->isEnabled());
 
     QAction *byDefault = nullptr;
@@ -242,6 +265,16 @@ void Fmirl5::rowPressed(int row, Qt::MouseButton button, const QPoint &at)
     keepReaderFromWriting();
     PopMnu2->setDefaultAction(byDefault->isEnabled() ? byDefault : nullptr);
     PopMnu2->exec(lvwEtat->viewport()->mapToGlobal(at + QPoint(0, 6)));
+}
+
+void Fmirl5::popupFromKeyboard()
+{
+    const QModelIndex current = lvwEtat->currentIndex();
+    if (!current.isValid()) return;
+    const QModelIndex first = current.siblingAtColumn(0);
+    lvwEtat->scrollTo(first);
+    const QRect cell = lvwEtat->visualRect(first);
+    rowPressed(current.row(), Qt::RightButton, QPoint(cell.left(), cell.bottom()));
 }
 
 void Fmirl5::rowReleased(int row, Qt::MouseButton button)

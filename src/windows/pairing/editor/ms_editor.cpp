@@ -27,6 +27,7 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -610,7 +611,12 @@ void msEditor2::msFontDialog()
     QFontDialog dialog(this);
     dialog.setObjectName(QStringLiteral("Dial1"));
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::ScalableFonts);
-    dialog.setCurrentFont(preset);
+    // A family that is not installed is shown by the one the text is drawn in, so that the
+    // dialog offers that family's own styles; what it then shows is what the user starts from.
+    QFont drawn = preset;
+    drawn.setFamily(QFontInfo(preset).family());
+    dialog.setCurrentFont(drawn);
+    const QFont shown = dialog.currentFont();
     auto *colourButton = new QPushButton(core::ResString(QStringLiteral("MSEdit1444tip")), &dialog);
     colourButton->setObjectName(QStringLiteral("cmdColour"));
     showColour(colourButton, colour);
@@ -626,7 +632,13 @@ void msEditor2::msFontDialog()
         if (choice.exec() == QDialog::Accepted) showColour(colourButton, choice.selectedColor());
     });
     if (dialog.exec() != QDialog::Accepted) return;
-    const QFont chosen = dialog.selectedFont();
+    // The family, bold and italic that the user left as shown keep the selection's own: the
+    // family may stand in for one not installed, and a family without a bold or italic style
+    // shows neither.
+    QFont chosen = dialog.selectedFont();
+    if (chosen.family() == shown.family()) chosen.setFamily(preset.family());
+    if (chosen.bold() == shown.bold()) chosen.setBold(preset.bold());
+    if (chosen.italic() == shown.italic()) chosen.setItalic(preset.italic());
     fontDialogFont_ = chosen;
     fontDialogColour_ = colourButton->property("colour").value<QColor>();
     QTextCharFormat f;
