@@ -14,7 +14,7 @@
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
-#include "windows/backup/program_restart.h"
+#include "ui/backup/program_restart.h"
 #include "windows/backup/restore_window.h"
 #include "windows/main/start_procedure.h"
 #include "windows/table/window_table.h"

@@ -16,7 +16,7 @@
 #include "data/reports/inventory_lines.h"
 #include "data/reports/inventory_table.h"
 #include "ui/printing/printer.h"
-#include "windows/reports/inventory_print.h"
+#include "ui/reports/inventory_print.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -17,7 +17,7 @@
 #include "data/db/report_lines.h"
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/stock/stock_list_window.h"
 
 #include <QAbstractItemModel>

@@ -19,8 +19,8 @@
 #include "data/stock/stock_list_state.h"
 #include "data/stock/stock_list_workbook.h"
 #include "ui/printing/printer.h"
-#include "windows/reports/stock_report_query.h"
-#include "windows/stock/stock_list_print.h"
+#include "ui/reports/stock_report_query.h"
+#include "ui/stock/stock_list_print.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

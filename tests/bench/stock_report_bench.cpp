@@ -23,7 +23,7 @@
 #include "data/reports/report_period.h"
 #include "data/reports/report_selection.h"
 #include "data/stock/stock_list_state.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

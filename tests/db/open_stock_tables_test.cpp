@@ -30,8 +30,8 @@
 #include "data/db/stock_lines.h"
 #include "data/db/tasting_sheets.h"
 #include "data/db/wine_classifications.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/main/data_file_commands.h"
-#include "windows/reports/stock_report_query.h"
 
 #include <QFile>
 #include <QTest>

@@ -15,7 +15,7 @@
 #include "data/db/stock_report.h"
 #include "data/reports/drink_filter.h"
 #include "data/stock/stock_list_state.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 
 #include <QLocale>
 #include <QTest>

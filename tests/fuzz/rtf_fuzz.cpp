@@ -4,7 +4,7 @@
 // sanitizers); run it on the seeds:
 //   build-fuzz/tests/fuzz_rtf -max_total_time=600 corpus tests/pairing/rtf_seeds
 
-#include "windows/pairing/rtf_codec.h"
+#include "ui/pairing/rtf_codec.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

@@ -11,10 +11,10 @@
 #include "data/core/hidden_texts.h"
 #include "data/core/startup_state.h"
 #include "ui/frame/frame.h"
+#include "ui/main/system_details.h"
 #include "windows/main/about_box.h"
 #include "windows/main/info_box_parts.h"
 #include "windows/main/support_box.h"
-#include "windows/main/system_details.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -6,7 +6,7 @@
 
 #include "data/core/globals.h"
 #include "ui/frame/window_geometry.h"
-#include "windows/main/menu_stack.h"
+#include "ui/main/menu_stack.h"
 
 #include <QTest>
 

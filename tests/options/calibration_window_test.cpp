@@ -14,8 +14,8 @@
 #include "ui/frame/window_geometry.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
+#include "ui/stock/entry_coupons.h"
 #include "windows/options/calibration_window.h"
-#include "windows/stock/entry_coupons.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -18,12 +18,12 @@
 #include "data/db/large_values.h"
 #include "data/db/reference_records.h"
 #include "data/pairing/pairing_data.h"
+#include "ui/pairing/rtf_codec.h"
 #include "ui/printing/printer.h"
 #include "windows/pairing/editor/ms_editor.h"
 #include "windows/pairing/editor/replace_window.h"
 #include "windows/pairing/recipe_editor_window.h"
 #include "windows/pairing/recipe_viewer.h"
-#include "windows/pairing/rtf_codec.h"
 #include "windows/table/window_table.h"
 
 #include <QAction>

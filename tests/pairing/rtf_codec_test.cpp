@@ -5,7 +5,7 @@
 #include "support/test_main.h"
 
 #include "data/pairing/pairing_data.h"
-#include "windows/pairing/rtf_codec.h"
+#include "ui/pairing/rtf_codec.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "rtf_inputs.h"
 
 #include "data/pairing/pairing_data.h"
-#include "windows/pairing/rtf_codec.h"
+#include "ui/pairing/rtf_codec.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "data/racks/rack_layout_codec.h"
 #include "data/racks/rack_plan_layout.h"
-#include "windows/racks/rack_plan_painter.h"
+#include "ui/racks/rack_plan_painter.h"
 
 #include <QTest>
 

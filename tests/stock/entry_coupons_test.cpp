@@ -7,7 +7,7 @@
 #include "data/core/texts.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/stock/entry_coupons.h"
+#include "ui/stock/entry_coupons.h"
 
 #include <QTest>
 

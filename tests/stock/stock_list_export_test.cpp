@@ -14,7 +14,7 @@
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/stock/stock_list_export_command.h"
 #include "windows/stock/stock_list_window.h"
 

@@ -14,7 +14,7 @@
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/printing/printer.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/stock/print_options_window.h"
 #include "windows/table/window_table.h"
 

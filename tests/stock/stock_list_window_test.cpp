@@ -21,9 +21,9 @@
 #include "data/stock/entry_state.h"
 #include "data/stock/rekey_state.h"
 #include "data/stock/stock_list_state.h"
+#include "ui/stock/stock_list_model.h"
+#include "ui/stock/stock_list_print.h"
 #include "windows/racks/rack_choice_window.h"
-#include "windows/stock/stock_list_model.h"
-#include "windows/stock/stock_list_print.h"
 #include "windows/stock/stock_list_window.h"
 #include "windows/table/window_table.h"
 

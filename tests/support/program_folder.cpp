@@ -10,6 +10,7 @@
 #include "ui/frame/help.h"
 #include "ui/frame/monitors.h"
 #include "ui/messages/error_guard.h"
+#include "ui/update/unzip_questions.h"
 #include "windows/main/language_offers.h"
 
 #include <QDir>
@@ -68,6 +69,7 @@ void freshProgramFolder(bool attachData)
     core::VersionText = QStringLiteral("08.05.0303");
     core::AppTitle = QStringLiteral("Mirl V08.05 ");
     core::installMissingTextWarning();
+    update::installUnzipQuestions();
     core::EndProgramHook = [](int code) {
         ++g_endCount;
         g_exitCode = code;

@@ -4,7 +4,7 @@
 #include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
 #include "ui/printing/printer.h"
-#include "windows/tasting/sheet_print.h"
+#include "ui/tasting/sheet_print.h"
 #include "windows/tasting/tasting_grid.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "data/core/globals.h"
 #include "data/core/settings.h"
 #include "data/db/connection.h"
-#include "windows/backup/program_restart.h"
+#include "data/update/program_versions.h"
+#include "ui/backup/program_restart.h"
 #include "windows/main/start_procedure.h"
-#include "windows/update/program_versions.h"
 
 #include <QApplication>
 #include <QCoreApplication>

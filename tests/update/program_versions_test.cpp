@@ -9,8 +9,8 @@
 
 #include "data/core/globals.h"
 #include "data/core/settings.h"
-#include "windows/backup/program_restart.h"
-#include "windows/update/program_versions.h"
+#include "data/update/program_versions.h"
+#include "ui/backup/program_restart.h"
 #include "windows/update/program_versions_window.h"
 
 #include <QDir>

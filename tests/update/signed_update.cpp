@@ -1,8 +1,8 @@
 #include "signed_update.h"
 
 #include "data/core/globals.h"
+#include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
-#include "windows/update/program_versions.h"
 
 #include <QCryptographicHash>
 #include <QDir>

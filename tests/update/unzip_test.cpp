@@ -5,7 +5,7 @@
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
-#include "windows/update/unzip.h"
+#include "data/update/unzip.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -12,10 +12,10 @@
 #include "data/core/settings.h"
 #include "data/core/startup_state.h"
 #include "data/db/typed_query.h"
+#include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
-#include "windows/backup/program_restart.h"
+#include "ui/backup/program_restart.h"
 #include "windows/update/download_session.h"
-#include "windows/update/program_versions.h"
 #include "windows/update/update_window.h"
 
 #include <QCoreApplication>

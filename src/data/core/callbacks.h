@@ -19,5 +19,11 @@ inline std::function<void()> askReferenceCurrency;
 // text lookup of the program, in the data layer too, goes on with the empty text once the
 // user has answered, so the lookup cannot hand the warning back to its caller first.
 inline std::function<void(const QString &section, const QString &entry)> askAboutMissingText;
+// The question of an extraction (update::UNZip) before it replaces a file that exists:
+// the answer is msg::IdYes (replace it), msg::IdNo (keep it) or msg::IdCancel (keep it and
+// every other file that exists).
+inline std::function<qint16(const QString &path)> askReplaceFile;
+// The password of an archive's encrypted entries, typed masked; empty when the user gave none.
+inline std::function<QString()> askArchivePassword;
 
 } // namespace core::callbacks

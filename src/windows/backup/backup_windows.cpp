@@ -11,10 +11,10 @@
 #include "data/db/owners.h"
 #include "ui/controls/box_pictures.h"
 #include "ui/controls/keyboard_items.h"
+#include "ui/controls/maker_logo.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/main/info_box_parts.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -246,7 +246,7 @@ QLabel *makerLogoImage(QWidget *parent, int top)
 {
     QLabel *logo = placedText(parent, "imgKDV", 240, top, 1035, 500);
     logo->setScaledContents(true);
-    logo->setPixmap(mainwin::makerLogo());
+    logo->setPixmap(frame::makerLogo());
     return logo;
 }
 

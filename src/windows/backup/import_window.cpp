@@ -10,6 +10,7 @@
 #include "data/db/owners.h"
 #include "data/stock/entry_state.h"
 #include "ui/controls/box_pictures.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/controls/keyboard_items.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/monitors.h"
@@ -18,7 +19,6 @@
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/backup/backup_windows.h"
-#include "windows/main/data_file_commands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -201,9 +201,8 @@ Import::Import(QWidget *parent) : QDialog(parent)
     showCounts(0, 0);
 
     connect(btnCSVXML, &QPushButton::clicked, this, [this] {
-        const QString path =
-            mainwin::chooseFile(this, text(QStringLiteral("2006tit")) + u' ' + core::AppTitle,
-                                text(QStringLiteral("2010mes")), false, QString());
+        const QString path = frame::chooseFile(this, text(QStringLiteral("2006tit")) + u' ' + core::AppTitle,
+                                               text(QStringLiteral("2010mes")), false, QString());
         if (path.isEmpty()) return;
         txtCSV->setText(path);
         ReadCsvHeader();

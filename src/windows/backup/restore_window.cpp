@@ -10,12 +10,12 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
+#include "ui/backup/program_restart.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/backup/backup_windows.h"
-#include "windows/backup/program_restart.h"
-#include "windows/main/data_file_commands.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,35 +53,6 @@ QString newestInProgramFolder(const QString &extension)
 }
 
 } // namespace
-
-bool TellRestoreRecovery(const RestoreRecovery &recovery)
-{
-    using Outcome = RestoreRecovery::Outcome;
-    if (recovery.outcome == Outcome::None) return true;
-    const QString crLf = QStringLiteral("\r\n");
-    QString said = core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf;
-    qint32 style = core::msg::Exclamation;
-    switch (recovery.outcome) {
-    case Outcome::Finished:
-        said += core::ResString(QStringLiteral("FmirlCR4104mes")) + crLf + recovery.targets.join(crLf);
-        style = core::msg::Information;
-        break;
-    case Outcome::Undone:
-        said += core::ResString(QStringLiteral("FmirlCR4106mes")) + crLf + recovery.targets.join(crLf);
-        break;
-    case Outcome::Unreadable:
-        said += core::ResString(QStringLiteral("FmirlCR4108mes"));
-        break;
-    default:
-        said += core::ResString(QStringLiteral("FmirlCR4110mes")) + crLf + recovery.error + crLf +
-                core::ResString(QStringLiteral("MdbMirl0802mes"));
-        style = core::msg::Critical;
-        break;
-    }
-    core::MsgTitle = core::ResString(QStringLiteral("FmirlCR4100mes"));
-    core::ShowMsg(said, style);
-    return recovery.outcome != Outcome::Failed;
-}
 
 FmirlCR::FmirlCR(QWidget *parent) : QDialog(parent)
 {
@@ -210,7 +181,7 @@ void FmirlCR::browse(bool data)
 {
     core::MsgTitle.clear();
     const QString chosen =
-        mainwin::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
+        frame::chooseFile(this, core::AppTitle, data ? text("0398mes") : text("1390mes"), false);
     if (chosen.isEmpty()) return;
     QLineEdit *box = data ? txtBdd : txtSys;
     box->setText(chosen);

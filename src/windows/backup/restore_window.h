@@ -17,12 +17,6 @@ class Frame;
 
 namespace backup {
 
-struct RestoreRecovery;
-
-// Tells what the start did with a restore left unfinished (nothing when there was none);
-// false when the program must end.
-bool TellRestoreRecovery(const RestoreRecovery &recovery);
-
 class TickBox;
 
 class FmirlCR : public QDialog

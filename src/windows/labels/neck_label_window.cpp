@@ -16,10 +16,10 @@
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_geometry.h"
+#include "ui/labels/label_print.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "ui/printing/printer.h"
-#include "windows/labels/label_print.h"
 #include "windows/table/window_table.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "ui/frame/frame.h"
+#include "ui/main/system_details.h"
 #include "windows/main/info_box_parts.h"
-#include "windows/main/system_details.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "data/db/open_all_tables.h"
 #include "data/db/open_data_file.h"
 #include "data/stock/position_file.h"
-#include "ui/frame/background_picture.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/frame/frame_flags.h"
 #include "ui/frame/numbers.h"
 #include "ui/frame/window_geometry.h"
@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace mainwin {
@@ -89,20 +88,6 @@ QString dataFileFolder()
 
 } // namespace
 
-QString chooseFile(QWidget *owner, const QString &title, const QString &filters, bool save,
-                   const QString &folder)
-{
-    QFileDialog dialog(owner, title);
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
-    dialog.setObjectName(QStringLiteral("Dial1"));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList nameFilters = frame::pictureFilters(filters);
-    if (!nameFilters.isEmpty()) dialog.setNameFilters(nameFilters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 bool offerBackup()
 {
     if (db::DataDirty != QLatin1String("1") || !hasWindow(QStringLiteral("FmirlCQ"))) return true;
@@ -140,8 +125,8 @@ void MFNou_Click(Fmirl1 &w)
         w.HelpContextID = 1210;
         QString path;
         for (;;) {
-            const QString chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
-                                              text("Fmirl10400mes"), true, dataFileFolder());
+            const QString chosen = frame::chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10326tit"),
+                                                     text("Fmirl10400mes"), true, dataFileFolder());
             if (chosen.isEmpty()) break; // cancelled: the open data file stays as it is
             path = newFileName(chosen);
             if (!path.isEmpty()) break;
@@ -173,8 +158,8 @@ void MFOuv_Click(Fmirl1 &w)
         w.HelpContextID = 1220;
         QString chosen;
         for (;;) {
-            chosen = chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"), text("Fmirl12702mes"),
-                                false, folder);
+            chosen = frame::chooseFile(&w, core::AppTitle + u' ' + text("Fmirl10324tit"),
+                                       text("Fmirl12702mes"), false, folder);
             // A language template is not opened: the dialog again.
             if (chosen.isEmpty() || !isTemplate(QFileInfo(chosen).fileName())) break;
         }

@@ -21,13 +21,6 @@ void MMUser_Click(Fmirl1 &w);
 void MMChUser_Click(Fmirl1 &w);
 void MMCompDB_Click(Fmirl1 &w);
 
-// The file dialog of the window (Dial1), to open an existing file or to name a file to
-// save; `filters` is the language file's "description|pattern|..." text, which also
-// shows which files are meant; it starts in `folder` when one is given. Returns the chosen
-// path, or empty text when cancelled.
-QString chooseFile(QWidget *owner, const QString &title, const QString &filters, bool save,
-                   const QString &folder = {});
-
 // The backup prompt before another data file replaces the open one, when the data
 // changed since the last backup. Returns false when the user cancelled.
 bool offerBackup();

@@ -3,13 +3,13 @@
 #include "data/core/globals.h"
 #include "data/core/hidden_texts.h"
 #include "data/core/texts.h"
+#include "ui/controls/maker_logo.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/frame_spec.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace mainwin {
@@ -70,29 +70,12 @@ InfoBox::InfoBox(const QString &name, const frame::FrameSpec &spec, qint32 helpC
     imgIcoApp->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     imgKDV = makeLabel(this, "imgKDV");
     imgKDV->setScaledContents(true);
-    imgKDV->setPixmap(makerLogo());
+    imgKDV->setPixmap(frame::makerLogo());
     lblFormName = makeLabel(this, "lblFormName");
     btnFermer = new QPushButton(core::SharedText(QStringLiteral("MMirl20090btn")), this);
     btnFermer->setObjectName(QStringLiteral("btnFermer"));
     connect(btnFermer, &QPushButton::clicked, this, &QWidget::close);
     frame->keepTextsWhole({lblTitre, lblCopyright, lblVersion, lblFormName});
-}
-
-QPixmap makerLogo()
-{
-    QPixmap pm(145, 70);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(110, 20, 40), 3));
-    p.setBrush(QColor(250, 240, 230));
-    p.drawRoundedRect(QRectF(2, 2, 141, 66), 12, 12);
-    QFont f(QStringLiteral("Serif"));
-    f.setPixelSize(34);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(0, 0, 145, 70), Qt::AlignCenter, QStringLiteral("Mirl"));
-    return pm;
 }
 
 } // namespace mainwin

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QLabel;
-class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -43,9 +42,6 @@ public:
 protected:
     InfoBox(const QString &name, const frame::FrameSpec &spec, qint32 helpContext, QWidget *parent);
 };
-
-// The maker's logo.
-QPixmap makerLogo();
 
 // A label of plain text in the given font size (points), named.
 QLabel *makeLabel(QWidget *parent, const char *name, double pointSize = 0, bool bold = false);

@@ -5,7 +5,7 @@
 // evaluation left it.
 
 #include "data/main/row_counts.h"
-#include "windows/main/menu_stack.h"
+#include "ui/main/menu_stack.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // places its scroll bar VScroll1 too. Clicks and mouse moves over titles and entries
 // come back to the window through the signals.
 
-#include "windows/main/menu_stack.h"
+#include "ui/main/menu_stack.h"
 
 #include <QImage>
 #include <QLabel>

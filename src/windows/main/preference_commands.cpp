@@ -18,8 +18,8 @@
 #include "data/racks/rack_work_file.h"
 #include "data/stock/entry_state.h"
 #include "data/update/inet.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/messages/message_box.h"
-#include "windows/main/data_file_commands.h"
 #include "windows/main/language_offers.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_column.h"
@@ -63,8 +63,8 @@ void MFDec_Click(Fmirl1 &w)
     if (!w.entryEnabled(1, 3)) return;
     core::IgnoreErrors([&w] {
         const QString chosen =
-            chooseFile(&w, core::AppTitle + u' ' + core::SharedText(QStringLiteral("CtxtMn2484tit")),
-                       core::ResString(QStringLiteral("CtxtMn0728mes")), false);
+            frame::chooseFile(&w, core::AppTitle + u' ' + core::SharedText(QStringLiteral("CtxtMn2484tit")),
+                              core::ResString(QStringLiteral("CtxtMn0728mes")), false);
         if (!chosen.isEmpty()) core::MainBmpPath = chosen;
         w.showBackground();
         core::SettingSave(QStringLiteral("BmpPath"), core::toStoredPath(core::MainBmpPath));

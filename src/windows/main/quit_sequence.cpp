@@ -20,9 +20,9 @@
 #include "ui/frame/tool_tips.h"
 #include "ui/frame/window_geometry.h"
 #include "ui/messages/message_box.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/main/main_window.h"
 #include "windows/main/start_procedure.h"
-#include "windows/reports/stock_report_query.h"
 #include "windows/table/window_table.h"
 
 #include <QFile>

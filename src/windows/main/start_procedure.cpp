@@ -11,13 +11,15 @@
 #include "data/db/stamp.h"
 #include "data/main/single_instance.h"
 #include "data/stock/stock_list_state.h"
+#include "data/update/program_versions.h"
+#include "ui/backup/program_restart.h"
+#include "ui/backup/restore_recovery.h"
 #include "ui/frame/monitors.h"
 #include "ui/frame/table_walks.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/backup/program_restart.h"
-#include "windows/backup/restore_window.h"
+#include "ui/update/unzip_questions.h"
 #include "windows/main/data_file_commands.h"
 #include "windows/main/language_offers.h"
 #include "windows/main/login_window.h"
@@ -25,7 +27,6 @@
 #include "windows/main/splash_window.h"
 #include "windows/main/window_openers.h"
 #include "windows/table/window_table.h"
-#include "windows/update/program_versions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -251,6 +252,8 @@ void PrepareApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     // The question the text lookup asks about a text the language file lacks.
     installMissingTextWarning();
+    // The questions of an extraction: may a file be replaced, the archive's password.
+    update::installUnzipQuestions();
     // The windows the main window's commands open.
     mainwin::installWindowOpeners();
     limitedPool();

@@ -12,9 +12,9 @@
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "ui/messages/save_guard.h"
+#include "ui/options/calibration_page.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/options/calibration_page.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,9 +6,9 @@
 #include "data/pairing/pairing_data.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
+#include "ui/pairing/rtf_codec.h"
 #include "windows/pairing/editor/ms_editor.h"
 #include "windows/pairing/pairing_parts.h"
-#include "windows/pairing/rtf_codec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

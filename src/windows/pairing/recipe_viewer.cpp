@@ -10,8 +10,8 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/pairing/rtf_codec.h"
 #include "windows/pairing/pairing_parts.h"
-#include "windows/pairing/rtf_codec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

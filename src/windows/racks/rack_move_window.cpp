@@ -16,7 +16,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/racks/rack_plan_painter.h"
+#include "ui/racks/rack_plan_painter.h"
 #include "windows/racks/rack_plan_view.h"
 #include "windows/racks/rack_plan_window.h"
 #include "windows/racks/rack_window_parts.h"

@@ -5,7 +5,7 @@
 // its own rules to what was clicked or pointed at.
 
 #include "data/racks/rack_layout.h"
-#include "windows/racks/rack_plan_painter.h"
+#include "ui/racks/rack_plan_painter.h"
 
 #include <QImage>
 #include <QStringList>

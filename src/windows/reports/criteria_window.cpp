@@ -12,12 +12,12 @@
 #include "data/stock/stock_list_state.h"
 #include "ui/controls/box_pictures.h"
 #include "ui/controls/keyboard_items.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/reports/report_window_parts.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
 #include "windows/table/window_table.h"
 
 #include <QKeyEvent>

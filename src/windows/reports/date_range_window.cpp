@@ -13,11 +13,11 @@
 #include "data/reports/report_period.h"
 #include "data/stock/entry_checks.h"
 #include "data/stock/stock_list_state.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/reports/report_window_parts.h"
 #include "windows/stock/stock_list_window.h"
 #include "windows/table/window_table.h"
 

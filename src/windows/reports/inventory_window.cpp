@@ -8,9 +8,9 @@
 #include "data/reports/inventory_table_model.h"
 #include "ui/controls/keyboard_items.h"
 #include "ui/controls/pick_list_keys.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
-#include "windows/reports/report_window_parts.h"
 
 #include <QComboBox>
 #include <QHeaderView>

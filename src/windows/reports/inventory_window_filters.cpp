@@ -11,8 +11,8 @@
 #include "data/db/stock_records.h"
 #include "data/db/table_state.h"
 #include "data/reports/inventory_filters.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/messages/error_guard.h"
-#include "windows/reports/report_window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

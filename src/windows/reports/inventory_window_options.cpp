@@ -9,7 +9,7 @@
 #include "data/db/list_fillers.h"
 #include "data/db/stock_records.h"
 #include "data/db/typed_query.h"
-#include "windows/reports/report_window_parts.h"
+#include "ui/controls/report_window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

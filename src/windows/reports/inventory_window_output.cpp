@@ -11,13 +11,13 @@
 #include "data/reports/inventory_table_model.h"
 #include "data/stock/stock_list_export.h"
 #include "data/stock/stock_list_workbook.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/help.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/reports/inventory_print.h"
-#include "windows/reports/report_window_parts.h"
+#include "ui/reports/inventory_print.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,10 +8,10 @@
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/reports/report_window_parts.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -11,12 +11,12 @@
 #include "data/db/stock_records.h"
 #include "data/reports/recap_layout.h"
 #include "data/reports/report_selection.h"
+#include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/printing/printer.h"
-#include "windows/reports/recap_print.h"
-#include "windows/reports/report_window_parts.h"
+#include "ui/reports/recap_print.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -29,7 +29,7 @@
 #include "ui/messages/error_guard.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/stock/cellar_book_print.h"
+#include "ui/stock/cellar_book_print.h"
 #include "windows/stock/notes_editor.h"
 #include "windows/table/window_table.h"
 

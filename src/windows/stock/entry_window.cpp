@@ -21,25 +21,23 @@
 #include "windows/stock/pick_box.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace stock {
 
 namespace {
 
-frame::FrameSpec entrySpec()
+BottleWindowKind entryKind()
 {
-    frame::FrameSpec spec;
+    BottleWindowKind kind;
+    kind.name = QStringLiteral("Fmirl2");
+    frame::FrameSpec &spec = kind.spec;
     spec.DefaultWidth = 11670;
     spec.DefaultHeight = 7920;
     spec.DefaultPicture = QStringLiteral("Images/Vezodeva.jpg");
@@ -47,7 +45,9 @@ frame::FrameSpec entrySpec()
     spec.ClosingHelpContext = 1005;
     spec.ColourTitleGap = QStringLiteral(" ");
     spec.SaveSizeAtClosing = true;
-    return spec;
+    kind.typedLists = true;
+    kind.commentLength = 64;
+    return kind;
 }
 
 void paintBase(QWidget *w, QPalette::ColorRole role)
@@ -59,17 +59,9 @@ void paintBase(QWidget *w, QPalette::ColorRole role)
 
 } // namespace
 
-Fmirl2::Fmirl2(QWidget *parent) : QDialog(parent)
+Fmirl2::Fmirl2(QWidget *parent) : BottleWindow(entryKind(), parent)
 {
-    setObjectName(QStringLiteral("Fmirl2"));
-    events_ = new ControlEvents(this);
-    frame = new frame::Frame(this, entrySpec());
-    buildControls();
-    // The captions are in place before the layout hands the controls to the resizer.
-    setTexts();
-    lblNotice->setText(QStringLiteral("© %1").arg(QDate::currentDate().year()));
-    layOutControls();
-    connectHandlers();
+    build();
     frame->setTitleLists({lblTitCru, lblCru,   lblMill,   lblCnt,    lblPUA,  lblPUV, lblSld,
                           lblNotice, lblQte,   lblArtCru, lblGarde,  lblAcoA, lblCla, lblAcoD,
                           lblRng,    lblAchat, lblCou,    lblPays,   lblJMA,  lblApo, lblHlp,
@@ -78,85 +70,41 @@ Fmirl2::Fmirl2(QWidget *parent) : QDialog(parent)
                              lblFou,   lblFouAdr, lblCom,   lblCnt,  lblMill,   lblQte,    lblSld,
                              lblPUA,   lblPUV,    lblAchat, lblCla,  lblRng,    lblAcoD,   lblAcoA,
                              lblGarde, lblApo,    lblJMA,   lblCpte, lblAppli,  lblNotice, lblFormName});
-    frame->load();
-    Form_Load();
+    load();
 }
 
 Fmirl2::~Fmirl2() = default;
 
 void Fmirl2::buildControls()
 {
-    cmbPays = new PickBox(QStringLiteral("cmbPays"), true, true, this);
-    cmbTer = new PickBox(QStringLiteral("cmbTer"), true, true, this);
-    cmbApp = new PickBox(QStringLiteral("cmbApp"), true, true, this);
-    cmbCou = new PickBox(QStringLiteral("cmbCou"), true, false, this);
     cmbTit = new PickBox(QStringLiteral("cmbTit"), true, true, this);
     cmbArt = new PickBox(QStringLiteral("cmbArt"), true, true, this);
-    cmbCru = new PickBox(QStringLiteral("cmbCru"), true, true, this);
     cmbFou = new PickBox(QStringLiteral("cmbFou"), true, false, this);
     txtFouAdr = textBox(this, "txtFouAdr");
     txtFouAdr->setReadOnly(true);
-    txtCom = textBox(this, "txtCom");
-    txtCom->setMaxLength(64);
-    cmbCnt = new PickBox(QStringLiteral("cmbCnt"), true, true, this);
-    cmbMil = new PickBox(QStringLiteral("cmbMil"), true, false, this);
-    btnCons = plainButton(this, "btnCons");
-    txtQte = textBox(this, "txtQte");
-    txtPUA = textBox(this, "txtPUA");
     cmbDev = new PickBox(QStringLiteral("cmbDev"), false, false, this);
-    txtPUV = textBox(this, "txtPUV");
     txtAchat = textBox(this, "txtAchat");
     cmbCla = new PickBox(QStringLiteral("cmbCla"), true, false, this);
-    cmbRng = new PickBox(QStringLiteral("cmbRng"), true, false, this);
     cmbLC = new PickBox(QStringLiteral("cmbLC"), false, false, this);
-    txtApres = textBox(this, "txtApres");
-    txtAvant = textBox(this, "txtAvant");
-    txtGarde = textBox(this, "txtGarde");
     txtApo1 = textBox(this, "txtApo1");
     txtApo2 = textBox(this, "txtApo2");
-    btnNotes = plainButton(this, "btnNotes");
     btnEtiquette = plainButton(this, "btnEtiquette");
-    btnEnregistrer = plainButton(this, "btnEnregistrer");
-    btnEnregistrer->setDefault(true);
-    btnFermer = plainButton(this, "btnFermer");
     lstBid = new QListWidget(this);
     lstBid->setObjectName(QStringLiteral("lstBid"));
     lstBid->hide();
 
-    lblSolde = plainLabel(this, "lblSolde");
     lblJMA = plainLabel(this, "lblJMA");
-    lblHlp = helpMark(this, "lblHlp");
-    lblCpte = plainLabel(this, "lblCpte");
-    lblAppli = plainLabel(this, "lblAppli");
-    lblNotice = plainLabel(this, "lblNotice");
-    lblFormName = plainLabel(this, "lblFormName");
-    lblPays = plainLabel(this, "lblPays");
-    lblTer = plainLabel(this, "lblTer");
-    lblApp = plainLabel(this, "lblApp");
-    lblCou = plainLabel(this, "lblCou");
+    lblNotice = copyrightLabel("lblNotice");
     lblTitCru = plainLabel(this, "lblTitCru");
     lblArtCru = plainLabel(this, "lblArtCru");
-    lblCru = plainLabel(this, "lblCru");
     lblFou = plainLabel(this, "lblFou");
     lblFouAdr = plainLabel(this, "lblFouAdr");
-    lblCom = plainLabel(this, "lblCom");
-    lblCnt = plainLabel(this, "lblCnt");
     lblMill = plainLabel(this, "lblMill");
-    lblQte = plainLabel(this, "lblQte");
     lblSld = plainLabel(this, "lblSld");
-    lblPUA = plainLabel(this, "lblPUA");
-    lblPUV = plainLabel(this, "lblPUV");
     lblAchat = plainLabel(this, "lblAchat");
     lblCla = plainLabel(this, "lblCla");
-    lblRng = plainLabel(this, "lblRng");
     lblAcoD = plainLabel(this, "lblAcoD");
     lblAcoA = plainLabel(this, "lblAcoA");
-    lblGarde = plainLabel(this, "lblGarde");
-    lblApo = plainLabel(this, "lblApo");
-    QFont bold = lblSolde->font();
-    bold.setBold(true);
-    lblSolde->setFont(bold);
-    lblSolde->setMinimumWidth(core::px(900));
 
     // The fields the save requires, the optional ones, the others.
     for (QWidget *w : std::initializer_list<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCou, cmbCru, cmbFou,
@@ -178,82 +126,37 @@ void Fmirl2::buildControls()
 void Fmirl2::layOutControls()
 {
     resize(core::pxSize(11670, 7470));
-    auto *left = new QGridLayout;
+    FieldLines left(2);
     const std::pair<QLabel *, QWidget *> identity[] = {
         {lblPays, cmbPays},  {lblTer, cmbTer}, {lblApp, cmbApp}, {lblCou, cmbCou},       {lblTitCru, cmbTit},
         {lblArtCru, cmbArt}, {lblCru, cmbCru}, {lblFou, cmbFou}, {lblFouAdr, txtFouAdr}, {lblCom, txtCom}};
-    int row = 0;
-    for (const auto &[label, field] : identity) {
-        left->addWidget(label, row, 0, Qt::AlignRight);
-        left->addWidget(field, row, 1);
-        ++row;
-    }
-    left->setColumnStretch(1, 1);
-    left->setRowStretch(row, 1);
+    for (const auto &[label, field] : identity)
+        left.line(label, field);
+    left.grid->setColumnStretch(1, 1);
 
-    auto *right = new QGridLayout;
-    row = 0;
-    auto line = [&](QLabel *label, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        right->addWidget(label, row, 0, Qt::AlignRight);
-        if (!b) {
-            right->addWidget(a, row, 1, 1, 3);
-        } else {
-            right->addWidget(a, row, 1);
-            right->addWidget(b, row, 2, 1, c ? 1 : 2);
-            if (c) right->addWidget(c, row, 3);
-        }
-        ++row;
-    };
-    line(lblCnt, cmbCnt);
-    line(lblMill, cmbMil, btnCons);
-    line(lblQte, txtQte, lblSld, lblSolde);
-    line(lblPUA, txtPUA, cmbDev);
-    line(lblPUV, txtPUV);
-    line(lblAchat, txtAchat, lblJMA);
-    line(lblCla, cmbCla);
+    FieldLines right(4);
+    right.line(lblCnt, cmbCnt);
+    right.line(lblMill, cmbMil, btnCons);
+    right.line(lblQte, txtQte, lblSld, lblSolde);
+    right.line(lblPUA, txtPUA, cmbDev);
+    right.line(lblPUV, txtPUV);
+    right.line(lblAchat, txtAchat, lblJMA);
+    right.line(lblCla, cmbCla);
     // A rack's name is long, a cell's address short.
-    right->addWidget(lblRng, row, 0, Qt::AlignRight);
-    right->addWidget(cmbRng, row, 1, 1, 2);
-    right->addWidget(cmbLC, row, 3);
-    ++row;
-    line(lblAcoD, txtApres);
-    line(lblAcoA, txtAvant);
-    line(lblGarde, txtGarde);
-    line(lblApo, txtApo1, txtApo2);
-    right->setColumnStretch(1, 1);
-    right->setColumnStretch(2, 1);
-    right->setColumnStretch(3, 1);
+    right.grid->addWidget(lblRng, right.row, 0, Qt::AlignRight);
+    right.grid->addWidget(cmbRng, right.row, 1, 1, 2);
+    right.grid->addWidget(cmbLC, right.row, 3);
+    ++right.row;
+    right.line(lblAcoD, txtApres);
+    right.line(lblAcoA, txtAvant);
+    right.line(lblGarde, txtGarde);
+    right.line(lblApo, txtApo1, txtApo2);
+    right.grid->setColumnStretch(1, 1);
+    right.grid->setColumnStretch(2, 1);
+    right.grid->setColumnStretch(3, 1);
     btnCons->setMinimumWidth(core::px(1950));
-    right->setRowStretch(row, 1);
 
-    auto *fields = new QHBoxLayout;
-    fields->addLayout(left, 11);
-    fields->addSpacing(core::px(300));
-    fields->addLayout(right, 9);
-
-    auto *owner = new QHBoxLayout;
-    owner->addWidget(lblAppli);
-    owner->addStretch();
-    owner->addWidget(lblCpte);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(lblFormName);
-    buttons->addWidget(lblNotice);
-    buttons->addStretch();
-    buttons->addWidget(lblHlp);
-    buttons->addSpacing(core::px(300));
-    for (QPushButton *b : {btnNotes, btnEtiquette, btnEnregistrer, btnFermer}) {
-        b->setMinimumWidth(core::px(1800));
-        buttons->addWidget(b);
-    }
-
-    auto *all = new QVBoxLayout(this);
-    all->setContentsMargins(core::px(240), core::px(180), core::px(240), core::px(120));
-    all->addLayout(owner);
-    all->addSpacing(core::px(120));
-    all->addLayout(fields, 1);
-    all->addSpacing(core::px(120));
-    all->addLayout(buttons);
+    layOutFrame(left, 11, right, 9, lblNotice, {btnNotes, btnEtiquette, btnEnregistrer, btnFermer}, 1800);
 }
 
 void Fmirl2::Form_Load()
@@ -318,16 +221,9 @@ void Fmirl2::Couleur_Texte()
 
 bool Fmirl2::event(QEvent *e)
 {
-    const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate) {
-        if (!activated_) {
-            activated_ = true;
-            // After the activation's own events: the focus move may lead to a message.
-            QTimer::singleShot(0, this, [this] { events_->run([this] { Form_Activate(); }); });
-        }
-        // The window itself has the focus only when none of its controls holds it.
-        if (!focusWidget()) Form_GotFocus();
-    }
+    const bool handled = BottleWindow::event(e);
+    // The window itself has the focus only when none of its controls holds it.
+    if (e->type() == QEvent::WindowActivate && !focusWidget()) Form_GotFocus();
     return handled;
 }
 
@@ -367,11 +263,6 @@ void Fmirl2::Form_GotFocus()
     }
 }
 
-void Fmirl2::reject()
-{
-    events_->run([this] { btnFermer_Click(); });
-}
-
 void Fmirl2::btnFermer_Click()
 {
     core::Handle(sForm, QStringLiteral("btnFermer_Click"), [this] {
@@ -382,30 +273,11 @@ void Fmirl2::btnFermer_Click()
 
 // ---- helpers --------------------------------------------------------------------------
 
-void Fmirl2::focusTo(QWidget *control)
-{
-    events_->focusTo(control);
-}
-
-void Fmirl2::focusLogged(QWidget *control, const QString &step, const QString &procName)
-{
-    core::LogOnError(sForm, procName, [&] {
-        core::ErrStep = step;
-        focusTo(control);
-    });
-}
-
 qint16 Fmirl2::ask(const QString &text, const QString &heading, const QString &caption)
 {
     QApplication::beep();
     core::MsgTitle = heading;
     return core::ShowMsg(text, core::msg::YesNo | core::msg::Question, caption);
-}
-
-void Fmirl2::say(const QString &text, qint32 style, const QString &heading)
-{
-    core::MsgTitle = heading;
-    core::ShowMsg(text, style);
 }
 
 void Fmirl2::emptyDrinkingWindow()
@@ -422,22 +294,10 @@ namespace stock {
 
 void Fmirl2::connectHandlers()
 {
-    const auto onChoice = [this](PickBox *list, void (Fmirl2::*handler)()) {
-        connect(list, &PickBox::chosen, this,
-                [this, handler] { events_->run([this, handler] { (this->*handler)(); }); });
-    };
-    onChoice(cmbPays, &Fmirl2::cmbPays_Click);
-    onChoice(cmbTer, &Fmirl2::cmbTer_Click);
-    onChoice(cmbApp, &Fmirl2::cmbApp_Click);
-    onChoice(cmbCou, &Fmirl2::cmbCou_Click);
-    onChoice(cmbTit, &Fmirl2::cmbTit_Click);
-    onChoice(cmbArt, &Fmirl2::cmbArt_Click);
-    onChoice(cmbCru, &Fmirl2::cmbCru_Click);
-    onChoice(cmbFou, &Fmirl2::cmbFou_Click);
-    onChoice(cmbCnt, &Fmirl2::cmbCnt_Click);
-    onChoice(cmbMil, &Fmirl2::cmbMil_Click);
-    onChoice(cmbCla, &Fmirl2::cmbCla_Click);
-    onChoice(cmbRng, &Fmirl2::cmbRng_Click);
+    onChosen(cmbTit, [this] { cmbTit_Click(); });
+    onChosen(cmbArt, [this] { cmbArt_Click(); });
+    onChosen(cmbFou, [this] { cmbFou_Click(); });
+    onChosen(cmbCla, [this] { cmbCla_Click(); });
 
     const auto onFocus = [this](QWidget *control, void (Fmirl2::*got)(), void (Fmirl2::*lost)()) {
         events_->onFocus(
@@ -461,75 +321,21 @@ void Fmirl2::connectHandlers()
     onFocus(cmbMil, &Fmirl2::cmbMil_GotFocus, &Fmirl2::cmbMil_LostFocus);
     onFocus(cmbCla, &Fmirl2::cmbCla_GotFocus, &Fmirl2::cmbCla_LostFocus);
     onFocus(cmbRng, nullptr, &Fmirl2::cmbRng_LostFocus);
-    onFocus(txtQte, &Fmirl2::txtQte_GotFocus, &Fmirl2::txtQte_LostFocus);
     events_->onFocus(txtAchat, [this] { txtAchat_GotFocus(); }, {});
-    events_->onFocus(
-        txtApres,
-        [this] {
-            selectAllOnEntry(txtApres, QStringLiteral("Après prend le focus"),
-                             QStringLiteral("txtApres_GotFocus"));
-        },
-        [this] { Ctrl_Date_txtApres(); });
-    events_->onFocus(
-        txtAvant,
-        [this] {
-            selectAllOnEntry(txtAvant, QStringLiteral("txtAvant prend le focus"),
-                             QStringLiteral("txtAvant_GotFocus"));
-        },
-        [this] { Ctrl_Date_txtAvant(); });
-    events_->onFocus(txtGarde,
-                     [this] {
-                         selectAllOnEntry(txtGarde,
-                                          QStringLiteral("Inverser la vidéo en entrant dans txtGarde"),
-                                          QStringLiteral("txtGarde_GotFocus"));
-                     },
-                     {});
-    events_->onFocus(txtApo1,
-                     [this] {
-                         selectAllOnEntry(txtApo1,
-                                          QStringLiteral("Inverser la vidéo en entrant dans txtApo1"),
-                                          QStringLiteral("txtApo1_GotFocus"));
-                     },
-                     {});
-    events_->onFocus(txtApo2,
-                     [this] {
-                         selectAllOnEntry(txtApo2,
-                                          QStringLiteral("Inverser la vidéo en entrant dans txtApo2"),
-                                          QStringLiteral("txtApo2_GotFocus"));
-                     },
-                     {});
+    selectOnEntry(txtApo1);
+    selectOnEntry(txtApo2);
 
-    const auto onChange = [this](QLineEdit *box, void (Fmirl2::*handler)()) {
-        connect(box, &QLineEdit::textChanged, this,
-                [this, handler] { events_->run([this, handler] { (this->*handler)(); }); });
-    };
-    onChange(txtApo1, &Fmirl2::txtApo1_Change);
-    onChange(txtApo2, &Fmirl2::txtApo2_Change);
-    onChange(txtApres, &Fmirl2::txtApres_Change);
-    onChange(txtAvant, &Fmirl2::txtAvant_Change);
-    onChange(txtGarde, &Fmirl2::txtGarde_Change);
-    onChange(txtQte, &Fmirl2::txtQte_Change);
-
-    const auto onClick = [this](QPushButton *b, void (Fmirl2::*handler)()) {
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { events_->run([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(btnCons, &Fmirl2::btnCons_Click);
-    onClick(btnEtiquette, &Fmirl2::btnEtiquette_Click);
-    onClick(btnNotes, &Fmirl2::btnNotes_Click);
-    onClick(btnEnregistrer, &Fmirl2::btnEnregistrer_Click);
-    onClick(btnFermer, &Fmirl2::btnFermer_Click);
-
-    lblHlp->installEventFilter(this);
+    onEdited(txtApo1, [this] { txtApo1_Change(); });
+    onEdited(txtApo2, [this] { txtApo2_Change(); });
+    onEdited(txtApres, [this] { txtApres_Change(); });
+    onEdited(txtAvant, [this] { txtAvant_Change(); });
+    onEdited(txtGarde, [this] { txtGarde_Change(); });
+    onClicked(btnEtiquette, [this] { btnEtiquette_Click(); });
     cmbRng->installEventFilter(this);
 }
 
 bool Fmirl2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblHlp && event->type() == QEvent::MouseButtonRelease) {
-        events_->run([this] { lblHlp_Click(); });
-        return true;
-    }
     if (watched == cmbRng && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool character =
@@ -540,7 +346,7 @@ bool Fmirl2::eventFilter(QObject *watched, QEvent *event)
             if (refused) return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return BottleWindow::eventFilter(watched, event);
 }
 
 } // namespace stock

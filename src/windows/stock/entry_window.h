@@ -4,7 +4,8 @@
 // drinking window and rack cells are typed or chosen, and Save writes the whole entry in
 // one transaction; the window then stays open for the next entry of the same origin.
 
-#include <QDialog>
+#include "windows/stock/bottle_window.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,88 +15,46 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace frame {
-class Frame;
-}
-
 namespace stock {
 
-class ControlEvents;
 class PickBox;
 struct EntryDraft;
 
-class Fmirl2 : public QDialog
+class Fmirl2 : public BottleWindow
 {
     Q_OBJECT
 public:
     explicit Fmirl2(QWidget *parent = nullptr);
     ~Fmirl2() override;
 
-    // Controls, in focus order.
-    PickBox *cmbPays = nullptr;
-    PickBox *cmbTer = nullptr;
-    PickBox *cmbApp = nullptr;
-    PickBox *cmbCou = nullptr;
+    // The entry's own controls: the title, article and supplier lists, the currency, the
+    // purchase date, the classification and cell lists, the peak years, the label button.
     PickBox *cmbTit = nullptr;
     PickBox *cmbArt = nullptr;
-    PickBox *cmbCru = nullptr;
     PickBox *cmbFou = nullptr;
     QLineEdit *txtFouAdr = nullptr;
-    QLineEdit *txtCom = nullptr;
-    PickBox *cmbCnt = nullptr;
-    PickBox *cmbMil = nullptr;
-    QPushButton *btnCons = nullptr;
-    QLineEdit *txtQte = nullptr;
-    QLineEdit *txtPUA = nullptr;
     PickBox *cmbDev = nullptr;
-    QLineEdit *txtPUV = nullptr;
     QLineEdit *txtAchat = nullptr;
     PickBox *cmbCla = nullptr;
-    PickBox *cmbRng = nullptr;
     PickBox *cmbLC = nullptr;
-    QLineEdit *txtApres = nullptr;
-    QLineEdit *txtAvant = nullptr;
-    QLineEdit *txtGarde = nullptr;
     QLineEdit *txtApo1 = nullptr;
     QLineEdit *txtApo2 = nullptr;
-    QPushButton *btnNotes = nullptr;
     QPushButton *btnEtiquette = nullptr;
-    QPushButton *btnEnregistrer = nullptr;
-    QPushButton *btnFermer = nullptr;
     // Receives the ids the colour and container fillers give; never shown, never read.
     QListWidget *lstBid = nullptr;
-    QLabel *lblSolde = nullptr;
     QLabel *lblJMA = nullptr;
-    QLabel *lblHlp = nullptr;
-    QLabel *lblCpte = nullptr;
-    QLabel *lblAppli = nullptr;
     QLabel *lblNotice = nullptr;
-    QLabel *lblFormName = nullptr;
     // Captions of the fields.
-    QLabel *lblPays = nullptr;
-    QLabel *lblTer = nullptr;
-    QLabel *lblApp = nullptr;
-    QLabel *lblCou = nullptr;
     QLabel *lblTitCru = nullptr;
     QLabel *lblArtCru = nullptr;
-    QLabel *lblCru = nullptr;
     QLabel *lblFou = nullptr;
     QLabel *lblFouAdr = nullptr;
-    QLabel *lblCom = nullptr;
-    QLabel *lblCnt = nullptr;
     QLabel *lblMill = nullptr;
-    QLabel *lblQte = nullptr;
     QLabel *lblSld = nullptr;
-    QLabel *lblPUA = nullptr;
-    QLabel *lblPUV = nullptr;
     QLabel *lblAchat = nullptr;
     QLabel *lblCla = nullptr;
-    QLabel *lblRng = nullptr;
     QLabel *lblAcoD = nullptr;
     QLabel *lblAcoA = nullptr;
-    QLabel *lblGarde = nullptr;
-    QLabel *lblApo = nullptr;
-    frame::Frame *frame = nullptr;
 
     // Window state.
     QString sForm = QStringLiteral("Fmirl2");
@@ -142,41 +101,38 @@ public:
     void Verif_Saisie(bool withQuantity);
     // True when the date is not valid (a message was shown); else CheckedDate holds it.
     bool Ctrl_Date_txtAchat();
-    bool Ctrl_Date_txtApres();
-    bool Ctrl_Date_txtAvant();
+    bool Ctrl_Date_txtApres() override;
+    bool Ctrl_Date_txtAvant() override;
     void RechSolde();
     void Rech_Cla();
     void Impr_Coupon();
 
-    ControlEvents &events() const { return *events_; }
-
 protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override;
 
 private:
     // Set-up (entry_window.cpp, entry_window_texts.cpp).
-    void buildControls();
-    void layOutControls();
-    void connectHandlers();
-    void Form_Load();
-    void setTexts();
+    void buildControls() override;
+    void layOutControls() override;
+    void connectHandlers() override;
+    void Form_Load() override;
+    void setTexts() override;
     void setTips();
     void fillCurrencies();
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_GotFocus();
     void Couleur_Texte();
-    void btnFermer_Click();
+    void btnFermer_Click() override;
 
     // Country, region and appellation (entry_window_geography.cpp).
-    void cmbPays_Click();
+    void cmbPays_Click() override;
     void cmbPays_GotFocus();
     void cmbPays_LostFocus();
-    void cmbTer_Click();
+    void cmbTer_Click() override;
     void cmbTer_GotFocus();
     void cmbTer_LostFocus();
-    void cmbApp_Click();
+    void cmbApp_Click() override;
     void cmbApp_GotFocus();
     void cmbApp_LostFocus();
     void resetBelowGeography(int list);
@@ -194,14 +150,14 @@ private:
     void askAbbreviation(const QString &value, bool always = false);
 
     // Colour, title, article and wine (entry_window_wine.cpp).
-    void cmbCou_Click();
+    void cmbCou_Click() override;
     void cmbCou_GotFocus();
     void cmbCou_LostFocus();
     void cmbTit_Click();
     void cmbTit_LostFocus();
     void cmbArt_Click();
     void cmbArt_LostFocus();
-    void cmbCru_Click();
+    void cmbCru_Click() override;
     void cmbCru_GotFocus();
     void cmbCru_LostFocus();
     void Nouveau_Cru();
@@ -210,10 +166,10 @@ private:
     void cmbFou_Click();
     void cmbFou_GotFocus();
     void cmbFou_LostFocus();
-    void cmbCnt_Click();
+    void cmbCnt_Click() override;
     void cmbCnt_GotFocus();
     void cmbCnt_LostFocus();
-    void cmbMil_Click();
+    void cmbMil_Click() override;
     void cmbMil_GotFocus();
     void cmbMil_LostFocus();
     void cmbCla_Click();
@@ -224,7 +180,6 @@ private:
     void vintageTail();
 
     // Typed fields (entry_window_fields.cpp).
-    void selectAllOnEntry(QLineEdit *box, const QString &step, const QString &procName);
     void txtAchat_GotFocus();
     void lengthChange(QLineEdit *box, bool &guard, int limit, const QString &step, const QString &procName,
                       bool logOnly, const std::function<void()> &complete);
@@ -234,15 +189,15 @@ private:
     void txtAvant_Change();
     void txtGarde_Change();
     bool monthYearCheck(QLineEdit *box, const QString &next, const QString &procName);
-    void txtQte_Change();
-    void txtQte_GotFocus();
-    void txtQte_LostFocus();
+    void txtQte_Change() override;
+    void txtQte_GotFocus() override;
+    void txtQte_LostFocus() override;
     void balanceDisplay();
     void pricePrefill();
     bool quantityHints();
 
     // Guidance (entry_window_guidance.cpp).
-    void lblHlp_Click();
+    void lblHlp_Click() override;
     // The guard of a list entered before the fields above it are filled.
     struct Above
     {
@@ -263,13 +218,13 @@ private:
     void clearWarnings(const bool *keep);
 
     // Rack cells (entry_window_racks.cpp).
-    void cmbRng_Click();
+    void cmbRng_Click() override;
     bool cmbRng_KeyPress(int key);
     void cmbRng_LostFocus();
     void clearPositions();
 
     // Save (entry_window_save.cpp).
-    void btnEnregistrer_Click();
+    void btnEnregistrer_Click() override;
     bool checkDrinkingWindow();
     bool checkRequiredIds();
     bool askPlacement();
@@ -278,22 +233,18 @@ private:
     void resetAfterSave();
 
     // Buttons of the other windows (entry_window_buttons.cpp).
-    void btnCons_Click();
+    void btnCons_Click() override;
     void btnEtiquette_Click();
-    void btnNotes_Click();
+    void btnNotes_Click() override;
 
     // Preselection of a stock line (entry_window_reset.cpp).
     void preselect();
     void choose(PickBox *list, const QString &label);
 
     // Helpers.
-    void focusTo(QWidget *control);
-    // The focus move at the end of a handler: an error is logged under the procedure.
-    void focusLogged(QWidget *control, const QString &step, const QString &procName);
     // The question offering to create a value that a list does not hold: a beep, then Yes
     // and No.
     qint16 ask(const QString &text, const QString &heading, const QString &caption);
-    void say(const QString &text, qint32 style, const QString &heading);
     void emptyDrinkingWindow();
     bool runLoaded_ = false;
     bool bChgApo1 = false;
@@ -301,8 +252,6 @@ private:
     bool bChgApres = false;
     bool bChgAvant = false;
     bool bChgGarde = false;
-    bool activated_ = false;
-    ControlEvents *events_ = nullptr;
 };
 
 } // namespace stock

@@ -36,14 +36,6 @@ bool dayFirst()
 
 } // namespace
 
-void Fmirl2::selectAllOnEntry(QLineEdit *box, const QString &step, const QString &procName)
-{
-    core::Handle(sForm, procName, [box, step] {
-        core::ErrStep = step;
-        box->selectAll();
-    });
-}
-
 void Fmirl2::txtAchat_GotFocus()
 {
     core::Handle(sForm, QStringLiteral("txtAchat_GotFocus"), [this] {

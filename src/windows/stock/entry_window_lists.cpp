@@ -134,16 +134,7 @@ void Fmirl2::showStock()
 
 void Fmirl2::fillFromStockLine()
 {
-    const db::SoldeRow &s = db::Solde;
-    if (s.Apres != 0) txtApres->setText(monthYearText(s.Apres));
-    if (s.Avant != 0) txtAvant->setText(monthYearText(s.Avant));
-    if (s.QtéCnd != 0) txtGarde->setText(keepingYearText(s.QtéCnd));
-    if (s.MntOri != 0) {
-        QString first, last;
-        peakTexts(s.MntOri, &first, &last);
-        txtApo1->setText(first);
-        txtApo2->setText(last);
-    }
+    fillDrinkingWindow(db::Solde, txtApo1, txtApo2);
 }
 
 void Fmirl2::RechSolde()

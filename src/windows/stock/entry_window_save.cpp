@@ -27,8 +27,8 @@
 #include "ui/messages/message_box.h"
 #include "ui/messages/save_guard.h"
 #include "ui/printing/printer.h"
+#include "ui/stock/entry_coupons.h"
 #include "windows/stock/control_events.h"
-#include "windows/stock/entry_coupons.h"
 #include "windows/stock/pick_box.h"
 
 #include <QApplication>

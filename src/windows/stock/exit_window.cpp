@@ -34,16 +34,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -51,14 +46,15 @@ using namespace entrytext;
 
 namespace {
 
-frame::FrameSpec exitSpec()
+BottleWindowKind exitKind()
 {
-    frame::FrameSpec spec;
-    spec.DefaultWidth = 11430;
-    spec.DefaultHeight = 7605;
-    spec.DefaultPicture = QStringLiteral("Images/Veverore.jpg");
-    spec.ClosingHelpContext = 1005;
-    return spec;
+    BottleWindowKind kind;
+    kind.name = QStringLiteral("Fmirl9");
+    kind.spec.DefaultWidth = 11430;
+    kind.spec.DefaultHeight = 7605;
+    kind.spec.DefaultPicture = QStringLiteral("Images/Veverore.jpg");
+    kind.spec.ClosingHelpContext = 1005;
+    return kind;
 }
 
 void field(QLabel *label, const QString &text)
@@ -68,17 +64,10 @@ void field(QLabel *label, const QString &text)
 
 } // namespace
 
-Fmirl9::Fmirl9(QWidget *parent) : QDialog(parent)
+Fmirl9::Fmirl9(QWidget *parent) : BottleWindow(exitKind(), parent)
 {
-    setObjectName(QStringLiteral("Fmirl9"));
-    events_ = new ControlEvents(this);
     sorties_ = new PositionFile(QStringLiteral("Sorties.tmp"));
-    frame = new frame::Frame(this, exitSpec());
-    buildControls();
-    setTexts();
-    lblCopyright->setText(QStringLiteral("© %1").arg(QDate::currentDate().year()));
-    layOutControls();
-    connectHandlers();
+    build();
     frame->setTitleLists({lblTer,    lblApp,       lblTTit,  lblCru,      lblMil,      lblCnt,   lblPUA,
                           lblTSolde, lblCopyright, lblQte,   lblTArt,     lblGarde,    lblACoAv, lblCou,
                           lblPays,   lblRng,       lblDtSor, lblTCla,     lblFmtDtSor, lblACoAp, lblApo,
@@ -88,8 +77,7 @@ Fmirl9::Fmirl9(QWidget *parent) : QDialog(parent)
                              lblDevA,  lblDtSor, lblFmtDtSor,  lblFormName, lblGarde, lblMil,
                              lblPays,  lblPUA,   lblPUV,       lblQte,      lblRng,   lblTArt,
                              lblTCla,  lblTer,   lblTSo,       lblTSolde,   lblTTit});
-    frame->load();
-    Form_Load();
+    load();
 }
 
 Fmirl9::~Fmirl9()
@@ -100,74 +88,35 @@ Fmirl9::~Fmirl9()
 
 void Fmirl9::buildControls()
 {
-    cmbPays = new PickBox(QStringLiteral("cmbPays"), false, false, this);
-    cmbTer = new PickBox(QStringLiteral("cmbTer"), false, false, this);
-    cmbApp = new PickBox(QStringLiteral("cmbApp"), false, false, this);
-    cmbCru = new PickBox(QStringLiteral("cmbCru"), false, false, this);
-    cmbCou = new PickBox(QStringLiteral("cmbCou"), false, false, this);
-    cmbCnt = new PickBox(QStringLiteral("cmbCnt"), false, false, this);
-    cmbMil = new PickBox(QStringLiteral("cmbMil"), false, false, this);
-    btnCons = plainButton(this, "btnCons");
     txtDtSor = textBox(this, "txtDtSor", 10);
     cmbTSo = new PickBox(QStringLiteral("cmbTSo"), false, false, this);
-    txtQte = textBox(this, "txtQte");
-    txtPUA = textBox(this, "txtPUA");
-    txtPUV = textBox(this, "txtPUV");
-    txtCom = textBox(this, "txtCom");
-    cmbRng = new PickBox(QStringLiteral("cmbRng"), false, false, this);
     lstRDt = new QListWidget(this);
     lstRDt->setObjectName(QStringLiteral("lstRDt"));
-    txtApres = textBox(this, "txtApres");
-    txtAvant = textBox(this, "txtAvant");
-    txtGarde = textBox(this, "txtGarde");
     txtApoD = textBox(this, "txtApoD");
     txtApoF = textBox(this, "txtApoF");
-    btnNotes = plainButton(this, "btnNotes");
     btnDegust = plainButton(this, "btnDegust");
     btnDegust->setText(QStringLiteral("Fiche &Dégustation"));
-    btnEnregistrer = plainButton(this, "btnEnregistrer");
-    btnEnregistrer->setDefault(true);
-    btnFermer = plainButton(this, "btnFermer");
 
     lblTit = plainLabel(this, "lblTit");
     lblArt = plainLabel(this, "lblArt");
     lblCla = plainLabel(this, "lblCla");
-    lblSolde = plainLabel(this, "lblSolde");
-    QFont bold = lblSolde->font();
+    QFont bold = lblTit->font();
     bold.setBold(true);
-    for (QLabel *l : {lblTit, lblArt, lblCla, lblSolde})
+    for (QLabel *l : {lblTit, lblArt, lblCla})
         l->setFont(bold);
-    lblSolde->setMinimumWidth(core::px(900));
     lblFmtDtSor = plainLabel(this, "lblFmtDtSor");
     lblDevA = plainLabel(this, "lblDevA");
     lblDevV = plainLabel(this, "lblDevV");
-    lblHlp = helpMark(this, "lblHlp");
-    lblCpte = plainLabel(this, "lblCpte");
-    lblAppli = plainLabel(this, "lblAppli");
-    lblCopyright = plainLabel(this, "lblCopyright");
-    lblFormName = plainLabel(this, "lblFormName");
-    lblPays = plainLabel(this, "lblPays");
-    lblTer = plainLabel(this, "lblTer");
-    lblApp = plainLabel(this, "lblApp");
+    lblCopyright = copyrightLabel("lblCopyright");
     lblTTit = plainLabel(this, "lblTTit");
-    lblCru = plainLabel(this, "lblCru");
     lblTArt = plainLabel(this, "lblTArt");
     lblMil = plainLabel(this, "lblMil");
-    lblCnt = plainLabel(this, "lblCnt");
-    lblCou = plainLabel(this, "lblCou");
     lblTCla = plainLabel(this, "lblTCla");
-    lblQte = plainLabel(this, "lblQte");
     lblTSolde = plainLabel(this, "lblTSolde");
-    lblPUA = plainLabel(this, "lblPUA");
-    lblPUV = plainLabel(this, "lblPUV");
-    lblRng = plainLabel(this, "lblRng");
     lblDtSor = plainLabel(this, "lblDtSor");
     lblTSo = plainLabel(this, "lblTSo");
-    lblCom = plainLabel(this, "lblCom");
     lblACoAp = plainLabel(this, "lblACoAp");
     lblACoAv = plainLabel(this, "lblACoAv");
-    lblGarde = plainLabel(this, "lblGarde");
-    lblApo = plainLabel(this, "lblApo");
 
     const QList<QWidget *> order = {cmbPays,  cmbTer,    cmbApp,         cmbCru,   cmbCou,   cmbCnt,  cmbMil,
                                     btnCons,  txtDtSor,  cmbTSo,         txtQte,   txtPUA,   txtPUV,  txtCom,
@@ -180,66 +129,41 @@ void Fmirl9::buildControls()
 void Fmirl9::layOutControls()
 {
     resize(core::pxSize(11430, 7155));
-    auto *left = new QGridLayout;
-    int row = 0;
-    auto leftLine = [&](QLabel *label, QWidget *a, QWidget *b = nullptr) {
-        left->addWidget(label, row, 0, Qt::AlignRight);
-        left->addWidget(a, row, 1, 1, b ? 1 : 2);
-        if (b) left->addWidget(b, row, 2);
-        ++row;
-    };
-    leftLine(lblPays, cmbPays);
-    leftLine(lblTer, cmbTer);
-    leftLine(lblApp, cmbApp);
-    leftLine(lblTTit, lblTit);
-    leftLine(lblCru, cmbCru);
-    leftLine(lblTArt, lblArt);
-    leftLine(lblCou, cmbCou);
-    leftLine(lblCnt, cmbCnt);
-    leftLine(lblMil, cmbMil, btnCons);
+    FieldLines left(3);
+    left.line(lblPays, cmbPays);
+    left.line(lblTer, cmbTer);
+    left.line(lblApp, cmbApp);
+    left.line(lblTTit, lblTit);
+    left.line(lblCru, cmbCru);
+    left.line(lblTArt, lblArt);
+    left.line(lblCou, cmbCou);
+    left.line(lblCnt, cmbCnt);
+    left.line(lblMil, cmbMil, btnCons);
     btnCons->setMinimumWidth(core::px(1950));
-    leftLine(lblTCla, lblCla);
-    leftLine(lblRng, cmbRng);
-    left->addWidget(lstRDt, row++, 1, 1, 2);
-    left->setColumnStretch(1, 1);
-    left->setRowStretch(row, 1);
+    left.line(lblTCla, lblCla);
+    left.line(lblRng, cmbRng);
+    left.line(nullptr, lstRDt);
+    left.grid->setColumnStretch(1, 1);
 
-    auto *right = new QGridLayout;
-    row = 0;
-    auto line = [&](QLabel *label, QWidget *a, QWidget *b = nullptr, QWidget *c = nullptr) {
-        right->addWidget(label, row, 0, Qt::AlignRight);
-        right->addWidget(a, row, 1, 1, b ? 1 : 3);
-        if (b) right->addWidget(b, row, 2, 1, c ? 1 : 2);
-        if (c) right->addWidget(c, row, 3);
-        ++row;
-    };
-    line(lblDtSor, txtDtSor, lblFmtDtSor);
-    line(lblTSo, cmbTSo);
-    line(lblQte, txtQte, lblTSolde, lblSolde);
-    line(lblPUA, txtPUA, lblDevA);
-    line(lblPUV, txtPUV, lblDevV);
-    line(lblCom, txtCom);
-    line(lblACoAp, txtApres);
-    line(lblACoAv, txtAvant);
-    line(lblGarde, txtGarde);
-    line(lblApo, txtApoD, txtApoF);
+    FieldLines right(4);
+    right.line(lblDtSor, txtDtSor, lblFmtDtSor);
+    right.line(lblTSo, cmbTSo);
+    right.line(lblQte, txtQte, lblTSolde, lblSolde);
+    right.line(lblPUA, txtPUA, lblDevA);
+    right.line(lblPUV, txtPUV, lblDevV);
+    right.line(lblCom, txtCom);
+    right.line(lblACoAp, txtApres);
+    right.line(lblACoAv, txtAvant);
+    right.line(lblGarde, txtGarde);
+    right.line(lblApo, txtApoD, txtApoF);
     // The wine's notes and tasting sheet beside its drinking window.
-    right->setRowMinimumHeight(row++, core::px(240));
-    right->addWidget(btnNotes, row, 1);
-    right->addWidget(btnDegust, row, 2, 1, 2);
+    right.grid->setRowMinimumHeight(right.row++, core::px(240));
+    right.line(nullptr, btnNotes, btnDegust);
     btnDegust->setMinimumWidth(core::px(2600));
-    ++row;
-    right->setColumnStretch(1, 1);
-    right->setColumnStretch(2, 1);
-    right->setRowStretch(row, 1);
+    right.grid->setColumnStretch(1, 1);
+    right.grid->setColumnStretch(2, 1);
 
-    auto *fields = new QHBoxLayout;
-    fields->addLayout(left, 1);
-    fields->addSpacing(core::px(300));
-    fields->addLayout(right, 1);
-
-    layOutWindow(this, fields, lblAppli, lblCpte, {lblFormName, lblCopyright}, lblHlp,
-                 {btnEnregistrer, btnFermer}, 2200);
+    layOutFrame(left, 1, right, 1, lblCopyright, {btnEnregistrer, btnFermer}, 2200);
 }
 
 void Fmirl9::setTexts()
@@ -393,17 +317,6 @@ void Fmirl9::preselect()
     core::FormCode = QStringLiteral("S9");
 }
 
-bool Fmirl9::event(QEvent *e)
-{
-    const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && !activated_) {
-        activated_ = true;
-        // After the activation's own events: the focus move may lead to a message.
-        QTimer::singleShot(0, this, [this] { events_->run([this] { Form_Activate(); }); });
-    }
-    return handled;
-}
-
 // Runs at the first activation only: the window coming back from a message or from a
 // window it opened keeps its focus and the date typed.
 void Fmirl9::Form_Activate()
@@ -426,11 +339,6 @@ void Fmirl9::Form_Activate()
     });
 }
 
-void Fmirl9::reject()
-{
-    events_->run([this] { btnFermer_Click(); });
-}
-
 void Fmirl9::btnFermer_Click()
 {
     core::Handle(FrmName, QStringLiteral("btnFermer_Click"), [this] {
@@ -444,99 +352,30 @@ void Fmirl9::btnFermer_Click()
 
 void Fmirl9::connectHandlers()
 {
-    const auto onChoice = [this](PickBox *list, void (Fmirl9::*handler)()) {
-        connect(list, &PickBox::chosen, this,
-                [this, handler] { events_->run([this, handler] { (this->*handler)(); }); });
-    };
-    onChoice(cmbPays, &Fmirl9::cmbPays_Click);
-    onChoice(cmbTer, &Fmirl9::cmbTer_Click);
-    onChoice(cmbApp, &Fmirl9::cmbApp_Click);
-    onChoice(cmbCru, &Fmirl9::cmbCru_Click);
-    onChoice(cmbCou, &Fmirl9::cmbCou_Click);
-    onChoice(cmbCnt, &Fmirl9::cmbCnt_Click);
-    onChoice(cmbMil, &Fmirl9::cmbMil_Click);
-    onChoice(cmbTSo, &Fmirl9::cmbTSo_Click);
-    onChoice(cmbRng, &Fmirl9::cmbRng_Click);
+    onChosen(cmbTSo, [this] { cmbTSo_Click(); });
 
-    const auto selectAll = [this](QLineEdit *b, const char *step, const char *procName) {
-        return [this, b, step, procName] {
-            core::Handle(FrmName, QLatin1String(procName), [b, step] {
-                core::ErrStep = QString::fromUtf8(step);
-                b->selectAll();
-            });
-        };
-    };
-    events_->onFocus(
-        txtQte, [this] { txtQte_GotFocus(); }, [this] { txtQte_LostFocus(); });
-    events_->onFocus(txtApres, selectAll(txtApres, "Après prend le focus", "txtApres_GotFocus"),
-                     [this] { Ctrl_Date_txtApres(); });
-    events_->onFocus(txtAvant, selectAll(txtAvant, "txtAvant prend le focus", "txtAvant_GotFocus"),
-                     [this] { Ctrl_Date_txtAvant(); });
-    events_->onFocus(
-        txtGarde, selectAll(txtGarde, "Inverser la vidéo en entrant dans txtGarde", "txtGarde_GotFocus"), {});
-    events_->onFocus(txtApoD,
-                     selectAll(txtApoD, "Inverser la vidéo en entrant dans txtApoD", "txtApoD_GotFocus"), {});
-    events_->onFocus(txtApoF,
-                     selectAll(txtApoF, "Inverser la vidéo en entrant dans txtApoF", "txtApoF_GotFocus"), {});
-    events_->onFocus(txtDtSor, selectAll(txtDtSor, "Date Sortie prend le Focus", "txtDtSor_GotFocus"), {});
+    selectOnEntry(txtApoD);
+    selectOnEntry(txtApoF);
+    events_->onFocus(txtDtSor,
+                     selectingAll(txtDtSor, QStringLiteral("Date Sortie prend le Focus"),
+                                  QStringLiteral("txtDtSor_GotFocus")),
+                     {});
 
-    const auto onChange = [this](QLineEdit *b, std::function<void()> handler) {
-        connect(b, &QLineEdit::textChanged, this, [this, handler] { events_->run(handler); });
-    };
-    onChange(txtQte, [this] { txtQte_Change(); });
-    onChange(txtApres, [this] {
+    onEdited(txtApres, [this] {
         monthYearChange(txtApres, apresGuard_, txtAvant, QStringLiteral("Changement txtApres"),
                         QStringLiteral("txtApres_Change"), &Fmirl9::Ctrl_Date_txtApres);
     });
-    onChange(txtAvant, [this] {
+    onEdited(txtAvant, [this] {
         monthYearChange(txtAvant, avantGuard_, txtGarde, QStringLiteral("Changement txtAvant"),
                         QStringLiteral("txtAvant_Change"), &Fmirl9::Ctrl_Date_txtAvant);
     });
-    onChange(txtGarde, [this] { yearChange(txtGarde, QStringLiteral("txtGarde_Change")); });
-    onChange(txtApoD, [this] { yearChange(txtApoD, QStringLiteral("txtApoD_Change")); });
-    onChange(txtApoF, [this] { yearChange(txtApoF, QStringLiteral("txtApoF_Change")); });
-
-    const auto onClick = [this](QPushButton *b, void (Fmirl9::*handler)()) {
-        connect(b, &QPushButton::clicked, this,
-                [this, handler] { events_->run([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(btnCons, &Fmirl9::btnCons_Click);
-    onClick(btnDegust, &Fmirl9::btnDegust_Click);
-    onClick(btnNotes, &Fmirl9::btnNotes_Click);
-    onClick(btnEnregistrer, &Fmirl9::btnEnregistrer_Click);
-    onClick(btnFermer, &Fmirl9::btnFermer_Click);
-    lblHlp->installEventFilter(this);
-}
-
-bool Fmirl9::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lblHlp && event->type() == QEvent::MouseButtonRelease) {
-        events_->run([this] { lblHlp_Click(); });
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    onEdited(txtGarde, [this] { yearChange(txtGarde, QStringLiteral("txtGarde_Change")); });
+    onEdited(txtApoD, [this] { yearChange(txtApoD, QStringLiteral("txtApoD_Change")); });
+    onEdited(txtApoF, [this] { yearChange(txtApoF, QStringLiteral("txtApoF_Change")); });
+    onClicked(btnDegust, [this] { btnDegust_Click(); });
 }
 
 // ---- helpers --------------------------------------------------------------------------
-
-void Fmirl9::focusTo(QWidget *control)
-{
-    events_->focusTo(control);
-}
-
-void Fmirl9::focusLogged(QWidget *control, const QString &step, const QString &procName)
-{
-    core::LogOnError(FrmName, procName, [&] {
-        core::ErrStep = step;
-        focusTo(control);
-    });
-}
-
-void Fmirl9::say(const QString &text, qint32 style, const QString &heading)
-{
-    core::MsgTitle = heading;
-    core::ShowMsg(text, style);
-}
 
 QString Fmirl9::todayText() const
 {

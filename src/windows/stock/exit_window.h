@@ -5,7 +5,8 @@
 // chosen, and Save writes the exit in one transaction. The window then stays open for the
 // next exit.
 
-#include <QDialog>
+#include "windows/stock/bottle_window.h"
+
 #include <QString>
 
 class QLabel;
@@ -16,86 +17,45 @@ class QPushButton;
 namespace db {
 struct SoldeRow;
 }
-namespace frame {
-class Frame;
-}
 
 namespace stock {
 
-class ControlEvents;
 class PickBox;
 class PositionFile;
 
-class Fmirl9 : public QDialog
+class Fmirl9 : public BottleWindow
 {
     Q_OBJECT
 public:
     explicit Fmirl9(QWidget *parent = nullptr);
     ~Fmirl9() override;
 
-    // Controls, in focus order.
-    PickBox *cmbPays = nullptr;
-    PickBox *cmbTer = nullptr;
-    PickBox *cmbApp = nullptr;
-    PickBox *cmbCru = nullptr;
-    PickBox *cmbCou = nullptr;
-    PickBox *cmbCnt = nullptr;
-    PickBox *cmbMil = nullptr;
-    QPushButton *btnCons = nullptr;
+    // The exit's own controls: the exit date and type, the cells picked, the peak years, the
+    // tasting-sheet button.
     QLineEdit *txtDtSor = nullptr;
     PickBox *cmbTSo = nullptr;
-    QLineEdit *txtQte = nullptr;
-    QLineEdit *txtPUA = nullptr;
-    QLineEdit *txtPUV = nullptr;
-    QLineEdit *txtCom = nullptr;
-    PickBox *cmbRng = nullptr;
     QListWidget *lstRDt = nullptr;
-    QLineEdit *txtApres = nullptr;
-    QLineEdit *txtAvant = nullptr;
-    QLineEdit *txtGarde = nullptr;
     QLineEdit *txtApoD = nullptr;
     QLineEdit *txtApoF = nullptr;
-    QPushButton *btnNotes = nullptr;
     QPushButton *btnDegust = nullptr;
-    QPushButton *btnEnregistrer = nullptr;
-    QPushButton *btnFermer = nullptr;
     // Values shown.
     QLabel *lblTit = nullptr;
     QLabel *lblArt = nullptr;
     QLabel *lblCla = nullptr;
-    QLabel *lblSolde = nullptr;
     QLabel *lblFmtDtSor = nullptr;
     QLabel *lblDevA = nullptr;
     QLabel *lblDevV = nullptr;
-    QLabel *lblHlp = nullptr;
-    QLabel *lblCpte = nullptr;
-    QLabel *lblAppli = nullptr;
     QLabel *lblCopyright = nullptr;
-    QLabel *lblFormName = nullptr;
     // Captions.
-    QLabel *lblPays = nullptr;
-    QLabel *lblTer = nullptr;
-    QLabel *lblApp = nullptr;
     QLabel *lblTTit = nullptr;
-    QLabel *lblCru = nullptr;
     QLabel *lblTArt = nullptr;
     QLabel *lblMil = nullptr;
-    QLabel *lblCnt = nullptr;
-    QLabel *lblCou = nullptr;
     QLabel *lblTCla = nullptr;
-    QLabel *lblQte = nullptr;
     QLabel *lblTSolde = nullptr;
-    QLabel *lblPUA = nullptr;
-    QLabel *lblPUV = nullptr;
-    QLabel *lblRng = nullptr;
     QLabel *lblDtSor = nullptr;
     QLabel *lblTSo = nullptr;
-    QLabel *lblCom = nullptr;
     QLabel *lblACoAp = nullptr;
     QLabel *lblACoAv = nullptr;
-    QLabel *lblGarde = nullptr;
-    QLabel *lblApo = nullptr;
-    frame::Frame *frame = nullptr;
 
     // Window state.
     QString FrmName = QStringLiteral("Fmirl9");
@@ -124,38 +84,32 @@ public:
     void Verif_Saisie(bool checkType, bool checkQuantity);
     // True when the date was refused (a message was shown); else CheckedDate holds it.
     bool Ctrl_Date_txtDtSor();
-    bool Ctrl_Date_txtApres();
-    bool Ctrl_Date_txtAvant();
+    bool Ctrl_Date_txtApres() override;
+    bool Ctrl_Date_txtAvant() override;
 
     // The exit's rack cells, as picked so far.
     PositionFile &sorties() const { return *sorties_; }
-    ControlEvents &events() const { return *events_; }
-
-protected:
-    bool event(QEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void reject() override;
 
 private:
     // Set-up (exit_window.cpp).
-    void buildControls();
-    void layOutControls();
-    void connectHandlers();
-    void Form_Load();
-    void setTexts();
+    void buildControls() override;
+    void layOutControls() override;
+    void connectHandlers() override;
+    void Form_Load() override;
+    void setTexts() override;
     void setTips();
     void preselect();
-    void Form_Activate();
-    void btnFermer_Click();
+    void Form_Activate() override;
+    void btnFermer_Click() override;
 
     // The cascade (exit_window_lists.cpp).
-    void cmbPays_Click();
-    void cmbTer_Click();
-    void cmbApp_Click();
-    void cmbCru_Click();
-    void cmbCou_Click();
-    void cmbCnt_Click();
-    void cmbMil_Click();
+    void cmbPays_Click() override;
+    void cmbTer_Click() override;
+    void cmbApp_Click() override;
+    void cmbCru_Click() override;
+    void cmbCou_Click() override;
+    void cmbCnt_Click() override;
+    void cmbMil_Click() override;
     void cmbTSo_Click();
     // Empties what a choice above the stock line withdraws.
     void resetStockDisplay();
@@ -169,37 +123,32 @@ private:
     void forgetPicks();
 
     // Typed fields and checks (exit_window_fields.cpp).
-    void txtQte_Change();
-    void txtQte_GotFocus();
-    void txtQte_LostFocus();
+    void txtQte_Change() override;
+    void txtQte_GotFocus() override;
+    void txtQte_LostFocus() override;
     void monthYearChange(QLineEdit *box, bool &guard, QLineEdit *next, const QString &step,
                          const QString &procName, bool (Fmirl9::*check)());
     void yearChange(QLineEdit *box, const QString &procName);
     bool refuse(QLineEdit *box, const QString &text, const QString &step);
     bool monthYearCheck(QLineEdit *box, QLineEdit *next, const QString &emptyStep, const QString &refusedStep,
                         const QString &procName);
-    void lblHlp_Click();
+    void lblHlp_Click() override;
 
     // Racks, side actions and the save (exit_window_save.cpp).
-    void cmbRng_Click();
-    void btnCons_Click();
+    void cmbRng_Click() override;
+    void btnCons_Click() override;
     void btnDegust_Click();
-    void btnNotes_Click();
-    void btnEnregistrer_Click();
+    void btnNotes_Click() override;
+    void btnEnregistrer_Click() override;
     bool saveChecks();
     bool askForCells();
     void saveExit();
     void resetForNextExit();
 
     // Helpers.
-    void focusTo(QWidget *control);
-    void focusLogged(QWidget *control, const QString &step, const QString &procName);
-    void say(const QString &text, qint32 style, const QString &heading);
     QString todayText() const;
 
-    ControlEvents *events_ = nullptr;
     PositionFile *sorties_ = nullptr;
-    bool activated_ = false;
     bool saving_ = false;
     bool apresGuard_ = false;
     bool avantGuard_ = false;

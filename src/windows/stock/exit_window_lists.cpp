@@ -311,14 +311,9 @@ void Fmirl9::showDrinkingWindow()
 {
     const db::SoldeRow &line = db::Solde;
     Filling = true;
-    if (line.Apres != 0) txtApres->setText(monthYearText(line.Apres));
-    if (line.Avant != 0) txtAvant->setText(monthYearText(line.Avant));
-    if (line.QtéCnd != 0) txtGarde->setText(keepingYearText(line.QtéCnd));
+    fillDrinkingWindow(line, txtApoD, txtApoF);
+    // The exit shows no peak year past 2200, nor one of more than four characters.
     if (line.MntOri != 0) {
-        QString first, last;
-        peakTexts(line.MntOri, &first, &last);
-        txtApoD->setText(first);
-        txtApoF->setText(last);
         for (QLineEdit *b : {txtApoD, txtApoF}) {
             if (b->text().trimmed().size() > 4 || b->text().toDouble() > 2200) b->clear();
         }

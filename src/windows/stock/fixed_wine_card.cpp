@@ -23,6 +23,7 @@
 #include "data/wines/grape_rows.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
+#include "ui/frame/window_helpers.h"
 #include "ui/labels/label_picture.h"
 #include "ui/messages/error_guard.h"
 #include "windows/stock/control_events.h"
@@ -34,14 +35,11 @@
 #include <QDate>
 #include <QFile>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace stock {
 
@@ -72,17 +70,12 @@ Fmirl41::Fmirl41(QWidget *parent) : QDialog(parent)
     events_ = new ControlEvents(this);
     frame = new frame::Frame(this, cardSpec());
     buildControls();
-    setCardTexts(kName, texts());
     layOutControls();
     drinking_ = new DrinkingWindowEdit(this, events_, kName, txtApr, txtAvt, txtApoD, txtApoF, txtGarde,
                                        btnHistorique);
     contents_ = new WineCardContents(
-        this, frame, QStringLiteral("41"),
-        {lblCla, lblQte, lblPUA, lblPUV, lblMtA, lblMtV, lblEmpl, ImgEti1, cmbRng, cmbLC, cmbFou, lstCep,
-         btnAffRng, btnDegustation, btnHistorique, btnLivredeMirl, btnNotes},
-        [this] { ShowFixedCardSolde(); }, [this] { ShowFixedCardEti(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::accept);
-    connect(this, &QDialog::finished, this, [] { core::ClearCurrIds(); });
+        this, frame, QStringLiteral("41"), *this, [this] { ShowFixedCardSolde(); },
+        [this] { ShowFixedCardEti(); });
     frame->setTitleLists({lblTCou,   lblTApp,   lblTTit,    lblTCru,   lblTMil,   lblTCnt,      lblTQte,
                           lblTPUA,   lblApr,    lblAvt,     lblTCom,   lblDevPUA, lblTFou,      lblTTer,
                           lblTPays,  lblEmpl,   lblTCla,    lblApo,    lblGarde,  lblCopyright, lblAco,
@@ -97,8 +90,7 @@ Fmirl41::~Fmirl41() = default;
 void Fmirl41::buildControls()
 {
     for (auto [label, name] :
-         std::initializer_list<std::pair<QLabel **, const char *>>{{&lblTitre, "lblTitre"},
-                                                                   {&lblPays, "lblPays"},
+         std::initializer_list<std::pair<QLabel **, const char *>>{{&lblPays, "lblPays"},
                                                                    {&lblTer, "lblTer"},
                                                                    {&lblApp, "lblApp"},
                                                                    {&lblCru, "lblCru"},
@@ -107,22 +99,6 @@ void Fmirl41::buildControls()
                                                                    {&lblCou, "lblCou"},
                                                                    {&lblMil, "lblMil"},
                                                                    {&lblCnt, "lblCnt"},
-                                                                   {&lblCla, "lblCla"},
-                                                                   {&lblCom, "lblCom"},
-                                                                   {&lblChkEff, "lblChkEff"},
-                                                                   {&lblQte, "lblQte"},
-                                                                   {&lblPUA, "lblPUA"},
-                                                                   {&lblDevPUA, "lblDevPUA"},
-                                                                   {&lblPUV, "lblPUV"},
-                                                                   {&lblDevPUV, "lblDevPUV"},
-                                                                   {&lblMtA, "lblMtA"},
-                                                                   {&lblDevMta, "lblDevMta"},
-                                                                   {&lblMtV, "lblMtV"},
-                                                                   {&lblDevMtV, "lblDevMtV"},
-                                                                   {&lblEmpl, "lblEmpl"},
-                                                                   {&lblAppli, "lblAppli"},
-                                                                   {&lblCopyright, "lblCopyright"},
-                                                                   {&lblFormName, "lblFormName"},
                                                                    {&lblTPays, "lblTPays"},
                                                                    {&lblTTer, "lblTTer"},
                                                                    {&lblTApp, "lblTApp"},
@@ -131,144 +107,31 @@ void Fmirl41::buildControls()
                                                                    {&lblTCou, "lblTCou"},
                                                                    {&lblTMil, "lblTMil"},
                                                                    {&lblTCnt, "lblTCnt"},
-                                                                   {&lblTCla, "lblTCla"},
-                                                                   {&lblTQte, "lblTQte"},
-                                                                   {&lblTPUA, "lblTPUA"},
-                                                                   {&lblTPUV, "lblTPUV"},
-                                                                   {&lblTMtA, "lblTMtA"},
-                                                                   {&lblTMtV, "lblTMtV"},
                                                                    {&lblTFou, "lblTFou"},
-                                                                   {&lblTCom, "lblTCom"},
-                                                                   {&lblRng, "lblRng"},
-                                                                   {&lblCep, "lblCep"},
-                                                                   {&lblAco, "lblAco"},
-                                                                   {&lblApr, "lblApr"},
-                                                                   {&lblAvt, "lblAvt"},
-                                                                   {&lblApo, "lblApo"},
-                                                                   {&lblGarde, "lblGarde"}})
+                                                                   {&lblDevMta, "lblDevMta"}})
         *label = plainLabel(this, name);
-    lblCom->setWordWrap(true);
-    QFont bold = lblTitre->font();
-    bold.setBold(true);
-    for (QLabel *l : {lblTitre, lblCru})
-        l->setFont(bold);
-    ImgEti1 = new QLabel(this);
-    ImgEti1->setObjectName(QStringLiteral("ImgEti1"));
-    ImgEti1->setAlignment(Qt::AlignCenter);
-    ImgEti1->setMinimumSize(220, 160);
-    lblEti = plainLabel(this, "lblEti");
-    lblEti->setAlignment(Qt::AlignHCenter);
-    lstCep = new QListWidget(this);
-    lstCep->setObjectName(QStringLiteral("lstCep"));
-    for (auto [list, name] : std::initializer_list<std::pair<QComboBox **, const char *>>{
-             {&cmbFou, "cmbFou"}, {&cmbRng, "cmbRng"}, {&cmbLC, "cmbLC"}}) {
-        *list = new QComboBox(this);
-        (*list)->setObjectName(QLatin1String(name));
-    }
-    txtApr = textBox(this, "txtApr");
-    txtAvt = textBox(this, "txtAvt");
-    txtApoD = textBox(this, "txtApoD");
-    txtApoF = textBox(this, "txtApoF");
-    txtGarde = textBox(this, "txtGarde");
-    txtApr->setPlaceholderText(QStringLiteral("__/____"));
-    txtAvt->setPlaceholderText(QStringLiteral("__/____"));
-    btnAffRng = plainButton(this, "btnAffRng");
-    btnDegustation = plainButton(this, "btnDegustation");
-    btnHistorique = plainButton(this, "btnHistorique");
-    btnLivredeMirl = plainButton(this, "btnLivredeMirl");
-    btnNotes = plainButton(this, "btnNotes");
-    btnFermer = plainButton(this, "btnFermer");
+    buildParts(this, kName, GrapesTab::BeforeLists,
+               {lblTPays, lblTTer, lblTApp, lblTCru, lblTTit, lblTCou, lblTMil, lblTCnt, lblTFou, lblDevMta});
+    // The wine's name in the title's bold.
+    lblCru->setFont(lblTitre->font());
 }
 
 void Fmirl41::layOutControls()
 {
-    auto *grid = new QGridLayout;
-    int row = 0;
-    const auto line = [&](QLabel *title, QWidget *value, QWidget *sign = nullptr) {
-        grid->addWidget(title, row, 0);
-        grid->addWidget(value, row, 1);
-        if (sign) grid->addWidget(sign, row, 2);
-        ++row;
-    };
-    auto *wine = new QHBoxLayout;
-    // Each keeps room for its text whatever it held when the window was laid out.
-    wine->addWidget(lblCru, 3);
-    wine->addWidget(lblArt, 1);
-    auto *wineBox = new QWidget(this);
-    wineBox->setLayout(wine);
-    wine->setContentsMargins(0, 0, 0, 0);
-    line(lblTPays, lblPays);
-    line(lblTTer, lblTer);
-    line(lblTApp, lblApp);
-    grid->addWidget(lblTCru, row, 0);
-    grid->addWidget(wineBox, row++, 1, 1, 2);
+    IdentityLines lines;
+    QWidget *wine = wineNameLine(this, lblCru, 3, lblArt, 1);
+    lines.add({{lblTPays, lblPays}, {lblTTer, lblTer}, {lblTApp, lblApp}});
+    lines.addWide(lblTCru, wine);
     // The title beside its caption, the sparkling mark on a line of its own.
-    line(lblTTit, lblTit);
-    grid->addWidget(lblChkEff, row++, 1, 1, 2);
-    line(lblTCou, lblCou);
-    line(lblTMil, lblMil);
-    line(lblTCnt, lblCnt);
-    line(lblTCla, lblCla);
-    line(lblTQte, lblQte);
-    line(lblTPUA, lblPUA, lblDevPUA);
-    line(lblTPUV, lblPUV, lblDevPUV);
-    line(lblTMtA, lblMtA, lblDevMta);
-    line(lblTMtV, lblMtV, lblDevMtV);
+    lines.add(lblTTit, lblTit);
+    lines.addWide(nullptr, lblChkEff);
+    lines.add({{lblTCou, lblCou}, {lblTMil, lblMil}, {lblTCnt, lblCnt}, {lblTCla, lblCla}});
+    addFigureLines(lines);
     // The supplier's line and the comment take the currency signs' column too, so that
     // they show whole.
-    grid->addWidget(lblTFou, row, 0);
-    grid->addWidget(cmbFou, row++, 1, 1, 2);
-    grid->addWidget(lblTCom, row, 0);
-    grid->addWidget(lblCom, row++, 1, 1, 2);
-
-    layOutCard(this, grid, texts(), {ImgEti1, lstCep, cmbRng, cmbLC, lblEmpl, lblFormName});
-}
-
-CardTexts Fmirl41::texts() const
-{
-    return {.titre = lblTitre,
-            .pays = lblTPays,
-            .ter = lblTTer,
-            .app = lblTApp,
-            .cru = lblTCru,
-            .tit = lblTTit,
-            .cou = lblTCou,
-            .mil = lblTMil,
-            .cnt = lblTCnt,
-            .cla = lblTCla,
-            .qte = lblTQte,
-            .pua = lblTPUA,
-            .puv = lblTPUV,
-            .mta = lblTMtA,
-            .mtv = lblTMtV,
-            .fou = lblTFou,
-            .com = lblTCom,
-            .rng = lblRng,
-            .cep = lblCep,
-            .aco = lblAco,
-            .apr = lblApr,
-            .avt = lblAvt,
-            .apo = lblApo,
-            .garde = lblGarde,
-            .eti = lblEti,
-            .chkEff = lblChkEff,
-            .appli = lblAppli,
-            .copyright = lblCopyright,
-            .devPUA = lblDevPUA,
-            .devPUV = lblDevPUV,
-            .devMtA = lblDevMta,
-            .devMtV = lblDevMtV,
-            .btnAffRng = btnAffRng,
-            .btnDegustation = btnDegustation,
-            .btnHistorique = btnHistorique,
-            .btnLivredeMirl = btnLivredeMirl,
-            .btnNotes = btnNotes,
-            .btnFermer = btnFermer,
-            .txtApr = txtApr,
-            .txtAvt = txtAvt,
-            .txtApoD = txtApoD,
-            .txtApoF = txtApoF,
-            .txtGarde = txtGarde};
+    lines.addWide(lblTFou, cmbFou);
+    lines.addWide(lblTCom, lblCom);
+    layOutCard(this, lines.grid());
 }
 
 void Fmirl41::Form_Load()
@@ -279,25 +142,19 @@ void Fmirl41::Form_Load()
         core::FormCode = QStringLiteral("41");
         core::ErrStep = QStringLiteral("Consultation vin (fixes)");
         core::HelpCtx = 1043;
-        setCardTips(kName, texts(), frame);
-        setWindowTitle(core::AppTitle + QStringLiteral(" '") + db::DbName.toLower() + QStringLiteral("'   ") +
-                       db::Client.Prénom.trimmed() + u' ' + db::Client.Nom.trimmed());
+        setCardTips(kName, frame);
+        setWindowTitle(frame::StandardCaption());
         drinking_->clear();
         txtApr->setEnabled(false);
         txtAvt->setEnabled(false);
         for (QPushButton *b : {btnLivredeMirl, btnHistorique, btnNotes, btnDegustation})
             b->setEnabled(false);
         core::ClearCurrIds();
-        lblEmpl->setVisible(!core::PlanOn);
-        for (QWidget *w : std::initializer_list<QWidget *>{cmbRng, cmbLC, btnAffRng})
-            w->setVisible(core::PlanOn);
+        showPlaceControls();
         db::CurEti = 0;
         cmbRng->clear();
         if (core::PickSol != 0) loadLine();
-        // A user who may not write, or whose rights could not be read, sees the drinking
-        // window without changing it.
-        drinking_->setReadOnly(db::UserRights == QLatin1String("LEC") ||
-                               db::UserRights == QLatin1String("XXX"));
+        drinking_->setReadOnly(drinkingReadOnly());
     });
 }
 

@@ -8,10 +8,6 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QComboBox;
 
 namespace frame {
 class Frame;
@@ -22,32 +18,22 @@ namespace stock {
 class ControlEvents;
 class DrinkingWindowEdit;
 
-class Fmirl41 : public QDialog
+class Fmirl41 : public QDialog, public WineCardParts
 {
     Q_OBJECT
 public:
     explicit Fmirl41(QWidget *parent = nullptr);
     ~Fmirl41() override;
 
-    QLabel *lblTitre, *lblPays, *lblTer, *lblApp, *lblCru, *lblTit, *lblArt, *lblCou, *lblMil, *lblCnt;
-    QLabel *lblCla, *lblCom, *lblChkEff, *lblQte, *lblPUA, *lblDevPUA, *lblPUV, *lblDevPUV, *lblMtA,
-        *lblDevMta;
-    QLabel *lblMtV, *lblDevMtV, *lblEmpl, *lblAppli, *lblCopyright, *lblFormName;
-    QLabel *lblTPays, *lblTTer, *lblTApp, *lblTCru, *lblTTit, *lblTCou, *lblTMil, *lblTCnt, *lblTCla,
-        *lblTQte;
-    QLabel *lblTPUA, *lblTPUV, *lblTMtA, *lblTMtV, *lblTFou, *lblTCom, *lblRng, *lblCep, *lblAco, *lblApr;
-    QLabel *lblAvt, *lblApo, *lblGarde;
-    QLabel *ImgEti1, *lblEti;
-    QListWidget *lstCep;
-    QComboBox *cmbFou, *cmbRng, *cmbLC;
-    QLineEdit *txtApr, *txtAvt, *txtApoD, *txtApoF, *txtGarde;
-    QPushButton *btnAffRng, *btnDegustation, *btnHistorique, *btnLivredeMirl, *btnNotes, *btnFermer;
+    // The wine's identity, its captions and the supplier's, the purchase value's sign.
+    QLabel *lblPays, *lblTer, *lblApp, *lblCru, *lblTit, *lblArt, *lblCou, *lblMil, *lblCnt;
+    QLabel *lblTPays, *lblTTer, *lblTApp, *lblTCru, *lblTTit, *lblTCou, *lblTMil, *lblTCnt, *lblTFou;
+    QLabel *lblDevMta;
     frame::Frame *frame = nullptr;
 
 private:
     void buildControls();
     void layOutControls();
-    CardTexts texts() const;
     void Form_Load();
     void loadLine();
     void ShowFixedCardSolde();

@@ -21,7 +21,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/printing/printer.h"
-#include "windows/stock/history_print.h"
+#include "ui/stock/history_print.h"
 #include "windows/stock/history_scope_window.h"
 #include "windows/table/window_table.h"
 

@@ -4,7 +4,7 @@
 // prints the list on Continue, showing the page in progress; Cancel stops a print under
 // way between two rows, or closes the window before one.
 
-#include "windows/stock/stock_list_print.h"
+#include "ui/stock/stock_list_print.h"
 
 #include <QDialog>
 

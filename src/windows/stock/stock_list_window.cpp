@@ -27,10 +27,10 @@
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "ui/printing/printer_setup.h"
-#include "windows/reports/stock_report_query.h"
+#include "ui/reports/stock_report_query.h"
+#include "ui/stock/stock_list_model.h"
+#include "ui/stock/stock_list_print.h"
 #include "windows/stock/stock_list_export_command.h"
-#include "windows/stock/stock_list_model.h"
-#include "windows/stock/stock_list_print.h"
 #include "windows/table/window_table.h"
 
 #include <QApplication>

@@ -27,8 +27,8 @@
 #include "data/stock/stock_list_state.h"
 #include "ui/messages/error_guard.h"
 #include "ui/printing/printer_setup.h"
+#include "ui/stock/stock_list_model.h"
 #include "windows/racks/rack_choice_window.h"
-#include "windows/stock/stock_list_model.h"
 #include "windows/stock/wine_card_contents.h"
 #include "windows/table/window_table.h"
 

@@ -10,10 +10,6 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QComboBox;
 
 namespace frame {
 class Frame;
@@ -24,26 +20,19 @@ namespace stock {
 class ControlEvents;
 class DrinkingWindowEdit;
 class PickBox;
-class Fmirl4 : public QDialog
+
+class Fmirl4 : public QDialog, public WineCardParts
 {
     Q_OBJECT
 public:
     explicit Fmirl4(QWidget *parent = nullptr);
     ~Fmirl4() override;
 
-    QLabel *lblTitre, *lblAppli, *lblCopyright, *lblFormName;
     PickBox *cmbPays, *cmbTer, *cmbApp, *cmbCru, *cmbCou, *cmbMil, *cmbCnt;
+    // The lists' captions; the wine's title and article and their caption; the purchase
+    // value's sign and the supplier's caption.
     QLabel *lblPays, *lblTer, *lblApp, *lblCru, *lblCou, *lblMil, *lblCnt;
-    QLabel *lblTitArt, *lblTitCru, *lblArtCru, *lblTCla, *lblCla, *lblChkEff, *lblCep, *lblTCom, *lblCom;
-    QListWidget *lstCep;
-    QLabel *ImgEti1, *lblEti;
-    QLabel *lblTQte, *lblQte, *lblTPUA, *lblPUA, *lblDevPUA, *lblTPUV, *lblPUV, *lblDevPUV;
-    QLabel *lblTMtA, *lblMtA, *lblDevMtA, *lblTMtV, *lblMtV, *lblDevMtV;
-    QLabel *lblRng, *lblEmpl, *lblFou;
-    QComboBox *cmbRng, *cmbLC, *cmbFou;
-    QLabel *lblAco, *lblApr, *lblAvt, *lblApo, *lblGarde;
-    QLineEdit *txtApr, *txtAvt, *txtApoD, *txtApoF, *txtGarde;
-    QPushButton *btnAffRng, *btnDegustation, *btnHistorique, *btnLivredeMirl, *btnNotes, *btnFermer;
+    QLabel *lblTitArt, *lblTitCru, *lblArtCru, *lblDevMtA, *lblFou;
     frame::Frame *frame = nullptr;
 
     // The cascade, each level run as when the user picks an entry of its list.
@@ -58,7 +47,6 @@ public:
 private:
     void buildControls();
     void layOutControls();
-    CardTexts texts() const;
     void setTips();
     void Form_Load();
     void changeEvent(QEvent *event) override;

@@ -113,9 +113,9 @@ std::optional<QStringList> ShowRackPlanOfLine(const QString &rack, qint32 line)
 }
 
 WineCardContents::WineCardContents(QDialog *card, frame::Frame *frame, const QString &formCode,
-                                   const Controls &controls, std::function<void()> showAgain,
+                                   const WineCardParts &parts, std::function<void()> showAgain,
                                    std::function<void()> showPicture)
-    : QObject(card), card_(card), frame_(frame), formCode_(formCode), c_(controls),
+    : QObject(card), card_(card), frame_(frame), formCode_(formCode), c_(parts),
       showAgain_(std::move(showAgain)), showPicture_(std::move(showPicture))
 {
     connect(c_.cmbRng, &QComboBox::activated, this, [this] { cmbRng_Click(); });

@@ -6,6 +6,7 @@
 // notes, label pictures), each by its name through the window table.
 
 #include "data/db/stock_records.h"
+#include "windows/stock/wine_card_parts.h"
 
 #include <QObject>
 #include <QString>
@@ -14,14 +15,7 @@
 #include <functional>
 #include <optional>
 
-class QComboBox;
 class QDialog;
-class QLabel;
-class QLayout;
-class QWidget;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace frame {
 class Frame;
@@ -43,42 +37,13 @@ bool DegChoiceExists();
 // nothing.
 std::optional<QStringList> ShowRackPlanOfLine(const QString &rack, qint32 line);
 
-// The captions, button texts, currency signs and tips both cards share, each card's from
-// its own section of the language file.
-struct CardTexts
-{
-    QLabel *titre, *pays, *ter, *app, *cru, *tit, *cou, *mil, *cnt, *cla, *qte, *pua, *puv, *mta, *mtv, *fou;
-    QLabel *com, *rng, *cep, *aco, *apr, *avt, *apo, *garde, *eti, *chkEff, *appli, *copyright;
-    QLabel *devPUA, *devPUV, *devMtA, *devMtV;
-    QPushButton *btnAffRng, *btnDegustation, *btnHistorique, *btnLivredeMirl, *btnNotes, *btnFermer;
-    QLineEdit *txtApr, *txtAvt, *txtApoD, *txtApoF, *txtGarde;
-};
-void setCardTexts(const QString &section, const CardTexts &t);
-// The card's layout: the wine's identity on the left; its picture, grapes, place and
-// drinking window on the right; the buttons, then the program's name below.
-struct CardSide
-{
-    QWidget *picture, *grapes, *racks, *cells, *place, *formName;
-};
-void layOutCard(QWidget *card, QLayout *identity, const CardTexts &t, const CardSide &side);
-// The tips, once the frame has loaded (it holds the tip object).
-void setCardTips(const QString &section, const CardTexts &t, frame::Frame *frame);
-
 class WineCardContents : public QObject
 {
     Q_OBJECT
 public:
-    struct Controls
-    {
-        QLabel *lblCla, *lblQte, *lblPUA, *lblPUV, *lblMtA, *lblMtV, *lblEmpl, *ImgEti1;
-        QComboBox *cmbRng, *cmbLC, *cmbFou;
-        QListWidget *lstCep;
-        QPushButton *btnAffRng, *btnDegustation, *btnHistorique, *btnLivredeMirl, *btnNotes;
-    };
-
     // `formCode` is the card's FormCode, set again after each window it opened has closed;
     // `showAgain` shows the card's stock line again after the rack plan.
-    WineCardContents(QDialog *card, frame::Frame *frame, const QString &formCode, const Controls &controls,
+    WineCardContents(QDialog *card, frame::Frame *frame, const QString &formCode, const WineCardParts &parts,
                      std::function<void()> showAgain, std::function<void()> showPicture);
 
     // Shows the stock line found (its racks or place text, suppliers and buttons), or the
@@ -107,7 +72,7 @@ private:
     QDialog *card_;
     frame::Frame *frame_;
     QString formCode_;
-    Controls c_;
+    WineCardParts c_;
     std::function<void()> showAgain_;
     std::function<void()> showPicture_;
     qint32 lineId_ = 0;

@@ -4,17 +4,13 @@
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/core/texts.h"
-#include "data/core/twips.h"
 #include "data/db/colours.h"
 #include "data/db/geography.h"
 #include "data/db/language_labels.h"
-#include "data/db/list_fillers.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 #include "data/db/vintages.h"
 #include "data/db/wines.h"
-#include "ui/controls/keyboard_items.h"
-#include "ui/controls/pick_list_widgets.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
@@ -24,8 +20,6 @@
 #include "windows/tasting/wine_choice.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace tasting {
@@ -41,27 +35,20 @@ QString res(const char *key)
 
 } // namespace
 
-Fmirl21::Fmirl21(QWidget *parent) : QDialog(parent)
+Fmirl21::Fmirl21(QWidget *parent) : ListedTastingWindow(kName, 1405, "List1", "List2", parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, TastingFrameSpec(1405));
+    List1 = lists().wineIds;
+    List2 = lists().wineMarks;
     buildControls();
     Form_Load();
-    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, {}, *grid,
-              lblFormName);
+    loadFrame();
     setTips();
-    connect(cmbPays, &QComboBox::activated, this, [this] { cmbPays_Click(); });
-    connect(cmbTer, &QComboBox::activated, this, [this] { cmbTer_Click(); });
-    connect(cmbApp, &QComboBox::activated, this, [this] { cmbApp_Click(); });
-    connect(cmbCru, &QComboBox::activated, this, [this] { cmbCru_Click(); });
-    connect(cmbCou, &QComboBox::activated, this, [this] { cmbCou_Click(); });
-    connect(cmbMil, &QComboBox::activated, this, [this] { cmbMil_Click(); });
+    connectChoice();
     connect(grid, &TastingGrid::marked, this, [this] { btnEnregistrer->setEnabled(true); });
     connect(btnEnregistrer, &QPushButton::clicked, this, [this] { btnEnregistrer_Click(); });
     connect(btnSupprimer, &QPushButton::clicked, this, [this] { btnSupprimer_Click(); });
     connect(btnInitialiser, &QPushButton::clicked, this, [this] { btnInitialiser_Click(); });
-    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connectPrintAndClose();
     // The choice of a wine ends with the window.
     connect(this, &QDialog::finished, this, [] { core::ClearCurrIds(); });
 }
@@ -70,37 +57,13 @@ Fmirl21::~Fmirl21() = default;
 
 void Fmirl21::buildControls()
 {
-    resize(core::pxSize(14130, 10425));
-    const TitleArea title = BuildTitleArea(this);
-    lblTitre = title.lblTitre;
-    lblSel = title.lblSel;
-    imgSel = title.imgSel;
-    WineLists wine;
-    const auto captions = PlaceWineLists(this, wine, "List1", "List2");
-    lblPays = captions[0];
-    lblTer = captions[1];
-    lblApp = captions[2];
-    lblCru = captions[3];
-    lblCou = captions[4];
-    lblMil = captions[5];
-    cmbPays = wine.cmbPays;
-    cmbTer = wine.cmbTer;
-    cmbApp = wine.cmbApp;
-    cmbCru = wine.cmbCru;
-    cmbCou = wine.cmbCou;
-    cmbMil = wine.cmbMil;
-    List1 = wine.wineIds;
-    List2 = wine.wineMarks;
-    grid = new TastingGrid(this, frame);
     btnEnregistrer = Button(this, "btnEnregistrer", 3300, 9720);
     btnSupprimer = Button(this, "btnSupprimer", 5460, 9720);
     btnInitialiser = Button(this, "btnInitialiser", 7620, 9720);
     btnImprimer = Button(this, "btnImprimer", 9780, 9720);
     btnFermer = Button(this, "btnFermer", 11940, 9720);
     lblFormName = PlainLabel(this, "lblFormName", 60, 10155, 1260, 240);
-    frame::SetTabChain(
-        QList<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil} + grid->tabOrder() +
-        QList<QWidget *>{btnEnregistrer, btnSupprimer, btnInitialiser, btnImprimer, btnFermer});
+    chainTabs({btnEnregistrer, btnSupprimer, btnInitialiser, btnImprimer, btnFermer});
 }
 
 void Fmirl21::setTexts()
@@ -139,11 +102,7 @@ void Fmirl21::Form_Load()
         btnEnregistrer->setEnabled(false);
         btnInitialiser->setEnabled(false);
         setWindowTitle(TastingCaption());
-        db_widgets::fillList(cmbPays, db::FillPays());
-        cmbPays->setCurrentIndex(-1);
-        for (QComboBox *c : {cmbTer, cmbCou, cmbApp, cmbMil})
-            c->clear();
-        core::ClearCurrIds();
+        startChoice();
         ClearMarks();
         // No sheet is carried over from an earlier opening.
         db::Deg = db::DegRow{};
@@ -179,11 +138,6 @@ void Fmirl21::hideWineRows()
 }
 
 // ---- the choice of the wine --------------------------------------------------------------
-
-WineLists Fmirl21::lists() const
-{
-    return {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil, List1, List2};
-}
 
 void Fmirl21::chooseAlone(QComboBox *next)
 {
@@ -342,17 +296,6 @@ void Fmirl21::btnSupprimer_Click()
         btnSupprimer->setEnabled(false);
         btnInitialiser->setEnabled(false);
     });
-}
-
-SheetModel Fmirl21::sheetModel() const
-{
-    return ListedSheet(kName, lblTitre, lblSel, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, lists(),
-                       *grid);
-}
-
-void Fmirl21::btnImprimer_Click()
-{
-    core::Handle(kName, QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
 }
 
 } // namespace tasting

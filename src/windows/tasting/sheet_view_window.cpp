@@ -4,7 +4,6 @@
 #include "data/core/globals.h"
 #include "data/core/messages.h"
 #include "data/core/texts.h"
-#include "data/core/twips.h"
 #include "data/db/stock_records.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
@@ -28,44 +27,19 @@ QString res(const char *key)
 
 } // namespace
 
-Fmirl42::Fmirl42(QWidget *parent) : QDialog(parent)
+Fmirl42::Fmirl42(QWidget *parent) : BoxedTastingWindow(kName, 1043, 10545, parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, TastingFrameSpec(1043));
     buildControls();
     Form_Load();
-    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
-              {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid, lblFormName);
+    loadFrame();
     setTips();
-    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connectPrintAndClose();
 }
 
 Fmirl42::~Fmirl42() = default;
 
 void Fmirl42::buildControls()
 {
-    resize(core::pxSize(14130, 10545));
-    const TitleArea title = BuildTitleArea(this);
-    lblTitre = title.lblTitre;
-    lblSel = title.lblSel;
-    imgSel = title.imgSel;
-    const WineBoxes wine = PlaceWineBoxes(this);
-    const auto &captions = wine.captions;
-    const auto &values = wine.values;
-    lblTPays = captions[0];
-    lblTTer = captions[1];
-    lblTApp = captions[2];
-    lblTCru = captions[3];
-    lblTCou = captions[4];
-    lblTMil = captions[5];
-    lblPays = values[0];
-    lblTer = values[1];
-    lblApp = values[2];
-    lblCru = values[3];
-    lblCou = values[4];
-    lblMil = values[5];
-    grid = new TastingGrid(this, frame);
     grid->setReadOnly(true);
     btnImprimer = Button(this, "btnImprimer", 10410, 9900, 1800);
     btnFermer = Button(this, "btnFermer", 12300, 9900, 1800);
@@ -107,22 +81,11 @@ void Fmirl42::Form_Load()
             return;
         }
         const SheetKey key = KeyOf(db::Deg);
-        grid->setLook(ShowWine(key, grid->look(), {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}));
+        showWine(key);
         // The sheet as stored now: one deleted since its opener read it shows nothing marked.
         db::Deg = ReadSheet(key);
         grid->showStored(MarksOf(db::Deg));
     });
-}
-
-SheetModel Fmirl42::sheetModel() const
-{
-    return LabelledSheet(kName, lblTitre, lblSel, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
-                         {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid);
-}
-
-void Fmirl42::btnImprimer_Click()
-{
-    core::Handle(kName, QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
 }
 
 } // namespace tasting

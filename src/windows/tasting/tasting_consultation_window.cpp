@@ -2,23 +2,16 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
-#include "data/core/selection.h"
 #include "data/core/texts.h"
-#include "data/core/twips.h"
-#include "data/db/list_fillers.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 #include "data/db/wines.h"
-#include "ui/controls/keyboard_items.h"
-#include "ui/controls/pick_list_widgets.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "windows/tasting/tasting_grid.h"
 #include "windows/tasting/tasting_window_parts.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 namespace tasting {
@@ -34,50 +27,22 @@ QString res(const char *key)
 
 } // namespace
 
-Fmirl43::Fmirl43(QWidget *parent) : QDialog(parent)
+Fmirl43::Fmirl43(QWidget *parent) : ListedTastingWindow(kName, 1001, "lstCruLib", "lstCruID", parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, TastingFrameSpec(1001));
+    lstCruLib = lists().wineIds;
+    lstCruID = lists().wineMarks;
     buildControls();
     Form_Load();
-    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, {}, *grid,
-              lblFormName);
+    loadFrame();
     setTips();
-    connect(cmbPays, &QComboBox::activated, this, [this] { cmbPays_Click(); });
-    connect(cmbTer, &QComboBox::activated, this, [this] { cmbTer_Click(); });
-    connect(cmbApp, &QComboBox::activated, this, [this] { cmbApp_Click(); });
-    connect(cmbCru, &QComboBox::activated, this, [this] { cmbCru_Click(); });
-    connect(cmbCou, &QComboBox::activated, this, [this] { cmbCou_Click(); });
-    connect(cmbMil, &QComboBox::activated, this, [this] { cmbMil_Click(); });
-    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connectChoice();
+    connectPrintAndClose();
 }
 
 Fmirl43::~Fmirl43() = default;
 
 void Fmirl43::buildControls()
 {
-    resize(core::pxSize(14130, 10425));
-    const TitleArea title = BuildTitleArea(this);
-    lblTitre = title.lblTitre;
-    lblSel = title.lblSel;
-    imgSel = title.imgSel;
-    WineLists wine;
-    const auto captions = PlaceWineLists(this, wine, "lstCruLib", "lstCruID");
-    lblPays = captions[0];
-    lblTer = captions[1];
-    lblApp = captions[2];
-    lblCru = captions[3];
-    lblCou = captions[4];
-    lblMil = captions[5];
-    cmbPays = wine.cmbPays;
-    cmbTer = wine.cmbTer;
-    cmbApp = wine.cmbApp;
-    cmbCru = wine.cmbCru;
-    cmbCou = wine.cmbCou;
-    cmbMil = wine.cmbMil;
-    lstCruLib = wine.wineIds;
-    lstCruID = wine.wineMarks;
     // The lists take the colour of tips.
     for (QComboBox *c : {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil}) {
         QPalette p = c->palette();
@@ -85,13 +50,11 @@ void Fmirl43::buildControls()
         p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
         c->setPalette(p);
     }
-    grid = new TastingGrid(this, frame);
     grid->setReadOnly(true);
     btnImprimer = Button(this, "btnImprimer", 10410, 9900, 1800);
     btnFermer = Button(this, "btnFermer", 12300, 9900, 1800);
     lblFormName = PlainLabel(this, "lblFormName", 30, 10155, 1260, 240);
-    frame::SetTabChain(QList<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil} + grid->tabOrder() +
-                       QList<QWidget *>{btnImprimer, btnFermer});
+    chainTabs({btnImprimer, btnFermer});
 }
 
 void Fmirl43::setTips()
@@ -120,18 +83,9 @@ void Fmirl43::Form_Load()
         btnImprimer->setText(res("Fmirl2D0544btn"));
         btnFermer->setText(core::SharedText(QStringLiteral("MMirl20090btn")));
         setWindowTitle(TastingCaption());
-        db_widgets::fillList(cmbPays, db::FillPays());
-        cmbPays->setCurrentIndex(-1);
-        for (QComboBox *c : {cmbTer, cmbCou, cmbApp, cmbMil})
-            c->clear();
-        core::ClearCurrIds();
+        startChoice();
         clearGrid(false, false, false);
     });
-}
-
-WineLists Fmirl43::lists() const
-{
-    return {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil, lstCruLib, lstCruID};
 }
 
 void Fmirl43::clearGrid(bool nuance, bool tannin, bool type)
@@ -212,17 +166,6 @@ void Fmirl43::cmbMil_Click()
     db::Deg = VintageChosen(lists());
     grid->clearSheet();
     grid->showStored(MarksOf(db::Deg));
-}
-
-SheetModel Fmirl43::sheetModel() const
-{
-    return ListedSheet(kName, lblTitre, lblSel, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, lists(),
-                       *grid);
-}
-
-void Fmirl43::btnImprimer_Click()
-{
-    core::Handle(kName, QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
 }
 
 } // namespace tasting

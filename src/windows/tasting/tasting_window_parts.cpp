@@ -1,25 +1,43 @@
 #include "windows/tasting/tasting_window_parts.h"
 
 #include "data/core/globals.h"
+#include "data/core/selection.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/colours.h"
 #include "data/db/connection.h"
 #include "data/db/geography.h"
 #include "data/db/language_labels.h"
+#include "data/db/list_fillers.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 #include "data/db/vintages.h"
 #include "data/db/wines.h"
+#include "ui/controls/keyboard_items.h"
+#include "ui/controls/pick_list_widgets.h"
 #include "ui/frame/frame.h"
+#include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/tasting/tasting_grid.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace tasting {
+
+namespace {
+
+// The six labels as the window's members of those names.
+void keepAs(const std::array<QLabel **, 6> &members, const std::array<QLabel *, 6> &labels)
+{
+    for (std::size_t i = 0; i < 6; ++i)
+        *members[i] = labels[i];
+}
+
+} // namespace
 
 frame::FrameSpec TastingFrameSpec(qint32 closingHelpContext)
 {
@@ -225,6 +243,131 @@ void TellSheetGone(const QString &window)
 {
     core::MsgTitle = core::ResString(window + QStringLiteral("3172ttt"));
     core::ShowMsg(core::ResString(window + QStringLiteral("3206mes")), core::msg::Information);
+}
+
+TastingWindow::TastingWindow(const QString &name, qint32 closingHelpContext, int height, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(name);
+    frame = new frame::Frame(this, TastingFrameSpec(closingHelpContext));
+    resize(core::pxSize(14130, height));
+    const TitleArea title = BuildTitleArea(this);
+    lblTitre = title.lblTitre;
+    lblSel = title.lblSel;
+    imgSel = title.imgSel;
+}
+
+TastingWindow::~TastingWindow() = default;
+
+void TastingWindow::btnImprimer_Click()
+{
+    core::Handle(objectName(), QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
+}
+
+void TastingWindow::connectPrintAndClose()
+{
+    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
+    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ListedTastingWindow::ListedTastingWindow(const QString &name, qint32 closingHelpContext, const char *idsName,
+                                         const char *marksName, QWidget *parent)
+    : TastingWindow(name, closingHelpContext, 10425, parent)
+{
+    WineLists wine;
+    keepAs({&lblPays, &lblTer, &lblApp, &lblCru, &lblCou, &lblMil},
+           PlaceWineLists(this, wine, idsName, marksName));
+    cmbPays = wine.cmbPays;
+    cmbTer = wine.cmbTer;
+    cmbApp = wine.cmbApp;
+    cmbCru = wine.cmbCru;
+    cmbCou = wine.cmbCou;
+    cmbMil = wine.cmbMil;
+    wineIds_ = wine.wineIds;
+    wineMarks_ = wine.wineMarks;
+    grid = new TastingGrid(this, frame);
+}
+
+ListedTastingWindow::~ListedTastingWindow() = default;
+
+WineLists ListedTastingWindow::lists() const
+{
+    return {cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil, wineIds_, wineMarks_};
+}
+
+void ListedTastingWindow::chainTabs(const QList<QWidget *> &buttons)
+{
+    frame::SetTabChain(QList<QWidget *>{cmbPays, cmbTer, cmbApp, cmbCru, cmbCou, cmbMil} + grid->tabOrder() +
+                       buttons);
+}
+
+void ListedTastingWindow::loadFrame()
+{
+    LoadFrame(frame, titleArea(), {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, {}, *grid, lblFormName);
+}
+
+void ListedTastingWindow::startChoice()
+{
+    db_widgets::fillList(cmbPays, db::FillPays());
+    cmbPays->setCurrentIndex(-1);
+    for (QComboBox *c : {cmbTer, cmbCou, cmbApp, cmbMil})
+        c->clear();
+    core::ClearCurrIds();
+}
+
+void ListedTastingWindow::connectChoice()
+{
+    connect(cmbPays, &QComboBox::activated, this, [this] { cmbPays_Click(); });
+    connect(cmbTer, &QComboBox::activated, this, [this] { cmbTer_Click(); });
+    connect(cmbApp, &QComboBox::activated, this, [this] { cmbApp_Click(); });
+    connect(cmbCru, &QComboBox::activated, this, [this] { cmbCru_Click(); });
+    connect(cmbCou, &QComboBox::activated, this, [this] { cmbCou_Click(); });
+    connect(cmbMil, &QComboBox::activated, this, [this] { cmbMil_Click(); });
+}
+
+SheetModel ListedTastingWindow::sheetModel() const
+{
+    return ListedSheet(objectName(), lblTitre, lblSel, {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil},
+                       lists(), *grid);
+}
+
+BoxedTastingWindow::BoxedTastingWindow(const QString &name, qint32 closingHelpContext, int height,
+                                       QWidget *parent)
+    : TastingWindow(name, closingHelpContext, height, parent)
+{
+    const WineBoxes wine = PlaceWineBoxes(this);
+    keepAs({&lblTPays, &lblTTer, &lblTApp, &lblTCru, &lblTCou, &lblTMil}, wine.captions);
+    keepAs({&lblPays, &lblTer, &lblApp, &lblCru, &lblCou, &lblMil}, wine.values);
+    grid = new TastingGrid(this, frame);
+}
+
+BoxedTastingWindow::~BoxedTastingWindow() = default;
+
+std::array<QLabel *, 6> BoxedTastingWindow::captions() const
+{
+    return {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil};
+}
+
+std::array<QLabel *, 6> BoxedTastingWindow::values() const
+{
+    return {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil};
+}
+
+void BoxedTastingWindow::loadFrame()
+{
+    const auto shown = values();
+    LoadFrame(frame, titleArea(), captions(), QList<QLabel *>(shown.begin(), shown.end()), *grid,
+              lblFormName);
+}
+
+void BoxedTastingWindow::showWine(const SheetKey &key)
+{
+    grid->setLook(ShowWine(key, grid->look(), values()));
+}
+
+SheetModel BoxedTastingWindow::sheetModel() const
+{
+    return LabelledSheet(objectName(), lblTitre, lblSel, captions(), values(), *grid);
 }
 
 } // namespace tasting

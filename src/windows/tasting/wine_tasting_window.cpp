@@ -3,7 +3,6 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
-#include "data/core/twips.h"
 #include "data/db/colours.h"
 #include "data/db/geography.h"
 #include "data/db/language_labels.h"
@@ -18,7 +17,6 @@
 #include "windows/tasting/tasting_grid.h"
 #include "windows/tasting/tasting_window_parts.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace tasting {
@@ -34,14 +32,11 @@ QString res(const char *key)
 
 } // namespace
 
-Fmirl22::Fmirl22(QWidget *parent) : QDialog(parent)
+Fmirl22::Fmirl22(QWidget *parent) : BoxedTastingWindow(kName, 1001, 10425, parent)
 {
-    setObjectName(kName);
-    frame = new frame::Frame(this, TastingFrameSpec(1001));
     buildControls();
     Form_Load();
-    LoadFrame(frame, {lblTitre, lblSel, imgSel}, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
-              {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid, lblFormName);
+    loadFrame();
     setTips();
     connect(btnEnregistrer, &QPushButton::clicked, this, [this] { btnEnregistrer_Click(); });
     connect(btnSupprimer, &QPushButton::clicked, this, [this] { btnSupprimer_Click(); });
@@ -49,35 +44,13 @@ Fmirl22::Fmirl22(QWidget *parent) : QDialog(parent)
     connect(btnInitialiser, &QPushButton::clicked, this, [this] {
         core::Handle(kName, QStringLiteral("btnInitialiser_Click"), [this] { RelabelForWine(); });
     });
-    connect(btnImprimer, &QPushButton::clicked, this, [this] { btnImprimer_Click(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
+    connectPrintAndClose();
 }
 
 Fmirl22::~Fmirl22() = default;
 
 void Fmirl22::buildControls()
 {
-    resize(core::pxSize(14130, 10425));
-    const TitleArea title = BuildTitleArea(this);
-    lblTitre = title.lblTitre;
-    lblSel = title.lblSel;
-    imgSel = title.imgSel;
-    const WineBoxes wine = PlaceWineBoxes(this);
-    const auto &captions = wine.captions;
-    const auto &values = wine.values;
-    lblTPays = captions[0];
-    lblTTer = captions[1];
-    lblTApp = captions[2];
-    lblTCru = captions[3];
-    lblTCou = captions[4];
-    lblTMil = captions[5];
-    lblPays = values[0];
-    lblTer = values[1];
-    lblApp = values[2];
-    lblCru = values[3];
-    lblCou = values[4];
-    lblMil = values[5];
-    grid = new TastingGrid(this, frame);
     btnSupprimer = Button(this, "btnSupprimer", 1320, 9720, 2010);
     btnInitialiser = Button(this, "btnInitialiser", 3450, 9720, 2010);
     btnEffacer = Button(this, "btnEffacer", 5580, 9720, 2010);
@@ -138,7 +111,7 @@ void Fmirl22::RelabelForWine()
         btnSupprimer->setEnabled(false);
         btnInitialiser->setEnabled(false);
     }
-    grid->setLook(ShowWine(key_, grid->look(), {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}));
+    showWine(key_);
     db::Deg = sheet_;
     grid->showMarks(MarksOf(sheet_));
 }
@@ -181,17 +154,6 @@ void Fmirl22::btnSupprimer_Click()
 void Fmirl22::btnEffacer_Click()
 {
     grid->clearMarks();
-}
-
-SheetModel Fmirl22::sheetModel() const
-{
-    return LabelledSheet(kName, lblTitre, lblSel, {lblTPays, lblTTer, lblTApp, lblTCru, lblTCou, lblTMil},
-                         {lblPays, lblTer, lblApp, lblCru, lblCou, lblMil}, *grid);
-}
-
-void Fmirl22::btnImprimer_Click()
-{
-    core::Handle(kName, QStringLiteral("btnImprimer_Click"), [this] { PrintSheet(sheetModel()); });
 }
 
 } // namespace tasting

@@ -4,65 +4,32 @@
 // grid for it and paints the stored marks; the user marks the grid and saves, deletes,
 // clears, shows the stored sheet again or prints it.
 
-#include "data/tasting/tasting_sheet.h"
 #include "windows/tasting/tasting_window_parts.h"
 
-#include <QDialog>
-
-class QLabel;
 class QPushButton;
-
-namespace frame {
-class Frame;
-}
 
 namespace tasting {
 
-class TastingGrid;
-
-class Fmirl22 : public QDialog
+class Fmirl22 : public BoxedTastingWindow
 {
     Q_OBJECT
 public:
     explicit Fmirl22(QWidget *parent = nullptr);
     ~Fmirl22() override;
 
-    QLabel *lblTitre = nullptr;
-    QLabel *lblSel = nullptr;
-    QLabel *imgSel = nullptr;
-    // The captions of the wine, and its values.
-    QLabel *lblTPays = nullptr;
-    QLabel *lblTTer = nullptr;
-    QLabel *lblTApp = nullptr;
-    QLabel *lblTCru = nullptr;
-    QLabel *lblTCou = nullptr;
-    QLabel *lblTMil = nullptr;
-    QLabel *lblPays = nullptr;
-    QLabel *lblTer = nullptr;
-    QLabel *lblApp = nullptr;
-    QLabel *lblCru = nullptr;
-    QLabel *lblCou = nullptr;
-    QLabel *lblMil = nullptr;
-    TastingGrid *grid = nullptr;
     QPushButton *btnSupprimer = nullptr;
     QPushButton *btnInitialiser = nullptr;
     QPushButton *btnEffacer = nullptr;
-    QPushButton *btnImprimer = nullptr;
     QPushButton *btnEnregistrer = nullptr;
-    QPushButton *btnFermer = nullptr;
-    QLabel *lblFormName = nullptr;
-    frame::Frame *frame = nullptr;
 
     // Shows the wine, words the grid for it and paints its stored sheet.
     void RelabelForWine();
     void btnEnregistrer_Click();
     void btnSupprimer_Click();
     void btnEffacer_Click();
-    void btnImprimer_Click();
 
     // The sheet's owner and wine: the exit's stock line's, the current owner's.
     const SheetKey &key() const { return key_; }
-    SheetModel sheetModel() const;
 
 private:
     void buildControls();

@@ -1,32 +1,19 @@
-// The update's program-wide values back to their values at start: no extraction messages,
-// the transfer limits at their defaults, no download request.
+// The download windows' program-wide values back to their values at start: the wait for
+// the next bytes of a transfer at its default.
 
 #include "data/core/program_state.h"
-#include "data/update/inet.h"
-#include "data/update/update_manifest.h"
-#include "data/update/update_state.h"
 #include "windows/update/download_session.h"
-#include "windows/update/unzip.h"
 
 namespace update {
 
 namespace {
 
-void resetUpdate()
+void resetDownloads()
 {
-    UnzipMessageLog.clear();
-    UnzipLastMessage.clear();
-    InetTimeoutMs = 15000;
-    InetMaxTextBytes = 64 * 1024;
     DownloadIdleMs = 60000;
-    PublisherKeyHook = nullptr;
-    DownloadHelpText.clear();
-    ManualFile.clear();
-    ManualTitle.clear();
-    HelpOfferDone = false;
 }
 
-const core::ProgramStateReset registered(&resetUpdate);
+const core::ProgramStateReset registered(&resetDownloads);
 
 } // namespace
 

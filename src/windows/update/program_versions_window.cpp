@@ -3,12 +3,12 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
+#include "data/update/program_versions.h"
+#include "ui/backup/program_restart.h"
 #include "ui/controls/keyboard_items.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/backup/program_restart.h"
-#include "windows/update/program_versions.h"
 #include "windows/update/update_widgets.h"
 
 #include <QApplication>

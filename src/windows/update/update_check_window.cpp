@@ -6,11 +6,11 @@
 #include "data/core/texts.h"
 #include "data/core/update_checks.h"
 #include "data/update/inet.h"
+#include "data/update/program_versions.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/help.h"
 #include "ui/messages/message_box.h"
 #include "windows/table/window_table.h"
-#include "windows/update/program_versions.h"
 #include "windows/update/update_widgets.h"
 
 #include <QApplication>

@@ -5,14 +5,14 @@
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/update/inet.h"
+#include "data/update/program_versions.h"
 #include "data/update/update_manifest.h"
+#include "ui/backup/program_restart.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/help.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
-#include "windows/backup/program_restart.h"
 #include "windows/update/download_session.h"
-#include "windows/update/program_versions.h"
 #include "windows/update/update_widgets.h"
 
 #include <QEvent>
@@ -235,7 +235,15 @@ void FDwld01::install(bool placed)
     }
     QString why;
     const std::optional<Manifest> manifest = TrustedManifest(manifestText_, signature_, &why);
-    if (!manifest || !InstallUpdate(archivePath(), *manifest, manifestText_, signature_, &why)) {
+    bool installed = false;
+    try {
+        installed = manifest && InstallUpdate(archivePath(), *manifest, manifestText_, signature_, &why);
+    } catch (const core::PlacedError &e) {
+        // An extraction that broke off: the error window, whose closing ends the program.
+        core::ShowPlacedError(e);
+        return;
+    }
+    if (!installed) {
         refused(why);
         return;
     }

@@ -10,14 +10,14 @@
 #include "data/db/large_values.h"
 #include "data/db/reference_records.h"
 #include "data/pairing/pairing_data.h"
+#include "ui/controls/file_dialog.h"
 #include "ui/controls/keyboard_locks.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/message_box.h"
+#include "ui/pairing/recipe_print.h"
+#include "ui/pairing/rtf_codec.h"
 #include "ui/printing/printer.h"
-#include "windows/main/data_file_commands.h"
-#include "windows/pairing/editor/recipe_print.h"
 #include "windows/pairing/editor/replace_window.h"
-#include "windows/pairing/rtf_codec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -757,7 +757,7 @@ void msEditor2::SaveNow()
     core::MsgTitle.clear();
     if (mSaved) return;
     const QString path =
-        mainwin::chooseFile(this, QString(), QStringLiteral("Editor Documents (*.rtf)|*.rtf"), true);
+        frame::chooseFile(this, QString(), QStringLiteral("Editor Documents (*.rtf)|*.rtf"), true);
     if (path.isEmpty()) return;
     QFile f(path);
     const QByteArray rtf = writeRtf(*msEdit->document());
@@ -770,7 +770,7 @@ void msEditor2::msOpen()
 {
     core::MsgTitle.clear();
     const QString path =
-        mainwin::chooseFile(this, QString(), QStringLiteral("Text Documents|*.txt;*.rtf"), false);
+        frame::chooseFile(this, QString(), QStringLiteral("Text Documents|*.txt;*.rtf"), false);
     if (path.isEmpty()) return;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return reportFailure(f.errorString());
@@ -801,7 +801,7 @@ void msEditor2::msPrint()
 void msEditor2::InsertPicture(QString &sPictureName)
 {
     if (sPictureName.isEmpty())
-        sPictureName = mainwin::chooseFile(
+        sPictureName = frame::chooseFile(
             this, QString(), QStringLiteral("Office Pictures (*.gif,*.jpg,*.bmp)|*.gif;*.jpg;*.bmp"), false);
     if (sPictureName.isEmpty()) return;
     QFile f(sPictureName);
@@ -837,7 +837,7 @@ void msEditor2::InsertPicture(QString &sPictureName)
 void msEditor2::InsertFile(QString &sFileName)
 {
     if (sFileName.isEmpty())
-        sFileName = mainwin::chooseFile(this, QString(), QStringLiteral("Text Files (*.rtf)|*.rtf"), false);
+        sFileName = frame::chooseFile(this, QString(), QStringLiteral("Text Files (*.rtf)|*.rtf"), false);
     if (sFileName.isEmpty()) return;
     QFile f(sFileName);
     if (!f.open(QIODevice::ReadOnly)) return reportFailure(f.errorString());
