@@ -236,6 +236,32 @@ private Q_SLOTS:
         QCOMPARE(message().text, core::ResString(QStringLiteral("FmirlZ31516mes")));
         QVERIFY(!QFile::exists(pdf));
     }
+
+    // The caption's first word is the interface language's.
+    void theCaptionIsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << "English"
+                                 << "Store";
+        QTest::newRow("German") << "German"
+                                << "Einlagern";
+        QTest::newRow("French") << "French"
+                                << "Ranger";
+    }
+    void theCaptionIsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        mirltest::useLanguage(language);
+        layRack(cellar::kArmoire, 1);
+        QString caption;
+        storeIn(QStringLiteral("Armoire"), QStringLiteral("FmirlZ3"), [&](FmirlZ3 *w) {
+            caption = w->windowTitle();
+            w->btnAnnuler->click();
+        });
+        QCOMPARE(caption.section(QStringLiteral("    "), 0, 0), word);
+    }
 };
 
 MIRL_TEST_CLASS(TestStoreBottles)

@@ -142,9 +142,7 @@ RackCellWindow::RackCellWindow(RackCellWindowKind kind, QWidget *parent)
     legend->addStretch();
 
     // Texts shared by every rack cell window.
-    const QString first =
-        kind_.captionKey.isEmpty() ? QStringLiteral("Ranger") : core::ResString(kind_.captionKey);
-    setWindowTitle(RackCaption(first));
+    setWindowTitle(RackCaption(core::ResString(kind_.captionKey)));
     lblPos->setText(text("1182lab") + QStringLiteral(" :"));
     btnValider->setText(core::SharedText(QStringLiteral("MMirl20150btn")));
     btnAnnuler->setText(text("0302btn"));
