@@ -1,13 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests and the CI checks need, when they are
 # missing (ccache keeps rebuilds short; clang-format checks the layout of the code; the tests
-# read the text of printed PDF files with pdftotext).
+# read the text of printed PDF files with pdftotext; Qt's own translations give its dialogs'
+# buttons in the interface language).
 set -eu
 
 packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
 libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev fonts-dejavu-core
-poppler-utils"
+poppler-utils qt6-translations-l10n"
 
 missing=""
 for p in $packages; do
