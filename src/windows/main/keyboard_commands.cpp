@@ -185,6 +185,16 @@ bool lookUpKey(const QString &language, int openMenu, int key, const QString &ri
     return false;
 }
 
+int keyOfEntry(const QString &language, int menu, int entry, const QString &rights)
+{
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        int m = 0;
+        int e = 0;
+        if (lookUpKey(language, menu, key, rights, &m, &e) && m == menu && e == entry) return key;
+    }
+    return 0;
+}
+
 void keyUp(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers held =
