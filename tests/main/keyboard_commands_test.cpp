@@ -15,6 +15,7 @@
 #include "windows/main/keyboard_commands.h"
 #include "windows/main/menu_column.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <QPushButton>
@@ -301,6 +302,36 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // An open menu by its keys: Down and Up light the next and previous entries, Return runs
+    // the entry lit, Escape closes the menu. "Saisie" opens with Ctrl+S in French.
+    void anOpenMenuByItsKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("window"); // the window opened, or empty
+        QTest::addColumn<int>("menu"); // the menu left open (an entry run leaves it open, as a click does)
+        QTest::newRow("Down: the first entry") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "Fmirl2" << 2;
+        QTest::newRow("Down, Down, Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Enter} << "Fmirl2" << 2;
+        QTest::newRow("Down twice: the second")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Fmirl9" << 2;
+        QTest::newRow("Return with none lit") << QList<int>{Qt::Key_Return} << "" << 2;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "" << 0;
+    }
+    void anOpenMenuByItsKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, window);
+        QFETCH(int, menu);
+        core::LangName = QStringLiteral("French");
+        ctrl(QStringLiteral("S"));
+        QCOMPARE(openMenu(), 2);
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w_->MCde[7],
+                            Qt::Key(key));
+        QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
+        QCOMPARE(openMenu(), menu);
     }
 
     void aDisabledEntryTakesNoKey()
