@@ -2,13 +2,14 @@
 # Installs the Debian packages the build, the tests and the CI checks need, when they are
 # missing (ccache keeps rebuilds short; clang-format checks the layout of the code; the tests
 # read the text of printed PDF files with pdftotext; libX11's headers declare the calls that
-# read the keyboard's lamps, the library itself being loaded only under X).
+# read the keyboard's lamps, the library itself being loaded only under X; Qt's own
+# translations give its dialogs' buttons in the interface language).
 set -eu
 
 packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
 libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev libx11-dev fonts-dejavu-core
-poppler-utils"
+poppler-utils qt6-translations-l10n"
 
 missing=""
 for p in $packages; do

@@ -418,14 +418,17 @@ SELECT i.Cru_Id, (SELECT Cep_Id FROM Cepage WHERE CepLib = g.cep), i.Cat_Id, g.p
 FROM temp.demo_grape g JOIN temp.demo_wine_id i ON i.k = g.wine ORDER BY g.rowid;
 
 -- Each stock line's balance is its entries less its exits; its price is that of its last
--- entry.
+-- entry. Its peak (first year + last year / 10000) is the middle third of its drinking
+-- window.
 INSERT INTO Solde (Sol_Id, Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, Cnd_Id, "QtéCnd",
                    "QtéCnt", PrixUn, PrixUE, PrixUV, Avant, Apres, Empl, DevOri, MntOri, SolMaj)
 SELECT l.n, (SELECT Cli_Id FROM Client WHERE Nom = 'Martin' AND "Prénom" = 'Jean'), i.Pay_Id, i.Ter_Id, i.Cat_Id,
        i.App_Id, i.Cru_Id, (SELECT Mil_Id FROM Mill WHERE MilLib = l.mil),
        (SELECT Cnt_Id FROM Cont WHERE CntLib = l.cnt), 0, 0,
        (SELECT total(CASE kind WHEN 'E' THEN qty ELSE -qty END) FROM temp.demo_move m WHERE m.line = l.n),
-       last.price, last.price, l.valeur, l.avant, l.apres, l.empl, 'EUR', last.price,
+       last.price, last.price, l.valeur, l.avant, l.apres, l.empl, 'EUR',
+       (l.apres / 100 + (l.avant / 100 - l.apres / 100) / 3) +
+           (l.avant / 100 - (l.avant / 100 - l.apres / 100) / 3) / 10000.0,
        (SELECT max(day) FROM temp.demo_move m WHERE m.line = l.n) || '12:00:00'
 FROM temp.demo_line l JOIN temp.demo_wine_id i ON i.k = l.wine
 JOIN temp.demo_move last ON last.rowid = (SELECT max(rowid) FROM temp.demo_move m WHERE m.line = l.n AND kind = 'E')
@@ -436,7 +439,7 @@ ORDER BY l.n;
 INSERT INTO Entree (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, Cnd_Id, Fou_Id, "QtéCnd",
                     "QtéCnt", PrixUn, PrixUE, PrixUV, DevOri, MntOri, Date, Dat1, Dat2, MvEMaj)
 SELECT s.Cli_Id, s.Pay_Id, s.Ter_Id, s.Cat_Id, s.App_Id, s.Cru_Id, s.Mil_Id, s.Cnt_Id, 0,
-       (SELECT Fou_Id FROM Fournisseur WHERE FouNom = m.who), 0, m.qty, m.price, m.price, m.price, 'EUR', m.price,
+       (SELECT Fou_Id FROM Fournisseur WHERE FouNom = m.who), 0, m.qty, m.price, m.price, m.price, 'EUR', 0,
        julianday(substr(m.day, 1, 4) || '-' || substr(m.day, 5, 2) || '-' || substr(m.day, 7, 2)) -
            julianday('1899-12-30'),
        m.day, substr(m.day, 1, 6), m.day || '10:00:00'

@@ -119,6 +119,30 @@ private Q_SLOTS:
         QCOMPARE(ShowMsg(QStringLiteral("second"), style), qint16(result));
     }
 
+    // Tab goes round the answer buttons, whatever the length of the message: the message area
+    // takes no Tab stop.
+    void tabGoesRoundTheAnswers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << QStringLiteral("text");
+        QTest::newRow("long") << QStringLiteral("a long line of the message\n").repeated(40);
+    }
+    void tabGoesRoundTheAnswers()
+    {
+        QFETCH(QString, text);
+        QStringList visited;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            for (int i = 0; i < 4; ++i) {
+                visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                        : QString());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            mirltest::clickButton(w, QStringLiteral("btnNo"));
+        });
+        QCOMPARE(ShowMsg(text, 3), qint16(7));
+        QCOMPARE(visited, (QStringList{"btnYes", "btnNo", "btnCancel", "btnYes"}));
+    }
+
     void windowShowsHeadingMessageAndCaption()
     {
         AppTitle = QStringLiteral("Mirl V08.05 ");

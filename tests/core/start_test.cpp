@@ -18,10 +18,12 @@
 #include "windows/main/start_procedure.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
@@ -226,6 +228,29 @@ private Q_SLOTS:
         QCOMPARE(MainBmpPath, AppDir + QStringLiteral("Images/CHATEAU.JPG"));
         QCOMPARE(rows(QStringLiteral("Update")), 0);
         QCOMPARE(setting(QStringLiteral("Version")), QStringLiteral("08.05.0303"));
+    }
+
+    // The buttons Qt's dialogs draw themselves speak the interface language from the start.
+    void qtTextsSpeakTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("French") << "French"
+                                << "Annuler";
+        QTest::newRow("German") << "German"
+                                << "Abbrechen";
+        QTest::newRow("Portuguese") << "Portuguese"
+                                    << "Cancelar";
+        QTest::newRow("English") << "English"
+                                 << "Cancel";
+    }
+    void qtTextsSpeakTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QVERIFY(start({{QStringLiteral("Language"), language}}));
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
     }
 
     void firstFermMenuIsOn()

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <cmath>
+
 class TestDemonstrationCellar : public QObject
 {
     Q_OBJECT
@@ -130,6 +132,29 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM RDt GROUP BY Rng_Id, Lig, Col "
                                       "HAVING count(*) > 1)")),
                  0);
+    }
+
+    void peaksReadAsYears()
+    {
+        openThroughTheProgram();
+        // A stock line's peak is 0 or a first and a last year packed as first + last / 10000,
+        // as the windows read it back; an entry stores none.
+        QStringList unsound;
+        const db::QueryRows lines = db::select(
+            QStringLiteral("SELECT c.CruLib, s.MntOri FROM Solde s JOIN Cru c ON c.Cru_Id = s.Cru_Id"));
+        for (int i = 0; i < lines.count(); ++i) {
+            const double peak = lines.value(i, QStringLiteral("MntOri")).toDouble();
+            const int first = int(peak);
+            const int last = int(std::lround((peak - first) * 10000));
+            const bool isYear = first >= 1900 && last >= first && last <= 3000;
+            if (peak != 0 && !isYear)
+                unsound << QStringLiteral("%1 %2")
+                               .arg(lines.value(i, QStringLiteral("CruLib")).toString().trimmed())
+                               .arg(peak, 0, 'f', 4);
+        }
+        QCOMPARE(unsound, QStringList());
+        QVERIFY(count(QStringLiteral("SELECT count(*) FROM Solde WHERE MntOri <> 0")) > 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Entree WHERE MntOri <> 0")), 0);
     }
 
     void accountsLogInAsANewFilesDo_data()

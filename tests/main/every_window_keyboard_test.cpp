@@ -243,8 +243,10 @@ QStringList keyboardFaults(QWidget *window)
 }
 
 // Opens every window of the table in the language, and gathers what the check finds in each
-// window that shows (or the message it shows instead).
-QStringList visitEveryWindow(const QString &language, const std::function<QStringList(QWidget *)> &check)
+// window that shows (or the message it shows instead), and in the main window itself when
+// `withMainWindow`.
+QStringList visitEveryWindow(const QString &language, const std::function<QStringList(QWidget *)> &check,
+                             bool withMainWindow = false)
 {
     freshFolder();
     makeCellar(Cellar::Full);
@@ -255,6 +257,10 @@ QStringList visitEveryWindow(const QString &language, const std::function<QStrin
     frame::Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("visit.pdf"));
     const std::unique_ptr<mainwin::Fmirl1> main = makeMainWindow(true);
     QStringList faults;
+    if (withMainWindow) {
+        for (const QString &f : check(main.get()))
+            faults.append(QStringLiteral("Fmirl1: ") + f);
+    }
     for (const QString &name : mainwin::windowNames()) {
         if (!mainwin::hasWindow(name)) continue;
         mirltest::whenShown(QString(), [&](QWidget *shown) {
@@ -297,7 +303,7 @@ private Q_SLOTS:
     void accessKeysAreTheirOwn()
     {
         QFETCH(QString, language);
-        const QStringList faults = visitEveryWindow(language, accessKeyFaults);
+        const QStringList faults = visitEveryWindow(language, accessKeyFaults, true);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 

@@ -2,14 +2,21 @@
 // button's command or an entry of the open menu; Ctrl+Shift+S, O and C reset the window.
 
 #include "main_fixture.h"
+#include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "data/core/globals.h"
+#include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/main/menu_layout.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/frame/window_geometry.h"
+#include "windows/main/keyboard_commands.h"
 #include "windows/main/menu_column.h"
+
+#include <QApplication>
+#include <QDir>
 
 #include <QPushButton>
 #include <QTest>
@@ -250,6 +257,81 @@ private Q_SLOTS:
         QTest::keyClick(w_->MCde[7], Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
         QTest::keyClick(w_->MCde[7], Qt::Key_N);
         QVERIFY(openedNames().isEmpty());
+    }
+
+    // The letter a caption underlines is the Ctrl key of its title or entry, and a caption
+    // that holds its key's letter underlines it.
+    void captionsUnderlineTheirKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rights");
+        const QStringList languages =
+            QDir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &language : languages) {
+            for (const char *rights : {"ADM", "LEC"})
+                QTest::addRow("%s %s", qPrintable(language), rights)
+                    << language << QString::fromLatin1(rights);
+        }
+    }
+    void captionsUnderlineTheirKeys()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rights);
+        mirltest::useLanguage(language);
+        core::ClearSharedTexts();
+        core::LoadSharedTexts();
+        db::UserRights = rights;
+        w_->InitMainTexts();
+        QStringList faults;
+        for (int n = 1; n <= mainwin::kMenuCount; ++n) {
+            for (int i = -1; i < mainwin::menuDesign(n).entries.size(); ++i) {
+                const QString caption =
+                    i < 0 ? w_->MnuP0->titleLabel(n)->text() : w_->MnuP0->entryLabel(n, i)->text();
+                const qsizetype amp = caption.indexOf(u'&');
+                const int key = mainwin::keyOfEntry(language, n, i, rights);
+                const QString plain = QString(caption).remove(u'&');
+                const bool holdsKey = key && plain.contains(QChar(key), Qt::CaseInsensitive);
+                const bool underlinesKey =
+                    amp >= 0 && amp + 1 < caption.size() && caption.at(amp + 1).toUpper() == QChar(key);
+                if ((amp >= 0 && !underlinesKey) || (holdsKey && amp < 0))
+                    faults << QStringLiteral("%1 (%2, %3) for %4")
+                                  .arg(caption)
+                                  .arg(n)
+                                  .arg(i)
+                                  .arg(QChar(key ? key : u'-'));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // An open menu by its keys: Down and Up light the next and previous entries, Return runs
+    // the entry lit, Escape closes the menu. "Saisie" opens with Ctrl+S in French.
+    void anOpenMenuByItsKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("window"); // the window opened, or empty
+        QTest::addColumn<int>("menu"); // the menu left open (an entry run leaves it open, as a click does)
+        QTest::newRow("Down: the first entry") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "Fmirl2" << 2;
+        QTest::newRow("Down, Down, Up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Enter} << "Fmirl2" << 2;
+        QTest::newRow("Down twice: the second")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << "Fmirl9" << 2;
+        QTest::newRow("Return with none lit") << QList<int>{Qt::Key_Return} << "" << 2;
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "" << 0;
+    }
+    void anOpenMenuByItsKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, window);
+        QFETCH(int, menu);
+        core::LangName = QStringLiteral("French");
+        ctrl(QStringLiteral("S"));
+        QCOMPARE(openMenu(), 2);
+        for (const int key : keys)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w_->MCde[7],
+                            Qt::Key(key));
+        QCOMPARE(openedNames(), window.isEmpty() ? QStringList() : QStringList{window});
+        QCOMPARE(openMenu(), menu);
     }
 
     void aDisabledEntryTakesNoKey()

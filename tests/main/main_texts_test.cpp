@@ -35,21 +35,22 @@ private Q_SLOTS:
     void captionsFromTheLanguageFile_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>(
-            "captions"); // Fichier, Entrées, Etiquettes twice, Accord twice, MCde(0)
+        // Fichier, Entrées, Etiquettes twice, Accord twice, MCde(0): a menu's caption underlines
+        // its Ctrl key when it holds its letter.
+        QTest::addColumn<QStringList>("captions");
         QTest::newRow("French") << "French" << QStringList{"&Fichier",
                                                            "&Entrées",
-                                                           "&Etiquettes",
-                                                           "&Etiquettes",
+                                                           "Eti&quettes",
+                                                           "Eti&quettes",
                                                            "&Accord Mets - Vins",
                                                            "&Accord Mets - Vins",
                                                            "Ent&rées"};
         QTest::newRow("English") << "English" << QStringList{"&File",
-                                                             "&Entries",
+                                                             "Entries",
                                                              "&Labels",
                                                              "&Labels",
-                                                             "&Food and Wine Pairing",
-                                                             "&Food and Wine Pairing",
+                                                             "Food &and Wine Pairing",
+                                                             "Food &and Wine Pairing",
                                                              "En&tries"};
     }
     void captionsFromTheLanguageFile()
@@ -78,10 +79,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tip");
         QTest::newRow("LEC") << "LEC"
-                             << "&Mot de passe"
+                             << "Mot de passe"
                              << "Changer votre mot de passe";
         QTest::newRow("ECR") << "ECR"
-                             << "&Mot de passe"
+                             << "Mot de passe"
                              << "Changer votre mot de passe";
         QTest::newRow("ADM") << "ADM"
                              << "&Groupes et utilisateurs"

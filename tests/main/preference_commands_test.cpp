@@ -22,6 +22,7 @@
 #include "windows/main/menu_column.h"
 #include "windows/table/window_table.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -36,6 +37,18 @@ using namespace maintest;
 namespace {
 
 int g_downloads = 0;
+
+// The language window, once shown, takes the line of the list and validates it.
+void chooseLanguage(int line)
+{
+    mirltest::whenShown(QStringLiteral("FmirlP"), [line](QWidget *w) {
+        auto *p = qobject_cast<core::FmirlP *>(w);
+        QListWidgetItem *item = p->lstLang->item(line);
+        QTest::mouseClick(p->lstLang->viewport(), Qt::LeftButton, {},
+                          p->lstLang->visualItemRect(item).center());
+        QTest::mouseClick(p->btnValider, Qt::LeftButton);
+    });
+}
 
 // A rack work file: with or without the signature, the header's phase and model.
 void writeWorkFile(qint16 phase, qint16 model, bool signature = true)
@@ -170,18 +183,22 @@ private Q_SLOTS:
 
     void languageRebuildsTheTexts()
     {
-        mirltest::whenShown(QStringLiteral("FmirlP"), [](QWidget *w) {
-            auto *p = qobject_cast<core::FmirlP *>(w);
-            QListWidgetItem *english = p->lstLang->item(2);
-            QTest::mouseClick(p->lstLang->viewport(), Qt::LeftButton, {},
-                              p->lstLang->visualItemRect(english).center());
-            QTest::mouseClick(p->btnValider, Qt::LeftButton);
-        });
+        chooseLanguage(2); // English
         w_->runEntry(6, 0);
         QCOMPARE(w_->MnuP0->titleLabel(1)->text(), QStringLiteral("&File"));
         QCOMPARE(w_->MCde[7]->text(), QStringLiteral("&Quit"));
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Language"), QString()), QStringLiteral("English"));
         QVERIFY(w_->windowTitle().endsWith(QStringLiteral("'mirltest.mdb'   Jean Martin")));
+    }
+
+    // The buttons Qt's dialogs draw themselves follow the language chosen.
+    void languageChangesQtsOwnTexts()
+    {
+        chooseLanguage(3); // German
+        w_->runEntry(6, 0);
+        QCOMPARE(core::LangName, QStringLiteral("German"));
+        const QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 
     void optionsGiveNoRightsToAReader()

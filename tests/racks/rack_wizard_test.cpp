@@ -92,6 +92,8 @@ private Q_SLOTS:
         });
         mirltest::whenShown(QStringLiteral("FmirlX"), [&](QWidget *shown) {
             auto *w = static_cast<FmirlX *>(shown);
+            // The step opens on Next, which Return presses.
+            QCOMPARE(w->focusWidget(), w->btnSuiv);
             QCOMPARE(RngRows.size(), 4);
             // Row 1 without any place; cell (0, 2) off, then on again by the right button;
             // cell (2, 4) off; a left click on a black cell or the background does nothing.
@@ -105,14 +107,16 @@ private Q_SLOTS:
             QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(CellCentreX(2, 0), 300 * 3));
             QCOMPARE(w->lblAdr->text(), QStringLiteral("c, 3"));
             edited = RngRows;
-            w->btnSuiv->click();
+            QTest::keyClick(w->btnSuiv, Qt::Key_Return);
             step2 = workBytes();
         });
         mirltest::whenShown(QStringLiteral("FmirlY"), [&](QWidget *shown) {
             auto *w = static_cast<FmirlY *>(shown);
+            // The last step opens on Finish, which Return presses.
+            QCOMPARE(w->focusWidget(), w->btnTerminer);
             QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(CellCentreX(0, 0) + 30, 300 * 3));
             QCOMPARE(w->lblAdr->text(), QStringLiteral(" b, 1"));
-            w->btnTerminer->click();
+            QTest::keyClick(w->btnTerminer, Qt::Key_Return);
         });
         QVERIFY(RunRackWizard(WizardStep::Name));
 
@@ -343,6 +347,7 @@ private Q_SLOTS:
                             [](QWidget *shown) { static_cast<FmirlW *>(shown)->btnSuivant->click(); });
         mirltest::whenShown(QStringLiteral("FmirlX1"), [&](QWidget *shown) {
             auto *w = static_cast<FmirlX *>(shown);
+            QCOMPARE(w->focusWidget(), w->btnSuiv);
             for (const ModelCell &c : *cells)
                 QCOMPARE(RngRows[c.row].Cells[c.col].Colour, c.place ? kFreePlace : kModelNoPlace);
             const ModelCell &first = cells->first();
@@ -356,6 +361,7 @@ private Q_SLOTS:
         });
         mirltest::whenShown(QStringLiteral("FmirlY1"), [&](QWidget *shown) {
             auto *w = static_cast<FmirlY *>(shown);
+            QCOMPARE(w->focusWidget(), w->btnTerminer);
             placesText = w->lblNbBtl->text();
             // The walls are drawn (brown), the compartment shows under the pointer.
             const Compartment &c = Compartments()[6];

@@ -134,6 +134,31 @@ private Q_SLOTS:
         QCOMPARE(place(cellar::kPalmer2018), QStringLiteral("Armoire"));
     }
 
+    // By keyboard: the plan holds the focus with its cursor on the first cell; the arrows move
+    // the cursor, whose address shows, and Space or Return take the cell as a click does.
+    void cellsArePickedByKeyboard()
+    {
+        layRack(cellar::kArmoire, 1);
+        cellar::reopenTables();
+        storeIn(QStringLiteral("Armoire"), QStringLiteral("FmirlZ3"), [](FmirlZ3 *w) {
+            QCOMPARE(w->focusWidget(), w->pcbRng);
+            QTest::keyClick(w->pcbRng, Qt::Key_Space);
+            QCOMPARE(w->NbLeft, 2);
+            QTest::keyClick(w->pcbRng, Qt::Key_Left); // stays on the first column
+            QTest::keyClick(w->pcbRng, Qt::Key_Down);
+            QCOMPARE(w->lblAdr->text(), QStringLiteral("B, 1"));
+            QTest::keyClick(w->pcbRng, Qt::Key_Space); // Solaia's cell: not taken
+            QCOMPARE(w->NbLeft, 2);
+            QTest::keyClick(w->pcbRng, Qt::Key_Right);
+            QCOMPARE(w->lblAdr->text(), QStringLiteral("B, 2"));
+            QTest::keyClick(w->pcbRng, Qt::Key_Return);
+            QCOMPARE(w->NbLeft, 1);
+            QCOMPARE(w->pcbRng->cursorCell(), QPoint(1, 1));
+            w->btnValider->click();
+        });
+        QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "A, 1", "B, 2"}));
+    }
+
     void aCellTakenMeanwhileLeavesNothingWritten()
     {
         layRack(cellar::kCave, 1);
@@ -247,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(cellsOf(cellar::kPalmer2018), (QStringList{"A, 3", "A, 1"}));
         QCOMPARE(message().text, core::ResString(QStringLiteral("FmirlZ31516mes")));
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The caption's first word is the interface language's.
+    void theCaptionIsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("English") << "English"
+                                 << "Store";
+        QTest::newRow("German") << "German"
+                                << "Einlagern";
+        QTest::newRow("French") << "French"
+                                << "Ranger";
+    }
+    void theCaptionIsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        mirltest::useLanguage(language);
+        layRack(cellar::kArmoire, 1);
+        QString caption;
+        storeIn(QStringLiteral("Armoire"), QStringLiteral("FmirlZ3"), [&](FmirlZ3 *w) {
+            caption = w->windowTitle();
+            w->btnAnnuler->click();
+        });
+        QCOMPARE(caption.section(QStringLiteral("    "), 0, 0), word);
     }
 };
 

@@ -251,6 +251,26 @@ private Q_SLOTS:
             QCOMPARE(l.LibCat.trimmed(), QStringLiteral("Rouge"));
     }
 
+    // At the default size every list shows whole rows: the last one it shows is never cut by
+    // its bottom edge, whatever the number of values.
+    void theListsShowWholeRows()
+    {
+        stock::EtatMode = QStringLiteral("5");
+        Fmirl6 w;
+        showWindow(&w);
+        take(w, Criterion::Country);
+        clickItem(&w, w.lstCrit, label(Criterion::Colour));
+        click(&w, w.lblOptVal);
+        for (QListWidget *l : {w.lstCrit, w.lstDetail, w.lstSel}) {
+            QVERIFY2(l->count() > 0, qPrintable(l->objectName()));
+            const int row = l->visualItemRect(l->item(0)).height();
+            QVERIFY2(l->viewport()->height() % row == 0, qPrintable(QStringLiteral("%1: %2 for rows of %3")
+                                                                        .arg(l->objectName())
+                                                                        .arg(l->viewport()->height())
+                                                                        .arg(row)));
+        }
+    }
+
     void linesMovedAndRemoved()
     {
         stock::EtatMode = QStringLiteral("5");

@@ -137,9 +137,10 @@ private Q_SLOTS:
         QCOMPARE(w.lblQte->text(), QStringLiteral("12"));
         for (int i = 0; i < 20 && QApplication::focusWidget() != w.txtApoD; ++i)
             press(&w, Qt::Key_Tab);
-        // A year's fourth digit moves on to the next box; each change is confirmed as it leaves.
+        // A year's fourth digit moves on to the next box; each change (the line's peak is 2026 to
+        // 2031) is confirmed as it leaves.
         const QList<std::pair<QLineEdit *, QString>> years = {
-            {w.txtApoD, "2026"}, {w.txtApoF, "2030"}, {w.txtGarde, "2038"}};
+            {w.txtApoD, "2027"}, {w.txtApoF, "2030"}, {w.txtGarde, "2038"}};
         for (const auto &[box, year] : years) {
             QCOMPARE(QApplication::focusWidget(), box);
             mirltest::answerMessage(QStringLiteral("btnYes"));
@@ -147,7 +148,7 @@ private Q_SLOTS:
         }
         if (QApplication::focusWidget() == w.txtGarde) press(&w, Qt::Key_Tab);
         QCOMPARE(mirltest::shownWindows().size(), 3);
-        QCOMPARE(stockLine(QStringLiteral("MntOri || ' ' || QtéCnd")), QStringLiteral("2026.203 2038"));
+        QCOMPARE(stockLine(QStringLiteral("MntOri || ' ' || QtéCnd")), QStringLiteral("2027.203 2038"));
     }
 };
 MIRL_TEST_CLASS(TestWineCardKeyboard)

@@ -17,6 +17,18 @@
 
 namespace core {
 
+QLocale InterfaceLocale()
+{
+    static const std::pair<const char *, QLocale::Language> languages[] = {
+        {"French", QLocale::French},   {"Spanish", QLocale::Spanish}, {"English", QLocale::English},
+        {"German", QLocale::German},   {"Dutch", QLocale::Dutch},     {"Portuguese", QLocale::Portuguese},
+        {"Italian", QLocale::Italian}, {"Catalan", QLocale::Catalan}};
+    for (const auto &[name, language] : languages) {
+        if (LangName == QLatin1String(name)) return QLocale(language);
+    }
+    return QLocale::system();
+}
+
 QString RptPeriodCaption()
 {
     QString caption = AppTitle + QStringLiteral(" '") + db::DbName.toLower() + u'\'';

@@ -1,6 +1,7 @@
 #pragma once
 // Small text, number and date helpers that many windows share.
 
+#include <QLocale>
 #include <QString>
 
 namespace db {
@@ -10,6 +11,9 @@ struct DeviseRow;
 
 namespace core {
 
+// The locale of the interface language (the system's for a language the program does not
+// know).
+QLocale InterfaceLocale();
 // Heading line of a printed or exported report: title, data file and period.
 QString RptPeriodCaption();
 // The plural of a container name in the interface language.

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace reports {
 
 QLabel *placedLabel(QWidget *parent, const char *name, const QRect &twips, Qt::Alignment align)
@@ -32,6 +34,15 @@ QListWidget *placedList(QWidget *parent, const char *name, const QRect &twips)
     l->setObjectName(QLatin1String(name));
     l->setGeometry(core::pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return l;
+}
+
+void showWholeRows(QListWidget *list)
+{
+    // A row of text is as high as a line of the list's font (the rows carry no icon).
+    const int row = list->fontMetrics().height();
+    const int frame = 2 * list->frameWidth();
+    const int rows = std::max(1, (list->height() - frame) / row);
+    list->resize(list->width(), frame + rows * row);
 }
 
 QComboBox *placedCombo(QWidget *parent, const QString &name, const QRect &twips)

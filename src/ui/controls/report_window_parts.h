@@ -18,6 +18,9 @@ QLabel *placedLabel(QWidget *parent, const char *name, const QRect &twips,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 QPushButton *placedButton(QWidget *parent, const char *name, const QRect &twips);
 QListWidget *placedList(QWidget *parent, const char *name, const QRect &twips);
+// Shortens the list to a whole number of its rows, so that the last row it shows is never cut
+// by its bottom edge (call it once the list has its font).
+void showWholeRows(QListWidget *list);
 QComboBox *placedCombo(QWidget *parent, const QString &name, const QRect &twips);
 // The window's title: bold, red, centred, its font `scale` times the usual size.
 QLabel *titleLabel(QWidget *parent, const QRect &twips, double scale);

@@ -87,8 +87,10 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     red.setColor(QPalette::WindowText, Qt::red);
     lblTitre->setPalette(red);
 
-    // A long message scrolls inside the message area; the window keeps its size.
+    // A long message scrolls inside the message area; the window keeps its size. Tab goes
+    // round the answer buttons only: the area scrolls with the mouse wheel.
     auto *area = new QScrollArea(this);
+    area->setFocusPolicy(Qt::NoFocus);
     area->setGeometry(pxRect(1200, 1210, 7425, 1865));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);

@@ -185,6 +185,66 @@ bool lookUpKey(const QString &language, int openMenu, int key, const QString &ri
     return false;
 }
 
+int keyOfEntry(const QString &language, int menu, int entry, const QString &rights)
+{
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        int m = 0;
+        int e = 0;
+        if (lookUpKey(language, menu, key, rights, &m, &e) && m == menu && e == entry) return key;
+    }
+    return 0;
+}
+
+namespace {
+
+// The first open menu in the order of the bar, or 0.
+int firstOpenMenu(Fmirl1 &w)
+{
+    for (int n = 1; n <= kMenuCount; ++n) {
+        if (w.menus().MenuOpen[std::size_t(n)]) return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool menuKeyPress(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int n = firstOpenMenu(w);
+    if (n == 0) return false;
+    const QVector<EntryState> &entries = w.menus().menu(n).entries;
+    int lit = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).lit) lit = i;
+    }
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int step = key == Qt::Key_Down ? 1 : -1;
+        const int count = int(entries.size());
+        int i = lit < 0 ? (step > 0 ? count - 1 : 0) : lit;
+        for (int tried = 0; tried < count; ++tried) {
+            i = (i + step + count) % count;
+            if (entries.at(i).visible && entries.at(i).enabled) {
+                w.MnuP0->highlightEntry(n, i);
+                break;
+            }
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (lit >= 0) w.runEntry(n, lit);
+        return true;
+    case Qt::Key_Escape:
+        w.MnuP0->toggleTitle(n);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void keyUp(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
 {
     const Qt::KeyboardModifiers held =
@@ -202,13 +262,7 @@ void keyUp(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
         return;
     }
     if (held != Qt::ControlModifier) return;
-    int openMenu = 0;
-    for (int n = 1; n <= kMenuCount; ++n) {
-        if (w.menus().MenuOpen[std::size_t(n)]) {
-            openMenu = n;
-            break;
-        }
-    }
+    const int openMenu = firstOpenMenu(w);
     int menu = 0;
     int entry = 0;
     if (!lookUpKey(core::LangName, openMenu, key, db::UserRights, &menu, &entry)) return;

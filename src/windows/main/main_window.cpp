@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -166,8 +167,11 @@ void Fmirl1::buildControls()
         b->setObjectName(QStringLiteral("MCde(%1)").arg(i));
         b->setGeometry(core::pxRect(right - 3105, i == 0 ? 30 : 780 * i, 3105, 780));
         connect(b, &QPushButton::clicked, this, [this, i] { MCde_Click(i); });
+        // The window sees the keys first while a menu is open (its arrows, Return and Escape).
+        b->installEventFilter(this);
         MCde.at(std::size_t(i)) = b;
     }
+    VScroll1->installEventFilter(this);
     if (!frame::FormFontsSkipped()) {
         // The font every activation gives them.
         QFont f(frame::kButtonFontName);
@@ -437,6 +441,10 @@ bool Fmirl1::event(QEvent *e)
 
 bool Fmirl1::eventFilter(QObject *watched, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress && watched != this) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        return menuKeyPress(*this, k->key(), k->modifiers());
+    }
     if (watched != Image45) return false;
     if (e->type() == QEvent::Resize) scaleBackground();
     if (e->type() == QEvent::Paint && Image45->frameShape() == QFrame::NoFrame)

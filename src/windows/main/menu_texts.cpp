@@ -13,6 +13,7 @@
 #include "data/update/inet.h"
 #include "ui/frame/tool_tips.h"
 #include "windows/main/help_commands.h"
+#include "windows/main/keyboard_commands.h"
 #include "windows/main/menu_column.h"
 #include "windows/table/window_table.h"
 
@@ -49,14 +50,36 @@ QString text(const QString &key)
     return key.isEmpty() ? QString() : core::ResString(key, QString());
 }
 
+// The caption of a title (entry -1) or an entry of menu n, its underline on the letter of
+// its Ctrl key: two entries may share a caption and not their key, and a caption that does
+// not hold its key's letter underlines none.
+QString withKeyUnderlined(const QString &caption, int n, int i)
+{
+    QString plain = caption;
+    plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(u'&')
+        .replace(u'\x01', QStringLiteral("&&"));
+    const int key = keyOfEntry(core::LangName, n, i, db::UserRights);
+    if (!key) return plain;
+    const QChar letter(key);
+    qsizetype at = -1;
+    for (qsizetype c = 0; c < plain.size() && at < 0; ++c) {
+        if (plain.at(c).toUpper() == letter && (c == 0 || !plain.at(c - 1).isLetter())) at = c;
+    }
+    if (at < 0) at = plain.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (at >= 0) plain.insert(at, u'&');
+    return plain;
+}
+
 } // namespace
 
 void Fmirl1::InitMainTexts()
 {
     for (int n = 1; n <= kMenuCount; ++n) {
-        MnuP0->titleLabel(n)->setText(text(QLatin1String(menuDesign(n).captionKey)));
+        MnuP0->titleLabel(n)->setText(
+            withKeyUnderlined(text(QLatin1String(menuDesign(n).captionKey)), n, -1));
         for (int i = 0; i < menuDesign(n).entries.size(); ++i)
-            MnuP0->setEntryText(n, i, text(captionKey(n, i)));
+            MnuP0->setEntryText(n, i, withKeyUnderlined(text(captionKey(n, i)), n, i));
     }
     const auto &buttons = quickButtonDesigns();
     for (int b = 0; b < 8; ++b)

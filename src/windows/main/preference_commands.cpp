@@ -19,6 +19,7 @@
 #include "data/stock/entry_state.h"
 #include "data/update/inet.h"
 #include "ui/controls/file_dialog.h"
+#include "ui/frame/qt_texts.h"
 #include "ui/messages/message_box.h"
 #include "windows/main/language_offers.h"
 #include "windows/main/main_window.h"
@@ -117,6 +118,7 @@ void MFPLng_Click(Fmirl1 &w)
 {
     if (!w.entryEnabled(6, 0)) return;
     showChosenWindow(QStringLiteral("FmirlP"));
+    frame::UseQtTextsOfLanguage();
     w.HelpContextID = 1002;
     core::HelpCtx = 1001;
     w.InitMainTexts();

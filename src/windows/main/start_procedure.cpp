@@ -15,6 +15,7 @@
 #include "ui/backup/program_restart.h"
 #include "ui/backup/restore_recovery.h"
 #include "ui/frame/monitors.h"
+#include "ui/frame/qt_texts.h"
 #include "ui/frame/table_walks.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
@@ -322,6 +323,7 @@ int startUpToMainWindow(bool withSplash)
     }
     LangName = LangSetting;
     LangFile = AppDir + LangSetting + QStringLiteral(".lang");
+    frame::UseQtTextsOfLanguage();
     // The language file and the picture are read beside the rest of the start, from as soon
     // as the settings name them; the picture is taken if the settings still name the same file.
     PreloadTexts(LangFile);

@@ -117,6 +117,10 @@ RackCellWindow::RackCellWindow(RackCellWindowKind kind, QWidget *parent)
         pcbRng->setFont(f);
     }
     scroll = PlanScroll(this, pcbRng);
+    // The plan is worked by keyboard too: it holds the focus at the opening and Tab stops on
+    // it rather than on its box.
+    pcbRng->useCellCursor();
+    scroll->setFocusPolicy(Qt::NoFocus);
     btnValider = RackButton(this, "btnValider");
     btnAnnuler = RackButton(this, "btnAnnuler");
     StyleHeading(lblTitre);
@@ -141,9 +145,7 @@ RackCellWindow::RackCellWindow(RackCellWindowKind kind, QWidget *parent)
     legend->addStretch();
 
     // Texts shared by every rack cell window.
-    const QString first =
-        kind_.captionKey.isEmpty() ? QStringLiteral("Ranger") : core::ResString(kind_.captionKey);
-    setWindowTitle(RackCaption(first));
+    setWindowTitle(RackCaption(kind_.captionKey.isEmpty() ? QString() : core::ResString(kind_.captionKey)));
     lblPos->setText(text("1182lab") + QStringLiteral(" :"));
     btnValider->setText(core::SharedText(QStringLiteral("MMirl20150btn")));
     btnAnnuler->setText(text("0302btn"));
@@ -213,6 +215,7 @@ void RackCellWindow::loadRack()
     frame_->load();
     frame_->State.Name = kind_.nameText;
     loaded_ = true;
+    pcbRng->setFocus();
 }
 
 void RackCellWindow::draw()

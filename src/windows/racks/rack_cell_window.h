@@ -32,7 +32,7 @@ struct RackCellWindowKind
     QString name;            // the window's name ("FmirlZ0")
     QString section;         // its text section, the start of its setting keys ("FmirlZ")
     QString nameText;        // what the form-name label shows under the pointer
-    QString captionKey;      // the first caption part, or empty for the fixed "Ranger"
+    QString captionKey;      // the key of the first caption part, or empty for the program's title
     QString formCode;        // FormCode, or empty to leave it
     QString errStep;         // ErrStep
     qint32 helpAtLoad;       // HelpCtx at load

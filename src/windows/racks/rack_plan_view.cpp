@@ -2,9 +2,12 @@
 
 #include "data/racks/rack_plan_layout.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace racks {
 
@@ -26,6 +29,16 @@ void RackPlanView::showPlan(const RngLayoutHeader &header, const QVector<RngLayo
     rowY_.clear();
     headingX_.clear();
     const int pitch = PlanRowPitch(header);
+    pitch_ = pitch;
+    rowOffset_.clear();
+    shelf_.clear();
+    for (const RngLayoutRow &row : rows) {
+        rowOffset_.append(row.XOffset);
+        shelf_.append(IsShelfRow(row));
+    }
+    cols_ = rows.isEmpty() ? 0 : int(rows[0].Cells.size());
+    cursor_ = QPoint(qBound(0, cursor_.x(), qMax(0, cols_ - 1)),
+                     qBound(0, cursor_.y(), qMax(0, int(rows.size()) - 1)));
     const QFontMetrics fm(font());
     int widest = 0;
     for (int r = 0; r < rows.size(); ++r) {
@@ -71,6 +84,101 @@ void RackPlanView::paintEvent(QPaintEvent *)
         const int w = fm.horizontalAdvance(rowLabels_[r]);
         p.drawText(left_ - w - 4, top_ + rowY_[r] + fm.ascent() / 2 - 1, rowLabels_[r]);
     }
+    if (cursorOn_ && hasFocus() && !rowOffset_.isEmpty()) {
+        // The cell cursor: a square around the cell, in the desktop's highlight colour.
+        const QPoint centre = cellCentre(cursor_.y(), cursor_.x());
+        const QPoint c = toWidget(centre.x(), centre.y());
+        const int half = kCellRadius / kTwipsPerPixel + 1;
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(c.x() - half, c.y() - half, 2 * half, 2 * half));
+    }
+}
+
+void RackPlanView::useCellCursor()
+{
+    cursorOn_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QPoint RackPlanView::cellCentre(int row, int col) const
+{
+    return QPoint(CellCentreX(col, rowOffset_.value(row)), pitch_ * (row + 1));
+}
+
+void RackPlanView::moveCursor(int row, int col)
+{
+    cursor_ = QPoint(col, row);
+    update();
+    const QPoint at = cellCentre(row, col);
+    // The cell stays in sight when the plan is larger than its box.
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(p)) {
+            const QPoint shown = toWidget(at.x(), at.y());
+            scroll->ensureVisible(shown.x(), shown.y(), 300 / kTwipsPerPixel, 300 / kTwipsPerPixel);
+            break;
+        }
+    }
+    Q_EMIT moved(at.x(), at.y(), colourAt(at.x(), at.y()));
+}
+
+void RackPlanView::keyPressEvent(QKeyEvent *event)
+{
+    const int rows = int(rowOffset_.size());
+    if (!cursorOn_ || rows == 0 || cols_ == 0 || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int row = cursor_.y();
+    int col = cursor_.x();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        col = qMax(0, col - 1);
+        break;
+    case Qt::Key_Right:
+        col = qMin(cols_ - 1, col + 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // Rows without cells are passed over.
+        const int step = event->key() == Qt::Key_Down ? 1 : -1;
+        for (int r = row + step; r >= 0 && r < rows; r += step) {
+            if (!shelf_.at(r)) {
+                row = r;
+                break;
+            }
+        }
+        break;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const QPoint at = cellCentre(row, col);
+        Q_EMIT pressed(at.x(), at.y(), Qt::LeftButton, colourAt(at.x(), at.y()));
+        return;
+    }
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCursor(row, col);
+}
+
+void RackPlanView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (!cursorOn_ || rowOffset_.isEmpty() || cols_ == 0) return;
+    // The cursor starts on a row that holds cells.
+    int row = cursor_.y();
+    while (row < rowOffset_.size() - 1 && shelf_.at(row))
+        ++row;
+    moveCursor(row, cursor_.x());
+}
+
+void RackPlanView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void RackPlanView::mousePressEvent(QMouseEvent *event)

@@ -29,6 +29,7 @@ namespace {
 RackCellWindowKind storeKind(bool fixed)
 {
     RackCellWindowKind k = SectionWindowKind(QStringLiteral("FmirlZ3"), fixed, 3600, 16200);
+    k.captionKey = QStringLiteral("FmirlZ30057tit");
     k.formCode = fixed ? QStringLiteral("Z31") : QStringLiteral("Z3");
     k.errStep = QStringLiteral("Suppression Rangements");
     k.helpAtLoad = 1015;

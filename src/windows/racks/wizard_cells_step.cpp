@@ -92,6 +92,8 @@ FmirlX::FmirlX(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     });
     load();
     frame_->load();
+    // The step opens on Next, which Return then presses.
+    btnSuiv->setFocus();
 }
 
 void FmirlX::load()

@@ -101,6 +101,8 @@ FmirlY::FmirlY(bool fixedModel, QWidget *parent) : QDialog(parent), fixed_(fixed
     connect(btnTerminer, &QPushButton::clicked, this, &FmirlY::btnTerminer_Click);
     load();
     frame_->load();
+    // The last step opens on Finish, which Return then presses.
+    btnTerminer->setFocus();
 }
 
 void FmirlY::load()

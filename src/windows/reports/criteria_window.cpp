@@ -156,6 +156,8 @@ void Fmirl6::buildControls()
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setPointSizeF(lstSel->font().pointSizeF());
     lstSel->setFont(fixed);
+    for (QListWidget *l : {lstCrit, lstDetail, lstSel})
+        showWholeRows(l);
     btnValSel = placedButton(this, "btnValSel", QRect(240, 3840, 2640, 450));
     btnReinit = placedButton(this, "btnReinit", QRect(240, 4440, 2640, 450));
     btnValider = placedButton(this, "btnValider", QRect(4560, 5760, 2040, 450));

@@ -1,6 +1,7 @@
 #include "windows/stock/pick_box.h"
 
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "ui/controls/pick_list_keys.h"
 
 #include <QCollator>
@@ -9,22 +10,6 @@
 #include <QSignalBlocker>
 
 namespace stock {
-
-namespace {
-
-QLocale interfaceLocale()
-{
-    static const std::pair<const char *, QLocale::Language> languages[] = {
-        {"French", QLocale::French},   {"Spanish", QLocale::Spanish}, {"English", QLocale::English},
-        {"German", QLocale::German},   {"Dutch", QLocale::Dutch},     {"Portuguese", QLocale::Portuguese},
-        {"Italian", QLocale::Italian}, {"Catalan", QLocale::Catalan}};
-    for (const auto &[name, language] : languages) {
-        if (core::LangName == QLatin1String(name)) return QLocale(language);
-    }
-    return QLocale::system();
-}
-
-} // namespace
 
 PickBox::PickBox(const QString &name, bool editable, bool sorted, QWidget *parent)
     : QComboBox(parent), sorted_(sorted)
@@ -129,7 +114,7 @@ void PickBox::setText(const QString &text)
 int PickBox::collate(const QString &a, const QString &b)
 {
     static QCollator collator = [] {
-        QCollator c(interfaceLocale());
+        QCollator c(core::InterfaceLocale());
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
