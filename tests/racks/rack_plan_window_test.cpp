@@ -121,14 +121,18 @@ private Q_SLOTS:
     {
         layRack(cellar::kCave, 4);
         openPlan(QStringLiteral("FmirlZ11"), [&](FmirlZ1 *w) {
+            // The keyboard's cell cursor shows its compartment at the opening; the pointer
+            // over no compartment hides it.
+            const QRect r = CompartmentRect(Compartments()[6], 4);
+            const QPoint off = w->pcbRng->toWidget(r.center().x(), r.top() - 45);
+            QTest::mouseMove(w->pcbRng, off);
             QVERIFY(!w->lblNum->isVisible());
             const QRect before = planPlace(w->pcbRng);
-            const QRect r = CompartmentRect(Compartments()[6], 4);
             QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(r.center().x(), r.center().y()));
             QCOMPARE(w->lblNum->text(), QStringLiteral("41"));
             QVERIFY(w->lblNum->isVisible());
             QCOMPARE(planPlace(w->pcbRng), before);
-            QTest::mouseMove(w->pcbRng, w->pcbRng->toWidget(r.center().x(), r.top() - 45));
+            QTest::mouseMove(w->pcbRng, off);
             QVERIFY(!w->lblNum->isVisible());
             QCOMPARE(planPlace(w->pcbRng), before);
         });
