@@ -197,6 +197,31 @@ private Q_SLOTS:
         QCOMPARE(mirltest::openedUrls().last(), QUrl::fromLocalFile(AppDir + QStringLiteral("mirlfr.html")));
     }
 
+    // The help button opens the page the program ships at the section of the topic in hand.
+    void helpButtonOpensTheSectionInHand_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("the bottle entry") << 1015 << "t1015";
+        QTest::newRow("the rack wizard") << 1132 << "t1132";
+    }
+    void helpButtonOpensTheSectionInHand()
+    {
+        QFETCH(int, topic);
+        QFETCH(QString, section);
+        HelpCtx = topic;
+        const qsizetype before = mirltest::openedUrls().size();
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            mirltest::clickButton(w, QStringLiteral("btnAide"));
+            mirltest::clickButton(w, QStringLiteral("btnYes"));
+        });
+        QCOMPARE(ShowMsg(QStringLiteral("q"), 36), qint16(6));
+        QCOMPARE(mirltest::openedUrls().size(), before + 1);
+        const QUrl opened = mirltest::helpSection(mirltest::openedUrls().constLast());
+        QCOMPARE(opened.toLocalFile(), AppDir + QStringLiteral("mirlfr.html"));
+        QCOMPARE(opened.fragment(), section);
+    }
+
     // The help name of the language file opens only a help page of the program folder: a page
     // that a path, "..", or a backslash would reach is not offered, even when it is there.
     void helpButtonOnlyForABareHelpName_data()

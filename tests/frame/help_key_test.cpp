@@ -47,7 +47,17 @@ private Q_SLOTS:
         QFETCH(int, topic);
         QFETCH(QString, fragment);
         QVERIFY(core::OpenHelp(topic));
-        const QUrl url = mirltest::openedUrls().constLast();
+        // The desktop's opener is never handed an anchor, which it would drop: a section is
+        // opened through the leading page, which names the help page and the anchor.
+        const QUrl opened = mirltest::openedUrls().constLast();
+        QVERIFY(!opened.hasFragment());
+        QCOMPARE(opened.toLocalFile(),
+                 core::AppDir +
+                     (fragment.isEmpty() ? QStringLiteral("mirlen.html") : QStringLiteral("help-open.html")));
+        if (!fragment.isEmpty())
+            QVERIFY(
+                mirltest::readFile(opened.toLocalFile()).contains("url=mirlen.html#" + fragment.toUtf8()));
+        const QUrl url = mirltest::helpSection(opened);
         QCOMPARE(url.toLocalFile(), core::AppDir + QStringLiteral("mirlen.html"));
         QCOMPARE(url.fragment(), fragment);
     }
@@ -69,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         useHelpOf(language);
         QVERIFY(core::OpenHelp(1013));
-        const QUrl url = mirltest::openedUrls().constLast();
+        const QUrl url = mirltest::helpSection(mirltest::openedUrls().constLast());
         QCOMPARE(url.toLocalFile(), core::AppDir + page);
         QCOMPARE(url.fragment(), QStringLiteral("t1013"));
     }
@@ -109,7 +119,7 @@ private Q_SLOTS:
         const qsizetype before = mirltest::openedUrls().size();
         QTest::keyClick(field, Qt::Key_F1);
         QCOMPARE(mirltest::openedUrls().size(), before + 1);
-        QCOMPARE(mirltest::openedUrls().constLast().fragment(), fragment);
+        QCOMPARE(mirltest::helpSection(mirltest::openedUrls().constLast()).fragment(), fragment);
         // The key is the help's: the field does not take it as typing.
         QVERIFY(field->text().isEmpty());
     }

@@ -29,7 +29,6 @@
 #include "data/db/racks.h"
 #include "data/stock/rekey_state.h"
 #include "ui/frame/frame.h"
-#include "ui/frame/help.h"
 #include "ui/frame/window_helpers.h"
 #include "ui/printing/printer.h"
 #include "windows/table/window_table.h"
@@ -46,8 +45,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMultiHash>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
@@ -57,6 +58,36 @@
 using namespace maintest;
 
 namespace {
+
+// The help sections that the list the help pages are written to gives a window: the topics
+// whose windows name it ("tNNNN").
+QStringList listedSections(const QString &window)
+{
+    static const QMultiHash<QString, QString> byWindow = [] {
+        QMultiHash<QString, QString> out;
+        const QByteArray text = mirltest::readFile(QStringLiteral(MIRL_SOURCE_DIR "/data/help/topics.txt"));
+        static const QRegularExpression details(QStringLiteral("\\([^)]*\\)"));
+        for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
+            if (line.isEmpty() || line.startsWith(u'#')) continue;
+            QString windows = line.section(u'\t', 1, 1);
+            windows.remove(details);
+            for (const QString &name : windows.split(u','))
+                out.insert(name.trimmed(), u't' + line.section(u'\t', 0, 0));
+        }
+        return out;
+    }();
+    return byWindow.values(window);
+}
+
+// The section a window names as its own: its anchor, else its own help context.
+QString ownSection(const QWidget *window)
+{
+    const QString anchor = window->property("helpAnchor").toString();
+    if (!anchor.isEmpty()) return anchor;
+    bool ok = false;
+    const int own = window->property("HelpContextID").toInt(&ok);
+    return ok && own > 0 ? QStringLiteral("t%1").arg(own) : QString();
+}
 
 // The labels and buttons of a window whose text does not fit their place (a pixel or two of
 // a line's leading aside).
@@ -347,18 +378,27 @@ protected:
                         misplaced.append(where + QStringLiteral(": ") + m);
                     if (!shots.isEmpty()) saveShot(shots, language, name, tabs ? index + 1 : 0, shown);
                 }
-                // F1 opens the page of the language, at the window's own section where it
-                // sets one: the page has that section.
-                const QString anchor = frame::HelpAnchorOf(shown);
+                // F1 opens the page of the language at the window's own section, one that
+                // the list of topics gives the window where it names it: the page has that
+                // section.
+                // A window without one opens the page at its top: no topic was in hand.
+                const QString anchor = ownSection(shown);
+                const QStringList listed = listedSections(name);
+                if (!anchor.isEmpty() && !listed.isEmpty() && !listed.contains(anchor))
+                    noHelp.append(QStringLiteral("%1: its topic \"%2\" is not one of %3")
+                                      .arg(name, anchor, listed.join(QStringLiteral(", "))));
                 const qsizetype asked = mirltest::openedUrls().size();
                 QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_F1);
-                const QUrl help =
-                    mirltest::openedUrls().size() > asked ? mirltest::openedUrls().constLast() : QUrl();
+                const QUrl help = mirltest::openedUrls().size() > asked
+                                      ? mirltest::helpSection(mirltest::openedUrls().constLast())
+                                      : QUrl();
                 if (help.toLocalFile() != core::HelpFile || help.fragment() != anchor)
                     noHelp.append(QStringLiteral("%1: F1 opened \"%2\" for the section \"%3\"")
                                       .arg(name, help.toString(), anchor));
                 QTest::keyClick(shown, Qt::Key_Escape);
             });
+            // No topic in hand but the one the window sets itself.
+            core::HelpCtx = 0;
             mainwin::openOnBlankInput(name);
             closeOthers(main.get());
             visited.append(name);

@@ -2,6 +2,7 @@
 // a user stuck in the bottle entry, the rack wizard or the import would press it.
 
 #include "main_fixture.h"
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -9,6 +10,10 @@
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
+#include "ui/frame/help.h"
+#include "windows/main/menu_column.h"
+#include "windows/stock/entry_window.h"
+#include "windows/stock/pick_box.h"
 #include "windows/table/window_table.h"
 
 #include <QApplication>
@@ -77,7 +82,8 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(w));
             const qsizetype before = mirltest::openedUrls().size();
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_F1);
-            if (mirltest::openedUrls().size() > before) asked = mirltest::openedUrls().constLast();
+            if (mirltest::openedUrls().size() > before)
+                asked = mirltest::helpSection(mirltest::openedUrls().constLast());
             if (auto *d = qobject_cast<QDialog *>(guard.data())) d->reject();
             if (guard) guard->close();
         });
@@ -85,6 +91,70 @@ private Q_SLOTS:
         QVERIFY(shown);
         QCOMPARE(asked.scheme(), QStringLiteral("file"));
         QCOMPARE(asked.toLocalFile(), core::AppDir + page);
+        QCOMPARE(asked.fragment(), section);
+    }
+
+    // A window it opened leaves the topic in hand to another when it closes: the entry window
+    // keeps its own section all the same.
+    void f1KeepsTheWindowsOwnSectionAfterAWindowItOpened()
+    {
+        entrytest::freshEntry();
+        core::HelpFile = core::HelpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
+        stock::Fmirl2 entry;
+        entrytest::showWindow(entry);
+        entrytest::fill(entry, entry.cmbPays, QStringLiteral("France"));
+        entrytest::fill(entry, entry.cmbTer, QStringLiteral("Bordeaux"));
+        entrytest::fill(entry, entry.cmbApp, QStringLiteral("Margaux"));
+        entrytest::fill(entry, entry.cmbCou, QStringLiteral("Rouge"));
+        entrytest::pick(entry, entry.cmbTit, QStringLiteral("Château"));
+        entrytest::fill(entry, entry.cmbCru, QStringLiteral("Palmer"));
+        // A supplier the cellar does not know, the question answered Yes, the supplier window
+        // cancelled.
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        bool supplierShown = false;
+        mirltest::whenShown(QStringLiteral("Fmirl7"), [&](QWidget *supplier) {
+            supplierShown = true;
+            mirltest::clickButton(supplier, QStringLiteral("btnAnnuler"));
+        });
+        entrytest::fill(entry, entry.cmbFou, QStringLiteral("Chai Neuf"));
+        QVERIFY(supplierShown);
+        entrytest::backTo(entry);
+        const qsizetype before = mirltest::openedUrls().size();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &entry, Qt::Key_F1);
+        QCOMPARE(mirltest::openedUrls().size(), before + 1);
+        const QUrl asked = mirltest::helpSection(mirltest::openedUrls().constLast());
+        QCOMPARE(asked.toLocalFile(), core::HelpFile);
+        QCOMPARE(asked.fragment(), QStringLiteral("t1015"));
+    }
+
+    // On the main window F1 opens the section of the menu that is open.
+    void f1OnTheMainWindowOpensTheOpenMenusSection_data()
+    {
+        QTest::addColumn<QList<int>>("clicked"); // the menu titles clicked, in turn
+        QTest::addColumn<QString>("section");
+        QTest::newRow("no menu open") << QList<int>{} << "t1001";
+        QTest::newRow("the Input menu open") << QList<int>{2} << "t1005";
+        QTest::newRow("the File menu open") << QList<int>{1} << "t1002";
+        QTest::newRow("the Input menu opened and closed") << QList<int>{2, 2} << "t1001";
+    }
+    void f1OnTheMainWindowOpensTheOpenMenusSection()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(QString, section);
+        makeCellar(Cellar::Full);
+        core::HelpFile = core::HelpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
+        // The start's splash window, which has the frame, gives the program its F1 key.
+        frame::InstallHelpKey();
+        const std::unique_ptr<mainwin::Fmirl1> main = makeMainWindow(true);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        for (const int n : clicked)
+            QTest::mouseClick(main->MnuP0->titleArea(n), Qt::LeftButton, {}, QPoint(20, 10));
+        const qsizetype before = mirltest::openedUrls().size();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main.get(), Qt::Key_F1);
+        QCOMPARE(mirltest::openedUrls().size(), before + 1);
+        const QUrl asked = mirltest::helpSection(mirltest::openedUrls().constLast());
+        QCOMPARE(asked.toLocalFile(), core::HelpFile);
         QCOMPARE(asked.fragment(), section);
     }
 };

@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -112,6 +114,17 @@ int lastExitCode()
 QList<QUrl> openedUrls()
 {
     return g_urls;
+}
+
+QUrl helpSection(const QUrl &opened)
+{
+    const QFileInfo file(opened.toLocalFile());
+    if (!opened.isLocalFile() || file.fileName() != QLatin1String("help-open.html")) return opened;
+    static const QRegularExpression refresh(
+        QStringLiteral("http-equiv=\"refresh\" content=\"0; url=([^\"]*)\""));
+    const QRegularExpressionMatch m = refresh.match(QString::fromUtf8(readFile(file.filePath())));
+    if (!m.hasMatch()) return {};
+    return QUrl::fromLocalFile(file.absolutePath() + u'/').resolved(QUrl(m.captured(1)));
 }
 
 QByteArray readFile(const QString &path)

@@ -25,6 +25,10 @@ void useLanguage(const QString &name);
 int endProgramCount();
 int lastExitCode();
 QList<QUrl> openedUrls();
+// Where an opened address leads: for the help's leading page "help-open.html", the help
+// page and section it sends the browser on to (a local file address with the anchor);
+// any other address as it is.
+QUrl helpSection(const QUrl &opened);
 
 // Reads a whole file.
 QByteArray readFile(const QString &path);

@@ -463,6 +463,7 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
             if (loaded_ && !closed_) Form_Resize();
             break;
         case QEvent::Show:
+            recordOwnHelp();
             // The first resize after the load puts the window at its place; a window shown
             // without one is placed now.
             if (loaded_ && !closed_ && Placing) Form_Resize();
@@ -511,6 +512,19 @@ bool Frame::eventFilter(QObject *watched, QEvent *event)
         Im1_DblClick();
     }
     return false;
+}
+
+void Frame::recordOwnHelp()
+{
+    // Not the showing off the screen by which the load lays the controls out.
+    if (helpRecorded_ || window_->testAttribute(Qt::WA_DontShowOnScreen)) return;
+    helpRecorded_ = true;
+    // The help context the window set in its load becomes its own, which F1 opens: HelpCtx
+    // soon tells of other windows, each one it opens leaving its own value there when it
+    // closes. A window that keeps its own context (one that changes it while open) keeps it.
+    bool own = false;
+    window_->property("HelpContextID").toInt(&own);
+    if (!own && core::HelpCtx > 0) window_->setProperty("HelpContextID", core::HelpCtx);
 }
 
 bool Frame::clickFocusedButton(const QKeyEvent *key)

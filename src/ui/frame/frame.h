@@ -125,6 +125,8 @@ private:
     void setFormName(const QString &text);
     void readStoredPlace();
     void setTextColour(QWidget *control, const QColor &colour) const;
+    // When the window first shows, its load done: the help context it set becomes its own.
+    void recordOwnHelp();
     // Return on a focused button of the window: clicks it. True when it did.
     bool clickFocusedButton(const QKeyEvent *key);
 
@@ -145,6 +147,7 @@ private:
     QList<QPointer<QLabel>> keptWhole_;
     bool loaded_ = false;
     bool closed_ = false;
+    bool helpRecorded_ = false;
 };
 
 } // namespace frame

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,6 +34,32 @@ bool pageHasAnchor(const QString &page, const QString &anchor)
     return text.contains("id=\"" + id + '"') || text.contains("id='" + id + '\'');
 }
 
+// The page that leads the browser to a section of the help page. The desktop's opener hands a
+// local file to the browser without what follows '#', so the section is reached through this
+// page of the program folder, which sends the browser on to the help page at its anchor.
+const QString kHelpOpener = QStringLiteral("help-open.html");
+
+// Writes the leading page for the section of the help page (both beside each other in the
+// program folder) and returns its address; empty when the names are not plain or the page
+// cannot be written.
+QUrl sectionOpener(const QString &pageName, const QString &anchor)
+{
+    static const QRegularExpression plainPage(QStringLiteral("^[A-Za-z0-9_-]+(\\.[A-Za-z0-9_-]+)*$"));
+    static const QRegularExpression plainAnchor(QStringLiteral("^[a-z0-9-]+$"));
+    if (!plainPage.match(pageName).hasMatch() || !plainAnchor.match(anchor).hasMatch()) return {};
+    const QString target = pageName + u'#' + anchor;
+    const QString path = AppDir + kHelpOpener;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write(QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
+                           "<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n"
+                           "<title>%2</title></head>\n<body><p><a href=\"%1\">%1</a></p></body></html>\n")
+                .arg(target, pageName)
+                .toUtf8());
+    if (!f.commit()) return {};
+    return QUrl::fromLocalFile(path);
+}
+
 } // namespace
 
 bool OpenUrl(const QUrl &url)
@@ -48,7 +78,15 @@ QUrl HelpAddress(const QString &anchor)
 
 bool OpenHelpAt(const QString &anchor)
 {
-    const QUrl url = HelpAddress(anchor);
+    QUrl url = HelpAddress(anchor);
+    if (url.hasFragment()) {
+        // The help page itself (at its top) when the leading page cannot be written.
+        const QFileInfo page(url.toLocalFile());
+        QUrl opener;
+        if (QDir(page.absolutePath()) == QDir(AppDir))
+            opener = sectionOpener(page.fileName(), url.fragment());
+        url = opener.isEmpty() ? url.adjusted(QUrl::RemoveFragment) : opener;
+    }
     if (!url.isEmpty() && OpenUrl(url)) return true;
     QMessageBox::information(nullptr, AppTitle, QStringLiteral("Click F1"));
     return false;
@@ -99,6 +137,12 @@ QString HelpAnchorOf(const QWidget *window)
         if (ok && own > 0) return QStringLiteral("t%1").arg(own);
     }
     return core::HelpCtx > 0 ? QStringLiteral("t%1").arg(core::HelpCtx) : QString();
+}
+
+void SetHelpContext(QWidget *window, qint32 context)
+{
+    core::HelpCtx = context;
+    if (window) window->setProperty("HelpContextID", context);
 }
 
 void InstallHelpKey()

@@ -21,9 +21,12 @@ inline std::function<bool(const QUrl &)> OpenUrlHook;
 // page at its top. Returns false when there is no help to open.
 bool OpenHelp(int context);
 // The same at a section named by its anchor; an empty anchor opens the page at its top.
+// A section is reached through the small page "help-open.html" written in the program
+// folder, which sends the browser on to the help page at the anchor: the desktop's opener
+// drops the anchor of a local file's address.
 bool OpenHelpAt(const QString &anchor);
 
-// The address OpenHelpAt opens: the help page with the anchor when the page has that
+// The section OpenHelpAt leads to: the help page with the anchor when the page has that
 // section. Empty when there is no help file.
 QUrl HelpAddress(const QString &anchor);
 
@@ -32,9 +35,13 @@ QUrl HelpAddress(const QString &anchor);
 namespace frame {
 
 // The section that F1 opens in a window: the anchor the window names in its property
-// "helpAnchor" (a window whose own topic is a section without a number), else its help
-// context (its property "HelpContextID") when it has one, else the topic in hand, HelpCtx.
+// "helpAnchor" (a window whose own topic is a section without a number), else its own help
+// context (its property "HelpContextID", which the frame takes from HelpCtx once the
+// window's load is done) when it has one, else the topic in hand, HelpCtx.
 QString HelpAnchorOf(const QWidget *window);
+
+// A window's help topic changed while it is open: HelpCtx and the window's own context.
+void SetHelpContext(QWidget *window, qint32 context);
 
 // Makes F1 open the help of the active window, in every window of the program; once.
 void InstallHelpKey();

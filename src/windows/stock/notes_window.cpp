@@ -13,6 +13,7 @@
 #include "data/stock/notes_save.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
+#include "ui/frame/help.h"
 #include "ui/messages/error_guard.h"
 #include "windows/stock/notes_editor.h"
 
@@ -130,14 +131,15 @@ void FmirlB::setTips()
 bool FmirlB::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
+        // The topic of the window that asked for the notes.
         if (NotesCaller == QLatin1String("Fmirl2"))
-            core::HelpCtx = 1015;
+            frame::SetHelpContext(this, 1015);
         else if (NotesCaller == QLatin1String("Fmirl5"))
-            core::HelpCtx = 1043;
+            frame::SetHelpContext(this, 1043);
         else if (NotesCaller == QLatin1String("Fmirl9"))
-            core::HelpCtx = 1025;
+            frame::SetHelpContext(this, 1025);
         else
-            core::HelpCtx = 1035;
+            frame::SetHelpContext(this, 1035);
     }
     return QDialog::event(event);
 }

@@ -435,6 +435,8 @@ void Fmirl5::Form_Load()
     layoutBusy_ = true;
     layoutWidth_ = width();
     loaded_ = true;
+    // The topic of the list's mode is the window's own, which F1 opens.
+    setProperty("HelpContextID", core::HelpCtx);
 }
 
 void Fmirl5::keepReaderFromWriting()
