@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QKeySequence>
 
 #include <QPushButton>
 #include <QTest>
@@ -293,13 +295,50 @@ private Q_SLOTS:
                 const bool holdsKey = key && plain.contains(QChar(key), Qt::CaseInsensitive);
                 const bool underlinesKey =
                     amp >= 0 && amp + 1 < caption.size() && caption.at(amp + 1).toUpper() == QChar(key);
-                if ((amp >= 0 && !underlinesKey) || (holdsKey && amp < 0))
+                // A title's key is the one that opens it from the closed bar.
+                int m = 0, e = 0;
+                const bool opensTitle =
+                    i >= 0 || !key ||
+                    (mainwin::lookUpKey(language, 0, key, rights, &m, &e) && m == n && e == -1);
+                if ((amp >= 0 && !underlinesKey) || (holdsKey && amp < 0) || !opensTitle)
                     faults << QStringLiteral("%1 (%2, %3) for %4")
                                   .arg(caption)
                                   .arg(n)
                                   .arg(i)
                                   .arg(QChar(key ? key : u'-'));
             }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A quick button's access letter is no letter that a menu title underlines: a user who
+    // presses Alt with a title's letter must not run a button (German "Beenden" quits).
+    void quickButtonsKeepClearOfTheTitlesLetters_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList languages =
+            QDir(QStringLiteral(MIRL_SOURCE_DIR "/data/lang")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void quickButtonsKeepClearOfTheTitlesLetters()
+    {
+        QFETCH(QString, language);
+        mirltest::useLanguage(language);
+        core::ClearSharedTexts();
+        core::LoadSharedTexts();
+        db::UserRights = QStringLiteral("ADM");
+        w_->InitMainTexts();
+        QHash<QKeySequence, QString> titles;
+        for (int n = 1; n <= mainwin::kMenuCount; ++n) {
+            const QString caption = w_->MnuP0->titleLabel(n)->text();
+            const QKeySequence key = QKeySequence::mnemonic(caption);
+            if (!key.isEmpty()) titles.insert(key, caption);
+        }
+        QStringList faults;
+        for (const QPushButton *b : w_->MCde) {
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            if (titles.contains(key)) faults << b->text() + QStringLiteral(" / ") + titles.value(key);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }

@@ -190,7 +190,10 @@ int keyOfEntry(const QString &language, int menu, int entry, const QString &righ
     for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
         int m = 0;
         int e = 0;
-        if (lookUpKey(language, menu, key, rights, &m, &e) && m == menu && e == entry) return key;
+        // A title is named by the key that opens it, with no menu open; an entry by its key
+        // in its open menu.
+        const int open = entry < 0 ? 0 : menu;
+        if (lookUpKey(language, open, key, rights, &m, &e) && m == menu && e == entry) return key;
     }
     return 0;
 }

@@ -23,7 +23,7 @@ bool menuKeyPress(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers);
 // direct keys, else in that menu's keys.
 bool lookUpKey(const QString &language, int openMenu, int key, const QString &rights, int *menu, int *entry);
 
-// The Ctrl key that runs entry `entry` of open menu `menu` (-1: closes the menu) in a
+// The Ctrl key that runs entry `entry` of open menu `menu` (-1: opens the menu) in a
 // language, for the rights; 0 for none.
 int keyOfEntry(const QString &language, int menu, int entry, const QString &rights);
 
