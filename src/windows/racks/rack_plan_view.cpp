@@ -85,13 +85,17 @@ void RackPlanView::paintEvent(QPaintEvent *)
         p.drawText(left_ - w - 4, top_ + rowY_[r] + fm.ascent() / 2 - 1, rowLabels_[r]);
     }
     if (cursorOn_ && hasFocus() && !rowOffset_.isEmpty()) {
-        // The cell cursor: a square around the cell, in the desktop's highlight colour.
+        // The cell cursor: a dark square around the cell lined with white, so that it shows
+        // on cells of every colour.
         const QPoint centre = cellCentre(cursor_.y(), cursor_.x());
         const QPoint c = toWidget(centre.x(), centre.y());
-        const int half = kCellRadius / kTwipsPerPixel + 1;
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        const int half = kCellRadius / kTwipsPerPixel + 2;
+        const QRect square(c.x() - half, c.y() - half, 2 * half, 2 * half);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRect(c.x() - half, c.y() - half, 2 * half, 2 * half));
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(square);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(square.adjusted(2, 2, -2, -2));
     }
 }
 
