@@ -32,7 +32,9 @@
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
@@ -334,6 +336,42 @@ private Q_SLOTS:
         QVERIFY2(
             w.StatusBar1->currentMessage().contains(QStringLiteral("Bottles: %1,").arg(9 + bottles.toInt())),
             qPrintable(w.StatusBar1->currentMessage()));
+    }
+    // In a menu, an access letter that two entries share only moves between them and runs
+    // neither: every entry of each of the window's menus has a letter of its own, in every
+    // language.
+    void eachMenuEntryHasItsOwnAccessLetter_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language :
+             {"French", "English", "German", "Spanish", "Dutch", "Italian", "Portuguese", "Catalan"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void eachMenuEntryHasItsOwnAccessLetter()
+    {
+        QFETCH(QString, language);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        ownerIs(cellar::kMartin);
+        stock::EtatMode = QStringLiteral("0");
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QList<QWidget *> menus{w.menuBar};
+        for (QMenu *menu : w.findChildren<QMenu *>())
+            menus << menu;
+        QVERIFY(menus.size() >= 5);
+        for (const QWidget *menu : menus) {
+            QHash<QKeySequence, QString> taken;
+            for (const QAction *a : menu->actions()) {
+                if (!a->isVisible() || a->isSeparator()) continue;
+                const QKeySequence letter = QKeySequence::mnemonic(a->text());
+                if (letter.isEmpty()) continue;
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(QStringLiteral("%1: %2 / %3")
+                                        .arg(menu->objectName(), taken.value(letter), a->text())));
+                taken.insert(letter, a->text());
+            }
+        }
     }
 
     // Where the label of the interface language is blank (the tables store an empty label
