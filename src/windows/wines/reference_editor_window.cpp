@@ -22,7 +22,6 @@
 #include "data/wines/reference_edit_save.h"
 #include "data/wines/reference_lists_state.h"
 #include "data/wines/wine_state.h"
-#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/controls/report_window_parts.h"
 #include "ui/controls/window_parts.h"
@@ -186,8 +185,6 @@ Fmirl3::Fmirl3(QWidget *parent) : ReferenceListsWindow(kName, editorSpec(), kLis
     txtLib->installEventFilter(this);
     connect(lstTypEnr, &QListWidget::itemSelectionChanged, this, [this] { lstTypEnr_Click(); });
     connect(lstLib, &QListWidget::itemSelectionChanged, this, [this] { lstLib_Click(); });
-    frame::ChooseOnLeaving(lstTypEnr, [this] { lstTypEnr_Click(); });
-    frame::ChooseOnLeaving(lstLib, [this] { lstLib_Click(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 }
