@@ -17,6 +17,7 @@
 #include "data/db/table_state.h"
 #include "data/db/titles.h"
 #include "data/db/wines.h"
+#include "data/pairing/pairing_data.h"
 #include "data/racks/rack_layout.h"
 #include "data/racks/rack_work_file.h"
 #include "data/wines/reference_edit_save.h"
@@ -407,7 +408,7 @@ void Fmirl3::openWine(qint32 cruId)
 
 void Fmirl3::openRecipe(qint32 dishId)
 {
-    db::Met.Met_Id = dishId;
+    pairing::ReadDishRecords(dishId);
     PrepareRecipeFile(dishId, core::TitRecOn);
     mainwin::showChosenWindow(QStringLiteral("FAMV07"));
     core::HelpCtx = 1016;
