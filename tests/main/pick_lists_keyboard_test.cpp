@@ -1,7 +1,9 @@
 // The windows with pick lists driven by keyboard alone on the demonstration cellar, as a new
 // user meets them: in each list the name typed (a name that is not listed first, where the
 // list offers to create it, its creation refused), Tab, through to the save, and the row
-// written checked. The entry and exit windows have theirs beside their other tests.
+// written checked. In the windows whose lists take no new name, the arrows choose as well:
+// each list reached with Home and the arrows, and the save made at once, by mouse or by key.
+// The entry and exit windows have theirs beside their other tests.
 
 #include "main_fixture.h"
 #include "support/keyboard_driver.h"
@@ -12,26 +14,31 @@
 
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/db/colours.h"
 #include "data/db/connection.h"
 #include "data/db/geography.h"
 #include "data/db/open_all_tables.h"
 #include "data/db/reference_records.h"
+#include "data/db/report_lines.h"
 #include "data/db/titles.h"
 #include "data/db/wines.h"
+#include "data/stock/stock_list_state.h"
 #include "data/wines/reference_lists_state.h"
 #include "data/wines/wine_state.h"
 #include "ui/printing/printer.h"
 #include "ui/tasting/sheet_print.h"
 #include "windows/pairing/pairing_window.h"
 #include "windows/racks/rack_choice_window.h"
+#include "windows/reports/criteria_window.h"
 #include "windows/reports/inventory_window.h"
 #include "windows/stock/rekey_window.h"
 #include "windows/table/window_table.h"
 #include "windows/tasting/notes_editor_window.h"
 #include "windows/tasting/tasting_consultation_window.h"
 #include "windows/tasting/tasting_grid.h"
+#include "windows/wines/currency_table_window.h"
 #include "windows/wines/owner_window.h"
 #include "windows/wines/reference_editor_window.h"
 #include "windows/wines/supplier_creation_window.h"
@@ -45,6 +52,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 
@@ -69,7 +79,8 @@ struct Step
 
 // A window of the table: how it opens, its fields in the order the user fills them, what
 // the user sets after them, the button that saves (by its access key; Enter when none), and
-// what the save wrote.
+// what the save wrote; whether its names are typed, whether its lists, which then take no
+// new name, are worked with the arrows, and the questions the save asks (answered Yes).
 struct Case
 {
     std::function<QDialog *()> open;
@@ -78,7 +89,13 @@ struct Case
     QString save;
     std::function<QString(QWidget *)> written;
     QString expected;
+    bool byTyping = true;
+    bool byArrows = true;
+    int questions = 0;
 };
+
+// How the user fills the lists and saves.
+enum class Way { Typed, ArrowsThenMouse, ArrowsThenKey };
 
 // The first column of the first row of the query.
 std::function<QString(QWidget *)> sql(const QString &query)
@@ -153,21 +170,17 @@ void markTheGrid(QWidget *window)
 // The marks of the tasting sheet printed last.
 std::optional<tasting::SheetModel> g_printed;
 
-// The rack chosen for the magnum of Les Aubiers, none of whose bottles has a cell yet; the
-// placing window stores them all, and the stock line then lies in that rack.
-Case rackChoice(bool arrows)
+// What the criteria handed to the stock list: the first criterion's heading and the colours
+// of the lines.
+QString g_report;
+
+// An owner besides the demonstration's one; its id.
+qint32 addOwner()
 {
-    return {[] {
-                for (const char *name : {"FmirlZ3", "FmirlZ31"})
-                    mainwin::replaceWindow(QLatin1String(name), [] { racks::NbToStore = 0; });
-                core::CurSol = 3;
-                return new racks::FmirlW2;
-            },
-            {{QStringLiteral("cmbRng"), {}, QStringLiteral("Cellier"), arrows}},
-            {},
-            QString(),
-            sql(QStringLiteral("SELECT trim(Empl) FROM Solde WHERE Sol_Id = 3")),
-            QStringLiteral("Cellier")};
+    return cellar::addRow(QStringLiteral("Client"), {{QStringLiteral("Nom"), QStringLiteral("Durand")},
+                                                     {QStringLiteral("Prénom"), QStringLiteral("Paul")},
+                                                     {QStringLiteral("Adr1"), QStringLiteral("5 rue Neuve")},
+                                                     {QStringLiteral("Monnaie"), 1}});
 }
 
 const QMap<QString, Case> &cases()
@@ -182,7 +195,9 @@ const QMap<QString, Case> &cases()
           {},
           QString(),
           sql(titleAndArticle(QStringLiteral("Les Tourelles"))),
-          QStringLiteral("Domaine/la")}},
+          QStringLiteral("Domaine/la"),
+          true,
+          false}},
         {QStringLiteral("wine modification"),
          {[] {
               wines::ReadWineRecords(
@@ -193,7 +208,9 @@ const QMap<QString, Case> &cases()
           {},
           QStringLiteral("btnEnregistrer"),
           sql(titleAndArticle(QStringLiteral("Les Aubiers"))),
-          QStringLiteral("Domaine/la")}},
+          QStringLiteral("Domaine/la"),
+          true,
+          false}},
         {QStringLiteral("supplier creation"),
          {[] {
               db::Fournisseur.FouNom = QStringLiteral("Cave du Port");
@@ -203,7 +220,9 @@ const QMap<QString, Case> &cases()
           {},
           QString(),
           sql(typeOfSupplier(QStringLiteral("Cave du Port"))),
-          QStringLiteral("Caviste")}},
+          QStringLiteral("Caviste"),
+          true,
+          false}},
         {QStringLiteral("supplier modification"),
          {[] {
               return new wines::Fmirl71(
@@ -213,7 +232,9 @@ const QMap<QString, Case> &cases()
           {},
           QString(),
           sql(typeOfSupplier(QStringLiteral("Cave des Halles"))),
-          QStringLiteral("Vigneron")}},
+          QStringLiteral("Vigneron"),
+          true,
+          false}},
         {QStringLiteral("owner"),
          {[] { return new wines::FmirlG; },
           {{QStringLiteral("txtNom"), {}, QStringLiteral("Durand")},
@@ -226,6 +247,65 @@ const QMap<QString, Case> &cases()
               "SELECT trim(Prénom) || ' ' || DevCod FROM Client JOIN Devise ON Dev_Id = Monnaie "
               "WHERE Nom = 'Durand'")),
           QStringLiteral("Paul CHF")}},
+        // The owner chosen is made the current one, in the setting kept for the next start.
+        {QStringLiteral("owner chosen"),
+         {[] {
+              addOwner();
+              return new wines::FmirlG;
+          },
+          {{QStringLiteral("cmbCli"), {}, QStringLiteral("Durand Paul 5 rue Neuve")}},
+          {},
+          QStringLiteral("btnValider"),
+          [](QWidget *) {
+              return QString::number(core::CurCli) + u' ' + core::SettingGet(QStringLiteral("Owner"), {});
+          },
+          QStringLiteral("%1 %2").arg(2).arg(2, 8, 10, QLatin1Char('0'))}},
+        // The current owner's currency changed: the prices are converted once the user agrees.
+        {QStringLiteral("owner's currency"),
+         {[] { return new wines::FmirlG; },
+          {{QStringLiteral("cmbCli"), {}, QStringLiteral("Martin Jean 12 rue des Vignes, Beaune")},
+           {QStringLiteral("cmbNDev"), {}, QStringLiteral("Franc suisse")}},
+          {},
+          QStringLiteral("btnCreCli"),
+          sql(QStringLiteral("SELECT DevCod FROM Client JOIN Devise ON Dev_Id = Monnaie WHERE Cli_Id = 1")),
+          QStringLiteral("CHF"),
+          true,
+          true,
+          1}},
+        // A code of the list chosen is that row's: its rate changes, no row is added.
+        {QStringLiteral("currency table"),
+         {[] { return new wines::FmirlJ; },
+          {{QStringLiteral("cmbCodDev"), {}, QStringLiteral("CHF")},
+           {QStringLiteral("txtLibDev"), {}, QStringLiteral("Franc")},
+           {QStringLiteral("txtTaux"), {}, QLocale().toString(0.95)}},
+          {},
+          QStringLiteral("btnEnregistrer"),
+          sql(QStringLiteral(
+              "SELECT count(*) || ' ' || group_concat(trim(DevLib) || ' ' || Taux) FROM Devise "
+              "WHERE DevCod = 'CHF'")),
+          QStringLiteral("1 Franc 0.95"),
+          false}},
+        {QStringLiteral("criteria"),
+         {[] {
+              g_report.clear();
+              mainwin::replaceWindow(QStringLiteral("Fmirl5"), [] {
+                  QStringList colours;
+                  for (const db::EtatLine &l : db::EtatLines.mid(1, db::EtatCount))
+                      colours << l.LibCat.trimmed();
+                  colours.removeDuplicates();
+                  g_report = stock::EtatCrit[0].simplified() + u' ' + colours.join(u',');
+              });
+              stock::EtatMode = QStringLiteral("5");
+              return new reports::Fmirl6;
+          },
+          {{QStringLiteral("lstCrit"), {}, QStringLiteral("Colours")},
+           {QStringLiteral("imgOptVal"), {}, QStringLiteral(" ")},
+           {QStringLiteral("lstDetail"), {}, QStringLiteral("White")},
+           {QStringLiteral("btnValSel"), {}, QStringLiteral(" ")}},
+          {},
+          QStringLiteral("btnValider"),
+          [](QWidget *) { return g_report; },
+          QStringLiteral("Colours : White")}},
         {QStringLiteral("re-keying"),
          {[] { return new stock::FmirlF; },
           {{QStringLiteral("imgOptTit"), {}, QStringLiteral(" ")},
@@ -321,9 +401,20 @@ const QMap<QString, Case> &cases()
           QStringLiteral("btnValider"),
           sql(QStringLiteral("SELECT group_concat(trim(TerLib)) FROM Terroir WHERE TerLib LIKE 'Borde%'")),
           QStringLiteral("Bordelais")}},
-        {QStringLiteral("rack choice"), rackChoice(false)},
-        // The arrows pass Armoire on the way to Cellier.
-        {QStringLiteral("rack choice, with the arrows"), rackChoice(true)},
+        // The rack chosen for the magnum of Les Aubiers, none of whose bottles has a cell yet: the
+        // placing window stores them all, and the stock line then lies in that rack.
+        {QStringLiteral("rack choice"),
+         {[] {
+              for (const char *name : {"FmirlZ3", "FmirlZ31"})
+                  mainwin::replaceWindow(QLatin1String(name), [] { racks::NbToStore = 0; });
+              core::CurSol = 3;
+              return new racks::FmirlW2;
+          },
+          {{QStringLiteral("cmbRng"), {}, QStringLiteral("Armoire")}},
+          {},
+          QString(),
+          sql(QStringLiteral("SELECT trim(Empl) FROM Solde WHERE Sol_Id = 3")),
+          QStringLiteral("Armoire")}},
     };
     return table;
 }
@@ -338,16 +429,41 @@ void typeOver(QWidget *window, const QString &name)
     mirltest::typeKeys(window, name);
 }
 
-// The item reached with the arrows from the one the list shows.
-void reachWithArrows(QWidget *window, QComboBox *list, const QString &name)
+// The item reached with the arrows, from the first (Home) in a list that takes no new name,
+// from the one shown in one that does.
+void reachWithArrows(QWidget *window, QWidget *field, const QString &name)
 {
-    const int at = list->findText(name);
-    QVERIFY2(at >= 0, qPrintable(name));
-    while (list->currentIndex() != at) {
-        const int was = list->currentIndex();
-        mirltest::pressKey(window, was < at ? Qt::Key_Down : Qt::Key_Up);
-        QVERIFY(list->currentIndex() != was);
+    auto *list = qobject_cast<QComboBox *>(field);
+    auto *lines = qobject_cast<QListWidget *>(field);
+    QVERIFY2(list || lines, qPrintable(field->objectName()));
+    const auto current = [&] { return list ? list->currentIndex() : lines->currentRow(); };
+    int at = -1;
+    if (list) {
+        at = list->findText(name);
+    } else {
+        const QList<QListWidgetItem *> found = lines->findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty()) at = lines->row(found.first());
     }
+    QVERIFY2(at >= 0, qPrintable(name));
+    if (!list || !list->isEditable()) mirltest::pressKey(window, Qt::Key_Home);
+    while (current() != at) {
+        const int was = current();
+        mirltest::pressKey(window, was < at ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(current() != was);
+    }
+    if (lines) QVERIFY(lines->currentItem()->isSelected());
+}
+
+// The button that Enter presses.
+QPushButton *defaultButton(QWidget *window)
+{
+    QPushButton *first = nullptr;
+    for (QPushButton *b : window->findChildren<QPushButton *>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (b->isDefault()) return b;
+        if (!first && b->autoDefault()) first = b;
+    }
+    return first;
 }
 
 } // namespace
@@ -374,14 +490,24 @@ private Q_SLOTS:
     void throughToTheSave_data()
     {
         QTest::addColumn<QString>("window");
-        for (const QString &name : cases().keys())
-            QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<int>("way");
+        for (const QString &name : cases().keys()) {
+            const Case &c = cases().value(name);
+            if (c.byTyping) QTest::newRow(qPrintable(name)) << name << int(Way::Typed);
+            if (!c.byArrows) continue;
+            QTest::newRow(qPrintable(name + QStringLiteral(", the arrows, saved by mouse")))
+                << name << int(Way::ArrowsThenMouse);
+            QTest::newRow(qPrintable(name + QStringLiteral(", the arrows, saved by key")))
+                << name << int(Way::ArrowsThenKey);
+        }
     }
     void throughToTheSave()
     {
         using namespace mirltest;
         QFETCH(QString, window);
+        QFETCH(int, way);
         const Case &c = cases().value(window);
+        const bool typed = Way(way) == Way::Typed;
         std::unique_ptr<QDialog> w(c.open());
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -389,6 +515,14 @@ private Q_SLOTS:
             QWidget *field = w->findChild<QWidget *>(step.field);
             QVERIFY2(field, qPrintable(step.field));
             QVERIFY2(tabTo(w.get(), field), qPrintable(step.field));
+            const bool aList = qobject_cast<QComboBox *>(field) || qobject_cast<QListWidget *>(field);
+            if (!typed && aList) {
+                // The choice is made as the arrows reach the item: the save follows at once.
+                clearShownWindows();
+                reachWithArrows(w.get(), field, step.typed);
+                QVERIFY2(shownWindows().isEmpty(), qPrintable(step.field));
+                continue;
+            }
             if (!step.refused.isEmpty()) {
                 clearShownWindows();
                 answerMessage(QStringLiteral("btnNo"));
@@ -400,7 +534,7 @@ private Q_SLOTS:
             }
             clearShownWindows();
             if (step.arrows)
-                reachWithArrows(w.get(), qobject_cast<QComboBox *>(field), step.typed);
+                reachWithArrows(w.get(), field, step.typed);
             else
                 typeOver(w.get(), step.typed);
             pressTab(w.get());
@@ -409,11 +543,20 @@ private Q_SLOTS:
                 QCOMPARE(list->currentText().trimmed(), step.typed);
         }
         if (c.then) c.then(w.get());
-        if (c.save.isEmpty())
+        clearShownWindows();
+        for (int n = 0; n < c.questions; ++n)
+            answerMessage(QStringLiteral("btnYes"));
+        if (Way(way) == Way::ArrowsThenMouse) {
+            QPushButton *save =
+                c.save.isEmpty() ? defaultButton(w.get()) : w->findChild<QPushButton *>(c.save);
+            QVERIFY(save);
+            QTest::mouseClick(save, Qt::LeftButton);
+        } else if (c.save.isEmpty()) {
             pressKey(w.get(), Qt::Key_Return);
-        else
+        } else {
             pressAccessKey(w.get(), w->findChild<QAbstractButton *>(c.save));
-        QVERIFY(shownMessages().isEmpty());
+        }
+        QCOMPARE(shownMessages().size(), c.questions);
         QCOMPARE(c.written(w.get()), c.expected);
     }
 };

@@ -4,6 +4,7 @@
 // find and replace, the undo history and the printed pages of the editor.
 
 #include "exit_driver.h"
+#include "main/window_driving.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -18,6 +19,7 @@
 #include "data/db/large_values.h"
 #include "data/db/reference_records.h"
 #include "data/pairing/pairing_data.h"
+#include "data/wines/reference_lists_state.h"
 #include "ui/pairing/rtf_codec.h"
 #include "ui/printing/printer.h"
 #include "windows/pairing/editor/ms_editor.h"
@@ -25,6 +27,9 @@
 #include "windows/pairing/recipe_editor_window.h"
 #include "windows/pairing/recipe_viewer.h"
 #include "windows/table/window_table.h"
+#include "windows/wines/reference_editor_window.h"
+#include "windows/wines/reference_kinds.h"
+#include "windows/wines/reference_purge_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -267,6 +272,53 @@ private Q_SLOTS:
             QCOMPARE(mirltest::shownWindows().constLast().caption, title);
             QVERIFY(cell(QStringLiteral("SELECT MetRec FROM Met WHERE Met_Id = ?"), {dish}).isNull());
         }
+    }
+
+    // The reference lists editor and the purge open the recipe of the dish clicked under that
+    // dish's type and name, whichever dish the records were left on (the dishes window leaves
+    // them on the dish it added); the purge's viewer deletes the recipe of the dish it names.
+    void theReferenceListsOpenTheDishClicked_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("reference lists editor") << "Fmirl3";
+        QTest::newRow("purge") << "Fmirl32";
+    }
+    void theReferenceListsOpenTheDishClicked()
+    {
+        QFETCH(QString, window);
+        const bool purge = window == QLatin1String("Fmirl32");
+        const qint32 sole = chooseDish(QStringLiteral("{\\rtf1 Citron}"));
+        const QVariant dessert = cell(QStringLiteral("SELECT TMt_Id FROM TypMet WHERE TMtLib = 'Dessert'"));
+        QVERIFY(!dessert.isNull());
+        const qint32 tatin =
+            addRow(QStringLiteral("Met"), {{QStringLiteral("MetLib"), QStringLiteral("Tatin")},
+                                           {QStringLiteral("TMt_Id"), dessert}});
+        reopenTables();
+        pairing::ReadDishRecords(tatin);
+        QCOMPARE(db::TypMet.TMtLib.trimmed(), QStringLiteral("Dessert"));
+        wines::RefEditMode = QStringLiteral("M");
+        QString shownType, shownDish;
+        mirltest::whenShown(purge ? QStringLiteral("FAMV05") : QStringLiteral("FAMV07"),
+                            [&shownType, &shownDish, purge](QWidget *d) {
+                                shownType =
+                                    d->findChild<QLabel *>(QStringLiteral("lblTMt"))->text().trimmed();
+                                shownDish =
+                                    d->findChild<QLabel *>(QStringLiteral("lblMet"))->text().trimmed();
+                                if (purge)
+                                    click(d, d->findChild<QPushButton *>(QStringLiteral("btnValider")));
+                                else
+                                    static_cast<QDialog *>(d)->reject();
+                            });
+        std::unique_ptr<wines::ReferenceListsWindow> w;
+        if (purge)
+            w = std::make_unique<wines::Fmirl32>();
+        else
+            w = std::make_unique<wines::Fmirl3>();
+        showWindow(w.get());
+        mirltest::clickEntry(w->lstTypEnr, wines::refKindName(db::RefKind::Recipe));
+        mirltest::clickEntry(w->lstLib, QStringLiteral("Sole meunière"));
+        QCOMPARE(shownType + u'/' + shownDish, QStringLiteral("Poisson/Sole meunière"));
+        QCOMPARE(pairing::HasRecipe(sole), !purge);
     }
 
     void findAndReplace_data()

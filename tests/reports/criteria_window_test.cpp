@@ -204,9 +204,9 @@ private Q_SLOTS:
         QCOMPARE(rows.mid(2), QStringList{"Rouge Italie 2"});
     }
 
-    // By keyboard alone: the arrows (or Space on the line the list shows first) take a
-    // criterion and a value in the lists, Tab reaches the options between them where Space
-    // chooses, Space on Add and Enter validate.
+    // By keyboard alone: Home and the arrows take a criterion and a value in the lists (Home
+    // the line the list shows first without selecting it too), Tab reaches the options
+    // between them where Space chooses, Space on Add and Enter validate.
     void keyboardAloneTakesTheCriteria()
     {
         using namespace mirltest;
@@ -219,8 +219,7 @@ private Q_SLOTS:
             pressKey(&w, Qt::Key_Home);
             while (list->currentItem() != itemOf(list, text) && list->currentRow() < list->count() - 1)
                 pressKey(&w, Qt::Key_Down);
-            // The line the list only showed the focus on is taken with Space.
-            if (!list->currentItem()->isSelected()) pressKey(&w, Qt::Key_Space);
+            QVERIFY(list->currentItem()->isSelected());
         };
         moveTo(w.lstCrit, label(Criterion::Colour));
         pressTab(&w, 2);

@@ -10,6 +10,7 @@
 #include "support/ui_driver.h"
 
 #include "data/core/globals.h"
+#include "data/core/selection.h"
 #include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/db/owners.h"
@@ -225,6 +226,29 @@ private Q_SLOTS:
             got = rows(w);
         });
         QCOMPARE(got, (QStringList{"Italie|Toscane|Chianti|Le Solaia|Rouge|2020|Magnum"}));
+    }
+
+    // With the selection area open, a layout chosen and the country layout again: the country
+    // list is filled anew, and a country chosen in it lists its regions and is the current one.
+    void narrowsAfterTheLayoutChanged_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("by colour and back") << "lblOptCou";
+        QTest::newRow("by rack and back") << "lblOptRng";
+    }
+    void narrowsAfterTheLayoutChanged()
+    {
+        QFETCH(QString, layout);
+        QStringList regions;
+        openInventory([&](FInvt01 &w) {
+            click(&w, w.btnSelect);
+            click(&w, w.findChild<QLabel *>(layout));
+            click(&w, w.lblOptPay);
+            pick(&w, w.cmbPays, QStringLiteral("France"));
+            regions = items(w.cmbTer);
+        });
+        QCOMPARE(regions, QStringList{"Bordeaux"});
+        QCOMPARE(core::CurPay, cellar::kFrance);
     }
 
     // The lists offer what the owner's inventory can show: the wines of the other owner's

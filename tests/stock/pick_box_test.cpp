@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,42 +93,61 @@ private Q_SLOTS:
         QCOMPARE(b.itemText(at), label);
     }
 
-    // The letters of a name, its space included, all go to the pick-only list they are typed
-    // in; the item reached is chosen once, when the user presses Enter or leaves with Tab.
-    void aNameTypedInAPickOnlyListIsChosenOnLeaving_data()
+    // In a pick-only list each letter of a name, its space included, and each arrow choose the
+    // item they reach at once; the focus stays in the list, though the choice handler sends
+    // it on, and Enter or Tab then sends it where the handler did, choosing nothing more.
+    void keysInAPickOnlyListChooseAtOnce_data()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("chosenItem");
-        QTest::newRow("Enter") << "Les C" << int(Qt::Key_Return) << "Les Carmes";
-        QTest::newRow("Tab") << "bou" << int(Qt::Key_Tab) << "Bourgogne";
+        QTest::addColumn<QStringList>("keys"); // text typed, or a key named between < >
+        QTest::addColumn<int>("leave");
+        QTest::addColumn<QStringList>("chosenItems");
+        QTest::newRow("a name, Enter")
+            << QStringList{"Les C"} << int(Qt::Key_Return) << QStringList{"Les Aubiers", "Les Carmes"};
+        QTest::newRow("a name, Tab") << QStringList{"bou"} << int(Qt::Key_Tab)
+                                     << QStringList{"Bordeaux", "Bourgogne"};
+        QTest::newRow("Home and the arrows, Tab")
+            << QStringList{"<Home>", "<Down>", "<Down>", "<Up>"} << int(Qt::Key_Tab)
+            << QStringList{"Bordeaux", "Bourgogne", "Les Aubiers", "Bourgogne"};
+        QTest::newRow("End, Enter") << QStringList{"<End>", "<End>"} << int(Qt::Key_Enter)
+                                    << QStringList{"Les Carmes"};
     }
-    void aNameTypedInAPickOnlyListIsChosenOnLeaving()
+    void keysInAPickOnlyListChooseAtOnce()
     {
-        QFETCH(QString, typed);
-        QFETCH(int, key);
-        QFETCH(QString, chosenItem);
+        QFETCH(QStringList, keys);
+        QFETCH(int, leave);
+        QFETCH(QStringList, chosenItems);
         QDialog window;
         auto *b = new PickBox(QStringLiteral("cmbTer"), false, false, &window);
+        auto *other = new QLineEdit(&window);
         auto *next = new QLineEdit(&window);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(b);
+        layout->addWidget(other);
         layout->addWidget(next);
         for (const char *label : {"Bordeaux", "Bourgogne", "Les Aubiers", "Les Carmes"})
             b->addLabel(QLatin1String(label));
         QStringList chosen;
-        connect(b, &PickBox::chosen, b, [&] { chosen << b->text(); });
+        connect(b, &PickBox::chosen, b, [&] {
+            chosen << b->text();
+            next->setFocus();
+        });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         b->setFocus();
-        entrytest::keys(b, typed);
+        for (const QString &k : keys) {
+            if (k.startsWith(u'<'))
+                QTest::keyClick(b, QKeySequence(k.mid(1, k.size() - 2))[0].key());
+            else
+                entrytest::keys(b, k);
+            QCOMPARE(QApplication::focusWidget(), b);
+        }
         QVERIFY(!b->view()->isVisible());
-        QCOMPARE(b->text(), chosenItem);
-        QVERIFY(chosen.isEmpty());
-        QTest::keyClick(b, Qt::Key(key));
-        QCOMPARE(chosen, QStringList{chosenItem});
+        QCOMPARE(chosen, chosenItems);
+        QTest::keyClick(b, Qt::Key(leave));
+        QCOMPARE(QApplication::focusWidget(), next);
         QTest::qWait(10);
-        QCOMPARE(chosen, QStringList{chosenItem});
+        QCOMPARE(chosen, chosenItems);
+        QCOMPARE(b->text(), chosenItems.constLast());
     }
 
     void theChoiceHandlerRunsOnAChoice()

@@ -32,19 +32,17 @@ using namespace winetest;
 
 namespace {
 
-// Chooses the item with this text as the user does, with the keyboard: the arrows reach it
-// and Enter chooses it.
+// Chooses the item with this text as the user does, with the keyboard: Home, then the arrows
+// down to it, each item reached chosen.
 void choose(QComboBox *list, const QString &text)
 {
     const int i = list->findText(text);
     QVERIFY2(i >= 0, qPrintable(text));
     list->setFocus();
-    const bool moves = list->currentIndex() != 0 || i != 0;
     QTest::keyClick(list, Qt::Key_Home);
     for (int n = 0; n < i; ++n)
         QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex(), i);
-    if (moves) QTest::keyClick(list, Qt::Key_Return);
 }
 
 // PrixUn of the owner's stock lines, entries and exits, one list.

@@ -11,6 +11,7 @@
 #include "data/wines/reference_purge.h"
 #include "windows/wines/reference_purge_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -185,6 +186,55 @@ private Q_SLOTS:
         QVERIFY(!w.btnValider->isEnabled());
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
         QVERIFY(core::MainReinit);
+    }
+
+    // On a fresh window and after a deletion the first kind is the current line with nothing
+    // selected: Home, Up, Space and Enter choose it and list its entries. The arrows leave
+    // the focus in the list and Tab then takes it to the entries; Space and Enter take it
+    // there at once, as a click does.
+    void theFirstKindIsChosenByKey_data()
+    {
+        QTest::addColumn<bool>("afterDeletion");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("staysInTheKinds");
+        for (const bool after : {false, true}) {
+            const QString when = after ? QStringLiteral("after a deletion, ") : QStringLiteral("fresh, ");
+            QTest::newRow(qPrintable(when + "Home")) << after << int(Qt::Key_Home) << true;
+            QTest::newRow(qPrintable(when + "Up")) << after << int(Qt::Key_Up) << true;
+            QTest::newRow(qPrintable(when + "Space")) << after << int(Qt::Key_Space) << false;
+            QTest::newRow(qPrintable(when + "Enter")) << after << int(Qt::Key_Return) << false;
+        }
+    }
+    void theFirstKindIsChosenByKey()
+    {
+        QFETCH(bool, afterDeletion);
+        QFETCH(int, key);
+        QFETCH(bool, staysInTheKinds);
+        prepare();
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Espagne")}});
+        wines::Fmirl32 w;
+        winetest::showActive(&w);
+        if (afterDeletion) {
+            QVERIFY(choose(w.lstTypEnr, QStringLiteral("Pays")));
+            QVERIFY(choose(w.lstLib, QStringLiteral("Espagne")));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            QCOMPARE(w.lstLib->count(), 0);
+        } else {
+            w.lstTypEnr->setFocus(Qt::TabFocusReason);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.lstTypEnr);
+        QCOMPARE(w.lstTypEnr->currentRow(), 0);
+        QVERIFY(w.lstTypEnr->selectedItems().isEmpty());
+        QTest::keyClick(w.lstTypEnr, Qt::Key(key));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.lstTypEnr->selectedItems().size(), 1);
+        QCOMPARE(w.lstTypEnr->currentItem()->text().trimmed(), QStringLiteral("Pays"));
+        QVERIFY(shown(w.lstLib).contains(QStringLiteral("Ruritanie")));
+        if (staysInTheKinds) {
+            QCOMPARE(QApplication::focusWidget(), w.lstTypEnr);
+            QTest::keyClick(w.lstTypEnr, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), w.lstLib);
     }
 
     // What the relations would take along is named with counts first; No keeps everything,

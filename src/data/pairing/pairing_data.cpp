@@ -2,6 +2,7 @@
 
 #include "data/core/code_page.h"
 #include "data/db/connection.h"
+#include "data/db/dishes.h"
 #include "data/db/food_pairings.h"
 #include "data/db/language_columns.h"
 #include "data/db/large_values.h"
@@ -176,6 +177,14 @@ QByteArray RecipeOf(qint32 dish)
     // editor unchanged, which reads it in its code page; read as text it would lose them.
     return db::scalar(QStringLiteral("SELECT CAST(MetRec AS BLOB) FROM Met WHERE Met_Id = ?"), {dish})
         .toByteArray();
+}
+
+void ReadDishRecords(qint32 dish)
+{
+    db::Met.Met_Id = dish;
+    db::MetFindId(db::Met);
+    db::TypMet.TMt_Id = db::Met.TMt_Id;
+    db::TypMetFindId(db::TypMet);
 }
 
 QByteArray RecipeTitleTemplate(const QString &label)

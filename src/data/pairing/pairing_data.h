@@ -64,6 +64,9 @@ int RemovePairing(const db::CruMetRow &pairing);
 
 // The recipe of the dish: its stored bytes (empty when it has none).
 QByteArray RecipeOf(qint32 dish);
+// Makes the dish and its dish type the current records (db::Met, db::TypMet), as a window
+// does before it opens the recipe editor or viewer, which show both.
+void ReadDishRecords(qint32 dish);
 // The RTF of an empty recipe that gives the dish's label as a centred bold title, in
 // 8-bit text of the Windows-1252 page.
 QByteArray RecipeTitleTemplate(const QString &label);

@@ -1,8 +1,6 @@
 #include "ui/controls/keyboard_items.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -138,55 +136,7 @@ private:
     QList<QPointer<QWidget>> controls_;
 };
 
-// Runs a list's choice after a key has moved its current line.
-class KeyChoice : public QObject
-{
-public:
-    KeyChoice(QAbstractItemView *list, std::function<void()> choose)
-        : QObject(list), list_(list), choose_(std::move(choose))
-    {
-        list->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != list_) return false;
-        // The list moves its line on the press; the choice follows once the key is up. A line
-        // that only had the focus (the list takes its first line when Tab enters it) is
-        // chosen once a key selects it.
-        if (event->type() == QEvent::KeyPress) {
-            before_ = list_->currentIndex();
-            wasSelected_ = selected(before_);
-        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            const QModelIndex now = list_->currentIndex();
-            if (now.isValid() && (now != before_ || (!wasSelected_ && selected(now)))) {
-                before_ = now;
-                wasSelected_ = true;
-                choose_();
-            }
-        }
-        return false;
-    }
-
-private:
-    bool selected(const QModelIndex &index) const
-    {
-        return index.isValid() && list_->selectionModel() && list_->selectionModel()->isSelected(index);
-    }
-
-    QPointer<QAbstractItemView> list_;
-    std::function<void()> choose_;
-    QPersistentModelIndex before_;
-    bool wasSelected_ = false;
-};
-
 } // namespace
-
-void ChooseOnKeys(QAbstractItemView *list, std::function<void()> choose)
-{
-    new KeyChoice(list, std::move(choose));
-}
 
 void MakeKeyboardItem(QWidget *picture, QWidget *caption)
 {

@@ -2,14 +2,10 @@
 // Keyboard use of every window: the check boxes and option buttons that a window draws as a
 // picture beside its caption take the focus as the desktop's own do (Tab reaches them, Space
 // does what a click does, a focus frame round the caption shows where the focus is), and a
-// window's Tab order is laid in one call; a list that answers its clicks answers the keys
-// that move its line too.
+// window's Tab order is laid in one call.
 
 #include <QList>
 
-#include <functional>
-
-class QAbstractItemView;
 class QWidget;
 
 namespace frame {
@@ -25,9 +21,5 @@ void MakeKeyboardItem(QWidget *picture, QWidget *caption = nullptr);
 // window first shows without a focus that its load gave, the first of them that is shown and enabled takes
 // it.
 void SetTabChain(const QList<QWidget *> &controls);
-
-// A list whose choice the window takes when the user clicks a line takes it as well when the
-// arrows, Home, End or the page keys move its current line, as a list of the desktop does.
-void ChooseOnKeys(QAbstractItemView *list, std::function<void()> choose);
 
 } // namespace frame

@@ -3,12 +3,35 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QTimer>
 
 namespace frame {
+
+namespace {
+
+bool plain(const QKeyEvent *key)
+{
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// When a letter of a name was last typed into a drop-down list: a space right after it goes
+// on with the name rather than opening the list. One timer serves, since one list at a time
+// has the keyboard.
+QElapsedTimer &lastLetter()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+} // namespace
 
 KeyedChoice::KeyedChoice(QComboBox *list) : QObject(list), list_(list), combo_(list)
 {
@@ -21,49 +44,14 @@ KeyedChoice::KeyedChoice(QAbstractItemView *list, std::function<void()> choose)
     list->installEventFilter(this);
 }
 
-int KeyedChoice::current() const
+bool KeyedChoice::lineTaken() const
 {
-    return combo_ ? combo_->currentIndex() : view_->currentIndex().row();
+    const QModelIndex at = view_->currentIndex();
+    return !at.isValid() || !view_->selectionModel() || view_->selectionModel()->isSelected(at);
 }
 
-bool KeyedChoice::eventFilter(QObject *watched, QEvent *event)
+KeyedChoice::Keyed KeyedChoice::kindOf(const QKeyEvent *key) const
 {
-    if (watched != list_ || forwarding_) return false;
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // Not while a popup or another window has the keyboard: the user comes back to the list.
-        if (keyed_ && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            // Once the focus has settled where the user sent it: the choice may move it on.
-            QTimer::singleShot(0, this, [this] { choose(); });
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
-    if (combo_ && (combo_->isEditable() || combo_->view()->isVisible())) return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (keyed_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        key->accept();
-        choose();
-        return true;
-    }
-    if (keyed_ && plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-        // Tab chooses the item reached before it leaves: the choice may send the focus on itself.
-        choose();
-        if (QApplication::focusWidget() == list_) return false;
-        key->accept();
-        return true;
-    }
-    return moveByKey(event);
-}
-
-bool KeyedChoice::moveByKey(QEvent *event)
-{
-    auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const bool searching = searched_.isValid() && searched_.elapsed() < QApplication::keyboardInputInterval();
-    const QString typed = key->text();
-    bool moves = false;
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -71,76 +59,143 @@ bool KeyedChoice::moveByKey(QEvent *event)
     case Qt::Key_PageDown:
     case Qt::Key_Home:
     case Qt::Key_End:
-        moves = modifiers == Qt::NoModifier;
-        break;
+        return plain(key) ? Keyed::Moves : Keyed::No;
     case Qt::Key_Space:
-        // A space typed within a name goes on with the search rather than opening the popup
-        // (a list of lines takes its line with Space, as it always does).
-        moves = combo_ && modifiers == Qt::NoModifier && searching;
-        break;
+        if (!plain(key)) return Keyed::No;
+        if (combo_) {
+            const QElapsedTimer &typed = lastLetter();
+            return typed.isValid() && typed.elapsed() < QApplication::keyboardInputInterval() ? Keyed::Moves
+                                                                                              : Keyed::No;
+        }
+        return lineTaken() ? Keyed::No : Keyed::Takes;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return view_ && plain(key) && !lineTaken() ? Keyed::Takes : Keyed::No;
     default:
-        moves = !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-                !typed.trimmed().isEmpty() && typed.at(0).isPrint();
         break;
     }
-    if (!moves) {
-        searched_.invalidate();
+    const QString typed = key->text();
+    const bool letter = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+                        !typed.trimmed().isEmpty() && typed.at(0).isPrint();
+    return letter ? Keyed::Moves : Keyed::No;
+}
+
+bool KeyedChoice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != list_ || forwarding_) return false;
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // Not while a popup or another window has the keyboard: the user comes back to the list.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) onward_ = nullptr;
         return false;
     }
-    const int was = current();
-    if (!keyed_) before_ = was;
-    {
-        const QSignalBlocker quiet(list_);
-        if (combo_ && key->key() == Qt::Key_Space) {
-            // As the list searches a letter typed: through its view, which keeps what was typed.
-            QAbstractItemView *items = combo_->view();
-            items->setCurrentIndex(
-                combo_->model()->index(was, combo_->modelColumn(), combo_->rootModelIndex()));
-            items->keyboardSearch(typed);
-            const int found = items->currentIndex().row();
-            if (found >= 0 && found != was) combo_->setCurrentIndex(found);
-        } else {
-            forwarding_ = true;
-            QCoreApplication::sendEvent(list_, event);
-            forwarding_ = false;
+    case QEvent::MouseButtonPress:
+        onward_ = nullptr;
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    if (combo_ && (combo_->isEditable() || combo_->view()->isVisible())) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (onward_ && ((isEnter(key) && plain(key)) || (key->key() == Qt::Key_Tab && plain(key)))) {
+        if (goOnward()) {
+            key->accept();
+            return true;
         }
     }
-    if (current() != was) keyed_ = true;
-    if (key->key() == Qt::Key_Space || !typed.trimmed().isEmpty())
-        searched_.start();
-    else
-        searched_.invalidate();
-    key->accept();
+    const Keyed kind = kindOf(key);
+    if (kind == Keyed::No) {
+        if (combo_) lastLetter().invalidate();
+        if (key->key() == Qt::Key_Backtab) onward_ = nullptr;
+        return false;
+    }
+    chooseByKey(key, kind);
     return true;
 }
 
-void KeyedChoice::choose()
+bool KeyedChoice::goOnward()
 {
-    if (!keyed_ || !list_) return;
-    keyed_ = false;
-    const int at = current();
-    if (at < 0) return;
-    if (view_) {
-        if (choose_) choose_();
-        return;
-    }
-    const QString text = combo_->itemText(at);
-    if (at != before_) {
-        Q_EMIT combo_->currentIndexChanged(at);
-        Q_EMIT combo_->currentTextChanged(text);
-    }
-    Q_EMIT combo_->activated(at);
-    Q_EMIT combo_->textActivated(text);
+    QWidget *next = onward_;
+    onward_ = nullptr;
+    if (!next || !list_ || next->window() != list_->window() || !next->isVisible() || !next->isEnabled() ||
+        next->focusPolicy() == Qt::NoFocus)
+        return false;
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
-KeyedChoice *ChooseOnLeaving(QComboBox *list)
+void KeyedChoice::chooseByKey(QKeyEvent *key, Keyed kind)
+{
+    const int wasItem = combo_ ? combo_->currentIndex() : -1;
+    const QPersistentModelIndex wasLine = view_ ? view_->currentIndex() : QModelIndex();
+    const bool wasTaken = view_ && lineTaken();
+    forwarding_ = true;
+    if (combo_ && key->key() == Qt::Key_Space) {
+        searchOnWithSpace(key);
+        key->accept();
+    } else if (kind == Keyed::Takes && isEnter(key)) {
+        // Enter takes the line in hand: the window's default button is for the next Enter.
+        key->accept();
+    } else {
+        QCoreApplication::sendEvent(list_, key);
+    }
+    forwarding_ = false;
+    if (!list_) return;
+    bool chose = false;
+    if (combo_) {
+        chose = combo_->currentIndex() != wasItem;
+        if (!key->text().trimmed().isEmpty() || key->key() == Qt::Key_Space)
+            lastLetter().start();
+        else
+            lastLetter().invalidate();
+    } else {
+        // A key that leaves the current line unselected (Home or Up on the first line) takes it.
+        const QModelIndex now = view_->currentIndex();
+        if (now.isValid() && !lineTaken() && view_->selectionMode() != QAbstractItemView::NoSelection)
+            view_->selectionModel()->select(now,
+                                            QItemSelectionModel::ClearAndSelect |
+                                                (view_->selectionBehavior() == QAbstractItemView::SelectRows
+                                                     ? QItemSelectionModel::Rows
+                                                     : QItemSelectionModel::NoUpdate));
+        chose = now.isValid() && (now != wasLine || (!wasTaken && lineTaken()));
+        if (chose && choose_) choose_();
+    }
+    if (!chose || !list_) return;
+    // The choice may have sent the focus on: the arrows and the letters keep it in the list.
+    QWidget *now = QApplication::focusWidget();
+    onward_ = nullptr;
+    if (kind != Keyed::Moves || !now || now == list_ || list_->isAncestorOf(now) ||
+        now->window() != list_->window() || !list_->isVisible() || !list_->isEnabled())
+        return;
+    onward_ = now;
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyedChoice::searchOnWithSpace(QKeyEvent *key)
+{
+    // As the list searches a letter typed: through its view, which keeps what was typed.
+    const int was = combo_->currentIndex();
+    QAbstractItemView *items = combo_->view();
+    items->setCurrentIndex(combo_->model()->index(was, combo_->modelColumn(), combo_->rootModelIndex()));
+    items->keyboardSearch(key->text());
+    const int found = items->currentIndex().row();
+    if (found < 0 || found == was) return;
+    combo_->setCurrentIndex(found);
+    Q_EMIT combo_->activated(found);
+    Q_EMIT combo_->textActivated(combo_->itemText(found));
+}
+
+KeyedChoice *ChooseOnKeys(QComboBox *list)
 {
     if (auto *existing = list->findChild<KeyedChoice *>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     return new KeyedChoice(list);
 }
 
-KeyedChoice *ChooseOnLeaving(QAbstractItemView *list, std::function<void()> choose)
+KeyedChoice *ChooseOnKeys(QAbstractItemView *list, std::function<void()> choose)
 {
     return new KeyedChoice(list, std::move(choose));
 }

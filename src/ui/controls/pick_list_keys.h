@@ -1,18 +1,17 @@
 #pragma once
 // The keys of a pick-only list (a drop-down list the user cannot type into, or a list of
-// lines): letters and arrows move to an item without choosing it, and the item reached is
-// chosen when the user presses Enter or leaves the list (Tab, or the focus going elsewhere).
-// The letters of a name thus all go to the list they are typed in, though the window's
-// choice handler moves the focus on, and the arrows pass the items on the way without
-// running it:
-//   frame::ChooseOnLeaving(cmbPays);
-//   frame::ChooseOnLeaving(lstTypEnr, [this] { lstTypEnr_Click(); });
-// A drop-down list's choice is its own signals, sent when it is made: currentIndexChanged
-// (when the item differs from the one chosen before the keys) and activated; a list of
-// lines runs the handler given, its signals held back while the keys move its line. A click
-// of the mouse chooses at once, as before.
+// lines): the arrows, Home, End, the page keys and the letters of a name choose the item
+// they reach at once, as a click does, so that what depends on the choice follows:
+//   frame::ChooseOnKeys(cmbPays);
+//   frame::ChooseOnKeys(lstCrit, [this] { lstCrit_Click(); });
+// A drop-down list's choice is its own signals (currentIndexChanged, activated); a list of
+// lines chooses through its selection signals, and runs the handler given, when there is
+// one, after a key has chosen a line. A line that is current without being selected (a list
+// that Tab enters on its first line) is chosen by Home, Up, Enter or Space as well.
+// When the choice sends the focus on to another control, the focus stays in the list, so that
+// the arrows can step through the items and the letters of a name all reach the list; Tab or
+// Enter then send it where the choice sent it.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -20,6 +19,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QKeyEvent;
 class QWidget;
 
 namespace frame {
@@ -31,34 +31,28 @@ public:
     explicit KeyedChoice(QComboBox *list);
     KeyedChoice(QAbstractItemView *list, std::function<void()> choose);
 
-    // An item reached by the keys waits to be chosen.
-    bool pending() const { return keyed_; }
-    // The item reached by the keys is not chosen: the program has chosen for itself.
-    void forget() { keyed_ = false; }
-    // Chooses the item the keys reached, once.
-    void choose();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    int current() const;
-    bool moveByKey(QEvent *event);
+    enum class Keyed { No, Moves, Takes };
+    Keyed kindOf(const QKeyEvent *key) const;
+    bool lineTaken() const;
+    bool goOnward();
+    void chooseByKey(QKeyEvent *key, Keyed kind);
+    void searchOnWithSpace(QKeyEvent *key);
 
     QPointer<QWidget> list_;
     QComboBox *combo_ = nullptr;
     QAbstractItemView *view_ = nullptr;
     std::function<void()> choose_;
-    bool keyed_ = false;
     bool forwarding_ = false;
-    // The item chosen before the keys moved.
-    int before_ = -1;
-    // When a letter of a name was last typed.
-    QElapsedTimer searched_;
+    // Where the last choice by key sent the focus, which the list kept.
+    QPointer<QWidget> onward_;
 };
 
 // Gives the list that key handling; the object returned lives as long as the list.
-KeyedChoice *ChooseOnLeaving(QComboBox *list);
-KeyedChoice *ChooseOnLeaving(QAbstractItemView *list, std::function<void()> choose);
+KeyedChoice *ChooseOnKeys(QComboBox *list);
+KeyedChoice *ChooseOnKeys(QAbstractItemView *list, std::function<void()> choose = {});
 
 } // namespace frame

@@ -2,6 +2,7 @@
 
 #include "data/core/texts.h"
 #include "data/core/twips.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/window_parts.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ QComboBox *placedCombo(QWidget *parent, const QString &name, const QRect &twips)
     auto *c = new QComboBox(parent);
     c->setObjectName(name);
     c->setGeometry(core::pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    frame::ChooseOnKeys(c);
     return c;
 }
 

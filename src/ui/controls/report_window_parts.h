@@ -21,6 +21,7 @@ QListWidget *placedList(QWidget *parent, const char *name, const QRect &twips);
 // Shortens the list to a whole number of its rows, so that the last row it shows is never cut
 // by its bottom edge (call it once the list has its font).
 void showWholeRows(QListWidget *list);
+// A drop-down list whose keys choose at once, the focus kept (ui/controls/pick_list_keys.h).
 QComboBox *placedCombo(QWidget *parent, const QString &name, const QRect &twips);
 // The window's title: bold, red, centred, its font `scale` times the usual size.
 QLabel *titleLabel(QWidget *parent, const QRect &twips, double scale);

@@ -15,6 +15,7 @@
 #include "data/db/titles.h"
 #include "data/db/vintages.h"
 #include "data/db/wines.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
@@ -59,6 +60,7 @@ QComboBox *list(QWidget *parent, const char *name)
     box->setObjectName(QLatin1String(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);
+    frame::ChooseOnKeys(box);
     return box;
 }
 

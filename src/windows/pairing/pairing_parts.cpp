@@ -38,7 +38,7 @@ QComboBox *pickList(QWidget *parent, const char *name, bool sorted)
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(8);
     if (sorted) c->setInsertPolicy(QComboBox::InsertAlphabetically);
-    frame::ChooseOnLeaving(c);
+    frame::ChooseOnKeys(c);
     return c;
 }
 

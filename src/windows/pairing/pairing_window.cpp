@@ -613,10 +613,7 @@ void PairingWindow::lvwMV_Click()
     if (ModeListe == 1) {
         if (!TabMets.isEmpty() && row) {
             core::IgnoreErrors([this, row] {
-                db::Met.Met_Id = row->text(2).toInt();
-                db::MetFindId(db::Met);
-                db::TypMet.TMt_Id = db::Met.TMt_Id;
-                db::TypMetFindId(db::TypMet);
+                ReadDishRecords(row->text(2).toInt());
                 cmbTMt->setCurrentIndex(-1);
                 if (selectEntry(cmbTMt, db::TypMet.TMtLib.str())) cmbTMt_Click();
                 cmbMets->setCurrentIndex(-1);

@@ -58,7 +58,7 @@ RackChoiceWindow::RackChoiceWindow(const QString &name, qint32 helpContext, QWid
     lblFormName = RackLabel(this, "lblFormName");
     cmbRng = new QComboBox(this);
     cmbRng->setObjectName(QStringLiteral("cmbRng"));
-    frame::ChooseOnLeaving(cmbRng);
+    frame::ChooseOnKeys(cmbRng);
     btnFermer = RackButton(this, "btnFermer");
     QFont bold = lblTitre->font();
     bold.setBold(true);

@@ -12,6 +12,7 @@
 #include "data/stock/stock_list_state.h"
 #include "ui/controls/box_pictures.h"
 #include "ui/controls/keyboard_items.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_helpers.h"

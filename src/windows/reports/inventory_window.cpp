@@ -7,7 +7,6 @@
 #include "data/core/twips.h"
 #include "data/reports/inventory_table_model.h"
 #include "ui/controls/keyboard_items.h"
-#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
@@ -181,7 +180,6 @@ void FInvt01::buildControls()
     const auto filter = [this](const char *label, const char *combo, int top) {
         QLabel *l = placedLabel(this, label, QRect(6990, top, 2500, 300), Qt::AlignRight | Qt::AlignVCenter);
         QComboBox *c = placedCombo(this, QLatin1String(combo), QRect(9540, top - 30, 3660, 360));
-        frame::ChooseOnLeaving(c);
         return std::pair{l, c};
     };
     std::tie(lblPays, cmbPays) = filter("lblPays", "cmbPays", 1740);

@@ -6,6 +6,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/db/geography.h"
 #include "data/db/list_fillers.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
@@ -118,7 +119,10 @@ void FInvt01::cmbPays_Click()
     if (imgOptPay->state() != S::Chosen) return;
     core::Handle(kName, QStringLiteral("cmbPays_Click"), [this] {
         clearLists({cmbTer, cmbCou, cmbApp, cmbCru});
-        countryId_ = chosenId(cmbPays);
+        // The country by its label: the list may have been filled without ids.
+        db::Pays.PayLib = cmbPays->currentText();
+        db::PaysFindLib(db::Pays);
+        countryId_ = db::Pays.Pay_Id;
         regionId_ = appellationId_ = wineId_ = colourId_ = 0;
         fillList(cmbTer, FillInvTerroir(db::Client.Cli_Id, countryId_));
         core::CurPay = countryId_;

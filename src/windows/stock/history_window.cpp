@@ -16,6 +16,7 @@
 #include "data/db/stock_records.h"
 #include "data/db/titles.h"
 #include "data/db/wines.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
@@ -71,6 +72,7 @@ QComboBox *dropDown(QWidget *parent, const char *name)
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setMaxVisibleItems(20);
+    frame::ChooseOnKeys(c);
     return c;
 }
 

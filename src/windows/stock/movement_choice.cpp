@@ -14,6 +14,7 @@
 #include "data/db/vintages.h"
 #include "data/db/wines.h"
 #include "data/stock/movement_edit_list.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/controls/window_parts.h"
 
@@ -36,6 +37,7 @@ QComboBox *dropDown(QWidget *parent, const char *name)
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
     c->setMaxVisibleItems(20);
+    frame::ChooseOnKeys(c);
     return c;
 }
 

@@ -28,7 +28,7 @@ PickBox::PickBox(const QString &name, bool editable, bool sorted, QWidget *paren
             if (currentIndex() >= 0) dropSelectionKeepingText();
         });
     } else {
-        keys_ = frame::ChooseOnLeaving(this);
+        frame::ChooseOnKeys(this);
     }
     connect(this, &QComboBox::activated, this, [this] { Q_EMIT chosen(); });
 }
@@ -73,7 +73,6 @@ void PickBox::changeEvent(QEvent *event)
 
 void PickBox::setListIndex(int index)
 {
-    if (keys_) keys_->forget();
     if (index < 0 || index >= count()) {
         const QSignalBlocker block(this);
         setCurrentIndex(-1);
@@ -95,7 +94,6 @@ void PickBox::setListIndex(int index)
 
 void PickBox::clear()
 {
-    if (keys_) keys_->forget();
     const QSignalBlocker block(this);
     QComboBox::clear();
     if (isEditable()) lineEdit()->clear();

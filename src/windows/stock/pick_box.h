@@ -7,9 +7,8 @@
 //   inside the statement that selects it; clearing the selection runs nothing.
 // - Typing into an editable list leaves it without a selected item: the text stands alone
 //   until a handler matches it against the items.
-// - In a pick-only list the keys (letters, arrows) move to an item without choosing it:
-//   the item reached is chosen when the user leaves the list or presses Enter
-//   (ui/controls/pick_list_keys.h).
+// - In a pick-only list the keys (letters, arrows) choose the item they reach at once, the
+//   focus staying in the list (ui/controls/pick_list_keys.h).
 // - A sorted list keeps its items in the alphabetical order of the interface language,
 //   without regard to case, whatever order they are added in; the insertions by position
 //   (insertOrdered, insertLatestFirst) place a new value where the caller's rule says.
@@ -17,10 +16,6 @@
 #include "data/db/pick_list.h"
 
 #include <QComboBox>
-
-namespace frame {
-class KeyedChoice;
-}
 
 namespace stock {
 
@@ -82,8 +77,6 @@ private:
     void dropSelectionKeepingText();
 
     bool sorted_ = false;
-    // The keys of a pick-only list; none for an editable one.
-    frame::KeyedChoice *keys_ = nullptr;
 };
 
 } // namespace stock

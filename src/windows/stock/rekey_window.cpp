@@ -96,7 +96,7 @@ QComboBox *combo(QWidget *parent, const char *name)
     c->setEditable(false);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(6);
-    frame::ChooseOnLeaving(c);
+    frame::ChooseOnKeys(c);
     return c;
 }
 

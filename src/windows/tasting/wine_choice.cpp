@@ -52,7 +52,7 @@ std::array<QLabel *, 6> PlaceWineLists(QWidget *window, WineLists &lists, const 
                                         auto *c = new QComboBox(window);
                                         c->setObjectName(QLatin1String(names[place]));
                                         c->setGeometry(core::pxRect(left, top, width, 330));
-                                        frame::ChooseOnLeaving(c);
+                                        frame::ChooseOnKeys(c);
                                         *boxes[place] = c;
                                     });
     // Read by the wine step only, never shown.

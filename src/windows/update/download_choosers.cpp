@@ -5,6 +5,7 @@
 #include "data/db/connection.h"
 #include "data/update/inet.h"
 #include "data/update/update_state.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/frame/frame.h"
 #include "windows/table/window_table.h"
 #include "windows/update/update_widgets.h"
@@ -30,6 +31,7 @@ QComboBox *combo(QWidget *parent, const char *name)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
+    frame::ChooseOnKeys(c);
     return c;
 }
 

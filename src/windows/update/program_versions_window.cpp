@@ -5,7 +5,7 @@
 #include "data/core/texts.h"
 #include "data/update/program_versions.h"
 #include "ui/backup/program_restart.h"
-#include "ui/controls/keyboard_items.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"

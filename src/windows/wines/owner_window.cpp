@@ -159,7 +159,7 @@ FmirlG::FmirlG(QWidget *parent) : QDialog(parent)
     lblNDev = caption("lblNDev", this, core::pxRect(2010, 2490, 1995, 255));
     cmbNDev = named(new QComboBox, "cmbNDev", this, core::pxRect(4020, 2430, 1755, 360));
     for (QComboBox *list : {cmbCli, cmbNDev})
-        frame::ChooseOnLeaving(list);
+        frame::ChooseOnKeys(list);
     btnRajDev = button("btnRajDev", this, core::pxRect(5850, 2370, 3255, 465));
     // Reset starts right of the form-name label, whose version text would run under it.
     btnInit = button("btnInit", this, core::pxRect(1200, 3090, 2235, 465));

@@ -17,12 +17,12 @@
 #include "data/db/table_state.h"
 #include "data/db/titles.h"
 #include "data/db/wines.h"
+#include "data/pairing/pairing_data.h"
 #include "data/racks/rack_layout.h"
 #include "data/racks/rack_work_file.h"
 #include "data/wines/reference_edit_save.h"
 #include "data/wines/reference_lists_state.h"
 #include "data/wines/wine_state.h"
-#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/controls/report_window_parts.h"
 #include "ui/controls/window_parts.h"
@@ -186,8 +186,6 @@ Fmirl3::Fmirl3(QWidget *parent) : ReferenceListsWindow(kName, editorSpec(), kLis
     txtLib->installEventFilter(this);
     connect(lstTypEnr, &QListWidget::itemSelectionChanged, this, [this] { lstTypEnr_Click(); });
     connect(lstLib, &QListWidget::itemSelectionChanged, this, [this] { lstLib_Click(); });
-    frame::ChooseOnLeaving(lstTypEnr, [this] { lstTypEnr_Click(); });
-    frame::ChooseOnLeaving(lstLib, [this] { lstLib_Click(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -410,7 +408,7 @@ void Fmirl3::openWine(qint32 cruId)
 
 void Fmirl3::openRecipe(qint32 dishId)
 {
-    db::Met.Met_Id = dishId;
+    pairing::ReadDishRecords(dishId);
     PrepareRecipeFile(dishId, core::TitRecOn);
     mainwin::showChosenWindow(QStringLiteral("FAMV07"));
     core::HelpCtx = 1016;

@@ -13,6 +13,7 @@
 #include "data/db/report_lines.h"
 #include "data/db/stock_records.h"
 #include "data/db/table_state.h"
+#include "data/pairing/pairing_data.h"
 #include "data/stock/stock_list_columns.h"
 #include "data/wines/reference_edit_save.h"
 #include "data/wines/reference_purge.h"
@@ -262,8 +263,8 @@ void Fmirl32::showWine(qint32 cruId)
 
 void Fmirl32::showRecipe(qint32 dishId)
 {
+    pairing::ReadDishRecords(dishId);
     PrepareRecipeFile(dishId, false);
-    db::Met.Met_Id = dishId;
     core::FormCode = QStringLiteral("32");
     mainwin::showChosenWindow(QStringLiteral("FAMV05"));
     core::HelpCtx = 1027;

@@ -2,6 +2,7 @@
 
 #include "data/core/twips.h"
 #include "data/db/reference_usage.h"
+#include "ui/controls/pick_list_keys.h"
 #include "ui/controls/report_window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/window_helpers.h"
@@ -32,8 +33,11 @@ ReferenceListsWindow::ReferenceListsWindow(const QString &name, const frame::Fra
     lblLib = placedLabel(this, "lblLib", QRect(place.entriesLeft, 780, place.entriesWidth, 300));
     lstLib =
         placedList(this, "lstLib", QRect(place.entriesLeft, 1110, place.entriesWidth, place.listsHeight));
-    for (QListWidget *list : {lstTypEnr, lstLib})
+    for (QListWidget *list : {lstTypEnr, lstLib}) {
         frame::ShowWholeRows(list);
+        // A line reached by the keys is chosen, through the selection signals the window answers.
+        frame::ChooseOnKeys(list);
+    }
 }
 
 ReferenceListsWindow::~ReferenceListsWindow() = default;
