@@ -183,12 +183,13 @@ private Q_SLOTS:
         QTest::newRow("no such file") << "none.mdb" << 53;
         QTest::newRow("no such folder") << "gone/none.mdb" << 76;
         QTest::newRow("a folder") << "Images" << 75;
+        QTest::newRow("no name") << "" << 52;
     }
     void fileOpenError()
     {
         QFETCH(QString, path);
         QFETCH(int, number);
-        QCOMPARE(int(backup::FileOpenError(core::AppDir + path)), number);
+        QCOMPARE(int(backup::FileOpenError(path.isEmpty() ? path : core::AppDir + path)), number);
     }
 
     // The file a restore replaces is kept under a name no other file has, however many

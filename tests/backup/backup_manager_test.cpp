@@ -8,11 +8,13 @@
 #include "data/core/globals.h"
 #include "data/core/settings.h"
 #include "windows/backup/backup_manager.h"
+#include "windows/backup/backup_windows.h"
 #include "windows/table/window_table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -94,7 +96,7 @@ private Q_SLOTS:
             return s;
         };
         openWindow([&](backup::FmirlCG &w) {
-            QCOMPARE(w.lblDirMbk->text(), folder_);
+            QCOMPARE(backup::shownPath(w.lblDirMbk), folder_);
             QCOMPARE(tickString(w.lstMbk), ticks);
             QVERIFY(w.lstPrm->count() == 0);
             if (count > 0) {
@@ -108,6 +110,35 @@ private Q_SLOTS:
             QCOMPARE(tickString(w.lstMbk), QString(count, u'-'));
             mirltest::clickButton(&w, QStringLiteral("btnSelDT"));
             QCOMPARE(tickString(w.lstMbk), ticks);
+        });
+    }
+
+    // A folder too long for its label shows cut in the middle, whole in the tool tip; another
+    // folder chosen afterwards takes its place in both.
+    void aLongFolderShowsCutInItsLabel()
+    {
+        const QString deep = folder_ + QString(200, u'd') + u'/';
+        QVERIFY(QDir().mkpath(deep));
+        const auto choose = [](backup::FmirlCG &w, const QString &folder) {
+            mirltest::whenShown(QStringLiteral("BrowseForFolder"), [folder](QWidget *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder);
+                qobject_cast<QDialog *>(d)->accept();
+            });
+            mirltest::clickButton(&w, QStringLiteral("btnParcMBK"));
+        };
+        openWindow([&](backup::FmirlCG &w) {
+            QLabel *label = w.lblDirMbk;
+            choose(w, deep);
+            QCOMPARE(backup::shownPath(label), deep);
+            QVERIFY(label->text() != deep);
+            QVERIFY(label->text().contains(QChar(0x2026)));
+            QVERIFY(label->sizeHint().width() <= label->contentsRect().width());
+            QVERIFY2(label->toolTip().contains(deep), qPrintable(label->toolTip()));
+
+            choose(w, folder_);
+            QCOMPARE(backup::shownPath(label), folder_);
+            QVERIFY(!label->toolTip().contains(deep));
+            QVERIFY(label->sizeHint().width() <= label->contentsRect().width());
         });
     }
 

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,17 +33,24 @@ class TestBackupWindow : public QObject
 
     QString folder_;
 
-    // Opens the window from the File menu's way in; `drive` acts on it, and a window still
-    // open afterwards is closed with Escape.
-    static void openWindow(const std::function<void(backup::FmirlC &)> &drive)
+    // Opens the window of that name as the program does; `drive` acts on it, and a window
+    // still open afterwards is closed with Escape.
+    static void openNamed(const QString &name, const std::function<void(QDialog &)> &drive)
     {
-        mirltest::whenShown(QStringLiteral("FmirlC"), [drive](QWidget *w) {
-            auto &window = *qobject_cast<backup::FmirlC *>(w);
+        mirltest::whenShown(name, [drive](QWidget *w) {
+            auto &window = *qobject_cast<QDialog *>(w);
             drive(window);
             if (window.isVisible()) QTest::keyClick(&window, Qt::Key_Escape);
         });
         db::DataDirty = QStringLiteral("S");
-        QVERIFY(mainwin::showChosenWindow(QStringLiteral("FmirlC")));
+        QVERIFY(mainwin::showChosenWindow(name));
+    }
+
+    // The backup window, from the File menu's way in.
+    static void openWindow(const std::function<void(backup::FmirlC &)> &drive)
+    {
+        openNamed(QStringLiteral("FmirlC"),
+                  [drive](QDialog &w) { drive(*qobject_cast<backup::FmirlC *>(&w)); });
     }
 
     static void type(QLineEdit *box, const QString &text)
@@ -169,6 +177,70 @@ private Q_SLOTS:
         QCOMPARE(backups(folder_).size(), 1);
         QVERIFY(backups(folder_).constFirst().endsWith(QLatin1String(".PRM")));
         QCOMPARE(core::SettingGet(QStringLiteral("Backup"), QString()), QString());
+        QCOMPARE(db::DataDirty, QStringLiteral("0"));
+    }
+
+    // A path box erased (or left blank) is refused as a path that cannot be tested, before
+    // any space check or copy; the path typed in again backs up.
+    void anErasedPathIsRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("data backup, erased") << "FmirlC"
+                                             << "txtBdd"
+                                             << "";
+        QTest::newRow("settings backup, blank") << "FmirlC"
+                                                << "txtSys"
+                                                << "   ";
+        QTest::newRow("backup prompt, erased") << "FmirlCQ"
+                                               << "txtDirSave"
+                                               << "";
+    }
+    void anErasedPathIsRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, path);
+        int spaceChecks = 0;
+        backup::FreeSpaceOf = [&spaceChecks](const QString &) {
+            ++spaceChecks;
+            return 100000.0;
+        };
+        const QStringList before = backups(core::AppDir);
+        QString proposed;
+        openNamed(window, [&](QDialog &w) {
+            auto *pathBox = w.findChild<QLineEdit *>(box);
+            proposed = pathBox->text();
+            // Only the part of that box is backed up.
+            if (box == QLatin1String("txtBdd"))
+                QTest::mouseClick(w.findChild<QLabel *>("lblChkSys"), Qt::LeftButton);
+            if (box == QLatin1String("txtSys"))
+                QTest::mouseClick(w.findChild<QLabel *>("lblChkBdd"), Qt::LeftButton);
+            pathBox->setFocus();
+            QTest::keyClick(pathBox, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(pathBox, Qt::Key_Backspace);
+            QTest::keyClicks(pathBox, path);
+            QTest::keyClick(pathBox, Qt::Key_Return);
+            QVERIFY(w.isVisible());
+            QStringList shown;
+            for (const mirltest::ShownWindow &other : mirltest::shownWindows())
+                shown << other.name;
+            QCOMPARE(shown, (QStringList{window, QStringLiteral("FMsg")}));
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{backup::windowText(window, "0396mes") + QStringLiteral(" 52 = ") +
+                                 backup::runtimeErrorText(52)});
+            QCOMPARE(spaceChecks, 0);
+            QCOMPARE(backups(core::AppDir), before);
+
+            type(pathBox, proposed);
+            QTest::keyClick(pathBox, Qt::Key_Return);
+            QVERIFY(!w.isVisible());
+        });
+        backup::FreeSpaceOf = nullptr;
+        QCOMPARE(spaceChecks, 1);
+        QCOMPARE(backups(core::AppDir).size(), before.size() + 1);
+        QVERIFY(QFileInfo::exists(proposed));
         QCOMPARE(db::DataDirty, QStringLiteral("0"));
     }
 

@@ -49,6 +49,13 @@ class TestHelpPages : public QObject
         return out;
     }
 
+    // The page the language file names (its help file, 0356fic).
+    static QString pageNamedBy(const QString &language)
+    {
+        const QString core = read(QStringLiteral(MIRL_SOURCE_DIR "/data/lang/%1/core.lang").arg(language));
+        return matches(core, QStringLiteral("(?m)^0356fic=(\\S+)")).value(0);
+    }
+
 private Q_SLOTS:
     void everyPageAnswersEveryTopic_data()
     {
@@ -60,9 +67,7 @@ private Q_SLOTS:
     void everyPageAnswersEveryTopic()
     {
         QFETCH(QString, language);
-        // The page the language file names (its help file, 0356fic).
-        const QString core = read(QStringLiteral(MIRL_SOURCE_DIR "/data/lang/%1/core.lang").arg(language));
-        const QString name = matches(core, QStringLiteral("(?m)^0356fic=(\\S+)")).value(0);
+        const QString name = pageNamedBy(language);
         QVERIFY2(!name.isEmpty(), qPrintable(language + QStringLiteral(" names no help page")));
         const QString page = read(helpFolder() + name);
         QVERIFY2(!page.isEmpty(), qPrintable(name));
@@ -93,6 +98,20 @@ private Q_SLOTS:
         }
         QVERIFY2(broken.isEmpty(), qPrintable(name + QStringLiteral(": ") + broken.join(u' ')));
         QVERIFY(page.contains(QStringLiteral("<html lang=\"")));
+    }
+
+    // Without a printer a print offers its own PDF file: the first advice of "When something
+    // goes wrong" says so, and no longer sends the user to the printer set-up for one.
+    void thePrinterAdviceIsThePdfOffered_data() { everyPageAnswersEveryTopic_data(); }
+    void thePrinterAdviceIsThePdfOffered()
+    {
+        QFETCH(QString, language);
+        const QString page = read(helpFolder() + pageNamedBy(language));
+        const QString advice = matches(page, QStringLiteral("(?s)<section id=\"trouble\">.*?<dd>(.*?)</dd>"))
+                                   .value(0)
+                                   .simplified();
+        QVERIFY2(advice.contains(QLatin1String("<b>.pdf</b>")), qPrintable(advice));
+        QVERIFY2(!advice.contains(QLatin1String("Print to File")), qPrintable(advice));
     }
 
     void anInstalledPageFollowsTheProgram_data()

@@ -12,6 +12,7 @@
 #include "data/core/startup_state.h"
 #include "data/db/connection.h"
 #include "windows/backup/backup_prompt.h"
+#include "windows/backup/backup_windows.h"
 #include "windows/table/window_table.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ private Q_SLOTS:
             QCOMPARE(db::DataDirty, QStringLiteral("Q"));
             // The data file as it is named: in capitals it would name another file.
             QVERIFY(db::DbPath != db::DbPath.toUpper());
-            QCOMPARE(prompt.lblDirMdb->text(), db::DbPath);
+            QCOMPARE(backup::shownPath(prompt.lblDirMdb), db::DbPath);
             proposed = prompt.txtDirSave->text();
             if (way == QLatin1String("close box"))
                 prompt.close();

@@ -11,6 +11,7 @@
 #include "windows/main/own_password_window.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using mainwin::FmirlV1;
@@ -109,6 +110,37 @@ private Q_SLOTS:
         QCOMPARE(db::NewEntryPswd, newOne);
         QVERIFY(anneLogsInWith(newOne));
         QCOMPARE(newOne == QLatin1String("old"), anneLogsInWith(QStringLiteral("old")));
+    }
+
+    // A new password typed and erased again changes nothing: the old one still lets the user
+    // in, and changes it in a second pass.
+    void anErasedNewPasswordChangesNothing()
+    {
+        {
+            FmirlV1 w;
+            w.show();
+            mirltest::type(w.txtPswdA, QStringLiteral("old"));
+            for (QLineEdit *box : {w.txtPswdN, w.txtPswdC}) {
+                mirltest::type(box, QStringLiteral("new"));
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Backspace);
+            }
+            QTest::keyClick(w.txtPswdC, Qt::Key_Return);
+            QVERIFY(!w.isVisible());
+        }
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QCOMPARE(db::NewEntryPswd, QString());
+        QVERIFY(anneLogsInWith(QStringLiteral("old")));
+        QVERIFY(!anneLogsInWith(QString()));
+
+        FmirlV1 again;
+        again.show();
+        mirltest::type(again.txtPswdA, QStringLiteral("old"));
+        mirltest::type(again.txtPswdN, QStringLiteral("new"));
+        mirltest::type(again.txtPswdC, QStringLiteral("new"));
+        QTest::keyClick(again.txtPswdC, Qt::Key_Return);
+        QVERIFY(!again.isVisible());
+        QVERIFY(anneLogsInWith(QStringLiteral("new")));
     }
 
     void cancelChangesNothing()

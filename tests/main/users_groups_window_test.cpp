@@ -217,6 +217,30 @@ private Q_SLOTS:
         QCOMPARE(mirltest::groupsOf(QStringLiteral("Bob")), QStringList{"amis"});
     }
 
+    // The user deleted, the groups it was not in are still listed: enrolling nobody in one
+    // writes nothing and is no error, on Apply as on OK.
+    void nothingIsAppliedForADeletedUser()
+    {
+        const int memberships = value(QStringLiteral("SELECT COUNT(*) FROM SysGrpUsr")).toInt();
+        FMirlT w;
+        w.show();
+        mirltest::choose(w.cmbUser, QStringLiteral("An"));
+        mirltest::click(w.btnSupp);
+        QCOMPARE(w.cmbUser->currentIndex(), -1);
+        mirltest::clearShownWindows();
+        mirltest::clickEntry(w.lstGroup, QStringLiteral("admins"));
+        mirltest::click(w.btnInscr);
+        QVERIFY(w.btnApply->isEnabled());
+        mirltest::click(w.btnApply);
+        QVERIFY(!w.btnApply->isEnabled());
+        mirltest::click(w.btnInscr);
+        mirltest::click(w.btnValider);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(mirltest::shownWindows().size(), 0);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysGrpUsr")).toInt(), memberships - 2);
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysGrpUsr WHERE Usr_Id = 0")).toInt(), 0);
+    }
+
     void theAdministratorsPassword()
     {
         FMirlT w;

@@ -10,15 +10,22 @@
 #include "data/db/connection.h"
 #include "data/db/large_values.h"
 #include "data/db/reference_records.h"
+#include "data/pairing/pairing_data.h"
+#include "ui/pairing/rtf_codec.h"
 #include "windows/pairing/dish_types_window.h"
 #include "windows/pairing/dishes_window.h"
+#include "windows/pairing/editor/ms_editor.h"
+#include "windows/pairing/recipe_editor_window.h"
 #include "windows/table/window_table.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 
 using namespace exittest;
 
@@ -27,6 +34,38 @@ namespace {
 int typesNamed(const QString &stored)
 {
     return count(QStringLiteral("TypMet"), QStringLiteral("TMtLib = ?"), {stored});
+}
+
+qint32 dishNamed(const QString &label)
+{
+    return cell(QStringLiteral("SELECT Met_Id FROM Met WHERE MetLib = ?"), {label}).toInt();
+}
+
+// Validates the label typed in the dishes window; the recipe editor it opens is closed.
+void validateDish(pairing::FAMV02 *w, const QString &label)
+{
+    typeInto(w, w->txtNMet, label);
+    click(w, w->btnValider);
+    backTo(w);
+}
+
+// Presses Recipe; the editor takes the text typed at the end of the recipe and is validated.
+// Gives the dish the editor showed.
+QString writeInRecipe(pairing::FAMV02 *w, const QString &text)
+{
+    QString dish;
+    mirltest::whenShown(QStringLiteral("FAMV07"), [text, &dish](QWidget *window) {
+        auto *editor = qobject_cast<pairing::FAMV07 *>(window);
+        dish = editor->lblMet->text().trimmed();
+        QTextEdit *box = editor->msEditor21->msEdit;
+        click(editor, box);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        type(editor, text);
+        click(editor, editor->btnValider);
+    });
+    click(w, w->btnRecette);
+    backTo(w);
+    return dish;
 }
 
 // What the recipe editor was opened on: the dish and the work file's content.
@@ -160,6 +199,42 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownMessages().isEmpty());
         QCOMPARE(openings_.size(), 2);
         QCOMPARE(openings_[1].dish, sole);
+    }
+
+    // Dishes added to a type that had none: none of them becomes the list's choice, and
+    // Recipe opens the dish chosen in the list, whatever dish was added since.
+    void recipeOpensTheListedDishAfterAdds()
+    {
+        pairing::FAMV02 w;
+        showWindow(&w);
+        pick(&w, w.cmbTypM, QStringLiteral("Poisson"));
+        QCOMPARE(w.cmbMets->count(), 0);
+        for (const QString &dish : {QStringLiteral("Sole"), QStringLiteral("Bar")}) {
+            validateDish(&w, dish);
+            QCOMPARE(w.cmbMets->currentIndex(), -1);
+        }
+        QCOMPARE(items(w.cmbMets), (QStringList{QStringLiteral("Sole"), QStringLiteral("Bar")}));
+        // Typed again with no dish chosen: only Validate, which opens the listed dish.
+        typeInto(&w, w.txtNMet, QStringLiteral("Sole"));
+        QVERIFY(!w.btnRecette->isEnabled());
+        QVERIFY(w.btnValider->isEnabled());
+        pick(&w, w.cmbMets, QStringLiteral("Sole"));
+        QVERIFY(w.btnRecette->isEnabled());
+        QCOMPARE(writeInRecipe(&w, QStringLiteral("Au beurre")), QStringLiteral("Sole"));
+
+        // A dish added while Sole stays chosen; Sole typed again opens Sole, not the new one.
+        validateDish(&w, QStringLiteral("Dorade"));
+        QCOMPARE(w.cmbMets->currentText(), QStringLiteral("Sole"));
+        typeInto(&w, w.txtNMet, QStringLiteral("Sole"));
+        QVERIFY(w.btnRecette->isEnabled());
+        QCOMPARE(writeInRecipe(&w, QStringLiteral(" et citron")), QStringLiteral("Sole"));
+
+        QCOMPARE(count(QStringLiteral("Met")), 3);
+        QTextDocument sole;
+        pairing::readRecipe(pairing::RecipeOf(dishNamed(QStringLiteral("Sole"))), sole);
+        QCOMPARE(sole.toPlainText(), QStringLiteral("Au beurre et citron"));
+        for (const QString &other : {QStringLiteral("Bar"), QStringLiteral("Dorade")})
+            QVERIFY2(pairing::RecipeOf(dishNamed(other)).isEmpty(), qPrintable(other));
     }
 
     void aLabelOfAnotherTypesDishIsRefused()

@@ -28,8 +28,8 @@ const QString kHoldConnection = QStringLiteral("mirl-backup-hold");
 const QString kCheckConnection = QStringLiteral("mirl-backup-check");
 
 namespace fileerr {
-inline constexpr qint32 DiskFull = 61, PermissionDenied = 70, DiskNotReady = 71, PathFileAccess = 75,
-                        PathNotFound = 76, FileNotFound = 53;
+inline constexpr qint32 BadFileName = 52, DiskFull = 61, PermissionDenied = 70, DiskNotReady = 71,
+                        PathFileAccess = 75, PathNotFound = 76, FileNotFound = 53;
 }
 
 void closeConnection(const QString &name)
@@ -118,7 +118,8 @@ void throwFileErrno(const QString &path)
 
 qint16 FileOpenError(const QString &path)
 {
-    if (path.isEmpty()) return fileerr::FileNotFound;
+    // No name names no file that could be made there.
+    if (path.isEmpty()) return fileerr::BadFileName;
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return qint16(numberOfErrno(errno, path));
@@ -133,7 +134,7 @@ qint16 FileOpenError(const QString &path)
 QString runtimeErrorText(qint32 number)
 {
     switch (number) {
-    case 52:
+    case fileerr::BadFileName:
         return QStringLiteral("Bad file name or number");
     case fileerr::FileNotFound:
         return QStringLiteral("File not found");

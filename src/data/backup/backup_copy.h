@@ -21,7 +21,7 @@ enum class CopyKind {
 inline constexpr qint64 kBlockSize = 512;
 
 // 0 when the file exists and can be read; else the number of the failure: 53 no such file,
-// 76 no such folder, 70 no access, 75 anything else (a folder, a device ...).
+// 76 no such folder, 70 no access, 52 no name at all, 75 anything else (a folder, a device ...).
 qint16 FileOpenError(const QString &path);
 // Throws core::Error with the file error number of the system call that just failed on
 // the path (errno).

@@ -8,6 +8,10 @@ namespace db {
 
 void SaveMemberships(const MembershipDraft &draft)
 {
+    // A user that no row has (none chosen, or deleted meanwhile) has no memberships to write.
+    SysUsr.UsrLib = draft.user;
+    SysUsrFindLib(SysUsr);
+    if (SysUsrState.Status != 0) return;
     Transaction transaction;
     for (const QString &g : draft.edited) {
         if (draft.stored.contains(g)) continue;

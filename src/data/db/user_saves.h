@@ -18,7 +18,7 @@ struct MembershipDraft
 
 // Enrols the user in the groups added, then takes it out of the groups removed, so that
 // moving the last administrator from one group to another never passes through a state
-// without one. Written whole or not at all.
+// without one. Written whole or not at all; nothing for a user that no row has.
 void SaveMemberships(const MembershipDraft &draft);
 
 struct GroupRightsDraft

@@ -113,8 +113,8 @@ FmirlCG::FmirlCG(QWidget *parent) : QDialog(parent)
 void FmirlCG::setTips()
 {
     if (!core::InfoBullesOn) return;
-    lblDirMbk->setToolTip(text("2860tip"));
-    lblDirPrm->setToolTip(text("2860tip"));
+    setPathTip(lblDirMbk, text("2860tip"));
+    setPathTip(lblDirPrm, text("2860tip"));
     lstMbk->setToolTip(text("2856tip"));
     lstPrm->setToolTip(text("2858tip"));
     frame_->setTip(btnFermer, core::ResString(QStringLiteral("MMirl20906tip")), text("0860ttt"));
@@ -146,7 +146,7 @@ void FmirlCG::LoadList(bool data)
     for (int i = 2; i < l->count(); ++i)
         l->item(i)->setCheckState(Qt::Checked);
     if (l->count() > 0) l->setCurrentRow(0);
-    (data ? lblDirMbk : lblDirPrm)->setText(folder);
+    showPath(data ? lblDirMbk : lblDirPrm, folder);
     Filling = false;
 }
 

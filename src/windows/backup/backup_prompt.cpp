@@ -136,7 +136,7 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     btnAnnuler->setText(text("0302btn"));
     // As stored: on a file system that tells letter cases apart, the upper-cased path would
     // name another file.
-    lblDirMdb->setText(db::DbPath);
+    showPath(lblDirMdb, db::DbPath);
     if (!db::DbName.trimmed().isEmpty()) {
         txtDirSave->setText(
             backupFileName(nextBackupFolder(core::SettingGet(QStringLiteral("Backup"), QString())),

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +37,49 @@ namespace backup {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// What a label that shows a path keeps: the whole path and its tip; the label's text follows
+// its width.
+class PathOfLabel : public QObject
+{
+public:
+    explicit PathOfLabel(QLabel *label) : QObject(label), label_(label) { label->installEventFilter(this); }
+
+    static PathOfLabel *of(const QLabel *label)
+    {
+        return label->findChild<PathOfLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    QString path;
+    QString tip;
+
+    void show()
+    {
+        const QString fitting =
+            label_->fontMetrics().elidedText(path, Qt::ElideMiddle, label_->contentsRect().width());
+        label_->setText(fitting);
+        QStringList lines;
+        if (!tip.isEmpty()) lines << tip;
+        if (fitting != path) lines << path;
+        label_->setToolTip(lines.join(u'\n'));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) show();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *label_;
+};
+
+PathOfLabel *pathOf(QLabel *label)
+{
+    PathOfLabel *kept = PathOfLabel::of(label);
+    return kept ? kept : new PathOfLabel(label);
+}
 
 double freeSpace(const QString &folder)
 {
@@ -289,6 +333,26 @@ QProgressBar *copyBar(QWidget *parent, int left, int top, int width)
     // Shown by the first copy.
     bar->hide();
     return bar;
+}
+
+void showPath(QLabel *label, const QString &path)
+{
+    PathOfLabel *kept = pathOf(label);
+    kept->path = path;
+    kept->show();
+}
+
+void setPathTip(QLabel *label, const QString &tip)
+{
+    PathOfLabel *kept = pathOf(label);
+    kept->tip = tip;
+    kept->show();
+}
+
+QString shownPath(const QLabel *label)
+{
+    const PathOfLabel *kept = PathOfLabel::of(label);
+    return kept ? kept->path : label->text();
 }
 
 PartControls placedPart(QWidget *parent, const char *image, const char *label, const char *path,

@@ -113,6 +113,14 @@ struct PartControls
 PartControls placedPart(QWidget *parent, const char *image, const char *label, const char *path,
                         const char *browse, int top);
 
+// Shows the path in the label (a placed text), cut in its middle when the label is too narrow
+// for it at the window's size of the moment; the label's tool tip then gives `tip` (set with
+// setPathTip, may be empty) and the whole path under it.
+void showPath(QLabel *label, const QString &path);
+void setPathTip(QLabel *label, const QString &tip);
+// The whole path that the label shows.
+QString shownPath(const QLabel *label);
+
 // The text of the window's key.
 QString windowText(const QString &window, const char *key);
 

@@ -166,9 +166,11 @@ void FmirlV1::btnValider_Click()
             return;
         }
         db::NewEntryPswd = newOne;
-        // The new password is stored here: handing it back alone would change nothing.
-        if (!core::HandleSave(kName, QStringLiteral("btnValider_Click"),
-                              [&] { db::SysUsrSetPassword(db::SysUsr, db::storedPasswordValue(newOne)); }))
+        // The new password is stored here: handing it back alone would change nothing. No new
+        // password (both boxes left empty) keeps the stored one.
+        if (!newOne.isEmpty() && !core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] {
+                db::SysUsrSetPassword(db::SysUsr, db::storedPasswordValue(newOne));
+            }))
             return;
         txtPswdA->clear();
         txtPswdN->clear();

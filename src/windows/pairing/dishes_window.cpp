@@ -85,7 +85,7 @@ FAMV02::FAMV02(QWidget *parent) : QDialog(parent)
     connect(cmbTypM, &QComboBox::activated, this, [this] { cmbTypM_Click(); });
     connect(cmbMets, &QComboBox::activated, this, [this] { cmbMets_Click(); });
     connect(txtNMet, &QLineEdit::textChanged, this, [this] { txtNMet_Change(); });
-    connect(btnRecette, &QPushButton::clicked, this, [this] { openRecipe(); });
+    connect(btnRecette, &QPushButton::clicked, this, [this] { btnRecette_Click(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
     frame->setTitleLists({lblNMets, lblMets, lblTypM, lblFormName});
@@ -150,6 +150,17 @@ void FAMV02::refuse(const QString &text)
     txtNMet->setFocus();
 }
 
+void FAMV02::btnRecette_Click()
+{
+    // The recipe of the dish chosen in the list, whatever dish was found or added last.
+    if (cmbMets->currentIndex() >= 0 && !core::Handle(kName, QStringLiteral("btnRecette_Click"), [this] {
+            db::Met.MetLib = cmbMets->currentText();
+            db::MetFindLib(db::Met);
+        }))
+        return;
+    openRecipe();
+}
+
 void FAMV02::openRecipe()
 {
     const bool written = core::Handle(kName, QStringLiteral("btnRecette_Click"), [] {
@@ -201,7 +212,11 @@ void FAMV02::btnValider_Click()
     });
     if (exists) return refuse(res(QStringLiteral("FAMV022660mes")) + otherType + u'\'');
     if (!stored) return;
+    // The new dish goes to the end of the list without becoming its choice: a first one
+    // would otherwise be chosen by the empty list.
+    const int chosen = cmbMets->currentIndex();
     cmbMets->addItem(db::Met.MetLib.trimmed());
+    cmbMets->setCurrentIndex(chosen);
     openRecipe();
     txtNMet->clear();
     core::ErrStep = QStringLiteral("txtNMet");

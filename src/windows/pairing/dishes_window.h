@@ -33,6 +33,7 @@ private:
     void cmbMets_Click();
     void txtNMet_Change();
     void btnValider_Click();
+    void btnRecette_Click();
     // Opens the recipe editor on the dish in the program-wide Met record.
     void openRecipe();
     void refuse(const QString &text);
