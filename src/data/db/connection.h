@@ -129,9 +129,14 @@ QSqlQuery openQuery(const QString &sql, const QVariantList &params = {}, const Q
 // The first column of the first row, or an invalid value when there is no row.
 QVariant scalar(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
 
-// Opens an SQLite database file with the program's collation and foreign keys on.
-// Throws DbError on failure.
-QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path);
+// Opens an SQLite database file with the program's collation and foreign keys on; with
+// `fileAddresses`, the files it attaches may be named by "file:" addresses. Throws DbError
+// on failure.
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
+
+// True when a new file can be made in the folder of the file at `path`, as the engine
+// must to write a file's journal beside it.
+bool folderTakesNewFiles(const QString &path);
 
 // The SQLite handle under a connection; null for a connection that has none.
 sqlite3 *sqliteHandle(const QSqlDatabase &db);
