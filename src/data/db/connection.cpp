@@ -185,14 +185,30 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
     return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
 }
 
-bool writeRefusedByDisk(const core::Error &e)
+namespace {
+
+// The primary result code of an error of the engine, whether the driver gave it or an
+// extended one; -1 for an error that does not come from the engine.
+int engineCode(const QString &errorSource)
 {
     const QLatin1String prefix("SQLite ");
-    if (!e.source().startsWith(prefix)) return false;
+    if (!errorSource.startsWith(prefix)) return -1;
     bool ok = false;
-    // The primary result code, whether the driver gave it or an extended one.
-    const int code = e.source().mid(prefix.size()).toInt(&ok) & 0xff;
-    return ok && (code == SQLITE_FULL || code == SQLITE_READONLY);
+    const int code = errorSource.mid(prefix.size()).toInt(&ok) & 0xff;
+    return ok ? code : -1;
+}
+
+} // namespace
+
+bool writeRefusedByDisk(const core::Error &e)
+{
+    const int code = engineCode(e.source());
+    return code == SQLITE_FULL || code == SQLITE_READONLY;
+}
+
+bool dataFileInUse(const QString &errorSource)
+{
+    return engineCode(errorSource) == SQLITE_BUSY;
 }
 
 bool folderTakesNewFiles(const QString &path)
@@ -366,10 +382,14 @@ void forgetCachedRows()
 
 void TransBegin()
 {
-    QSqlDatabase db = MainConn();
     if (!inTransaction()) {
         g_savepoints = 0;
-        if (!db.transaction()) throw DbError::fromSql(db.lastError());
+        // A writer from the start, on every attached file at once (a file open for reading
+        // only is just read): while another copy of the program saves on the shared data
+        // file, the busy timeout waits for its end, where a reader that wanted to write later
+        // would be refused at once. Run as a statement, so that its error keeps the engine's
+        // code.
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
         return;
     }
     // Inside an open transaction: a savepoint, so that this part alone can be undone.
@@ -379,7 +399,6 @@ void TransBegin()
 
 void TransCommit()
 {
-    QSqlDatabase db = MainConn();
     if (g_savepoints > 0 && inTransaction()) {
         // The writes join the outer transaction, which decides whether they stay.
         exec(QStringLiteral("RELEASE ") + savepointName(g_savepoints));
@@ -387,7 +406,8 @@ void TransCommit()
         return;
     }
     g_savepoints = 0;
-    if (!db.commit()) throw DbError::fromSql(db.lastError());
+    // A commit refused (the file busy) leaves the transaction open, for the rollback.
+    exec(QStringLiteral("COMMIT"));
 }
 
 void TransRollback()

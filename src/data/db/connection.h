@@ -61,7 +61,9 @@ bool ReopenKeepsConnection(const QString &path);
 // keeps the connection and the attached file.
 void ReopenOnSameConnection();
 // A transaction on the main connection; begun while one is open, a savepoint inside it
-// (see db::Transaction, which saves use rather than these three).
+// (see db::Transaction, which saves use rather than these three). The outer transaction
+// begins as a writer: it waits, for the busy timeout, while another copy of the program
+// writes the data file, then throws the engine's "database is locked" (dataFileInUse).
 void TransBegin();
 void TransCommit();
 void TransRollback();
@@ -134,6 +136,9 @@ QVariant scalar(const QString &sql, const QVariantList &params = {}, const QStri
 // on failure.
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
 
+// True when the error of a statement (its source) is the engine's "database is locked":
+// another copy of the program held the data file for longer than the wait.
+bool dataFileInUse(const QString &errorSource);
 // True when a new file can be made in the folder of the file at `path`, as the engine
 // must to write a file's journal beside it.
 bool folderTakesNewFiles(const QString &path);
