@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sqlite3.h>
+
 class TestConnection : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,22 @@ class TestConnection : public QObject
         QSqlDatabase::removeDatabase(QStringLiteral("other"));
         return path;
     }
+
+    // Another copy of the program on the data file, through a connection of its own that
+    // waits for no lock.
+    static QString otherCopy()
+    {
+        const QString name = QStringLiteral("other copy");
+        sqlite3_busy_timeout(db::sqliteHandle(db::openSqliteFile(name, db::DataFilePath)), 0);
+        return name;
+    }
+    static void closeOtherCopy()
+    {
+        QSqlDatabase::database(QStringLiteral("other copy"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("other copy"));
+    }
+
+    static int wines() { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cru")).toInt(); }
 
 private Q_SLOTS:
     void init()
@@ -192,6 +210,66 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle) FROM Setting WHERE SetLib = 'V'"))
                      .toString(),
                  QStringLiteral("Kept"));
+    }
+
+    // A save holds the data file for writing from its start, so that another copy's save
+    // waits for its end instead of reading first and then being refused its write.
+    void aTransactionHoldsTheDataFileForWritingFromItsStart()
+    {
+        db::zzInitmirl();
+        const QString other = otherCopy();
+        {
+            db::Transaction t;
+            try {
+                db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, other);
+                QFAIL("the other copy began to write during the save");
+            } catch (const db::DbError &e) {
+                QVERIFY2(db::dataFileInUse(e.source()), qPrintable(e.source()));
+            }
+            db::exec(kAddWine);
+            t.commit();
+        }
+        // Once the save is over, the other copy writes.
+        db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, other);
+        db::exec(QStringLiteral("COMMIT"), {}, other);
+        closeOtherCopy();
+        QCOMPARE(wines(), 1);
+    }
+
+    // The other copy holds the file longer than a save waits: for its own save, or with a
+    // read under way when the save commits. The save fails as a file in use, writes nothing
+    // and leaves no transaction open.
+    void aSaveMetByTheOtherCopysHoldWritesNothing_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::newRow("saving") << "BEGIN IMMEDIATE";
+        QTest::newRow("reading") << "BEGIN";
+    }
+    void aSaveMetByTheOtherCopysHoldWritesNothing()
+    {
+        QFETCH(QString, hold);
+        db::zzInitmirl();
+        sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
+        const QString other = otherCopy();
+        db::exec(hold, {}, other);
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cru"), {}, other);
+        try {
+            db::Transaction t;
+            db::exec(kAddWine);
+            t.commit();
+            QFAIL("the save went through");
+        } catch (const db::DbError &e) {
+            QVERIFY2(db::dataFileInUse(e.source()), qPrintable(e.source() + u' ' + e.description()));
+        }
+        QVERIFY(!db::inTransaction());
+        db::exec(QStringLiteral("ROLLBACK"), {}, other);
+        closeOtherCopy();
+        QCOMPARE(wines(), 0);
+        // The file free again, the same save goes through.
+        db::Transaction t;
+        db::exec(kAddWine);
+        t.commit();
+        QCOMPARE(wines(), 1);
     }
 
     // A save called from a larger one (a backup, an import, another save) is a savepoint:

@@ -18,15 +18,20 @@
 #include "windows/main/data_file_commands.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 class TestOpenDataFile : public QObject
@@ -84,6 +89,22 @@ class TestOpenDataFile : public QObject
                                          "WHERE t.TSrLib = ?"),
                           {label}, conn)
             .toInt();
+    }
+
+    // Sets or clears the flag that keeps even root from writing a file, or from making or
+    // removing a file in a folder; false when the system refuses it.
+    static bool setImmutable(const QString &path, bool on)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
     }
 
 private Q_SLOTS:
@@ -392,6 +413,51 @@ private Q_SLOTS:
             open(demo());
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         }
+    }
+
+    // A file whose changes cannot be saved, as it is read-only or as its folder takes no new
+    // file (the journal of a save is written beside the file), is told at its opening; it
+    // opens, and a write is refused as the disk refuses it, before anything is changed.
+    void fileWhoseChangesCannotBeSavedIsToldAtItsOpening_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("read-only file") << false << QStringLiteral("' est en lecture seule : il est ouvert");
+        QTest::newRow("read-only folder")
+            << true << QStringLiteral("' est dans un dossier où l'on ne peut pas écrire : il est ouvert");
+    }
+    void fileWhoseChangesCannotBeSavedIsToldAtItsOpening()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, says);
+        const QString dir = mirltest::programFolder() + QStringLiteral("locked");
+        const QString path = dir + QStringLiteral("/cave.mdb");
+        QVERIFY(QDir().mkpath(dir));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(demo(), path));
+        const QString locked = folder ? dir : path;
+        // Read-only for root as for anyone; the temporary folder can be removed afterwards.
+        if (!setImmutable(locked, true))
+            QSKIP("The file system or the user's rights do not let a file or folder be made read-only.");
+        const auto unlock = qScopeGuard([&] {
+            open(demo());
+            setImmutable(locked, false);
+        });
+        const QByteArray before = mirltest::readFile(path);
+        open(path);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(mirltest::shownMessages().at(0), QStringLiteral("Le fichier '") + path + says +
+                                                      QStringLiteral(", mais les modifications ne pourront "
+                                                                     "pas y être enregistrées."));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(attachedFile(), path);
+        try {
+            db::exec(QStringLiteral("UPDATE Devise SET DevCod = DevCod"));
+            QFAIL("the read-only data file was written");
+        } catch (const db::DbError &e) {
+            QVERIFY2(db::writeRefusedByDisk(e), qPrintable(e.source() + u' ' + e.description()));
+        }
+        QCOMPARE(mirltest::readFile(path), before);
     }
 
     void missingFileOpensTheDemonstrationFile()

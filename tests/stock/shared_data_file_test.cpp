@@ -1,10 +1,14 @@
 // Two copies of the program on one data file: what the other copy writes between the
 // choice of the cells and the Save, through a connection of its own, is met at the first
-// Save; nothing of the entry or exit is written then.
+// Save; nothing of the entry or exit is written then. A Save made while the other copy
+// holds the file waits for it, and is told when it holds it for too long; two copies
+// saving the same stock lines at once lose none of their bottles.
 
 #include "exit_driver.h"
 #include "support/data_file_fixture.h"
 #include "support/entry_driver.h"
+#include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -19,9 +23,13 @@
 #include "windows/stock/exit_window.h"
 #include "windows/stock/pick_box.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
+#include <sqlite3.h>
 
 using cellar::cell;
 using cellar::count;
@@ -48,6 +56,34 @@ void otherCopyWrites(const QStringList &statements)
         db::exec(sql, {}, conn);
     db::exec(QStringLiteral("COMMIT"), {}, conn);
     mirltest::closeFile(db::DataFilePath);
+}
+
+// The other copy of the program holds the data file for a save of its own, longer than
+// this copy waits, until release().
+class OtherCopyHolds
+{
+public:
+    OtherCopyHolds() : conn_(mirltest::openFile(db::DataFilePath))
+    {
+        db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
+        sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
+    }
+    ~OtherCopyHolds() { release(); }
+    void release()
+    {
+        if (conn_.isEmpty()) return;
+        db::exec(QStringLiteral("COMMIT"), {}, conn_);
+        mirltest::closeFile(db::DataFilePath);
+        conn_.clear();
+    }
+
+private:
+    QString conn_;
+};
+
+QString fileInUseMessage()
+{
+    return text("MdbMirl3142mes") + QStringLiteral("\r\n") + text("MdbMirl3144mes");
 }
 
 // The exit window with Palmer 2015 chosen, drunk, the quantity typed and the cells of
@@ -152,6 +188,110 @@ private Q_SLOTS:
         QVERIFY(!db::inTransaction());
         QVERIFY(w.isVisible());
         QCOMPARE(w.txtQte->text(), QStringLiteral("2"));
+    }
+
+    // A Save while the other copy holds the file for longer than the wait: the message says
+    // so in place of the error window, nothing is written, the window keeps what was typed
+    // and chosen; once the other copy is done, Save again writes it.
+    void aSaveWhileTheOtherCopyHoldsTheFileIsToldAndCanBeMadeAgain_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("entry") << false;
+        QTest::newRow("exit") << true;
+    }
+    void aSaveWhileTheOtherCopyHoldsTheFileIsToldAndCanBeMadeAgain()
+    {
+        QFETCH(bool, exit);
+        if (exit)
+            exittest::freshCellar();
+        else
+            entrytest::freshEntry();
+        core::PlanOn = exit;
+        std::optional<stock::Fmirl2> entry;
+        std::optional<stock::Fmirl9> exitWindow;
+        QWidget *w = nullptr;
+        QLineEdit *quantity = nullptr;
+        QPushButton *save = nullptr;
+        if (exit) {
+            w = &exitWindow.emplace();
+            quantity = exitWindow->txtQte;
+            save = exitWindow->btnEnregistrer;
+            exitWithCells(*exitWindow, QStringLiteral("2"));
+        } else {
+            w = &entry.emplace();
+            quantity = entry->txtQte;
+            save = entry->btnEnregistrer;
+            entrytest::showWindow(*entry);
+            entrytest::choosePalmer2015(*entry);
+            entrytest::type(*entry, QStringLiteral("2"));
+            entrytest::press(*entry, Qt::Key_Tab);
+        }
+        const auto clickSave = [&] {
+            mirltest::clearShownWindows();
+            if (exit) {
+                exittest::click(w, save);
+                exittest::backTo(w);
+            } else {
+                entrytest::click(*entry, save);
+            }
+        };
+        OtherCopyHolds other;
+        clickSave();
+        QCOMPARE(mirltest::shownMessages(), QStringList{fileInUseMessage()});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
+        QCOMPARE(bottles(cellar::kPalmer2015), 5);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(w->isVisible());
+        QCOMPARE(quantity->text(), QStringLiteral("2"));
+        if (exit) QCOMPARE(exitWindow->sorties().count(), 2);
+
+        other.release();
+        clickSave();
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + (exit ? 0 : 1));
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + (exit ? 1 : 0));
+        QCOMPARE(bottles(cellar::kPalmer2015), exit ? 3 : 7);
+        QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - (exit ? 2 : 0));
+    }
+
+    // Two copies, each with its own program folder, saving entries and exits of the same
+    // stock lines at once: each save waits for the other copy's to end, so that every save
+    // lands or is told, and the bottles are those that the copies said they saved.
+    void twoCopiesSavingTheSameStockLinesAtOnceLoseNoBottle()
+    {
+        exittest::freshCellar();
+        db::CloseBase();
+        const QString file = mirltest::programFolder() + QStringLiteral("Cave.mdb");
+        QVERIFY(QFile::copy(db::DataFilePath, file));
+        const QList<qint32> lines{cellar::kPalmer2015, cellar::kPalmer2018};
+        constexpr int kRounds = 25;
+        const QList<mirltest::CopyReport> copies =
+            mirltest::runSavingCopies(QStringLiteral(MIRL_SAVING_COPY), file, 2, kRounds, lines);
+        int entries = 0, exits = 0;
+        QMap<qint32, int> change;
+        for (const mirltest::CopyReport &c : copies) {
+            QVERIFY2(c.finished, qPrintable(c.errors));
+            QVERIFY2(c.failed == 0, qPrintable(c.errors));
+            int saved = c.told;
+            for (const qint32 l : lines) {
+                saved += c.entries.value(l) + c.exits.value(l);
+                entries += c.entries.value(l);
+                exits += c.exits.value(l);
+                change[l] += c.entries.value(l) - c.exits.value(l);
+            }
+            QCOMPARE(c.saves, kRounds * 2 * int(lines.size()));
+            QCOMPARE(saved, c.saves);
+        }
+        db::DataFilePath = file;
+        db::zzInitmirl();
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + entries);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + exits);
+        QCOMPARE(bottles(cellar::kPalmer2015), 5 + change.value(cellar::kPalmer2015));
+        QCOMPARE(bottles(cellar::kPalmer2018), 4 + change.value(cellar::kPalmer2018));
+        QCOMPARE(cell(QStringLiteral("PRAGMA data.integrity_check")).toString(), QStringLiteral("ok"));
     }
 
     // Bottles of the stock line taken out meanwhile by the other copy: the exit counts

@@ -18,10 +18,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -76,6 +78,8 @@ struct FileId
     bool operator==(const FileId &) const = default;
 };
 FileId g_attachedFile;
+// The data file is attached for reading only.
+bool g_attachedReadOnly = false;
 // Syst.Mda as the main connection opened it.
 FileId g_settingsFile;
 
@@ -91,6 +95,7 @@ FileId fileIdOf(const QString &path)
 void detachData()
 {
     g_attachedFile = {};
+    g_attachedReadOnly = false;
     exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
 }
 
@@ -180,14 +185,36 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
     return DbError(dberr::Failed, text, QStringLiteral("SQLite %1").arg(e.nativeErrorCode()));
 }
 
-bool writeRefusedByDisk(const core::Error &e)
+namespace {
+
+// The primary result code of an error of the engine, whether the driver gave it or an
+// extended one; -1 for an error that does not come from the engine.
+int engineCode(const QString &errorSource)
 {
     const QLatin1String prefix("SQLite ");
-    if (!e.source().startsWith(prefix)) return false;
+    if (!errorSource.startsWith(prefix)) return -1;
     bool ok = false;
-    // The primary result code, whether the driver gave it or an extended one.
-    const int code = e.source().mid(prefix.size()).toInt(&ok) & 0xff;
-    return ok && (code == SQLITE_FULL || code == SQLITE_READONLY);
+    const int code = errorSource.mid(prefix.size()).toInt(&ok) & 0xff;
+    return ok ? code : -1;
+}
+
+} // namespace
+
+bool writeRefusedByDisk(const core::Error &e)
+{
+    const int code = engineCode(e.source());
+    return code == SQLITE_FULL || code == SQLITE_READONLY;
+}
+
+bool dataFileInUse(const QString &errorSource)
+{
+    return engineCode(errorSource) == SQLITE_BUSY;
+}
+
+bool folderTakesNewFiles(const QString &path)
+{
+    const QString folder = QFileInfo(QString(path).replace(u'\\', u'/')).absolutePath();
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 void registerExtensions(QSqlDatabase &db)
@@ -198,12 +225,13 @@ void registerExtensions(QSqlDatabase &db)
                   QStringLiteral("The text comparison of the program could not be installed."));
 }
 
-QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path)
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses)
 {
     if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(fileAddresses ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI")
+                                       : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         const DbError err = DbError::fromSql(db.lastError());
         db = QSqlDatabase();
@@ -237,6 +265,7 @@ void OpenMda()
     WorkgroupPath = QStringLiteral("system.mdw");
     if (mainConnOpen()) CloseBase();
     g_attachedFile = {};
+    g_attachedReadOnly = false;
     if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
         // A reconnection: every cached row set of the old connection is stale.
         invalidateRecordsets();
@@ -245,7 +274,8 @@ void OpenMda()
     const QString path = core::AppDir + QStringLiteral("Syst.Mda");
     if (!QFileInfo(path).isFile())
         throw DbError(dberr::Failed, QStringLiteral("Could not find file '%1'.").arg(path));
-    QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path);
+    // File addresses, so that a data file can be attached for reading only.
+    QSqlDatabase db = openSqliteFile(QLatin1String(kMainConnection), path, true);
     installRightsCheck(db);
     g_settingsFile = fileIdOf(path);
 }
@@ -290,7 +320,8 @@ void CloseBase()
 
 bool ReopenKeepsConnection(const QString &path)
 {
-    return BaseOpen && attachedFileIs(path) && g_settingsFile != FileId() &&
+    return BaseOpen && attachedFileIs(path) && g_attachedReadOnly == !folderTakesNewFiles(path) &&
+           g_settingsFile != FileId() &&
            fileIdOf(core::AppDir + QStringLiteral("Syst.Mda")) == g_settingsFile;
 }
 
@@ -351,10 +382,14 @@ void forgetCachedRows()
 
 void TransBegin()
 {
-    QSqlDatabase db = MainConn();
     if (!inTransaction()) {
         g_savepoints = 0;
-        if (!db.transaction()) throw DbError::fromSql(db.lastError());
+        // A writer from the start, on every attached file at once (a file open for reading
+        // only is just read): while another copy of the program saves on the shared data
+        // file, the busy timeout waits for its end, where a reader that wanted to write later
+        // would be refused at once. Run as a statement, so that its error keeps the engine's
+        // code.
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
         return;
     }
     // Inside an open transaction: a savepoint, so that this part alone can be undone.
@@ -364,7 +399,6 @@ void TransBegin()
 
 void TransCommit()
 {
-    QSqlDatabase db = MainConn();
     if (g_savepoints > 0 && inTransaction()) {
         // The writes join the outer transaction, which decides whether they stay.
         exec(QStringLiteral("RELEASE ") + savepointName(g_savepoints));
@@ -372,7 +406,8 @@ void TransCommit()
         return;
     }
     g_savepoints = 0;
-    if (!db.commit()) throw DbError::fromSql(db.lastError());
+    // A commit refused (the file busy) leaves the transaction open, for the rollback.
+    exec(QStringLiteral("COMMIT"));
 }
 
 void TransRollback()
@@ -430,10 +465,17 @@ void zzInitmirl()
         if (!mainConnOpen()) OpenMda();
         const QString current = attachedPath();
         const QString wanted = QFileInfo(normal).absoluteFilePath();
-        if (current.compare(wanted, Qt::CaseInsensitive) != 0) {
+        // Changes to a file whose folder takes no new file could not be saved: the engine
+        // writes its journal beside the file. Such a file is read as a read-only file is.
+        const bool readOnly = !folderTakesNewFiles(wanted);
+        if (current.compare(wanted, Qt::CaseInsensitive) != 0 || readOnly != g_attachedReadOnly) {
             core::ErrTable = QLatin1String(kDataSchema);
             if (!current.isEmpty() || isAttached()) detachData();
-            exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {wanted});
+            const QString name = readOnly ? QUrl::fromLocalFile(wanted).toString(QUrl::FullyEncoded) +
+                                                QStringLiteral("?mode=ro")
+                                          : wanted;
+            exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {name});
+            g_attachedReadOnly = readOnly;
             // Reading the schema tells a file that is not a database at once.
             select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
             invalidateRecordsets();

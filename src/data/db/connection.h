@@ -61,7 +61,9 @@ bool ReopenKeepsConnection(const QString &path);
 // keeps the connection and the attached file.
 void ReopenOnSameConnection();
 // A transaction on the main connection; begun while one is open, a savepoint inside it
-// (see db::Transaction, which saves use rather than these three).
+// (see db::Transaction, which saves use rather than these three). The outer transaction
+// begins as a writer: it waits, for the busy timeout, while another copy of the program
+// writes the data file, then throws the engine's "database is locked" (dataFileInUse).
 void TransBegin();
 void TransCommit();
 void TransRollback();
@@ -129,9 +131,17 @@ QSqlQuery openQuery(const QString &sql, const QVariantList &params = {}, const Q
 // The first column of the first row, or an invalid value when there is no row.
 QVariant scalar(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
 
-// Opens an SQLite database file with the program's collation and foreign keys on.
-// Throws DbError on failure.
-QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path);
+// Opens an SQLite database file with the program's collation and foreign keys on; with
+// `fileAddresses`, the files it attaches may be named by "file:" addresses. Throws DbError
+// on failure.
+QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
+
+// True when the error of a statement (its source) is the engine's "database is locked":
+// another copy of the program held the data file for longer than the wait.
+bool dataFileInUse(const QString &errorSource);
+// True when a new file can be made in the folder of the file at `path`, as the engine
+// must to write a file's journal beside it.
+bool folderTakesNewFiles(const QString &path);
 
 // The SQLite handle under a connection; null for a connection that has none.
 sqlite3 *sqliteHandle(const QSqlDatabase &db);

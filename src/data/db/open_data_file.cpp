@@ -58,6 +58,16 @@ core::Notice refusal(const QString &path, DataFileKind kind)
             {}};
 }
 
+// The notice of a data file whose changes cannot be saved: its heading, the file named, why.
+core::Notice readOnlyNotice(const QString &heading, const QString &why)
+{
+    return {core::ResString(heading, QString()),
+            core::ResString(QStringLiteral("Mdb24100mes"), QString()) + DataFilePath +
+                core::ResString(why, QString()),
+            core::msg::Exclamation,
+            {}};
+}
+
 // The current owner, the owner line and the owner's currency. A current owner that the
 // file lacks gives way to its first owner.
 void selectOwner()
@@ -173,13 +183,12 @@ void OpenSettledDataFile()
     const QString ending = DataFilePath.right(3).toLower();
     if (DataFilePath.isEmpty() || (ending != QLatin1String("mdb") && ending != QLatin1String("mbk"))) return;
     DbPath = DataFilePath;
-    // It opens for reading; every save would fail.
+    // It opens for reading; every save would fail. So would they in a folder that takes no
+    // new file: the engine writes its journal beside the file.
     if (!QFileInfo(DataFilePath).isWritable())
-        core::Tell({core::ResString(QStringLiteral("Mdb24120mes"), QString()),
-                    core::ResString(QStringLiteral("Mdb24100mes"), QString()) + DataFilePath +
-                        core::ResString(QStringLiteral("Mdb24118mes"), QString()),
-                    core::msg::Exclamation,
-                    {}});
+        core::Tell(readOnlyNotice(QStringLiteral("Mdb24120mes"), QStringLiteral("Mdb24118mes")));
+    else if (!folderTakesNewFiles(DataFilePath))
+        core::Tell(readOnlyNotice(QStringLiteral("Mdb24124mes"), QStringLiteral("Mdb24122mes")));
     // From here each step that fails is left and the opening goes on with the next one.
     core::IgnoreErrors(zzInitmirl);
     // A data file shared on the network is used only by a user who logged in.

@@ -1,16 +1,43 @@
 #include "ui/messages/save_guard.h"
 
+#include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "ui/messages/guarded_body.h"
 #include "ui/messages/message_box.h"
 
 namespace core {
 
+namespace {
+
+bool dataFileWasBusy(BodyOutcome outcome)
+{
+    return outcome == BodyOutcome::Failed && db::dataFileInUse(CurrentError.source);
+}
+
+// The save met the data file held by another copy of the program for longer than it waits:
+// nothing was written, and the window keeps its input for the user to save again.
+void tellDataFileInUse()
+{
+    MsgTitle = ResString(QStringLiteral("MdbMirl3140mes"), QString());
+    ShowMsg(ResString(QStringLiteral("MdbMirl3142mes"), QString()) + QStringLiteral("\r\n") +
+                ResString(QStringLiteral("MdbMirl3144mes"), QString()),
+            msg::Exclamation);
+}
+
+} // namespace
+
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report)
 {
-    const BodyOutcome outcome = RunGuardedBody(save);
+    BodyOutcome outcome = RunGuardedBody(save);
+    // Rolled back whole, the save is run once more, as a save refused for a row changed or
+    // locked by another user is.
+    if (dataFileWasBusy(outcome)) outcome = RunGuardedBody(save);
     if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
+    if (dataFileWasBusy(outcome)) {
+        tellDataFileInUse();
+        return false;
+    }
     if (report.told && report.told(CurrentError)) return false;
     if (!report.place) {
         ReportError(objectName, procName);

@@ -39,7 +39,10 @@ struct SaveReport
 // Runs a window's save: `save` calls the window-free SaveXxx(draft) and nothing else. What
 // it throws (its transaction rolled back and closed) is recorded in CurrentError, ErrNum and
 // ErrDesc, then told by report.told, or shown in the error window (not fatal) at
-// report.place, else at the error context as it stands. Returns false when the save failed.
+// report.place, else at the error context as it stands. A save that met the data file held
+// by another copy of the program runs once more; held still, it is told in a message of its
+// own, in place of the error window, and the window keeps its input for the user to save
+// again. Returns false when the save failed.
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 

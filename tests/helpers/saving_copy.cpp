@@ -1,0 +1,168 @@
+// One copy of the program, in a program folder of its own, on a data file that another copy
+// saves on at the same time: it saves bottle entries and exits of the stock lines named
+// through the save guard, as the entry and exit windows do (their messages closed as the
+// user closes them), and says what it saved and what it was told.
+//
+//   mirl-saving-copy <data file> <rounds> <cell row> <stock line>...
+//
+// It writes "ready" once the file is open. Each round starts when a line comes on its input,
+// so that the copies start their rounds together, and ends with "done": it saves one bottle
+// into and one bottle out of every line named, the bottle placed in a cell of the rack "Cave"
+// on the row given (a row that no other copy uses) and taken from it. It ends with one line per
+// stock line, "line <id> entries <saved> exits <saved>", then
+// "told <n> failed <n> saves <n> ms <elapsed>": told are the saves refused as the file was in
+// use, failed those that showed any other window.
+
+#include "support/program_folder.h"
+#include "support/ui_driver.h"
+
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/db/stamp.h"
+#include "data/db/stock_key.h"
+#include "data/db/stock_lines.h"
+#include "data/stock/entry_save.h"
+#include "data/stock/exit_save.h"
+#include "data/stock/position_file.h"
+#include "ui/messages/save_guard.h"
+#include "windows/main/window_openers.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+struct Line
+{
+    db::SoldeRow row;
+    int entries = 0;
+    int exits = 0;
+};
+
+stock::EntryDraft entryOf(const Line &line, double day)
+{
+    stock::EntryDraft d;
+    db::setStockKey(d, line.row);
+    d.Fou_Id = 1;
+    d.Cla_Id = 1;
+    d.quantity = 1;
+    d.placeCells = true;
+    d.storage = QStringLiteral("Cave");
+    d.prices.PrixUn = d.prices.PrixUE = 50;
+    d.prices.PrixUV = 60;
+    d.prices.DevOri = db::CliDevise.DevCod.str();
+    d.date = day;
+    return d;
+}
+
+stock::ExitDraft exitOf(const Line &line, double day, bool fromCell)
+{
+    stock::ExitDraft d;
+    db::setStockKey(d, line.row);
+    d.freeCells = fromCell;
+    d.TSr_Id = 1;
+    d.quantity = 1;
+    d.date = day;
+    d.PrixUn = 50;
+    d.PrixUV = 60;
+    return d;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: mirl-saving-copy <data file> <rounds> <cell row> <stock line>...\n");
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirltest::prepareProcessEnvironment();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    mirltest::installModalWatcher();
+    mainwin::installWindowOpeners();
+    mirltest::freshProgramFolder(false);
+    core::LoadSharedTexts();
+    db::DataFilePath = QString::fromLocal8Bit(argv[1]);
+    db::zzInitmirl();
+    const int rounds = QByteArray(argv[2]).toInt();
+    const QString row = QString::fromLocal8Bit(argv[3]);
+    const QList<QByteArray> ids(argv + 4, argv + argc);
+    // The stock lines of one owner, whose tables are opened as the windows open them.
+    db::CloseAllTables();
+    core::CurCli =
+        db::scalar(QStringLiteral("SELECT Cli_Id FROM Solde WHERE Sol_Id = ?"), {ids.first().toInt()})
+            .toInt();
+    db::OpenAllTables();
+    QList<Line> lines;
+    for (const QByteArray &id : ids) {
+        Line line;
+        line.row.Sol_Id = id.toInt();
+        db::SoldeFindId(line.row);
+        if (db::SoldeState.Status != 0) {
+            std::fprintf(stderr, "no stock line %s of the owner %d\n", id.constData(), core::CurCli);
+            return 2;
+        }
+        lines.append(line);
+    }
+    const double day = db::toDayNumber(QDate(2024, 3, 14));
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    const QString inUse = core::ResString(QStringLiteral("MdbMirl3142mes"), QString());
+    int told = 0, failed = 0, saves = 0;
+    // A save either lands, or is told in the file-in-use message, or shows another window.
+    const auto save = [&](const std::function<void()> &write) {
+        ++saves;
+        mirltest::clearShownWindows();
+        const bool saved = core::HandleSave(QStringLiteral("Saver"), QStringLiteral("Save"), write);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        if (saved && shown.isEmpty()) return true;
+        if (!saved && shown.size() == 1 && shown.first().text.startsWith(inUse))
+            ++told;
+        else
+            ++failed;
+        for (const mirltest::ShownWindow &w : shown)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(w.name), qPrintable(w.text));
+        return false;
+    };
+    qint64 elapsed = 0;
+    int column = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::string go;
+        if (!std::getline(std::cin, go)) return 3;
+        QElapsedTimer timer;
+        timer.start();
+        for (Line &line : lines) {
+            const QString cell = row + QStringLiteral(", ") + QString::number(++column);
+            stock::RngPosRecord position;
+            position.Nom = QStringLiteral("Cave");
+            position.LigCol = cell;
+            const bool placed = save([&] { stock::SaveEntry(entryOf(line, day), {position}); });
+            if (placed) ++line.entries;
+            // A bottle whose entry was not saved is taken from no cell.
+            const QList<stock::ExitCell> cells{{QStringLiteral("Cave"), cell}};
+            if (save([&] {
+                    stock::SaveExit(exitOf(line, day, placed), placed ? cells : QList<stock::ExitCell>{});
+                }))
+                ++line.exits;
+        }
+        elapsed += timer.elapsed();
+        std::printf("done\n");
+        std::fflush(stdout);
+    }
+    for (const Line &line : std::as_const(lines))
+        std::printf("line %d entries %d exits %d\n", line.row.Sol_Id, line.entries, line.exits);
+    std::printf("told %d failed %d saves %d ms %lld\n", told, failed, saves, qlonglong(elapsed));
+    return 0;
+}
