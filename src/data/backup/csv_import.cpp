@@ -1087,15 +1087,17 @@ public:
                              {QStringLiteral("Mil_Id"), core::CurMil},
                              {QStringLiteral("Cla_Id"), core::CurCla}},
                             stamp_);
-        // 13 the entry, 14 the exit; an imported movement has no exit type and no sale price,
-        // an entry no amount beside its prices.
+        // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
+        // beside its prices. An exit takes the type that the exits table gives every exit
+        // without one (1): its type must name an exit type.
         if (d_.solde.QtéCnt > 0)
             movement(run_.entree, d_.entree,
                      {{QStringLiteral("Fou_Id"), core::CurFou}, {QStringLiteral("QtéCnt"), d_.solde.QtéCnt}});
         if (d_.sortie.QtéCnt > 0)
-            movement(
-                run_.sortie, d_.sortie,
-                {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt}, {QStringLiteral("MntOri"), d_.sortie.MntOri}});
+            movement(run_.sortie, d_.sortie,
+                     {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt},
+                      {QStringLiteral("MntOri"), d_.sortie.MntOri},
+                      {QStringLiteral("TSr_Id"), 1}});
         // 15 the stock line: a new wine has none yet.
         stockLine(!created);
         comment();
