@@ -14,9 +14,13 @@
 
 #include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <csignal>
 
@@ -826,6 +830,38 @@ private Q_SLOTS:
             "Solde: 1|1|1|1|1|1|1|1|1|3|2035|5|50|50|60|203012|202503|Cave|EUR|2025.203|2000010100:00:00",
             "Cmnt: 1|1|1|2|2|2|2|Frais et minéral, à boire avant 2028.|2000010100:00:00"};
         QCOMPARE(gone, expectGone);
+    }
+
+    // A lookup that finds nothing runs its statement once: two lines of one new wine, the
+    // second in another bottle size, look each value up once, the second line only its stock
+    // line, which it does not find.
+    void lookupsRunOnce()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        QMap<QString, int> runs;
+        const auto counted = [](unsigned, void *context, void *statement, void *) {
+            const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+            // The statement's first column names what it looks up: "Sol_Id" ...
+            if (sql.startsWith(QLatin1String("SELECT ")) && sql.contains(QLatin1String("LIMIT 1")))
+                ++(*static_cast<QMap<QString, int> *>(context))[sql.section(u' ', 1, 1).chopped(1)];
+            return 0;
+        };
+        sqlite3 *engine = db::sqliteHandle(db::MainConn());
+        sqlite3_trace_v2(engine, SQLITE_TRACE_STMT, counted, &runs);
+        const auto untrace = qScopeGuard([engine] { sqlite3_trace_v2(engine, 0, nullptr, nullptr); });
+        const auto outcome = runImport(QByteArray(kHeader) + "Espagne;Rioja;Tondonia;Tinto;Bouteille;2;A\r\n"
+                                                             "Espagne;Rioja;Tondonia;Tinto;Magnum;1;B\r\n",
+                                       wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->refused.size(), 0);
+        QStringList looked;
+        for (const char *column : {"Art_Id", "Tit_Id", "Fou_Id", "Mil_Id", "Cla_Id", "Pay_Id", "Ter_Id",
+                                   "App_Id", "Cru_Id", "Sol_Id"})
+            looked.append(
+                QStringLiteral("%1 %2").arg(QLatin1String(column)).arg(runs.value(QLatin1String(column))));
+        QCOMPARE(looked, (QStringList{"Art_Id 1", "Tit_Id 1", "Fou_Id 1", "Mil_Id 1", "Cla_Id 1", "Pay_Id 1",
+                                      "Ter_Id 1", "App_Id 1", "Cru_Id 1", "Sol_Id 1"}));
     }
 
     void oneRefusedLineAmongMany_data()
