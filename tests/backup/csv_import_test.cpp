@@ -12,9 +12,15 @@
 #include "data/core/globals.h"
 #include "data/db/connection.h"
 
+#include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <csignal>
 
@@ -96,6 +102,44 @@ backup::ImportSetup wineSetup()
 QByteArray wineLine(int i, const QByteArray &place = "A")
 {
     return "France;Alsace;Sylvaner " + QByteArray::number(i) + ";Blanc;Bouteille;2;" + place + "\r\n";
+}
+
+// Every row of the tables an import writes, one text each ("Table: value|value..."), the
+// row stamps written since `since` as "now" and today's dates as "today".
+QStringList writtenTables()
+{
+    static const char *const tables[] = {"Art",    "Titre",      "Fournisseur", "TypFou",  "Categ", "Cont",
+                                         "Mill",   "Classement", "Pays",        "Terroir", "App",   "Cru",
+                                         "ClaVin", "Entree",     "Sortie",      "Solde",   "Cmnt"};
+    const QDate today = QDate::currentDate();
+    const QStringList days = {QString::number(QDate(1899, 12, 30).daysTo(today)),
+                              today.toString(QStringLiteral("yyyyMMdd")),
+                              today.toString(QStringLiteral("yyyyMM"))};
+    QStringList out;
+    for (const char *table : tables) {
+        const db::QueryRows rows =
+            db::select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
+        for (const QVector<QVariant> &row : rows.rows) {
+            QStringList values;
+            for (int c = 0; c < row.size(); ++c) {
+                QString v = row.at(c).isNull() ? QStringLiteral("NULL") : row.at(c).toString();
+                if (rows.columns.at(c).endsWith(QLatin1String("Maj")) &&
+                    v != QLatin1String("2000010100:00:00"))
+                    v = QStringLiteral("now");
+                else if (days.contains(v) && rows.columns.at(c).startsWith(QLatin1String("Dat")))
+                    v = QStringLiteral("today");
+                values.append(v);
+            }
+            // Runs of blanks by their length: "[32]".
+            QString text = values.join(u'|');
+            static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+            for (QRegularExpressionMatch m = blanks.match(text); m.hasMatch(); m = blanks.match(text))
+                text.replace(m.capturedStart(), m.capturedLength(),
+                             QStringLiteral("[%1]").arg(m.capturedLength()));
+            out.append(QLatin1String(table) + QStringLiteral(": ") + text);
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -674,6 +718,152 @@ private Q_SLOTS:
 
     // Damaged files: every cut, doubled or changed byte of a few sound files is read without a
     // crash, and a run over what it gives leaves each line whole or absent.
+    // A small file through every path of the writer: references found, added (within their
+    // parents, an apostrophe among them) and found again, a new colour, a stock line added and
+    // updated, a comment added, replaced and replaced again, an exit, a negative stock, a
+    // refused line. What the run writes, and only that, row by row.
+    void writesItsRows()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        for (const char *t : {"Categ", "Cont", "Mill", "Pays", "Terroir", "App", "Cru", "Titre", "Art",
+                              "Classement", "Fournisseur", "TypFou", "ClaVin", "Entree", "Sortie", "Solde"}) {
+            const QString stampColumn =
+                db::select(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(QLatin1String(t)))
+                    .columns.filter(QStringLiteral("Maj"))
+                    .value(0);
+            db::exec(
+                QStringLiteral("UPDATE %1 SET %2 = '2000010100:00:00'").arg(QLatin1String(t), stampColumn));
+        }
+        db::exec(QStringLiteral("UPDATE Cmnt SET ComMaj = '2000010100:00:00'"));
+        for (const char *verb : {"INSERT", "UPDATE"})
+            db::exec(QStringLiteral(
+                         "CREATE TEMP TRIGGER refuse%1 BEFORE %1 ON Solde WHEN NEW.Empl LIKE '%refuse%' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(QLatin1String(verb)));
+        const QStringList before = writtenTables();
+        backup::ImportSetup s = setupFor({{1, 1},
+                                          {2, 2},
+                                          {3, 3},
+                                          {4, 4},
+                                          {5, 5},
+                                          {6, 6},
+                                          {7, 7},
+                                          {8, 8},
+                                          {9, 9},
+                                          {10, 10},
+                                          {11, 11},
+                                          {13, 12},
+                                          {14, 13},
+                                          {18, 14}});
+        s.owner = cellar::kMartin;
+        const QByteArray file =
+            "Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Place;Classement;Prix;"
+            "Sortie;"
+            "Stock;Commentaire\r\n"
+            "France;Bordeaux;Pauillac;;Château Latour;Blanc;Bouteille;2018;B;;12,5;1;3;Replaced\r\n"
+            "France;Bordeaux;Margaux;Vins et Co;Château Palmer;Rouge;Bouteille;2015;Haut;Grand cru "
+            "classé;55;2;1;\r\n"
+            "France;Champagne;Champagne;Nouveau;Le Clos d'Ambonnay;Blanc;Magnum;2012;C1;;80;0;6;First "
+            "note\r\n"
+            "France;Champagne;Champagne;Nouveau;Le Clos d'Ambonnay;Blanc;Magnum;2012;C2;;90;0;2;Second "
+            "note\r\n"
+            "France;Champagne;Champagne;Nouveau;le clos d'ambonnay;Blanc;Bouteille;2012;D;;40;0;1;\r\n"
+            "Italie;Toscane;Chianti;;Le Solaia;Rouge;Magnum;2020;refuse;;;0;1;never\r\n"
+            "Espagne;Rioja;;;Viña Tondonia;Tinto;Bouteille;;;;\"1,5\";0;-2;\"Tab\tand\r\nline\"\r\n";
+        backup::ImportHooks hooks;
+        // A blank supplier is left blank: the writer names it.
+        hooks.ask = [](const backup::CsvLine &, const QString &) {
+            return std::optional<QString>(QString());
+        };
+        const auto outcome = runImport(file, s, hooks);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->read, 7);
+        QStringList refused;
+        for (const backup::RefusedLine &r : outcome->refused)
+            refused.append(QString::number(r.number) + QStringLiteral(": ") + r.message);
+        QCOMPARE(refused, (QStringList{QStringLiteral("7: refused\r\nImport2024mes 7")}));
+        QCOMPARE(outcome->notImported, 1);
+        QStringList written, gone;
+        const QStringList after = writtenTables();
+        for (const QString &row : after)
+            if (!before.contains(row)) written.append(row);
+        for (const QString &row : before)
+            if (!after.contains(row)) gone.append(row);
+        // Ids follow the test cellar's; "[32]" is a run of 32 blanks.
+        const QStringList expectWritten = {
+            "Titre: [32]|3|now",
+            "Fournisseur: Import1282lab|[32]|[8]|[32]|[16]|[16]|[128]|2|3|now",
+            "Fournisseur: Nouveau|[32]|[8]|[32]|[16]|[16]|[128]|2|4|now",
+            "TypFou: Import0776lab|2|now",
+            "Categ: "
+            "Tinto|Tinto|Tinto|Tinto|[32]|[8]|[32]|[8]|[32]|[8]|[32]|[8]|[32]|[8]|[32]|[8]|[32]|[8]|4|now",
+            "Mill: 2012|4|now",
+            "Mill: .|5|now",
+            "Classement: .|.|3|now",
+            "Pays: Espagne|Espagne|3|now",
+            "Terroir: Champagne|Champagn|1|3|now",
+            "Terroir: Rioja|Rioja|3|4|now",
+            "App: Champagne|Champagn|1|3|4|now",
+            "App: [32]|[8]|3|4|5|now",
+            "Cru: Clos d Ambonnay|Clos d A|[64]|4|1|3|4|3|2|1|now",
+            "Cru: Viña Tondonia|Viña Ton|[64]|5|3|4|5|3|1|0|now",
+            "ClaVin: 2|1|3|2|4|4|4|3|now",
+            "ClaVin: 3|3|4|4|5|5|5|3|now",
+            "Entree: 3|1|1|1|2|2|2|2|1|0|3|0|3|12.5|12.5|0|EUR|0|today|today|today|now",
+            "Entree: 4|1|1|1|1|1|1|1|1|0|2|0|1|55|55|0|EUR|0|today|today|today|now",
+            "Entree: 5|1|1|3|2|4|4|4|2|0|4|0|6|80|80|0|EUR|0|today|today|today|now",
+            "Entree: 6|1|1|3|2|4|4|4|2|0|4|0|2|90|90|0|EUR|0|today|today|today|now",
+            "Entree: 7|1|1|3|2|4|4|4|1|0|4|0|1|40|40|0|EUR|0|today|today|today|now",
+            "Sortie: 3|1|1|1|2|2|2|2|1|0|0|1|12.5|12.5|0|EUR|12.5|1|today|today|today|now",
+            "Sortie: 4|1|1|1|1|1|1|1|1|0|0|2|55|55|0|EUR|55|1|today|today|today|now",
+            "Solde: 1|1|1|1|1|1|1|1|1|3|2035|6|55|55|60|0|0|Cave Haut|EUR|55|now",
+            "Solde: 7|1|1|1|2|2|2|2|1|0|0|3|12.5|12.5|0|0|0|B|EUR|12.5|now",
+            "Solde: 8|1|1|3|2|4|4|4|2|0|0|8|90|90|0|0|0|C1 C2|EUR|90|now",
+            "Solde: 9|1|1|3|2|4|4|4|1|0|0|1|40|40|0|0|0|D|EUR|40|now",
+            "Solde: 10|1|3|4|4|5|5|5|1|0|0|-2|1.5|1.5|0|0|0|[64]|EUR|1.5|now",
+            "Cmnt: 1|1|1|2|2|2|2|Replaced|now",
+            "Cmnt: 2|1|3|2|4|4|4|Second note|now",
+            "Cmnt: 3|3|4|4|5|5|5|Tab\tand\r\nline|now"};
+        QCOMPARE(written, expectWritten);
+        const QStringList expectGone = {
+            "Solde: 1|1|1|1|1|1|1|1|1|3|2035|5|50|50|60|203012|202503|Cave|EUR|2025.203|2000010100:00:00",
+            "Cmnt: 1|1|1|2|2|2|2|Frais et minéral, à boire avant 2028.|2000010100:00:00"};
+        QCOMPARE(gone, expectGone);
+    }
+
+    // A lookup that finds nothing runs its statement once: two lines of one new wine, the
+    // second in another bottle size, look each value up once, the second line only its stock
+    // line, which it does not find.
+    void lookupsRunOnce()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        QMap<QString, int> runs;
+        const auto counted = [](unsigned, void *context, void *statement, void *) {
+            const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+            // The statement's first column names what it looks up: "Sol_Id" ...
+            if (sql.startsWith(QLatin1String("SELECT ")) && sql.contains(QLatin1String("LIMIT 1")))
+                ++(*static_cast<QMap<QString, int> *>(context))[sql.section(u' ', 1, 1).chopped(1)];
+            return 0;
+        };
+        sqlite3 *engine = db::sqliteHandle(db::MainConn());
+        sqlite3_trace_v2(engine, SQLITE_TRACE_STMT, counted, &runs);
+        const auto untrace = qScopeGuard([engine] { sqlite3_trace_v2(engine, 0, nullptr, nullptr); });
+        const auto outcome = runImport(QByteArray(kHeader) + "Espagne;Rioja;Tondonia;Tinto;Bouteille;2;A\r\n"
+                                                             "Espagne;Rioja;Tondonia;Tinto;Magnum;1;B\r\n",
+                                       wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->refused.size(), 0);
+        QStringList looked;
+        for (const char *column : {"Art_Id", "Tit_Id", "Fou_Id", "Mil_Id", "Cla_Id", "Pay_Id", "Ter_Id",
+                                   "App_Id", "Cru_Id", "Sol_Id"})
+            looked.append(
+                QStringLiteral("%1 %2").arg(QLatin1String(column)).arg(runs.value(QLatin1String(column))));
+        QCOMPARE(looked, (QStringList{"Art_Id 1", "Tit_Id 1", "Fou_Id 1", "Mil_Id 1", "Cla_Id 1", "Pay_Id 1",
+                                      "Ter_Id 1", "App_Id 1", "Cru_Id 1", "Sol_Id 1"}));
+    }
+
     void oneRefusedLineAmongMany_data()
     {
         QTest::addColumn<int>("refusedAt");

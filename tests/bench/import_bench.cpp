@@ -1,11 +1,12 @@
 // Times the CSV import as the window runs it (the file read twice as a stream, the field
-// pass, and the writing of each line's references, entry and stock line in one transaction):
-// - 10,000 generated lines beside bare prepared inserts of the same entries and stock lines
-//   in one transaction: the rows the import wrote, taken out and inserted again. The import
-//   should stay within five times the bare inserts.
+// pass, and the writing of each line's references, entry, stock line and comment in one
+// transaction) against its floor: every row the import wrote, taken out and inserted again by
+// bare prepared statements in one transaction. The import should stay within 2.5 times its
+// floor.
+// - 10,000 generated lines, five runs: the medians;
 // - generated files of 5 MB and 50 MB, and a file whose one line has a comment of 50 MB, each
-//   in a process of its own: its time and its peak memory, which should not grow with the
-//   file (a 50 MB file under 200 MB).
+//   in a process of its own: its time, its floor and its peak memory, which should not grow
+//   with the file (a 50 MB file under 200 MB).
 // Run: build/tests/bench/mirl-bench-import
 
 #include "support/program_folder.h"
@@ -36,11 +37,11 @@ constexpr int kLines = 10000;
 const QByteArray kHeader =
     "Pays;Region;Appellation;Vin;Couleur;Contenant;Millesime;Stock;Prix;Commentaire\r\n";
 
-// Line i of a generated file, its comment left empty.
+// Line i of a generated file; every fourth line has a comment.
 QByteArray generatedLine(int i)
 {
     return QStringLiteral(
-               "Pays %1;Region %2;Appellation %3;Domaine du Vin %4;Rouge;Bouteille;%5;%6;%7,50;\r\n")
+               "Pays %1;Region %2;Appellation %3;Domaine du Vin %4;Rouge;Bouteille;%5;%6;%7,50;%8\r\n")
         .arg(i % 7)
         .arg(i % 31)
         .arg(i % 97)
@@ -48,6 +49,7 @@ QByteArray generatedLine(int i)
         .arg(1990 + i % 30)
         .arg(1 + i % 12)
         .arg(i % 80)
+        .arg(i % 4 == 0 ? QStringLiteral("Note %1, a wine to keep").arg(i) : QString())
         .toUtf8();
 }
 
@@ -95,67 +97,82 @@ Imported importOnce(const QString &path)
     return i;
 }
 
-// The entries and stock lines the import wrote, taken out again: every column but the id.
-struct WrittenRows
-{
-    QString insert;
-    QList<QVariantList> rows;
-};
+// The tables the import writes, parents first.
+const char *const kWritten[] = {"TypFou", "Art",        "Titre",  "Fournisseur", "Categ", "Cont",
+                                "Mill",   "Classement", "Pays",   "Terroir",     "App",   "Cru",
+                                "ClaVin", "Entree",     "Sortie", "Solde",       "Cmnt"};
 
-WrittenRows takeOut(const QString &table)
+// Every row the import wrote, taken out and inserted again, every column, by bare prepared
+// statements in one transaction: the time of the inserts and of the commit. The rows wait
+// in temporary tables and are read from there a share at a time, outside the time.
+double floorMs(qint64 *rows = nullptr)
 {
-    WrittenRows out;
-    QSqlQuery q(db::MainConn());
-    q.setForwardOnly(true);
-    q.exec(QStringLiteral("SELECT * FROM %1").arg(table));
-    const QSqlRecord record = q.record();
-    QStringList names, marks;
-    for (int c = 1; c < record.count(); ++c) {
-        names.append(u'"' + record.fieldName(c) + u'"');
-        marks.append(QStringLiteral("?"));
+    for (const char *t : kWritten)
+        db::exec(QStringLiteral("CREATE TEMP TABLE \"kept_%1\" AS SELECT * FROM %1").arg(QLatin1String(t)));
+    {
+        db::Transaction out;
+        for (auto t = std::rbegin(kWritten); t != std::rend(kWritten); ++t)
+            db::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(*t)));
+        out.commit();
     }
-    out.insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u','));
-    while (q.next()) {
-        QVariantList row;
-        for (int c = 1; c < record.count(); ++c)
-            row.append(q.value(c));
-        out.rows.append(row);
-    }
-    q.finish();
-    db::exec(QStringLiteral("DELETE FROM %1").arg(table));
-    return out;
-}
-
-// The same entries and stock lines inserted again by bare prepared statements in one
-// transaction.
-double bareOnce()
-{
-    const WrittenRows entries = takeOut(QStringLiteral("Entree"));
-    const WrittenRows lines = takeOut(QStringLiteral("Solde"));
-    if (entries.rows.size() != kLines || lines.rows.size() != kLines)
-        std::printf("the import wrote %lld entries and %lld stock lines\n", qlonglong(entries.rows.size()),
-                    qlonglong(lines.rows.size()));
+    constexpr int kShare = 4096;
+    double ms = 0;
+    qint64 inserted = 0;
+    bool failed = false;
     QElapsedTimer t;
     t.start();
     db::Transaction run;
-    QSqlQuery entry(db::MainConn()), line(db::MainConn());
-    entry.prepare(entries.insert);
-    line.prepare(lines.insert);
-    bool inserted = true;
-    for (qsizetype i = 0; i < kLines && inserted; ++i) {
-        for (const auto &[q, row] :
-             {std::pair{&entry, &entries.rows.at(i)}, std::pair{&line, &lines.rows.at(i)}}) {
-            for (qsizetype c = 0; c < row->size(); ++c)
-                q->bindValue(int(c), row->at(c));
-            inserted = inserted && q->exec();
+    for (const char *table : kWritten) {
+        const QString kept = QStringLiteral("temp.\"kept_%1\"").arg(QLatin1String(table));
+        QSqlQuery insert(db::MainConn());
+        bool prepared = false;
+        QList<QVariantList> share;
+        for (qint64 last = -1;;) {
+            ms += bench::elapsedMs(t);
+            share.clear();
+            QSqlQuery read(db::MainConn());
+            read.setForwardOnly(true);
+            read.exec(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > %2 ORDER BY rowid LIMIT %3")
+                          .arg(kept)
+                          .arg(last)
+                          .arg(kShare));
+            const QSqlRecord record = read.record();
+            while (read.next()) {
+                last = read.value(0).toLongLong();
+                QVariantList row;
+                for (int c = 1; c < record.count(); ++c)
+                    row.append(read.value(c));
+                share.append(row);
+            }
+            if (!prepared) {
+                prepared = true;
+                QStringList names, marks;
+                for (int c = 1; c < record.count(); ++c) {
+                    names.append(u'"' + record.fieldName(c) + u'"');
+                    marks.append(QStringLiteral("?"));
+                }
+                insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(QLatin1String(table), names.join(u','), marks.join(u',')));
+            }
+            t.restart();
+            if (share.isEmpty()) break;
+            for (const QVariantList &row : std::as_const(share)) {
+                for (qsizetype c = 0; c < row.size(); ++c)
+                    insert.bindValue(int(c), row.at(c));
+                if (!insert.exec() && !failed) {
+                    failed = true;
+                    std::printf("a bare insert into %s failed: %s\n", table,
+                                qPrintable(insert.lastError().text()));
+                }
+                ++inserted;
+            }
         }
     }
     run.commit();
-    const double ms = bench::elapsedMs(t);
-    if (!inserted)
-        std::printf("a bare insert failed: %s\n",
-                    qPrintable(line.lastError().text() + entry.lastError().text()));
+    ms += bench::elapsedMs(t);
+    for (const char *table : kWritten)
+        db::exec(QStringLiteral("DROP TABLE temp.\"kept_%1\"").arg(QLatin1String(table)));
+    if (rows) *rows = inserted;
     return ms;
 }
 
@@ -171,12 +188,12 @@ void againstBareInserts()
                 f.write(generatedLine(i));
         });
         imported.push_back(importOnce(path).ms);
-        bare.push_back(bareOnce());
+        bare.push_back(floorMs());
     }
     const double b = bench::median(bare);
     const double i = bench::median(imported);
-    std::printf("%d lines: bare inserts %.1f ms, import %.1f ms: ratio %.2f (target: within 5)\n", kLines, b,
-                i, i / b);
+    std::printf("%d lines: floor %.1f ms, import %.1f ms: ratio %.2f (target: within 2.5)\n", kLines, b, i,
+                i / b);
 }
 
 // One case in this process: "5" or "50" (MB of generated lines) or "field" (one line whose
@@ -202,9 +219,19 @@ int runCase(const QByteArray &which)
     });
     const double before = bench::peakMegabytes();
     const Imported i = importOnce(path);
-    std::printf("%s: %d lines in %.1f s, peak %.0f MB (%.0f MB before the import)\n",
-                which == "field" ? "one field of 50 MB" : qPrintable(QString::fromLatin1(which) + " MB"),
-                i.read, i.ms / 1000, bench::peakMegabytes(), before);
+    const double peak = bench::peakMegabytes();
+    const QString name =
+        which == "field" ? QStringLiteral("one field of 50 MB") : QString::fromLatin1(which) + " MB";
+    std::printf("%s: %d lines in %.1f s, peak %.0f MB (%.0f MB before the import)", qPrintable(name), i.read,
+                i.ms / 1000, peak, before);
+    // The line of one long field is refused: it has no rows to compare with.
+    if (which != "field") {
+        qint64 rows = 0;
+        const double floor = floorMs(&rows);
+        std::printf("; floor %.1f s for %lld rows: ratio %.2f (target: within 2.5)", floor / 1000,
+                    qlonglong(rows), i.ms / floor);
+    }
+    std::printf("\n");
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/db/connection.h"
 #include "data/db/recordset.h"
+#include "data/db/typed_query.h"
 
 #include <QTest>
 
@@ -384,6 +385,45 @@ private Q_SLOTS:
         rs.setValue(QStringLiteral("Num"), 7);
         rs.update();
         QCOMPARE(db::scalar(QStringLiteral("SELECT Num FROM T WHERE T_Id = 1")).toInt(), 7);
+    }
+
+    // Every text the record layer writes loses its control characters, NUL first among them,
+    // whichever way it is written; tabs and line breaks stay, and bytes are stored as given.
+    void writesNoControlCharacters_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("controls") << QVariant(QStringLiteral("a\u0001b") + QChar(0) +
+                                              QStringLiteral("c\u001f"))
+                                  << QVariant(QStringLiteral("abc"));
+        QTest::newRow("only controls") << QVariant(QString(QChar(0))) << QVariant(QString());
+        QTest::newRow("tab and line breaks") << QVariant(QStringLiteral("one\ttwo\r\nthree\n"))
+                                             << QVariant(QStringLiteral("one\ttwo\r\nthree\n"));
+        QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01pic", 5))
+                               << QVariant(QByteArray("\x00\x01pic", 5));
+        QTest::newRow("number") << QVariant(7) << QVariant(qlonglong(7));
+    }
+
+    void writesNoControlCharacters()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        db::exec(QStringLiteral("CREATE TABLE data.W (W_Id INTEGER PRIMARY KEY AUTOINCREMENT, V)"));
+        const auto storedNow = [] { return db::scalar(QStringLiteral("SELECT V FROM W")); };
+        Recordset rs;
+        rs.open(QStringLiteral("SELECT * FROM W"), {}, QStringLiteral("W"), QStringLiteral("W_Id"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("V"), value);
+        rs.update();
+        QCOMPARE(storedNow(), stored);
+        QCOMPARE(rs.value(QStringLiteral("V")), stored);
+        db::exec(QStringLiteral("UPDATE W SET V = NULL"));
+        rs.setValue(QStringLiteral("V"), value);
+        rs.update();
+        QCOMPARE(storedNow(), stored);
+        db::exec(QStringLiteral("UPDATE W SET V = NULL"));
+        db::updateRowById(QStringLiteral("W"), QStringLiteral("W_Id"), 1, {{QStringLiteral("V"), value}});
+        QCOMPARE(storedNow(), stored);
     }
 };
 MIRL_TEST_CLASS(TestRecordset)

@@ -26,21 +26,9 @@
 
 using db::RefKind;
 using winetest::cell;
+using winetest::clickRow;
 
 namespace {
-
-// Clicks the row whose data is `value` (a kind's code, an entry's id), as the user does.
-bool clickRow(QListWidget *list, const QVariant &value)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *item = list->item(i);
-        if (item->data(Qt::UserRole).toString().trimmed() != value.toString()) continue;
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        return true;
-    }
-    return false;
-}
 
 // Chooses the kind and the entry, types the label (and the abbreviation and volume when
 // given) and validates.

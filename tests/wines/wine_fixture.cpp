@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -219,6 +220,18 @@ bool near(double actual, double expected)
 QString setting(const QString &key)
 {
     return core::SettingGetDirect(key, QStringLiteral("(none)"));
+}
+
+bool clickRow(QListWidget *list, const QVariant &value)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        if (item->data(Qt::UserRole).toString().trimmed() != value.toString()) continue;
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        return true;
+    }
+    return false;
 }
 
 } // namespace winetest

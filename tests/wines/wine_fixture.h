@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace wines {
@@ -67,6 +68,9 @@ void addGrapeRow(wines::GrapeGrid *grid, const QString &name);
 // The names and shares shown by the used rows, "name share".
 QStringList shownRows(const wines::GrapeGrid *grid);
 QStringList listEntries(const QComboBox *list);
+// Clicks the row whose data is `value` (a kind's code, an entry's id), as the user does;
+// false when the list has none.
+bool clickRow(QListWidget *list, const QVariant &value);
 
 // Twips compared to within the pixel the windowing system rounds them to.
 bool near(double actual, double expected);

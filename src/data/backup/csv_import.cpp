@@ -680,17 +680,25 @@ public:
         sqlite3_clear_bindings(stmt_);
         for (qsizetype i = 0; i < values.size(); ++i)
             bind(int(i) + 1, values.at(i));
+        done_ = true;
         firstRow_ = step();
+        done_ = !firstRow_;
         return *this;
     }
 
+    // The next row; false past the last. A statement that is done is not stepped again: the
+    // engine would run it anew.
     bool next()
     {
         if (firstRow_) {
             firstRow_ = false;
             return true;
         }
-        return step();
+        if (done_) return false;
+        done_ = true; // until the step tells otherwise, for a step that fails
+        const bool row = step();
+        done_ = !row;
+        return row;
     }
 
     QVariant value(int column) const
@@ -712,6 +720,7 @@ public:
     void finish()
     {
         firstRow_ = false;
+        done_ = true;
         sqlite3_reset(stmt_);
     }
 
@@ -777,6 +786,7 @@ private:
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
     bool firstRow_ = false;
+    bool done_ = true;
 };
 
 // An insert that writes every column of its table as the record layer's Add does: the
@@ -909,6 +919,12 @@ struct RunStatements
     Statement soldeUpdate{QStringLiteral(
         "UPDATE Solde SET DevOri = ?, MntOri = ?, PrixUE = ?, PrixUn = ?, QtéCnt = ?, Avant = 0, Apres = 0, "
         "Empl = ?, SolMaj = ? WHERE Sol_Id = ?")};
+    // A wine's comment: one for its six ids.
+    Statement cmntFind{
+        QStringLiteral("SELECT Com_Id FROM Cmnt WHERE Pay_Id = ? AND Ter_Id = ? AND Cat_Id = ? AND "
+                       "App_Id = ? AND Cru_Id = ? AND Mil_Id = ? LIMIT 1")};
+    Statement cmntUpdate{QStringLiteral("UPDATE Cmnt SET ComLib = ?, ComMaj = ? WHERE Com_Id = ?")};
+    Insert cmntAdd{QStringLiteral("Cmnt")};
 
     // The row stamp and the day, read from the local time again only when the clock has
     // moved on to another second: reading the local time costs more than the rest of a line.
@@ -946,9 +962,10 @@ struct RunStatements
     {
         addedByLine.clear();
         addedByLineFamily.clear();
-        // What was found is kept for the following lines, up to a bound: past it the values
-        // are looked up again, so that a file of many wines does not hold them all.
-        constexpr qsizetype kKept = 20000;
+        // What was found is kept for the following lines, up to a bound of more values than a
+        // cellar lists of any one kind but its wines: past it the values are looked up again,
+        // so that a file of many wines does not hold them all.
+        constexpr qsizetype kKept = 32768;
         for (Reference *r : {&art, &titre, &fournisseur, &mill, &classement, &pays, &terroir, &app, &cru})
             if (r->known.size() > kKept) r->known.clear();
         for (QHash<QString, qint32> *known : {&colours, &sizes})
@@ -963,7 +980,7 @@ void closeWrittenTables()
     for (void (*close)() :
          {&db::ArtClose, &db::TitreClose, &db::FournisseurClose, &db::MillClose, &db::ClassementClose,
           &db::PaysClose, &db::TerroirClose, &db::AppClose, &db::CruClose, &db::ClaVinClose, &db::EntreeClose,
-          &db::SortieClose, &db::SoldeClose})
+          &db::SortieClose, &db::SoldeClose, &db::CmntClose})
         close();
 }
 
@@ -1078,24 +1095,18 @@ public:
                                   })
                             .label;
         // 12 the classification of a wine this line created: a new wine has none yet.
-        if (created)
-            run_.claVin.run({{QStringLiteral("Pay_Id"), core::CurPay},
-                             {QStringLiteral("Ter_Id"), core::CurTer},
-                             {QStringLiteral("Cat_Id"), core::CurCat},
-                             {QStringLiteral("App_Id"), core::CurApp},
-                             {QStringLiteral("Cru_Id"), core::CurCru},
-                             {QStringLiteral("Mil_Id"), core::CurMil},
-                             {QStringLiteral("Cla_Id"), core::CurCla}},
-                            stamp_);
-        // 13 the entry, 14 the exit; an imported movement has no exit type and no sale price,
-        // an entry no amount beside its prices.
+        if (created) run_.claVin.run(wineIds() + Values{{QStringLiteral("Cla_Id"), core::CurCla}}, stamp_);
+        // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
+        // beside its prices. An exit takes the type that the exits table gives every exit
+        // without one (1): its type must name an exit type.
         if (d_.solde.QtéCnt > 0)
             movement(run_.entree, d_.entree,
                      {{QStringLiteral("Fou_Id"), core::CurFou}, {QStringLiteral("QtéCnt"), d_.solde.QtéCnt}});
         if (d_.sortie.QtéCnt > 0)
-            movement(
-                run_.sortie, d_.sortie,
-                {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt}, {QStringLiteral("MntOri"), d_.sortie.MntOri}});
+            movement(run_.sortie, d_.sortie,
+                     {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt},
+                      {QStringLiteral("MntOri"), d_.sortie.MntOri},
+                      {QStringLiteral("TSr_Id"), 1}});
         // 15 the stock line: a new wine has none yet.
         stockLine(!created);
         comment();
@@ -1104,13 +1115,19 @@ public:
 private:
     using Values = QList<std::pair<QString, QVariant>>;
 
-    // The owner, the six ids of the wine and the bottle size.
+    // The six ids of the line's wine.
+    static Values wineIds()
+    {
+        return {{QStringLiteral("Pay_Id"), core::CurPay}, {QStringLiteral("Ter_Id"), core::CurTer},
+                {QStringLiteral("Cat_Id"), core::CurCat}, {QStringLiteral("App_Id"), core::CurApp},
+                {QStringLiteral("Cru_Id"), core::CurCru}, {QStringLiteral("Mil_Id"), core::CurMil}};
+    }
+
+    // The owner, the wine and the bottle size.
     Values stockKey() const
     {
-        return {{QStringLiteral("Cli_Id"), s_.owner},     {QStringLiteral("Pay_Id"), core::CurPay},
-                {QStringLiteral("Ter_Id"), core::CurTer}, {QStringLiteral("Cat_Id"), core::CurCat},
-                {QStringLiteral("App_Id"), core::CurApp}, {QStringLiteral("Cru_Id"), core::CurCru},
-                {QStringLiteral("Mil_Id"), core::CurMil}, {QStringLiteral("Cnt_Id"), core::CurCnt}};
+        return Values{{QStringLiteral("Cli_Id"), s_.owner}} + wineIds() +
+               Values{{QStringLiteral("Cnt_Id"), core::CurCnt}};
     }
 
     // A movement of the line's wine, dated today, with its prices and their currency.
@@ -1234,21 +1251,17 @@ private:
     void comment()
     {
         if (d_.comment.trimmed().isEmpty()) return;
-        db::CmntRow c;
-        c.Pay_Id = core::CurPay;
-        c.Ter_Id = core::CurTer;
-        c.Cat_Id = core::CurCat;
-        c.App_Id = core::CurApp;
-        c.Cru_Id = core::CurCru;
-        c.Mil_Id = core::CurMil;
-        const db::CmntRow key = c;
-        db::CmntFindKey(c);
-        if (db::CmntState.Status == 0) {
-            db::CmntUpdate(c, d_.comment);
-        } else {
-            c = key;
-            db::CmntAdd(c, d_.comment);
+        Statement &q = run_.cmntFind.run(
+            {core::CurPay, core::CurTer, core::CurCat, core::CurApp, core::CurCru, core::CurMil});
+        if (q.next()) {
+            const qint32 id = q.value(0).toInt();
+            q.finish();
+            run_.cmntUpdate.run({d_.comment, stamp_, id});
+            db::DataDirty = QStringLiteral("1");
+            return;
         }
+        q.finish();
+        run_.cmntAdd.run(wineIds() + Values{{QStringLiteral("ComLib"), d_.comment}}, stamp_);
     }
 
     QString reason(const char *number) const

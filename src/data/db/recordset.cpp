@@ -1,5 +1,6 @@
 #include "data/db/recordset.h"
 
+#include "data/core/control_characters.h"
 #include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/sqlite_ext.h"
@@ -154,6 +155,14 @@ QString rowsSource(const QString &sql)
 void invalidateRecordsets()
 {
     ++g_generation;
+}
+
+QVariant storedValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString) return value;
+    const QString &text = *static_cast<const QString *>(value.constData());
+    if (!core::hasControlCharacters(text, core::Lines::Several)) return value;
+    return core::withoutControlCharacters(text, core::Lines::Several);
 }
 
 QSqlDatabase Recordset::connection() const
@@ -827,7 +836,7 @@ void Recordset::update()
     }
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     for (int c : cols)
-        q.addBindValue(pending_.value(c));
+        q.addBindValue(storedValue(pending_.value(c)));
     if (!adding_) q.addBindValue(current_.at(idIndex_));
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
 

@@ -184,4 +184,9 @@ private:
 // Marks every open recordset stale (after a rollback or a reconnection).
 void invalidateRecordsets();
 
+// A value as the record layer writes it into a column: a text without its control
+// characters, which are no text (its tabs and line breaks kept: a column may hold several
+// lines); bytes, numbers and Null as they are. The last line behind the text boxes.
+QVariant storedValue(const QVariant &value);
+
 } // namespace db

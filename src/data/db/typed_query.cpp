@@ -1,5 +1,7 @@
 #include "data/db/typed_query.h"
 
+#include "data/db/recordset.h"
+
 namespace db {
 
 void updateRowById(const QString &table, const QString &idColumn, qint64 id,
@@ -10,7 +12,7 @@ void updateRowById(const QString &table, const QString &idColumn, qint64 id,
     QVariantList params;
     for (const auto &[column, value] : values) {
         assignments << QStringLiteral("\"%1\" = ?").arg(column);
-        params << value;
+        params << storedValue(value);
     }
     params << id;
     const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?")

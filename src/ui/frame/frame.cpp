@@ -7,6 +7,7 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "ui/frame/background_picture.h"
+#include "ui/frame/control_character_filter.h"
 #include "ui/frame/frame_flags.h"
 #include "ui/frame/help.h"
 #include "ui/frame/numbers.h"
@@ -304,6 +305,8 @@ void Frame::load()
         State.Tips->TTMarginsRight = 5;
     setMenuCaptions();
     if (spec_.Background) applyStoredBackground();
+    // What is pasted or dropped into a text box loses its control characters, as typed keys do.
+    dropControlCharacters(w);
     lblFormName = w->findChild<QLabel *>(QStringLiteral("lblFormName"));
     if (lblFormName) {
         lblFormName->setText(formNameAtRest());
