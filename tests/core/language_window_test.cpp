@@ -12,8 +12,11 @@
 #include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/db/list_fillers.h"
+#include "ui/frame/table_walks.h"
 #include "ui/messages/message_box.h"
 #include "windows/main/language_window.h"
+#include "windows/main/new_data_file_window.h"
 #include "windows/main/translation_notice.h"
 #include "windows/table/window_table.h"
 
@@ -161,6 +164,33 @@ private Q_SLOTS:
         QCOMPARE(SharedText(QStringLiteral("MMirl20090btn")),
                  language == QLatin1String("English") ? QStringLiteral("&Close") : QStringLiteral("&Fermer"));
         QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // A data file created empty in French holds its colours' labels in French only: once the
+    // language is changed to English, its colours are listed in English.
+    void theColoursOfANewDataFileComeInTheLanguageChosen()
+    {
+        frame::registerTableWalks();
+        const auto answer = [](const QString &window, const QString &button) {
+            mirltest::whenShown(window, [button](QWidget *w) { mirltest::clickButton(w, button); });
+        };
+        answer(QStringLiteral("FmirlK1"), QStringLiteral("btnVide"));
+        answer(QStringLiteral("FmirlK"), QStringLiteral("btnEuro"));
+        QVERIFY(mainwin::MakeNewDataFile(AppDir + QStringLiteral("cave.mdb")));
+        const auto colours = [] {
+            QStringList out;
+            for (const db::PickItem &item : db::FillCategCombo().items)
+                out.append(item.label.trimmed());
+            return out;
+        };
+        QCOMPARE(colours(), (QStringList{"Rouge", "Blanc", "Rosé"}));
+        FmirlP window;
+        window.show();
+        clickLine(window, kEnglish);
+        QTest::mouseClick(window.btnValider, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(LangName, QStringLiteral("English"));
+        QCOMPARE(colours(), (QStringList{"Red", "White", "Rosé"}));
     }
 
     // Every shipped language is previewed, then validated, from every other.

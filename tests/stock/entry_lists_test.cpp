@@ -201,6 +201,48 @@ private Q_SLOTS:
         QCOMPARE(focused(w), QStringLiteral("cmbMil"));
     }
 
+    // The volume dialog closed by its close box with its box empty backs out of the new
+    // container as No to its creation does; the name typed again, with a volume, creates it.
+    void aNewContainerBackedOutOfByTheVolumeDialog()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        fillAbove(w, w.cmbCnt);
+        const QStringList held = entrytest::items(w.cmbCnt);
+        const int containers = count(QStringLiteral("Cont"));
+        const auto newContainer = [&w](const std::function<void(QWidget *)> &volume) {
+            mirltest::clearShownWindows();
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            mirltest::whenShown(QStringLiteral("FmirlL"), [](QWidget *d) {
+                mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+            });
+            mirltest::whenShown(QStringLiteral("FmirlL1"), volume);
+            type(w, QStringLiteral("Jéroboam"));
+            press(w, Qt::Key_Tab);
+        };
+        clickInto(w, w.cmbCnt);
+        newContainer([](QWidget *d) { d->close(); });
+        QStringList shown;
+        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+            shown.append(s.name);
+        QCOMPARE(shown, (QStringList{"FMsg", "FmirlL", "FmirlL1"}));
+        QCOMPARE(entrytest::items(w.cmbCnt), held);
+        QVERIFY(w.cmbCnt->text().isEmpty());
+        QVERIFY(!w.cmbCnt->hasSelection());
+        QCOMPARE(w.lCntId, 0);
+        QCOMPARE(focused(w), QStringLiteral("cmbCnt"));
+        QCOMPARE(count(QStringLiteral("Cont")), containers);
+
+        newContainer([](QWidget *d) {
+            keys(d->findChild<QLineEdit *>(QStringLiteral("txtVol")), QStringLiteral("3"));
+            mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+        });
+        QCOMPARE(count(QStringLiteral("Cont"), QStringLiteral("CntLibF = 'Jéroboam' AND CntVol = 3")), 1);
+        QCOMPARE(w.cmbCnt->text(), QStringLiteral("Jéroboam"));
+        QVERIFY(w.lCntId > 2);
+        QCOMPARE(focused(w), QStringLiteral("cmbMil"));
+    }
+
     void aTypedKnownValueIsChosenWhateverItsCase()
     {
         Fmirl2 w;

@@ -404,6 +404,40 @@ private Q_SLOTS:
         QCOMPARE(EntreesFile().count(), 0);
     }
 
+    // Two entries in one window with coupons on: the first has a cell for each bottle; the
+    // second, whose picker (opened by Yes to placing its bottles in the one rack) is cancelled,
+    // has none and is offered no coupons.
+    void aSecondEntryWithoutCellsOffersNoCoupons()
+    {
+        core::CouponOn = true;
+        // The owner keeps one rack, which Yes chooses itself.
+        db::exec(QStringLiteral("DELETE FROM RDt WHERE Rng_Id <> 1"));
+        db::exec(QStringLiteral("DELETE FROM Rng WHERE Rng_Id <> 1"));
+        cellar::reopenTables();
+        pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?")});
+        QCOMPARE(entries(), 1);
+        QCOMPARE(focused(w), QStringLiteral("cmbPays"));
+
+        readyToSave(w, QStringLiteral("3"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        click(w, w.btnEnregistrer);
+        QCOMPARE(
+            mirltest::shownMessages(),
+            QStringList{QStringLiteral("Aucune bouteille n'a de case. Voulez-vous les ranger maintenant ?")});
+        QCOMPARE(entries(), 2);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Lig = 'B'")), 2);
+    }
+
     void enterSavesOnlyACompleteEntry()
     {
         Fmirl2 w;

@@ -1,5 +1,6 @@
 #include "exit_driver.h"
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/ui_driver.h"
@@ -89,12 +90,9 @@ void showWindow(QWidget *w)
 void backTo(QWidget *w)
 {
     QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
-    if (w->isVisible() && !w->isActiveWindow()) {
-        w->activateWindow();
-        QTest::qWait(1);
-        if (!w->isActiveWindow()) QApplication::setActiveWindow(w);
-        QTRY_VERIFY(w->isActiveWindow());
-    }
+    if (w->isVisible())
+        QVERIFY2(mirltest::waitActive(w),
+                 qPrintable(w->objectName() + QStringLiteral(" is not the active window")));
 }
 
 void pick(QWidget *w, QComboBox *list, const QString &item)

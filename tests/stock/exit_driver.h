@@ -33,7 +33,8 @@ void takeCellsOffered();
 
 // Shows the window and waits until it is active.
 void showWindow(QWidget *w);
-// Waits until no message or dialog stands over the window and makes it active again.
+// Waits until no message or dialog stands over the window and the window is active again,
+// as the program makes it once a message or dialog closed.
 void backTo(QWidget *w);
 // Opens the list's popup and clicks the item.
 void pick(QWidget *w, QComboBox *list, const QString &item);

@@ -2,6 +2,7 @@
 // the rack cells picked, Save clicked; then the rows and the messages.
 
 #include "exit_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -406,6 +407,49 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
         QCOMPARE(line("QtéCnt").toInt(), 5);
         QCOMPARE(w.txtQte->text(), quantity);
+    }
+
+    // By keyboard: a quantity left, one above the stock refused by Save, then another left.
+    // The balance shows what the field holds once it fits the stock again.
+    void theBalanceAfterARefusedQuantity_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("a smaller quantity") << "1"
+                                            << "4";
+        QTest::newRow("every bottle") << "5"
+                                      << "";
+        QTest::newRow("still above the stock") << "7"
+                                               << "5";
+    }
+    void theBalanceAfterARefusedQuantity()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, balance);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtQte));
+        const auto leaveWith = [&w](const QString &quantity) {
+            mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+            mirltest::typeKeys(&w, quantity);
+            mirltest::pressTab(&w);
+        };
+        leaveWith(QStringLiteral("2"));
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("3"));
+        mirltest::pressKey(&w, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtQte));
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        mirltest::typeKeys(&w, QStringLiteral("6"));
+        mirltest::clearShownWindows();
+        mirltest::pressAccessKey(&w, w.btnEnregistrer);
+        QTRY_COMPARE(mirltest::shownMessages(), QStringList{text("Fmirl90390mes")});
+        backTo(&w);
+        QCOMPARE(w.lblSolde->text(), QStringLiteral("5"));
+        QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtQte));
+        leaveWith(next);
+        QCOMPARE(w.lblSolde->text(), balance);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
     }
 
     void theExitDate_data()

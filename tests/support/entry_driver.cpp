@@ -66,12 +66,7 @@ void showWindow(stock::Fmirl2 &w)
 void backTo(stock::Fmirl2 &w)
 {
     QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &w);
-    if (w.isVisible() && !w.isActiveWindow()) {
-        w.activateWindow();
-        QTest::qWait(1);
-        if (!w.isActiveWindow()) QApplication::setActiveWindow(&w);
-        QTRY_VERIFY(w.isActiveWindow());
-    }
+    if (w.isVisible()) QVERIFY2(mirltest::waitActive(&w), "the entry window is not the active window");
 }
 
 void clickInto(stock::Fmirl2 &w, QWidget *field)

@@ -33,7 +33,8 @@ void replaceCellPickers(const std::function<void(bool fixedModel)> &pick);
 
 // Shows the window and waits until it is active.
 void showWindow(stock::Fmirl2 &w);
-// Makes the window active again after a message or dialog closed.
+// Waits until no message or dialog stands over the window and the window is active again,
+// as the program makes it once a message or dialog closed.
 void backTo(stock::Fmirl2 &w);
 // Clicks into a field (the edit field of an editable list).
 void clickInto(stock::Fmirl2 &w, QWidget *field);

@@ -15,9 +15,8 @@ namespace {
 
 void activate(QWidget *window)
 {
-    if (QApplication::activeWindow() == window) return;
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY2(waitActive(window),
+             qPrintable(window->objectName() + QStringLiteral(" is not the active window")));
 }
 
 QWidget *target(QWidget *window)
@@ -28,6 +27,18 @@ QWidget *target(QWidget *window)
 }
 
 } // namespace
+
+bool waitActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] {
+        const QWidget *active = QApplication::activeWindow();
+        if (active && active != window && active->windowType() == Qt::Popup && !active->isVisible()) {
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        }
+        return QApplication::activeWindow() == window;
+    });
+}
 
 void keysInto(QWidget *widget, const QString &text)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Driving a window by keyboard alone, as its user does: keys go to the control that has the
-// focus, Tab moves it on, a button answers its access key. The window is made active again
-// first, since a message it showed may have taken the activation.
+// focus, Tab moves it on, a button answers its access key. The window must be the active one
+// when a key is pressed: after a message or dialog closed over it, the program gives it the
+// activation back itself, since no window manager runs here.
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,12 @@ class QAbstractButton;
 class QWidget;
 
 namespace mirltest {
+
+// Waits until the window is the active one; false when it does not become so. The offscreen
+// platform alone leaves the activation with a list's or menu's pop-up once it closed, which
+// no desktop does: the window is then made active here. After a message or dialog it must
+// be the program that makes it active again.
+bool waitActive(QWidget *window);
 
 // Types the text into the widget, key by key, letters outside ASCII included.
 void keysInto(QWidget *widget, const QString &text);

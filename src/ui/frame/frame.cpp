@@ -138,6 +138,7 @@ void caption(QAction *a, const char *key)
 Frame::Frame(QWidget *window, FrameSpec spec) : QObject(window), window_(window), spec_(std::move(spec))
 {
     InstallHelpKey();
+    InstallOpenerReturn();
     window->installEventFilter(this);
     if (spec_.Background) {
         Im1 = new QLabel(window);

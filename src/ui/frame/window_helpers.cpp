@@ -6,14 +6,18 @@
 #include "data/db/stock_records.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -112,6 +116,82 @@ void SetFormFonts(QWidget *window)
         fitCaption(button, f);
         if (f != button->font()) button->setFont(f);
     }
+}
+
+namespace {
+
+// Messages and dialogs; not the pop-ups of lists and menus, the tips, nor a window shown off
+// the screen to lay out its controls.
+bool givesActivationBack(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return (type == Qt::Dialog || type == Qt::Window) && !window->testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+class OpenerReturn : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType()) return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow() || event->spontaneous()) return false;
+        if (event->type() == QEvent::Show && !widget->parentWidget()) {
+            // A window with no owner was opened by the window active when it showed.
+            QWidget *active = QApplication::activeWindow();
+            if (active && active != widget) unowned_.insert(widget, active);
+        } else if (event->type() == QEvent::Hide) {
+            // A window's closing hides it; a hide by the system (the window minimised) is not.
+            QWidget *unownedOpener = unowned_.take(widget);
+            if (givesActivationBack(widget)) returnFrom(widget, unownedOpener);
+        }
+        return false;
+    }
+
+private:
+    QWidget *openerOf(const QWidget *window, QWidget *unownedOpener) const
+    {
+        if (window->parentWidget()) return window->parentWidget()->window();
+        return unownedOpener ? unownedOpener : unowned_.value(window).data();
+    }
+
+    void returnFrom(QWidget *closing, QWidget *unownedOpener) const
+    {
+        QWidget *opener = openerOf(closing, unownedOpener);
+        // The window under the menu or list's pop-up the dialog was opened from, where the
+        // system had made the pop-up the active window.
+        for (int depth = 0; opener && opener->windowType() == Qt::Popup && depth < 8; ++depth)
+            opener = openerOf(opener, nullptr);
+        if (!opener || opener == closing || !opener->isVisible() || opener->windowType() == Qt::Popup) return;
+        const QWidget *active = QApplication::activeWindow();
+        if (active && active != closing && active->isVisible()) return;
+        // A modal window still open, that the opener does not belong to, keeps the keys.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != closing) {
+            bool inside = false;
+            for (const QWidget *w = opener; w && !inside; w = w->parentWidget())
+                inside = w == modal;
+            if (!inside) opener = modal;
+        }
+        opener->activateWindow();
+        // At once, not when the system tells of it: the code that opened the dialog goes on
+        // now, and the next message it shows belongs to the active window.
+        QApplication::setActiveWindow(opener);
+    }
+
+    QHash<const QWidget *, QPointer<QWidget>> unowned_;
+};
+
+} // namespace
+
+void InstallOpenerReturn()
+{
+    static OpenerReturn *installed = nullptr;
+    if (installed || !qApp) return;
+    installed = new OpenerReturn(qApp);
+    qApp->installEventFilter(installed);
 }
 
 QString BrowseForFolder(const QString &title, QWidget *owner)

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that windows of many parts of the program call: the fonts set at each
-// activation, the folder chooser, the move to the wastebasket, and the first walk through
-// the tables whose labels exist in every interface language.
+// activation, the return of the activation to a dialog's owner, the folder chooser, the move to the
+// wastebasket, and the first walk through the tables whose labels exist in every interface language.
 
 #include <QString>
 
@@ -41,6 +41,14 @@ void ShowWholeRows(QAbstractItemView *list);
 void ElideHeadings(QHeaderView *header);
 // Whether the headings end in "..." where their column cuts them.
 bool ElidesHeadings(const QHeaderView *header);
+
+// When a message or dialog of the program closes, the window that opened it (its owner, or
+// for a window without one the window active when it showed) becomes the active window again
+// with its focus control holding the focus, as the desktop's window manager would make it;
+// without one nothing else does, and the next keys would go nowhere. A window closing while
+// another is active leaves that one active. Installed once for the whole program: the frame
+// of the first window does it.
+void InstallOpenerReturn();
 
 // The folder the user chose, or empty text when cancelled.
 QString BrowseForFolder(const QString &title, QWidget *owner);

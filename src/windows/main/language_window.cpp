@@ -13,6 +13,7 @@
 #include "data/db/connection.h"
 #include "data/update/inet.h"
 #include "ui/frame/frame.h"
+#include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/main/language_offers.h"
@@ -167,6 +168,9 @@ void FmirlP::InitLangTexts()
     lblTitre->setText(text("1620lab"));
     btnFermer->setText(SharedText(QStringLiteral("MMirl20090btn")));
     btnValider->setText(SharedText(QStringLiteral("MMirl20150btn")));
+    // The labels of the exit types, containers and colours are made ready in the language now
+    // in use, as at the main window's load: a colour without a label in it gets its default.
+    IgnoreErrors([] { frame::PreloadTSrCntCat(); });
     if (InfoBullesOn) {
         btnFermer->setToolTip(tip(text("0860ttt"), SharedText(QStringLiteral("MMirl20906tip"))));
         btnValider->setToolTip(tip(text("2182ttt"), text("1624tip")));

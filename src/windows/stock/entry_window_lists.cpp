@@ -328,9 +328,7 @@ void Fmirl2::cmbCnt_LostFocus()
             EnabBtnEnre();
             return;
         }
-        const QString question =
-            res("Fmirl20178mes") + text + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
-        if (ask(question, shared("MMirl20068tit"), sCaption) != core::msg::IdYes) {
+        const auto refuse = [this, &proc] {
             core::PickSol = 0;
             InitEntrées(5);
             // The reset empties the lists that only the wine's choice fills: they are
@@ -338,6 +336,11 @@ void Fmirl2::cmbCnt_LostFocus()
             fillListsOfWine(5);
             EnabBtnEnre();
             focusLogged(cmbCnt, core::ErrStep, proc);
+        };
+        const QString question =
+            res("Fmirl20178mes") + text + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
+        if (ask(question, shared("MMirl20068tit"), sCaption) != core::msg::IdYes) {
+            refuse();
             return;
         }
         askAbbreviation(text, true);
@@ -345,12 +348,17 @@ void Fmirl2::cmbCnt_LostFocus()
         VolTitle = res("Fmirl22170lab") + QStringLiteral(" : ") + text;
         mainwin::showWindow(QStringLiteral("FmirlL1"));
         Form_Activate();
+        bool isNumber = false;
+        const float volume = QLocale::system().toFloat(VolText, &isNumber);
+        if (!isNumber) {
+            // The volume dialog closed by its close box with no number: the user backs out
+            // of the new container as by answering No, and the list offers only those held.
+            refuse();
+            return;
+        }
         core::ContClear();
         db::CntLibLang = text;
         db::CntLabLang = AbrText.trimmed().left(8);
-        bool isNumber = false;
-        const float volume = QLocale::system().toFloat(VolText, &isNumber);
-        if (!isNumber) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
         db::Cont.CntVol = volume;
         db::ContAdd(db::Cont);
         cmbCnt->setListIndex(cmbCnt->findTrimmed(text));

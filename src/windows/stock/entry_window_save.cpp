@@ -328,9 +328,12 @@ void Fmirl2::resetAfterSave()
         cmbFou->setListIndex(-1);
         txtFouAdr->clear();
     });
-    core::LogOnError(sForm, proc, [] {
+    core::LogOnError(sForm, proc, [this] {
         EtatRefresh = true;
+        // The next entry starts with no cell chosen: its coupons are offered only once each
+        // of its own bottles has one.
         NbPlaced = 0;
+        bRngChoisi = false;
         core::ArtClear();
         core::CruClear();
         core::TitreClear();

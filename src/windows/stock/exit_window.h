@@ -150,6 +150,9 @@ private:
 
     PositionFile *sorties_ = nullptr;
     bool saving_ = false;
+    // The bottles of the stock line when WorkCode's 99 came from a quantity above them; -1
+    // while it did not (it came from a failed lookup, or WorkCode is not 99).
+    qint32 refusedStock_ = -1;
     bool apresGuard_ = false;
     bool avantGuard_ = false;
 };

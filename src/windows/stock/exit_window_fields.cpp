@@ -66,7 +66,9 @@ void Fmirl9::txtQte_GotFocus()
 
 void Fmirl9::txtQte_LostFocus()
 {
-    if (WorkCode == 99) return;
+    // The code of a refused quantity stands until the quantity fits the stock again: the
+    // balance then shows what the field now holds. That of a failed lookup stands.
+    if (WorkCode == 99 && (refusedStock_ < 0 || quantityValue(txtQte->text()) > refusedStock_)) return;
     core::Handle(FrmName, QStringLiteral("txtQte_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ Quantité");
         if (quantityValue(txtQte->text()) == 0) {
@@ -250,6 +252,7 @@ void Fmirl9::Verif_Saisie(bool checkType, bool checkQuantity)
     }
     if (quantityValue(txtQte->text()) > db::Solde.QtéCnt) {
         WorkCode = 99;
+        refusedStock_ = db::Solde.QtéCnt;
         BalanceAfter = db::Solde.QtéCnt;
         lblSolde->setText(QString::number(BalanceAfter));
         stop(res("Fmirl90390mes"), shared("MMirl20072lab"), txtQte, QStringLiteral("txtQte"));

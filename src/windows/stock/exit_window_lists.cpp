@@ -346,6 +346,7 @@ void Fmirl9::RechSolde()
         if (line.Sol_Id == 0 || line.QtéCnt == 0) {
             reportMissingChoice(false, QStringLiteral("RechSolde"));
             WorkCode = 99;
+            refusedStock_ = -1;
             BalanceAfter = 0;
             return;
         }
@@ -368,6 +369,7 @@ void Fmirl9::RechSolde()
         }
         SelSol = line.Sol_Id;
         WorkCode = 0;
+        refusedStock_ = -1;
     });
 }
 
