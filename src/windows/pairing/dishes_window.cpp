@@ -163,11 +163,16 @@ void FAMV02::btnRecette_Click()
 
 void FAMV02::openRecipe()
 {
+    // The editor names the dish under its own type, which is not the type chosen since the
+    // dish was; new dishes still go under the chosen one.
+    const db::TypMetRow chosenType = db::TypMet;
     const bool written = core::Handle(kName, QStringLiteral("btnRecette_Click"), [] {
         core::ErrStep = QStringLiteral("Ecriture de la recette");
+        ReadDishRecords(db::Met.Met_Id);
         WriteRecipeFile(db::Met.Met_Id);
     });
     if (written) mainwin::openWindow(QStringLiteral("FAMV07"));
+    db::TypMet = chosenType;
     core::HelpCtx = 1202;
 }
 
