@@ -134,6 +134,18 @@ private Q_SLOTS:
             QVERIFY(label->text().contains(QChar(0x2026)));
             QVERIFY(label->sizeHint().width() <= label->contentsRect().width());
             QVERIFY2(label->toolTip().contains(deep), qPrintable(label->toolTip()));
+            // The label narrowed a pixel at a time, as the window's sizing places it: at every
+            // width the cut path fits, whatever letters the cut leaves at its ends.
+            const QSize size = label->size();
+            for (int narrower = 1; narrower <= 200; ++narrower) {
+                label->resize(size.width() - narrower, size.height());
+                QVERIFY2(label->sizeHint().width() <= label->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1 px wide in %2: %3")
+                                        .arg(label->sizeHint().width())
+                                        .arg(label->contentsRect().width())
+                                        .arg(label->text())));
+            }
+            label->resize(size);
 
             choose(w, folder_);
             QCOMPARE(backup::shownPath(label), folder_);

@@ -237,6 +237,34 @@ private Q_SLOTS:
             QVERIFY2(pairing::RecipeOf(dishNamed(other)).isEmpty(), qPrintable(other));
     }
 
+    // A dish chosen, then another type: Recipe, still offered, opens the dish under its own
+    // type, and a dish added afterwards goes under the type chosen in the window.
+    void recipeNamesTheDishsOwnTypeAfterAnotherTypeIsChosen()
+    {
+        pairing::FAMV02 w;
+        showWindow(&w);
+        pick(&w, w.cmbTypM, QStringLiteral("Poisson"));
+        validateDish(&w, QStringLiteral("Sole"));
+        pick(&w, w.cmbMets, QStringLiteral("Sole"));
+        pick(&w, w.cmbTypM, QStringLiteral("Dessert"));
+        QCOMPARE(w.txtNMet->text(), QStringLiteral("Sole"));
+        QVERIFY(w.btnRecette->isEnabled());
+        QString shown;
+        mirltest::whenShown(QStringLiteral("FAMV07"), [&shown](QWidget *window) {
+            auto *editor = qobject_cast<pairing::FAMV07 *>(window);
+            shown = editor->lblTMt->text().trimmed() + u'/' + editor->lblMet->text().trimmed();
+            click(editor, editor->btnValider);
+        });
+        click(&w, w.btnRecette);
+        backTo(&w);
+        QCOMPARE(shown, QStringLiteral("Poisson/Sole"));
+        validateDish(&w, QStringLiteral("Tatin"));
+        QCOMPARE(cell(QStringLiteral("SELECT TypMet.TMtLib FROM Met INNER JOIN TypMet ON TypMet.TMt_Id = "
+                                     "Met.TMt_Id WHERE MetLib = 'Tatin'"))
+                     .toString(),
+                 QStringLiteral("Dessert"));
+    }
+
     void aLabelOfAnotherTypesDishIsRefused()
     {
         addRow(QStringLiteral("Met"),

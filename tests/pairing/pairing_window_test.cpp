@@ -10,6 +10,7 @@
 #include "data/db/connection.h"
 #include "data/db/stock_records.h"
 #include "windows/pairing/pairing_window.h"
+#include "windows/pairing/recipe_viewer.h"
 #include "windows/table/window_table.h"
 
 #include <QComboBox>
@@ -208,6 +209,36 @@ private Q_SLOTS:
         // Every dish of a type is offered, paired or not.
         pick(&w, w.cmbTMt, QStringLiteral("Poisson"));
         QCOMPARE(w.cmbMets->currentText(), QStringLiteral("Sole"));
+    }
+
+    // A dish chosen, then another type: the pairing added is stored under the dish's own
+    // type, as every pairing of the dish is, and the recipe viewer names the dish under it.
+    void theDishKeepsItsOwnTypeAfterAnotherTypeIsChosen()
+    {
+        const qint32 bar =
+            addRow(QStringLiteral("Met"), {{QStringLiteral("MetLib"), QStringLiteral("Bar")},
+                                           {QStringLiteral("TMt_Id"), typeId("Poisson")},
+                                           {QStringLiteral("MetRec"), QStringLiteral("{\\rtf1 Au four}")}});
+        reopenTables();
+        pairing::FAMV04 w;
+        showWindow(&w);
+        choosePalmer(w, QStringLiteral("2018"));
+        pick(&w, w.cmbTMt, QStringLiteral("Poisson"));
+        pick(&w, w.cmbMets, QStringLiteral("Bar"));
+        pick(&w, w.cmbTMt, QStringLiteral("Dessert"));
+        QVERIFY(w.btnAjout->isEnabled());
+        click(&w, w.btnAjout);
+        QCOMPARE(pairings(QStringLiteral("Met_Id = ? AND TMt_Id = ?"), {bar, typeId("Poisson")}), 1);
+        QCOMPARE(pairings(), 1);
+        QVERIFY(w.btnRecette->isEnabled());
+        QString shown;
+        mirltest::whenShown(QStringLiteral("FAMV05"), [&shown](QWidget *window) {
+            auto *viewer = qobject_cast<pairing::FAMV05 *>(window);
+            shown = viewer->lblTMt->text().trimmed() + u'/' + viewer->lblMet->text().trimmed();
+            viewer->close();
+        });
+        click(&w, w.btnRecette);
+        QCOMPARE(shown, QStringLiteral("Poisson/Bar"));
     }
 
 private:

@@ -187,6 +187,26 @@ void ReadDishRecords(qint32 dish)
     db::TypMetFindId(db::TypMet);
 }
 
+qint32 TypeOfDish(qint32 dish)
+{
+    return db::scalar(QStringLiteral("SELECT TMt_Id FROM Met WHERE Met_Id = ?"), {dish}).toInt();
+}
+
+RecipeRecords::RecipeRecords(qint32 dish) : chosen_(db::TypMet)
+{
+    try {
+        ReadDishRecords(dish);
+    } catch (...) {
+        db::TypMet = chosen_;
+        throw;
+    }
+}
+
+RecipeRecords::~RecipeRecords()
+{
+    db::TypMet = chosen_;
+}
+
 QByteArray RecipeTitleTemplate(const QString &label)
 {
     // The label in the 8-bit page the template declares; a character that page lacks goes

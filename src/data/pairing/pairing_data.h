@@ -3,6 +3,7 @@
 // reads, every value bound), the pairings of the current owner added and removed by their
 // nine ids, and the recipe of a dish stored by the dish's id.
 
+#include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 
 #include <QByteArray>
@@ -67,6 +68,22 @@ QByteArray RecipeOf(qint32 dish);
 // Makes the dish and its dish type the current records (db::Met, db::TypMet), as a window
 // does before it opens the recipe editor or viewer, which show both.
 void ReadDishRecords(qint32 dish);
+// The dish type the dish is stored under.
+qint32 TypeOfDish(qint32 dish);
+// While it lives, the dish and its own type are the current records (ReadDishRecords) for
+// the recipe window a window opens; the dish type that window had chosen, which may be
+// another one since the dish was chosen, is the current one again when it ends.
+class RecipeRecords
+{
+public:
+    explicit RecipeRecords(qint32 dish);
+    ~RecipeRecords();
+    RecipeRecords(const RecipeRecords &) = delete;
+    RecipeRecords &operator=(const RecipeRecords &) = delete;
+
+private:
+    db::TypMetRow chosen_;
+};
 // The RTF of an empty recipe that gives the dish's label as a centred bold title, in
 // 8-bit text of the Windows-1252 page.
 QByteArray RecipeTitleTemplate(const QString &label);

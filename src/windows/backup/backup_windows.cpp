@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace backup {
@@ -55,9 +56,15 @@ public:
 
     void show()
     {
-        const QString fitting =
-            label_->fontMetrics().elidedText(path, Qt::ElideMiddle, label_->contentsRect().width());
-        label_->setText(fitting);
+        // The cut measures the advance of the letters, while the label lays its text out up to
+        // a pixel wider by the letters left at the cut: it is cut shorter until the label's own
+        // measure fits.
+        QString fitting = path;
+        for (int room = label_->contentsRect().width();; --room) {
+            fitting = label_->fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(room, 0));
+            label_->setText(fitting);
+            if (room <= 0 || label_->sizeHint().width() <= label_->width()) break;
+        }
         QStringList lines;
         if (!tip.isEmpty()) lines << tip;
         if (fitting != path) lines << path;

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace pairing {
 
 namespace {
@@ -163,8 +165,12 @@ void FAMV02::btnRecette_Click()
 
 void FAMV02::openRecipe()
 {
-    const bool written = core::Handle(kName, QStringLiteral("btnRecette_Click"), [] {
+    // The editor names the dish under its own type, also when another type was chosen since
+    // the dish; new dishes still go under the chosen one.
+    std::optional<RecipeRecords> shown;
+    const bool written = core::Handle(kName, QStringLiteral("btnRecette_Click"), [&shown] {
         core::ErrStep = QStringLiteral("Ecriture de la recette");
+        shown.emplace(db::Met.Met_Id);
         WriteRecipeFile(db::Met.Met_Id);
     });
     if (written) mainwin::openWindow(QStringLiteral("FAMV07"));

@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 namespace pairing {
 
@@ -465,7 +466,9 @@ db::CruMetRow PairingWindow::chosenPairing() const
     p.Cru_Id = db::Cru.Cru_Id;
     p.Mil_Id = db::Mill.Mil_Id;
     p.Met_Id = db::Met.Met_Id;
-    p.TMt_Id = db::Met.TMt_Id;
+    // The dish's own type: the record takes the type chosen in the list, which may be another
+    // one since the dish was chosen.
+    p.TMt_Id = TypeOfDish(db::Met.Met_Id);
     p.Cli_Id = db::Client.Cli_Id;
     return p;
 }
@@ -661,8 +664,12 @@ void PairingWindow::lvwMV_Click()
 
 void PairingWindow::btnRecette_Click()
 {
-    const bool written =
-        core::Handle(name_, QStringLiteral("btnRecette_Click"), [] { WriteRecipeFile(db::Met.Met_Id); });
+    // The viewer names the dish under its own type, also when another type was chosen since.
+    std::optional<RecipeRecords> shown;
+    const bool written = core::Handle(name_, QStringLiteral("btnRecette_Click"), [&shown] {
+        shown.emplace(db::Met.Met_Id);
+        WriteRecipeFile(db::Met.Met_Id);
+    });
     if (!written) return;
     core::FormCode = consultation_ ? QStringLiteral("AMV06") : QStringLiteral("AMV04");
     mainwin::openWindow(QStringLiteral("FAMV05"));
