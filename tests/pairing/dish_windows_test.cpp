@@ -18,6 +18,7 @@
 #include "windows/pairing/recipe_editor_window.h"
 #include "windows/table/window_table.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -162,6 +163,21 @@ private Q_SLOTS:
         showWindow(&w);
         typeInto(&w, w.txtNTyp, QStringLiteral("   "));
         QVERIFY(!w.btnValider->isEnabled());
+    }
+
+    // From the type, Tab goes to the dish's label, then to the dishes of the type and the buttons.
+    void tabGoesFromTheTypeToTheLabelThenTheDishes()
+    {
+        pairing::FAMV02 w;
+        showWindow(&w);
+        QVERIFY(w.cmbTypM->hasFocus());
+        const QList<QWidget *> order = {w.txtNMet, w.cmbMets, w.btnRecette, w.btnValider, w.btnFermer};
+        w.btnRecette->setEnabled(true);
+        w.btnValider->setEnabled(true);
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
     }
 
     void aNewDishIsStoredUnderTheChosenTypeAndItsRecipeOpens()

@@ -64,17 +64,19 @@ FAMV02::FAMV02(QWidget *parent) : QDialog(parent)
     auto *fields = new QGridLayout;
     fields->addWidget(lblTypM, 0, 0);
     fields->addWidget(cmbTypM, 0, 1);
-    fields->addWidget(lblMets, 1, 0);
-    fields->addWidget(cmbMets, 1, 1);
-    fields->addWidget(lblNMets, 2, 0);
-    fields->addWidget(txtNMet, 2, 1);
+    // The dish's label stands under its type, where Tab goes from the type; the dishes
+    // already stored under the type follow.
+    fields->addWidget(lblNMets, 1, 0);
+    fields->addWidget(txtNMet, 1, 1);
+    fields->addWidget(lblMets, 2, 0);
+    fields->addWidget(cmbMets, 2, 1);
     fields->setColumnStretch(1, 1);
     auto *all = new QVBoxLayout(this);
     all->addWidget(lblTitre);
     all->addLayout(fields);
     all->addStretch();
     all->addLayout(buttonRow(lblFormName, {btnRecette, btnValider, btnFermer}));
-    const QList<QWidget *> order = {cmbTypM, cmbMets, txtNMet, btnRecette, btnValider, btnFermer};
+    const QList<QWidget *> order = {cmbTypM, txtNMet, cmbMets, btnRecette, btnValider, btnFermer};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
 
