@@ -404,11 +404,22 @@ private Q_SLOTS:
         QCOMPARE(EntreesFile().count(), 0);
     }
 
-    // Two entries in one window with coupons on: the first has a cell for each bottle; the
-    // second, whose picker (opened by Yes to placing its bottles in the one rack) is cancelled,
-    // has none and is offered no coupons.
-    void aSecondEntryWithoutCellsOffersNoCoupons()
+    // Coupons are offered only when each bottle of the entry has its cell: neither for the
+    // next entry of the window after a save, nor for an entry raised above the cells chosen,
+    // when the picker that Yes to placing the bottles opens on the one rack is cancelled.
+    void noCouponsForBottlesWithoutCells_data()
     {
+        QTest::addColumn<bool>("afterASave");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the next entry after a save")
+            << true << "Aucune bouteille n'a de case. Voulez-vous les ranger maintenant ?";
+        QTest::newRow("a quantity raised above the cells")
+            << false << "Certaines bouteilles n'ont pas de case. Voulez-vous les ranger maintenant ?";
+    }
+    void noCouponsForBottlesWithoutCells()
+    {
+        QFETCH(bool, afterASave);
+        QFETCH(QString, question);
         core::CouponOn = true;
         // The owner keeps one rack, which Yes chooses itself.
         db::exec(QStringLiteral("DELETE FROM RDt WHERE Rng_Id <> 1"));
@@ -419,22 +430,23 @@ private Q_SLOTS:
         showWindow(w);
         readyToSave(w, QStringLiteral("2"));
         pick(w, w.cmbRng, QStringLiteral("Cave"));
-        mirltest::clearShownWindows();
-        mirltest::answerMessage(QStringLiteral("btnNo"));
-        click(w, w.btnEnregistrer);
-        QCOMPARE(mirltest::shownMessages(),
-                 QStringList{QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?")});
-        QCOMPARE(entries(), 1);
-        QCOMPARE(focused(w), QStringLiteral("cmbPays"));
-
-        readyToSave(w, QStringLiteral("3"));
+        if (afterASave) {
+            mirltest::clearShownWindows();
+            mirltest::answerMessage(QStringLiteral("btnNo"));
+            click(w, w.btnEnregistrer);
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?")});
+            QCOMPARE(entries(), 1);
+            QCOMPARE(focused(w), QStringLiteral("cmbPays"));
+            readyToSave(w, QStringLiteral("3"));
+        } else {
+            retype(w, w.txtQte, QStringLiteral("3"));
+        }
         mirltest::clearShownWindows();
         mirltest::answerMessage(QStringLiteral("btnYes"));
         click(w, w.btnEnregistrer);
-        QCOMPARE(
-            mirltest::shownMessages(),
-            QStringList{QStringLiteral("Aucune bouteille n'a de case. Voulez-vous les ranger maintenant ?")});
-        QCOMPARE(entries(), 2);
+        QCOMPARE(mirltest::shownMessages(), QStringList{question});
+        QCOMPARE(entries(), afterASave ? 2 : 1);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Lig = 'B'")), 2);
     }
 

@@ -432,6 +432,12 @@ bool Fmirl1::event(QEvent *e)
         // The first resize after the load puts the window at its place; a window shown
         // without one is placed now.
         if (loaded_ && frame::Placing) Form_Resize();
+        // The splash that closed before gives the activation to no one, and without a window
+        // manager no one else does: the window asks for it, so that the keys work at once.
+        if (!shown_ && !e->spontaneous()) {
+            shown_ = true;
+            activateWindow();
+        }
         break;
     default:
         break;

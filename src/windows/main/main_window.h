@@ -147,6 +147,7 @@ private:
     struct ScaledBackground;
     std::unique_ptr<ScaledBackground> scaledBackground_;
     bool loaded_ = false;
+    bool shown_ = false;
     bool resizing_ = false;
     bool unloaded_ = false;
 };

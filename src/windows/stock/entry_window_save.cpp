@@ -130,14 +130,14 @@ bool Fmirl2::askPlacement()
         return false;
     }
     if (quantity == NbPlaced || !core::PlanOn || cmbRng->count() == 0) return true;
+    // Some bottles have no cell, whatever the cells chosen for a smaller quantity said: the
+    // coupons are offered again only once a picker gives each bottle its cell.
+    bRngChoisi = false;
     core::MsgTitle = shared("MMirl21388tit");
     const qint16 answer = core::ShowMsg(NbPlaced == 0 ? res("Fmirl21318mes") : res("Fmirl22844mes"),
                                         core::msg::YesNoCancel | core::msg::Question, core::AppTitle);
     if (answer == core::msg::IdCancel) return false;
-    if (answer == core::msg::IdNo) {
-        bRngChoisi = false;
-        return true;
-    }
+    if (answer == core::msg::IdNo) return true;
     if (cmbRng->count() != 1) {
         say(res("Fmirl21320mes"), core::msg::Exclamation, shared("MMirl21388tit"));
         cmbRng->setEnabled(true);
