@@ -29,7 +29,6 @@
 #include <QTest>
 
 #include <optional>
-#include <sqlite3.h>
 
 using cellar::cell;
 using cellar::count;
@@ -56,34 +55,6 @@ void otherCopyWrites(const QStringList &statements)
         db::exec(sql, {}, conn);
     db::exec(QStringLiteral("COMMIT"), {}, conn);
     mirltest::closeFile(db::DataFilePath);
-}
-
-// The other copy of the program holds the data file for a save of its own, longer than
-// this copy waits, until release().
-class OtherCopyHolds
-{
-public:
-    OtherCopyHolds() : conn_(mirltest::openFile(db::DataFilePath))
-    {
-        db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
-        sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
-    }
-    ~OtherCopyHolds() { release(); }
-    void release()
-    {
-        if (conn_.isEmpty()) return;
-        db::exec(QStringLiteral("COMMIT"), {}, conn_);
-        mirltest::closeFile(db::DataFilePath);
-        conn_.clear();
-    }
-
-private:
-    QString conn_;
-};
-
-QString fileInUseMessage()
-{
-    return text("MdbMirl3142mes") + QStringLiteral("\r\n") + text("MdbMirl3144mes");
 }
 
 // The exit window with Palmer 2015 chosen, drunk, the quantity typed and the cells of
@@ -235,9 +206,9 @@ private Q_SLOTS:
                 entrytest::click(*entry, save);
             }
         };
-        OtherCopyHolds other;
+        mirltest::OtherCopyHolds other;
         clickSave();
-        QCOMPARE(mirltest::shownMessages(), QStringList{fileInUseMessage()});
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
