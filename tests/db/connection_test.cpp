@@ -272,6 +272,68 @@ private Q_SLOTS:
         QCOMPARE(wines(), 1);
     }
 
+    // A text that a statement writes into a column is stored without its control
+    // characters, whichever statement writes it; a value that rows are looked up by is bound
+    // as given, so that a key with one finds no row instead of another. Setting holds the
+    // row "K" = "old"; the rows stamped "S" afterwards are read back.
+    void writtenTextsLoseTheirControlCharacters_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("stored");
+        const QString insert =
+            QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, ?, 'S')");
+        const QString update = QStringLiteral("UPDATE Setting SET SetLib = ?, SetMaj = 'S' WHERE SetCle = ?");
+        QTest::newRow("insert, lines kept") << insert
+                                            << QStringList{"N\x01", "a\x02"
+                                                                    "b\tc\r\nd"}
+                                            << "N=ab\tc\r\nd";
+        QTest::newRow("replace") << QStringLiteral(
+                                        "REPLACE INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, ?, 'S')")
+                                 << QStringList{"N", "\x1fv"} << "N=v";
+        QTest::newRow("a quoted mark is no value")
+            << QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES ('?', ?, 'S')")
+            << QStringList{"v\x03"} << "?=v";
+        QTest::newRow("update") << update << QStringList{"v\x7f\x04", "K"} << "K=v\x7f";
+        QTest::newRow("update, a key with a control character") << update << QStringList{"v", "K\x01"} << "";
+        QTest::newRow("insert of a select")
+            << QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) SELECT ?, ? || SetLib, 'S' FROM "
+                              "Setting WHERE SetCle = ? OR SetCle = ?")
+            << QStringList{"N\x05", "\x06v", "K", "K\x01"} << "N=vold";
+        QTest::newRow("insert of a select, a key with a control character")
+            << QStringLiteral(
+                   "INSERT INTO Setting (SetCle, SetLib, SetMaj) SELECT ?, SetLib, 'S' FROM Setting "
+                   "WHERE SetCle = ?")
+            << QStringList{"N", "K\x01"} << "";
+        QTest::newRow("update from a subquery")
+            << QStringLiteral("UPDATE Setting SET SetLib = ? || COALESCE((SELECT SetLib FROM Setting WHERE "
+                              "SetCle = ?), 'none'), SetMaj = 'S' WHERE SetCle = ?")
+            << QStringList{"\x0bv ", "K\x01", "K"} << "K=v none";
+    }
+    void writtenTextsLoseTheirControlCharacters()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, values);
+        QFETCH(QString, stored);
+        db::zzInitmirl();
+        db::exec(QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES ('K', 'old', 'T')"));
+        QVariantList params;
+        for (const QString &v : values)
+            params << v;
+        db::exec(sql, params);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT GROUP_CONCAT(SetCle || '=' || SetLib, '|') FROM Setting "
+                                           "WHERE SetMaj = 'S'"))
+                     .toString(),
+                 stored);
+        // A look-up by a key with a control character finds nothing, and deletes nothing.
+        QCOMPARE(db::exec(QStringLiteral("DELETE FROM Setting WHERE SetCle = ?"), {QStringLiteral("K\x01")}),
+                 0);
+        QCOMPARE(db::select(QStringLiteral("SELECT SetCle FROM Setting WHERE SetCle = ?"),
+                            {QStringLiteral("K\x01")})
+                     .count(),
+                 0);
+    }
+
     // A save called from a larger one (a backup, an import, another save) is a savepoint:
     // it fails alone, and the outer transaction decides what stays.
     void nestedTransactionsAreSavepoints_data()

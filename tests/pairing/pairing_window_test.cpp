@@ -3,6 +3,7 @@
 // window, a click in them carried back into the lists, and what the consultation offers.
 
 #include "exit_driver.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -143,6 +144,45 @@ private Q_SLOTS:
         // The window is reset afterwards.
         QCOMPARE(w.cmbPays->currentIndex(), -1);
         QVERIFY(!w.btnSupp->isEnabled());
+    }
+
+    // Added or removed while another copy of the program holds the data file: the message
+    // says so, the pairings stay as they were and so do the choices; made again once the
+    // other copy is done, the change lands.
+    void aPairingSavedWhileTheOtherCopyHoldsTheFileCanBeSavedAgain_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("added") << false;
+        QTest::newRow("removed") << true;
+    }
+    void aPairingSavedWhileTheOtherCopyHoldsTheFileCanBeSavedAgain()
+    {
+        QFETCH(bool, remove);
+        if (remove) {
+            addPalmerPairing(agneau_, "Viande rouge", cellar::k2018, cellar::kMartin);
+            reopenTables();
+        }
+        pairing::FAMV04 w;
+        showWindow(&w);
+        choosePalmer(w, QStringLiteral("2018"));
+        pick(&w, w.cmbTMt, QStringLiteral("Viande rouge"));
+        pick(&w, w.cmbMets, QStringLiteral("Agneau de sept heures"));
+        QPushButton *save = remove ? w.btnSupp : w.btnAjout;
+        QVERIFY(save->isEnabled());
+        const QString martin2018 = QStringLiteral("Cli_Id = 1 AND Mil_Id = 2 AND Met_Id = ?");
+        mirltest::OtherCopyHolds other;
+        mirltest::clearShownWindows();
+        click(&w, save);
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(pairings(martin2018, {agneau_}), remove ? 1 : 0);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(w.cmbMets->currentText(), QStringLiteral("Agneau de sept heures"));
+
+        other.release();
+        mirltest::clearShownWindows();
+        click(&w, save);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(pairings(martin2018, {agneau_}), remove ? 0 : 1);
     }
 
     void theListsShowEitherSideAndAClickCarriesItBack()

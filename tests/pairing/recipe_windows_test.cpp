@@ -6,6 +6,7 @@
 #include "exit_driver.h"
 #include "main/window_driving.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -54,6 +55,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <optional>
 
 using namespace exittest;
 using frame::Printer;
@@ -236,6 +239,56 @@ private Q_SLOTS:
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
         QCOMPARE(int(QFile::permissions(db::recetteRtfPath()) & others), 0);
+    }
+
+    // Validated in the editor, or deleted from the purge's viewer, while another copy of the
+    // program holds the data file: the message says so, the stored recipe stays and the
+    // window stays open with the recipe as it was typed; Validate again, once the other copy
+    // is done, stores it.
+    void aRecipeStoredWhileTheOtherCopyHoldsTheFileCanBeStoredAgain_data()
+    {
+        QTest::addColumn<bool>("purge");
+        QTest::newRow("edited") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void aRecipeStoredWhileTheOtherCopyHoldsTheFileCanBeStoredAgain()
+    {
+        QFETCH(bool, purge);
+        const QString stored = QStringLiteral("{\\rtf1 Beurre}");
+        const qint32 dish = chooseDish(stored);
+        std::optional<pairing::FAMV07> editor;
+        std::optional<pairing::FAMV05> viewer;
+        QDialog *w = nullptr;
+        QPushButton *validate = nullptr;
+        if (purge) {
+            core::FormCode = QStringLiteral("32");
+            w = &viewer.emplace();
+            validate = viewer->btnValider;
+        } else {
+            w = &editor.emplace();
+            validate = editor->btnValider;
+        }
+        showWindow(w);
+        if (editor) {
+            click(w, editor->msEditor21->msEdit);
+            type(w, QStringLiteral(" salé"));
+        }
+        mirltest::OtherCopyHolds other;
+        mirltest::clearShownWindows();
+        click(w, validate);
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(storedRecipe(dish), stored.toUtf8());
+        QVERIFY(w->isVisible());
+        if (editor) QCOMPARE(editor->msEditor21->msEdit->toPlainText(), QStringLiteral("Beurre salé"));
+
+        other.release();
+        mirltest::clearShownWindows();
+        click(w, validate);
+        QVERIFY(!w->isVisible());
+        QTextDocument kept;
+        pairing::readRecipe(storedRecipe(dish), kept);
+        QCOMPARE(kept.toPlainText(), purge ? QString() : QStringLiteral("Beurre salé"));
+        QCOMPARE(pairing::HasRecipe(dish), !purge);
     }
 
     void theViewerShowsTheRecipeAndThePurgeDeletesIt_data()

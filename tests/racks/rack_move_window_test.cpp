@@ -7,6 +7,7 @@
 #include "moves_fixture.h"
 #include "racks_fixture.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -27,6 +28,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -147,6 +149,53 @@ private Q_SLOTS:
                                           "3 5 A, 1", "3 5 A, 2"}));
         QCOMPARE(place(cellar::kPalmer2015), QStringLiteral("Cave"));
         QVERIFY(RngMoves.isEmpty());
+    }
+
+    // A move saved while another copy of the program holds the data file: the message says
+    // so, nothing is written, the bottle stays where it was; made again once the other copy
+    // is done, the move lands. A dropped bottle, or the marked cells freed on a narrow screen.
+    void aMoveWhileTheOtherCopyHoldsTheFileCanBeMadeAgain_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a bottle dropped on the other rack")
+            << false << QStringList{"1 1 A, 2", "1 2 A, 3", "2 1 C, 2", "2 3 B, 1", "3 5 A, 1", "3 5 A, 2"};
+        QTest::newRow("a marked cell freed")
+            << true << QStringList{"1 1 A, 2", "1 2 A, 3", "2 3 B, 1", "3 5 A, 1", "3 5 A, 2"};
+    }
+    void aMoveWhileTheOtherCopyHoldsTheFileCanBeMadeAgain()
+    {
+        QFETCH(bool, narrow);
+        QFETCH(QStringList, after);
+        layRack(cellar::kCave, 1);
+        layRack(cellar::kArmoire, 1, narrow ? 60 : 6);
+        const QStringList before = cellRows();
+        openMoves(QStringLiteral("FmirlZ2"), [&](FmirlZ2 *w) {
+            QCOMPARE(w->SinglePlanMode, narrow);
+            pressAt(w->pcbG, at(w->pcbG, 0, 0));
+            const auto save = [&] {
+                mirltest::clearShownWindows();
+                if (narrow)
+                    w->btnValider->click();
+                else
+                    QVERIFY(dropAt(w->pcbD, recordedDrags().value(0), at(w->pcbD, 2, 1)));
+            };
+            mirltest::OtherCopyHolds other;
+            save();
+            QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+            QCOMPARE(mirltest::shownWindows().size(), 1);
+            QCOMPARE(cellRows(), before);
+            QVERIFY(!db::inTransaction());
+            QVERIFY(w->isVisible());
+            QVERIFY(w->lblNbBtlG->text().startsWith(QStringLiteral("3 / ")));
+            if (narrow) QCOMPARE(w->lstDepl->count(), 1);
+            other.release();
+            save();
+            QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+            QCOMPARE(w->isVisible(), !narrow);
+        });
+        QCOMPARE(cellRows(), after);
+        QCOMPARE(RngMoves.size(), narrow ? 0 : 1);
     }
 
     void aNarrowScreenFreesTheMarkedCells_data()

@@ -68,6 +68,21 @@ QString text(const QString &key)
     return core::ResString(key);
 }
 
+// The wizard taken up at its last step from a work file of a rack of that name, one free
+// cell.
+void resumeAtPreview(const QString &name)
+{
+    RngLayoutHeader h = EmptyRngLayoutHeader();
+    h.Name = name;
+    h.Phase = 2;
+    h.Model = 1;
+    h.Rows = 1;
+    h.Cols = 1;
+    const QVector<RngLayoutRow> rows = FreshRngRows(1, 1, kFreePlace);
+    WriteRngLayoutFile(workFile(), h, &rows);
+    RngLayout = h;
+}
+
 } // namespace
 
 class TestRackWizard : public QObject
@@ -441,17 +456,17 @@ private Q_SLOTS:
         QVERIFY(!RngEditCells);
     }
 
+    // The name of the work file, the letter case aside or with a control character in it.
+    void aNewRackMayNotTakeAStoredName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("in capitals") << "ARMOIRE";
+        QTest::newRow("with a control character") << "Arm\x01oire";
+    }
     void aNewRackMayNotTakeAStoredName()
     {
-        RngLayoutHeader h = EmptyRngLayoutHeader();
-        h.Name = QStringLiteral("ARMOIRE");
-        h.Phase = 2;
-        h.Model = 1;
-        h.Rows = 1;
-        h.Cols = 1;
-        const QVector<RngLayoutRow> rows = FreshRngRows(1, 1, kFreePlace);
-        WriteRngLayoutFile(workFile(), h, &rows);
-        RngLayout = h;
+        QFETCH(QString, name);
+        resumeAtPreview(name);
         mirltest::whenShown(QStringLiteral("FmirlY"), [](QWidget *shown) {
             auto *w = static_cast<FmirlY *>(shown);
             w->btnTerminer->click();
@@ -465,6 +480,20 @@ private Q_SLOTS:
         // Left at phase 3 for a later resume.
         QCOMPARE(DecodeRngHeader(workBytes())->Phase, qint16(3));
         QVERIFY(RngWizCancelled);
+    }
+
+    // A name that reaches the store with control characters (from a work file) is stored
+    // without them.
+    void aRackNameIsStoredWithoutControlCharacters()
+    {
+        resumeAtPreview(QStringLiteral("\x02"
+                                       "Cave\t3\x1f"));
+        mirltest::whenShown(QStringLiteral("FmirlY"),
+                            [](QWidget *shown) { static_cast<FmirlY *>(shown)->btnTerminer->click(); });
+        QVERIFY(RunRackWizard(WizardStep::Preview));
+        QCOMPARE(mirltest::shownMessages(), QStringList());
+        QCOMPARE(cellar::count(QStringLiteral("Rng"), QStringLiteral("Nom = 'Cave3' AND Cli_Id = 1")), 1);
+        QCOMPARE(cellar::count(QStringLiteral("Rng")), 4);
     }
 
     void aWorkFileItCannotUseIsToldAndRemoved_data()

@@ -2,6 +2,7 @@
 // level, the movement and the new value chosen, Validate clicked; then the rows checked.
 
 #include "exit_driver.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace exittest;
 using namespace cellar;
@@ -144,16 +147,20 @@ private Q_SLOTS:
 
     // A region given another country takes every table's rows along; a failure at the last
     // table leaves every row as it was and the window open with its choices.
+    // Written; refused by the last table, or met by another copy of the program holding the
+    // data file (told as such): nothing written, the choices kept.
     void aRegionMovesToAnotherCountry_data()
     {
-        QTest::addColumn<bool>("failing");
-        QTest::newRow("written") << false;
-        QTest::newRow("refused by the last table") << true;
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("written") << "";
+        QTest::newRow("refused by the last table") << "table";
+        QTest::newRow("the data file held by another copy") << "held";
     }
     void aRegionMovesToAnotherCountry()
     {
-        QFETCH(bool, failing);
-        if (failing) {
+        QFETCH(QString, refusal);
+        const bool failing = !refusal.isEmpty();
+        if (refusal == u"table") {
             db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse_lines BEFORE UPDATE OF Pay_Id ON Solde "
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         }
@@ -163,8 +170,11 @@ private Q_SLOTS:
         pick(&w, w.cmbTer, QStringLiteral("Bordeaux"));
         pick(&w, w.cmbNPays, QStringLiteral("Italie"));
         QVERIFY(w.btnValider->isVisible());
+        std::optional<mirltest::OtherCopyHolds> other;
+        if (refusal == u"held") other.emplace();
         mirltest::clearShownWindows();
         click(&w, w.btnValider);
+        other.reset();
         db::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.refuse_lines"));
 
         const int moved = failing ? 0 : 1;
@@ -177,11 +187,21 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         if (failing) {
             QCOMPARE(mirltest::shownWindows().size(), 1);
+            if (refusal == u"held")
+                QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
             QCOMPARE(w.cmbTer->currentText(), QStringLiteral("Bordeaux"));
             QCOMPARE(w.cmbNPays->currentText(), QStringLiteral("Italie"));
         } else {
             QVERIFY(mirltest::shownWindows().isEmpty());
             QCOMPARE(w.cmbTer->count(), 0);
+        }
+        if (refusal == u"held") {
+            // The other copy done, Validate again moves the region.
+            mirltest::clearShownWindows();
+            click(&w, w.btnValider);
+            QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+            QCOMPARE(cell(QStringLiteral("SELECT Pay_Id FROM Terroir WHERE Ter_Id = 1")).toInt(), kItalie);
+            QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Ter_Id = 1 AND Pay_Id = 2")), 5);
         }
     }
 

@@ -29,7 +29,6 @@
 #include <QTest>
 
 #include <optional>
-#include <sqlite3.h>
 
 using cellar::cell;
 using cellar::count;
@@ -58,32 +57,13 @@ void otherCopyWrites(const QStringList &statements)
     mirltest::closeFile(db::DataFilePath);
 }
 
-// The other copy of the program holds the data file for a save of its own, longer than
-// this copy waits, until release().
-class OtherCopyHolds
+// The entry window shown, Palmer 2015 chosen and the quantity typed.
+void enterPalmer2015(stock::Fmirl2 &w, const QString &quantity)
 {
-public:
-    OtherCopyHolds() : conn_(mirltest::openFile(db::DataFilePath))
-    {
-        db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
-        sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
-    }
-    ~OtherCopyHolds() { release(); }
-    void release()
-    {
-        if (conn_.isEmpty()) return;
-        db::exec(QStringLiteral("COMMIT"), {}, conn_);
-        mirltest::closeFile(db::DataFilePath);
-        conn_.clear();
-    }
-
-private:
-    QString conn_;
-};
-
-QString fileInUseMessage()
-{
-    return text("MdbMirl3142mes") + QStringLiteral("\r\n") + text("MdbMirl3144mes");
+    entrytest::showWindow(w);
+    entrytest::choosePalmer2015(w);
+    entrytest::type(w, quantity);
+    entrytest::press(w, Qt::Key_Tab);
 }
 
 // The exit window with Palmer 2015 chosen, drunk, the quantity typed and the cells of
@@ -128,10 +108,7 @@ private Q_SLOTS:
         const int cells = count(QStringLiteral("RDt"));
         entrytest::replaceCellPickers([](bool) { stock::RngCells = {QStringLiteral("B, 1")}; });
         stock::Fmirl2 w;
-        entrytest::showWindow(w);
-        entrytest::choosePalmer2015(w);
-        entrytest::type(w, QStringLiteral("1"));
-        entrytest::press(w, Qt::Key_Tab);
+        enterPalmer2015(w, QStringLiteral("1"));
         entrytest::pick(w, w.cmbRng, QStringLiteral("Cave"));
         QCOMPARE(stock::NbPlaced, 1);
         otherCopyWrites({QStringLiteral("INSERT INTO RDt (Lig, Col, CasHar, Sol_Id, Rng_Id, RDtMaj) "
@@ -221,10 +198,7 @@ private Q_SLOTS:
             w = &entry.emplace();
             quantity = entry->txtQte;
             save = entry->btnEnregistrer;
-            entrytest::showWindow(*entry);
-            entrytest::choosePalmer2015(*entry);
-            entrytest::type(*entry, QStringLiteral("2"));
-            entrytest::press(*entry, Qt::Key_Tab);
+            enterPalmer2015(*entry, QStringLiteral("2"));
         }
         const auto clickSave = [&] {
             mirltest::clearShownWindows();
@@ -235,9 +209,9 @@ private Q_SLOTS:
                 entrytest::click(*entry, save);
             }
         };
-        OtherCopyHolds other;
+        mirltest::OtherCopyHolds other;
         clickSave();
-        QCOMPARE(mirltest::shownMessages(), QStringList{fileInUseMessage()});
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits);
@@ -292,6 +266,40 @@ private Q_SLOTS:
         QCOMPARE(bottles(cellar::kPalmer2015), 5 + change.value(cellar::kPalmer2015));
         QCOMPARE(bottles(cellar::kPalmer2018), 4 + change.value(cellar::kPalmer2018));
         QCOMPARE(cell(QStringLiteral("PRAGMA data.integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // The owner had no stock line when the entry window opened; the other copy adds one of
+    // the wine meanwhile. The entry's bottles go to that line, which stays the only one of
+    // its wine, colour, vintage and container.
+    void anEntryAddsToTheLineTheOtherCopyAddedMeanwhile()
+    {
+        entrytest::freshEntry();
+        for (const char *table : {"CmtSor", "RDt", "Sortie", "Entree"})
+            db::exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        db::exec(QStringLiteral("DELETE FROM Solde WHERE Cli_Id = ?"), {cellar::kMartin});
+        cellar::reopenTables();
+        core::PlanOn = false;
+        stock::Fmirl2 w;
+        enterPalmer2015(w, QStringLiteral("2"));
+        entrytest::fill(w, w.cmbCla, QStringLiteral("Divers"));
+        const QString conn = mirltest::openFile(db::DataFilePath);
+        const qint64 added = mirltest::addRow(conn, QStringLiteral("Solde"),
+                                              {{"Cli_Id", cellar::kMartin},
+                                               {"Pay_Id", cellar::kFrance},
+                                               {"Ter_Id", cellar::kBordeaux},
+                                               {"Cat_Id", cellar::kRed},
+                                               {"App_Id", cellar::kMargaux},
+                                               {"Cru_Id", cellar::kPalmer},
+                                               {"Mil_Id", cellar::k2015},
+                                               {"Cnt_Id", cellar::kBottle},
+                                               {"QtéCnt", 3}});
+        mirltest::closeFile(db::DataFilePath);
+        mirltest::clearShownWindows();
+        entrytest::click(w, w.btnEnregistrer);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Cli_Id = ?"), {cellar::kMartin}), 1);
+        QCOMPARE(bottles(qint32(added)), 5);
+        QCOMPARE(count(QStringLiteral("Entree"), QStringLiteral("Cli_Id = ?"), {cellar::kMartin}), 1);
     }
 
     // Bottles of the stock line taken out meanwhile by the other copy: the exit counts

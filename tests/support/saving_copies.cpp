@@ -1,9 +1,15 @@
 #include "support/saving_copies.h"
 
+#include "support/data_file_fixture.h"
+
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace mirltest {
@@ -78,6 +84,26 @@ QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFil
         reports.append(reportOf(*copy));
     }
     return reports;
+}
+
+OtherCopyHolds::OtherCopyHolds() : conn_(openFile(db::DataFilePath))
+{
+    db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
+    sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
+}
+
+void OtherCopyHolds::release()
+{
+    if (conn_.isEmpty()) return;
+    db::exec(QStringLiteral("COMMIT"), {}, conn_);
+    closeFile(db::DataFilePath);
+    conn_.clear();
+}
+
+QString fileInUseMessage()
+{
+    return core::ResString(QStringLiteral("MdbMirl3142mes"), {}) + QStringLiteral("\r\n") +
+           core::ResString(QStringLiteral("MdbMirl3144mes"), {});
 }
 
 } // namespace mirltest

@@ -28,4 +28,22 @@ struct CopyReport
 QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFile, int copies, int rounds,
                                   const QList<qint32> &lines);
 
+// The other copy of the program holds the attached data file for a save of its own, longer
+// than this copy waits, until release().
+class OtherCopyHolds
+{
+public:
+    OtherCopyHolds();
+    ~OtherCopyHolds() { release(); }
+    OtherCopyHolds(const OtherCopyHolds &) = delete;
+    OtherCopyHolds &operator=(const OtherCopyHolds &) = delete;
+    void release();
+
+private:
+    QString conn_;
+};
+
+// What a save met by such a hold tells, in the interface language.
+QString fileInUseMessage();
+
 } // namespace mirltest

@@ -2,6 +2,7 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/callbacks.h"
+#include "data/core/control_characters.h"
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/messages.h"
@@ -20,6 +21,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <algorithm>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -556,14 +558,117 @@ QSqlDatabase connectionNamed(const QString &connectionName)
     return connectionName.isEmpty() ? MainConn() : QSqlDatabase::database(connectionName, false);
 }
 
+// Past the quoted text or name that opens at `i` ('...', "...", `...`, [...]), a doubled
+// closing mark inside it included; `i` itself when none opens there.
+qsizetype pastQuoted(QStringView sql, qsizetype i)
+{
+    const QChar open = sql.at(i);
+    if (open != u'\'' && open != u'"' && open != u'`' && open != u'[') return i;
+    const QChar closing = open == u'[' ? QChar(u']') : open;
+    for (qsizetype j = i + 1; j < sql.size(); ++j) {
+        if (sql.at(j) != closing) continue;
+        if (j + 1 < sql.size() && sql.at(j + 1) == closing)
+            ++j;
+        else
+            return j + 1;
+    }
+    return sql.size();
+}
+
+bool isWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+bool isOneOf(QStringView word, std::initializer_list<QStringView> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [word](QStringView w) { return word.compare(w, Qt::CaseInsensitive) == 0; });
+}
+
+// For each `?` of a statement, whether the value bound there is written into a column: it
+// stands in the VALUES list or the result columns of an INSERT or REPLACE, or in the SET list
+// of an UPDATE (an upsert's included), outside any subquery. The values the rows are found
+// by (WHERE, FROM, a subquery) are not. Empty for a statement that writes no row.
+QVector<bool> writtenPlaces(QStringView sql)
+{
+    QVector<bool> places;
+    bool writes = false;
+    bool afterWith = false;
+    bool inList = false;
+    QVector<bool> inSubquery{false}; // by depth of parentheses
+    for (qsizetype i = 0; i < sql.size();) {
+        if (const qsizetype end = pastQuoted(sql, i); end > i) {
+            i = end;
+            continue;
+        }
+        const QChar c = sql.at(i);
+        if (!isWordCharacter(c)) {
+            if (c == u'(') inSubquery.append(inSubquery.last());
+            if (c == u')' && inSubquery.size() > 1) inSubquery.removeLast();
+            if (c == u'?') places.append(writes && inList && !inSubquery.last());
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < sql.size() && isWordCharacter(sql.at(i)))
+            ++i;
+        const QStringView word = sql.mid(start, i - start);
+        if (inSubquery.size() > 1) {
+            if (isOneOf(word, {u"SELECT", u"WITH"})) inSubquery.last() = true;
+        } else if (!writes) {
+            // The statement's verb, first or after the common tables of a WITH.
+            if (isOneOf(word, {u"INSERT", u"REPLACE", u"UPDATE"}))
+                writes = true;
+            else if (isOneOf(word, {u"WITH"}))
+                afterWith = true;
+            else if (!afterWith || isOneOf(word, {u"SELECT", u"DELETE"}))
+                return {};
+        } else if (isOneOf(word, {u"SET", u"VALUES", u"SELECT"})) {
+            inList = true;
+        } else if (isOneOf(word, {u"WHERE", u"FROM", u"GROUP", u"HAVING", u"ORDER", u"LIMIT", u"WINDOW",
+                                  u"ON", u"RETURNING"})) {
+            inList = false;
+        }
+    }
+    return writes ? places : QVector<bool>();
+}
+
+bool holdsControlCharacters(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString &&
+           core::hasControlCharacters(*static_cast<const QString *>(value.constData()), core::Lines::Several);
+}
+
+// The values as the statement binds them: a text that it writes into a column stored as the
+// record layer stores every text (storedValue); the others as given, so that a label looked
+// up with a control character in it still finds no row.
+QVariantList boundValues(QStringView sql, const QVariantList &params)
+{
+    if (std::none_of(params.cbegin(), params.cend(), holdsControlCharacters)) return params;
+    const QVector<bool> written = writtenPlaces(sql);
+    if (written.size() != params.size()) return params;
+    QVariantList values = params;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (written.at(i)) values[i] = storedValue(values.at(i));
+    }
+    return values;
+}
+
+void bindAll(QSqlQuery &q, const QString &sql, const QVariantList &params)
+{
+    const QVariantList values = boundValues(sql, params);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+}
+
 } // namespace
 
 int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
     QSqlQuery q(connectionNamed(connectionName));
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
+    bindAll(q, sql, params);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q.numRowsAffected();
 }
@@ -590,8 +695,7 @@ QSqlQuery runQuery(const QSqlDatabase &db, const QString &sql, const QVariantLis
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
+    bindAll(q, sql, params);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q;
 }
@@ -674,28 +778,16 @@ QString withNumberedPlaceholders(const QString &sql)
     if (!sql.contains(u'?')) return sql;
     QString out;
     out.reserve(sql.size() + 16);
-    QChar closing;
     int count = 0;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar ch = sql.at(i);
-        if (!closing.isNull()) {
-            if (ch == closing) {
-                if (closing == u']' && i + 1 < sql.size() && sql.at(i + 1) == closing) {
-                    ++i;
-                    out += ch;
-                } else {
-                    closing = QChar();
-                }
-            }
-            out += ch;
-        } else if (ch == u'?') {
+    for (qsizetype i = 0; i < sql.size();) {
+        if (const qsizetype end = pastQuoted(sql, i); end > i) {
+            out += QStringView(sql).mid(i, end - i);
+            i = end;
+        } else if (sql.at(i) == u'?') {
             out += u':' + QString::number(count++);
+            ++i;
         } else {
-            if (ch == u'\'' || ch == u'"' || ch == u'`')
-                closing = ch;
-            else if (ch == u'[')
-                closing = u']';
-            out += ch;
+            out += sql.at(i++);
         }
     }
     return out;
@@ -745,8 +837,9 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
     if (sqlite3_bind_parameter_count(statement) != params.size())
         throw DbError::fromSql(
             QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), sql);
-    for (int i = 0; i < params.size(); ++i) {
-        rc = bindValue(statement, i + 1, params.at(i));
+    const QVariantList values = boundValues(sql, params);
+    for (int i = 0; i < values.size(); ++i) {
+        rc = bindValue(statement, i + 1, values.at(i));
         if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
     }
     const int n = sqlite3_column_count(statement);

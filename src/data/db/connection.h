@@ -106,7 +106,10 @@ public:
     OwnAccountWrite &operator=(const OwnAccountWrite &) = delete;
 };
 
-// Runs a statement with bound parameters; returns the rows it changed.
+// Runs a statement with bound parameters; returns the rows it changed. A text that an
+// INSERT, REPLACE or UPDATE writes into a column (its VALUES list, result columns or SET
+// list) is stored without its control characters, as storedValue stores it; the values that
+// rows are looked up by, and those of every other statement, are bound as given.
 int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
 
 // The rows of a read-only query, read at once.

@@ -44,7 +44,7 @@ bool findLangLabel(TableState &st, const QString &lib, QString &label)
 {
     EscapeApos(label);
     st.Rs.clearFilter();
-    if (st.RowCount <= 0) {
+    if (!gateway::mayHoldRows(st)) {
         st.Status = -1;
         return false;
     }

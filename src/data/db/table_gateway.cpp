@@ -60,6 +60,11 @@ void moveNext(TableState &st, NextMode mode, bool keepBookmark)
     if (keepBookmark) st.Bookmark = rs.bookmark();
 }
 
+bool mayHoldRows(const TableState &st, bool countAll)
+{
+    return (countAll ? st.Rs.recordCount() > 0 : st.RowCount > 0) || inTransaction();
+}
+
 void filterRows(TableState &st, const Filter &filter)
 {
     st.Rs.setFilter(filter);

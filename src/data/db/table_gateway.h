@@ -276,6 +276,10 @@ void closeRows(TableState &st, bool cancelEdit);
 // Drops the filter; positions on the first row (Status, Bookmark).
 void moveFirst(TableState &st);
 void moveNext(TableState &st, NextMode mode, bool keepBookmark);
+// Whether the rows may hold a row sought: the family's count (or, with `countAll`, the rows
+// counted) says they hold some, or a save is under way. A save asks the data file as it is
+// now, whatever was counted: another copy of the program may have added that row since.
+bool mayHoldRows(const TableState &st, bool countAll = false);
 // Sets the filter and takes its first match.
 void filterRows(TableState &st, const Filter &filter);
 // Status and Bookmark from the rows the current filter shows.
@@ -365,8 +369,7 @@ public:
         gateway::setContext(d_.words.find);
         openIfNeeded();
         st_.Rs.clearFilter();
-        const bool anyRow = f.countAll ? st_.Rs.recordCount() > 0 : st_.RowCount > 0;
-        if (!anyRow)
+        if (!gateway::mayHoldRows(st_, f.countAll))
             st_.Status = -1;
         else
             gateway::filterRows(st_, f.where ? f.where(rec) : filterOf(rec, f));

@@ -1,7 +1,5 @@
 #include "data/db/typed_query.h"
 
-#include "data/db/recordset.h"
-
 namespace db {
 
 void updateRowById(const QString &table, const QString &idColumn, qint64 id,
@@ -12,7 +10,7 @@ void updateRowById(const QString &table, const QString &idColumn, qint64 id,
     QVariantList params;
     for (const auto &[column, value] : values) {
         assignments << QStringLiteral("\"%1\" = ?").arg(column);
-        params << storedValue(value);
+        params << value;
     }
     params << id;
     const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?")

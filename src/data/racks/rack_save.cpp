@@ -1,5 +1,6 @@
 #include "data/racks/rack_save.h"
 
+#include "data/core/control_characters.h"
 #include "data/db/connection.h"
 #include "data/db/stamp.h"
 #include "data/db/table_gateway.h"
@@ -36,8 +37,11 @@ RackSaveResult SaveRack(const RackDraft &draft, bool replaceWithBottles)
 {
     RackSaveResult result;
     db::checkWriteAllowed(QStringLiteral("Rng"));
+    // The name is looked up as it will be stored: without the control characters that the
+    // store drops (a work file may hold some), so that a taken name is told as taken.
+    const QString name = core::withoutControlCharacters(draft.name, core::Lines::One).trimmed();
     db::Transaction t;
-    if (const std::optional<StoredRack> stored = rackNamed(draft.name)) {
+    if (const std::optional<StoredRack> stored = rackNamed(name)) {
         if (!draft.mayReplace || stored->owner != draft.owner) {
             result.outcome = RackSaveOutcome::NameTaken;
             return result;
@@ -52,7 +56,7 @@ RackSaveResult SaveRack(const RackDraft &draft, bool replaceWithBottles)
         db::exec(QStringLiteral("DELETE FROM Rng WHERE Rng_Id = ?"), {stored->id});
     }
     db::exec(QStringLiteral("INSERT INTO Rng (Nom, Tab, Cli_Id, RngMaj) VALUES (?, ?, ?, ?)"),
-             {draft.name.trimmed(), draft.layout, draft.owner, db::currentStamp()});
+             {name, draft.layout, draft.owner, db::currentStamp()});
     result.rackId = db::scalar(QStringLiteral("SELECT last_insert_rowid()")).toInt();
     t.commit();
     db::gateway::markChanged();

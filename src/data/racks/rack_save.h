@@ -13,7 +13,7 @@ namespace racks {
 
 struct RackDraft
 {
-    QString name;            // as typed; stored trimmed
+    QString name;            // as typed; stored trimmed, without control characters
     qint32 owner = 0;        // Cli_Id
     QByteArray layout;       // the phase-3 layout
     bool mayReplace = false; // the wizard edits a stored rack or was taken up again

@@ -29,12 +29,16 @@ void tellDataFileInUse()
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report)
 {
+    // A failed save is never fatal, whatever an earlier error left.
+    ErrFatal = false;
     BodyOutcome outcome = RunGuardedBody(save);
     // Rolled back whole, the save is run once more, as a save refused for a row changed or
     // locked by another user is.
     if (dataFileWasBusy(outcome)) outcome = RunGuardedBody(save);
+    const bool inUse = dataFileWasBusy(outcome);
+    if (report.fileInUse) *report.fileInUse = inUse;
     if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
-    if (dataFileWasBusy(outcome)) {
+    if (inUse) {
         tellDataFileInUse();
         return false;
     }

@@ -34,6 +34,9 @@ struct SaveReport
     std::function<bool(const ErrorInfo &)> told;
     // The table, label and step the error window names, read once the save has failed.
     std::function<SavePlace()> place;
+    // Set to whether the save failed as met by another copy's hold on the data file (told
+    // as a file in use), for a window that must stay open for the save to be made again.
+    bool *fileInUse = nullptr;
 };
 
 // Runs a window's save: `save` calls the window-free SaveXxx(draft) and nothing else. What

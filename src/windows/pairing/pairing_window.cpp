@@ -19,6 +19,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/pairing/pairing_parts.h"
 #include "windows/table/window_table.h"
 
@@ -479,7 +480,8 @@ void PairingWindow::btnAjout_Click()
     if (!VinChoisi || !MetChoisi) return;
     db::CruMetRow pairing = chosenPairing();
     bool added = false;
-    if (!core::Handle(name_, QStringLiteral("btnAjout_Click"), [&] { added = AddPairing(pairing); })) return;
+    if (!core::HandleSave(name_, QStringLiteral("btnAjout_Click"), [&] { added = AddPairing(pairing); }))
+        return;
     if (!added) {
         core::MsgTitle = text("1466mes");
         core::ShowMsg(QStringLiteral("\r\n") + text("1482mes"));
@@ -517,7 +519,8 @@ void PairingWindow::btnSupp_Click()
     if (!VinChoisi || !MetChoisi) return;
     // Exactly the pairing of the chosen wine, vintage and dish, the current owner's.
     const db::CruMetRow pairing = chosenPairing();
-    if (!core::Handle(name_, QStringLiteral("btnSupp_Click"), [&pairing] { RemovePairing(pairing); })) return;
+    if (!core::HandleSave(name_, QStringLiteral("btnSupp_Click"), [&pairing] { RemovePairing(pairing); }))
+        return;
     showChange();
     btnReinit_Click();
 }

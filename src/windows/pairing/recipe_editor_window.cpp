@@ -6,6 +6,7 @@
 #include "data/pairing/pairing_data.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
+#include "ui/messages/save_guard.h"
 #include "ui/pairing/rtf_codec.h"
 #include "windows/pairing/editor/ms_editor.h"
 #include "windows/pairing/pairing_parts.h"
@@ -62,17 +63,25 @@ FAMV07::FAMV07(QWidget *parent) : QDialog(parent)
 void FAMV07::done(int result)
 {
     if (closed_) return;
+    const QByteArray rtf = writeRtf(*msEditor21->msEdit->document());
+    if (result == QDialog::Accepted) {
+        // Validate stores the recipe while the editor is open: met by another copy's hold on
+        // the data file, the editor stays with the recipe as typed, to be validated again.
+        core::ErrStep = QStringLiteral("Enregistrement de la recette");
+        bool inUse = false;
+        core::SaveReport report;
+        report.fileInUse = &inUse;
+        if (!core::HandleSave(
+                kName, QStringLiteral("btnValider_Click"), [&rtf] { StoreRecipe(db::Met.Met_Id, rtf); },
+                report) &&
+            inUse)
+            return;
+    }
     closed_ = true;
     QDialog::done(result);
-    // The editor's text goes back into the work file however the window closes; Validate
-    // also stores it, and a failed store leaves it there.
-    const QByteArray rtf = writeRtf(*msEditor21->msEdit->document());
+    // The editor's text goes back into the work file however the window closes; a failed
+    // store leaves it there.
     core::Handle(kName, QStringLiteral("UserControl_Terminate"), [&rtf] { writeRecipeWorkFile(rtf); });
-    if (result != QDialog::Accepted) return;
-    core::Handle(kName, QStringLiteral("btnValider_Click"), [&rtf] {
-        core::ErrStep = QStringLiteral("Enregistrement de la recette");
-        StoreRecipe(db::Met.Met_Id, rtf);
-    });
 }
 
 } // namespace pairing

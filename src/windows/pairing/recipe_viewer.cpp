@@ -10,6 +10,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "ui/pairing/rtf_codec.h"
 #include "windows/pairing/pairing_parts.h"
 
@@ -78,11 +79,11 @@ FAMV05::FAMV05(QWidget *parent) : QDialog(parent)
 void FAMV05::btnValider_Click()
 {
     core::MsgTitle.clear();
-    const bool deleted = core::Handle(kName, QStringLiteral("btnValider_Click"), [] {
-        core::ErrStep = QStringLiteral("Suppression de la recette");
-        writeRecipeWorkFile({});
-        StoreRecipe(db::Met.Met_Id, {});
-    });
+    core::ErrStep = QStringLiteral("Suppression de la recette");
+    const bool deleted =
+        core::HandleSave(kName, QStringLiteral("btnValider_Click"),
+                         [] { StoreRecipe(db::Met.Met_Id, {}); }) &&
+        core::Handle(kName, QStringLiteral("btnValider_Click"), [] { writeRecipeWorkFile({}); });
     if (!deleted) return;
     core::MsgTitle = res(QStringLiteral("MMirl21460tit"));
     core::ShowMsg(QStringLiteral("\r\n") + res(QStringLiteral("FAMV052602mes")), core::msg::Information,

@@ -12,6 +12,7 @@
 #include "data/stock/entry_state.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/messages/error_guard.h"
+#include "ui/messages/save_guard.h"
 #include "windows/racks/entry_positions_window.h"
 #include "windows/racks/rack_choice_window.h"
 #include "windows/racks/rack_window_parts.h"
@@ -110,8 +111,8 @@ void FmirlZ5::btnValider_Click()
     draft.lastCells = NbLeft == 0;
     draft.cells = Picks(lstCru);
     QString missing;
-    if (!core::Handle(objectName(), QStringLiteral("btnValider_Click"),
-                      [&] { missing = SaveFreedCells(draft); }))
+    if (!core::HandleSave(objectName(), QStringLiteral("btnValider_Click"),
+                          [&] { missing = SaveFreedCells(draft); }))
         return;
     if (!missing.isEmpty()) {
         // Freed or taken meanwhile: nothing was written, the window stays as it was.

@@ -17,6 +17,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/racks/rack_window_parts.h"
 #include "windows/table/window_table.h"
 
@@ -168,7 +169,8 @@ void FmirlW2::cmbRng_Click(int index)
     if (NbToStore != 0) return;
     db::SoldeRow line = db::Solde;
     line.Empl = name;
-    if (core::Handle(objectName(), QStringLiteral("cmbRng_Click"), [&line] { db::SoldeUpdateById(line); })) {
+    if (core::HandleSave(objectName(), QStringLiteral("cmbRng_Click"),
+                         [&line] { db::SoldeUpdateById(line); })) {
         db::Solde = line;
         stock::EtatRefresh = true;
     }

@@ -16,6 +16,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "ui/racks/rack_plan_painter.h"
 #include "windows/racks/rack_plan_view.h"
 #include "windows/racks/rack_plan_window.h"
@@ -475,9 +476,9 @@ void FmirlZ2::drop(int side, const QPoint &at, const QMimeData *mime)
     draft.toCol = QString::number(cell + 1);
     draft.place = target.rack.Nom.trimmed();
     CellMoveResult result;
-    if (!core::Handle(objectName(),
-                      side == 0 ? QStringLiteral("pcbG_DragDrop") : QStringLiteral("pcbD_DragDrop"),
-                      [&] { result = SaveCellMove(draft); }))
+    if (!core::HandleSave(objectName(),
+                          side == 0 ? QStringLiteral("pcbG_DragDrop") : QStringLiteral("pcbD_DragDrop"),
+                          [&] { result = SaveCellMove(draft); }))
         return;
     if (result.outcome == CellMoveOutcome::NoBottle) {
         tell("1202mes");
@@ -509,8 +510,8 @@ void FmirlZ2::btnValider_Click()
     for (int i = 0; i < lstDepl->count(); ++i)
         cells << lstDepl->item(i)->text();
     QString missing;
-    if (!core::Handle(objectName(), QStringLiteral("btnValider_Click"),
-                      [&] { missing = SaveFreedCells(left_.rack.Rng_Id, cells); }))
+    if (!core::HandleSave(objectName(), QStringLiteral("btnValider_Click"),
+                          [&] { missing = SaveFreedCells(left_.rack.Rng_Id, cells); }))
         return;
     if (!missing.isEmpty()) {
         tell("1134mes");

@@ -12,6 +12,7 @@
 #include "data/stock/entry_state.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "ui/racks/rack_plan_painter.h"
 #include "windows/racks/rack_plan_view.h"
 #include "windows/racks/rack_window_parts.h"
@@ -329,7 +330,8 @@ void FmirlZ1::pcbRng_DragDrop(const QPoint &at, const QMimeData *mime)
     draft.toLig = rowLabel(row);
     draft.toCol = QString::number(cell + 1);
     CellMoveResult result;
-    if (!core::Handle(objectName(), QStringLiteral("pcbRng_DragDrop"), [&] { result = SaveCellMove(draft); }))
+    if (!core::HandleSave(objectName(), QStringLiteral("pcbRng_DragDrop"),
+                          [&] { result = SaveCellMove(draft); }))
         return;
     if (result.outcome == CellMoveOutcome::NoBottle) {
         tellMove("1202mes");

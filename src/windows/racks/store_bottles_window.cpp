@@ -13,6 +13,7 @@
 #include "data/stock/entry_state.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/racks/entry_positions_window.h"
 #include "windows/racks/rack_choice_window.h"
 #include "windows/racks/rack_coupons.h"
@@ -94,8 +95,8 @@ void FmirlZ3::btnValider_Click()
     draft.line = db::Solde.Sol_Id;
     draft.cells = Picks(lstCru);
     QString taken;
-    if (!core::Handle(objectName(), QStringLiteral("btnValider_Click"),
-                      [&] { taken = SaveStoredCells(draft); }))
+    if (!core::HandleSave(objectName(), QStringLiteral("btnValider_Click"),
+                          [&] { taken = SaveStoredCells(draft); }))
         return;
     if (!taken.isEmpty()) {
         // Stored meanwhile by another user: nothing was written, the user picks again.

@@ -13,6 +13,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/racks/rack_plan_view.h"
 #include "windows/racks/rack_window_parts.h"
 #include "windows/racks/rack_wizard.h"
@@ -158,12 +159,14 @@ void FmirlY::btnTerminer_Click()
     draft.mayReplace = RngEditCells || RngResume;
     RackSaveResult result;
     const auto save = [&](bool withBottles) {
-        return core::Handle(objectName(), QStringLiteral("btnTerminer_Click"), [&] {
-            const QString path = RackWorkFile();
-            QFile::remove(path);
-            WriteRngLayoutFile(path, RngLayout, &RngRows);
-            result = SaveRack(draft, withBottles);
-        });
+        return core::Handle(objectName(), QStringLiteral("btnTerminer_Click"),
+                            [] {
+                                const QString path = RackWorkFile();
+                                QFile::remove(path);
+                                WriteRngLayoutFile(path, RngLayout, &RngRows);
+                            }) &&
+               core::HandleSave(objectName(), QStringLiteral("btnTerminer_Click"),
+                                [&] { result = SaveRack(draft, withBottles); });
     };
     if (!save(false)) return;
     if (result.outcome == RackSaveOutcome::NameTaken) {

@@ -17,6 +17,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/racks/rack_move_window.h"
 
 #include <QComboBox>
@@ -1091,29 +1092,36 @@ RekeyDraft FmirlF::draft() const
 
 void FmirlF::btnValider_Click()
 {
-    core::Handle(kName, QStringLiteral("btnValider_Click"), [this] {
+    const QString proc = QStringLiteral("btnValider_Click");
+    bool checked = false;
+    core::Handle(kName, proc, [&] {
         core::MsgTitle.clear();
-        if (!checksPass()) return;
-        core::MainReinit = true;
-        const char *steps[kOptions] = {"Changement Pays",
-                                       "Changement Terroir",
-                                       "Changement Appellation",
-                                       "Changement Cru",
-                                       "Changement Contenant",
-                                       "Changement Couleur",
-                                       "",
-                                       "Changement Millésime",
-                                       "",
-                                       "",
-                                       "",
-                                       "",
-                                       ""};
-        if (RekeyMode >= 0 && RekeyMode < kOptions) core::ErrStep = QString::fromUtf8(steps[RekeyMode]);
-        RekeyOutcome outcome;
-        {
+        checked = checksPass();
+    });
+    if (!checked) return;
+    core::MainReinit = true;
+    const char *steps[kOptions] = {"Changement Pays",
+                                   "Changement Terroir",
+                                   "Changement Appellation",
+                                   "Changement Cru",
+                                   "Changement Contenant",
+                                   "Changement Couleur",
+                                   "",
+                                   "Changement Millésime",
+                                   "",
+                                   "",
+                                   "",
+                                   "",
+                                   ""};
+    if (RekeyMode >= 0 && RekeyMode < kOptions) core::ErrStep = QString::fromUtf8(steps[RekeyMode]);
+    RekeyOutcome outcome;
+    const RekeyDraft d = draft();
+    if (!core::HandleSave(kName, proc, [&] {
             core::WaitCursor busy;
-            outcome = SaveRekey(draft());
-        }
+            outcome = SaveRekey(d);
+        }))
+        return;
+    core::Handle(kName, proc, [&] {
         if (!outcome.done()) {
             const char *keys[] = {"",        "2190mes", "0538mes", "2174mes",
                                   "2192mes", "2194mes", "2196mes", "2198mes"};
