@@ -539,6 +539,39 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE instr(CruLib, char(0)) > 0")), 0);
     }
 
+    // A value typed for a blank mandatory field is written as every text is, without its
+    // control characters, and is looked up so: a region the cellar holds is found again.
+    void typedValuesAreStoredWithoutControlCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("added");
+        QTest::newRow("a new region") << QStringLiteral("Vosges\x01 du nord") << "Vosges du nord" << 1;
+        QTest::newRow("a region of the cellar") << QStringLiteral("Bord\x1f"
+                                                                  "eaux")
+                                                << "Bordeaux" << 0;
+    }
+    void typedValuesAreStoredWithoutControlCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(int, added);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const int regions = count(QStringLiteral("SELECT count(*) FROM Terroir"));
+        backup::ImportHooks hooks;
+        hooks.ask = [&](const backup::CsvLine &, const QString &) -> std::optional<QString> { return typed; };
+        const auto outcome =
+            runImport(QByteArray(kHeader) + "France;;Sylvaner;Blanc;Bouteille;2;A\r\n", wineSetup(), hooks);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 0);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Terroir")), regions + added);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Terroir WHERE rtrim(TerLib) = ?"), {stored}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Terroir WHERE TerLib GLOB ? OR TerLab GLOB ?"),
+                       {QStringLiteral("*[\x01-\x1f]*"), QStringLiteral("*[\x01-\x1f]*")}),
+                 0);
+    }
+
     void wineNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -57,6 +57,44 @@ struct Board
     }
 };
 
+// A window laid out as most windows are: a title, a caption and a box, a group holding a
+// box, and at its foot Validate beside Close; the control named is hidden before the load.
+struct LaidOutWindow : QDialog
+{
+    frame::Frame *frame = nullptr;
+
+    explicit LaidOutWindow(const QString &hidden)
+    {
+        setObjectName(QStringLiteral("Fmirl3"));
+        frame = new frame::Frame(this, frametest::wideSpec());
+        const auto named = [this](QWidget *w, const char *name) {
+            w->setObjectName(QLatin1String(name));
+            return w;
+        };
+        auto *grid = new QGridLayout;
+        grid->addWidget(named(new QLabel(QStringLiteral("Pays"), this), "lblTPays"), 0, 0);
+        grid->addWidget(named(new QLabel(QStringLiteral("France"), this), "lblPays"), 0, 1);
+        auto *group = named(new QGroupBox(QStringLiteral("Nom"), this), "fraNom");
+        auto *inGroup = new QVBoxLayout(group);
+        inGroup->addWidget(named(new QLineEdit(group), "txtNom"));
+        auto *foot = new QHBoxLayout;
+        foot->addWidget(named(new QLabel(QStringLiteral("Fmirl3"), this), "lblFormName"));
+        foot->addStretch();
+        foot->addWidget(named(new QPushButton(QStringLiteral("&Valider"), this), "btnValider"));
+        foot->addWidget(named(new QPushButton(QStringLiteral("&Fermer"), this), "btnFermer"));
+        auto *column = new QVBoxLayout(this);
+        column->addWidget(named(new QLabel(QStringLiteral("Titre"), this), "lblTitre"));
+        column->addLayout(grid);
+        column->addWidget(group);
+        column->addStretch();
+        column->addLayout(foot);
+        if (QWidget *w = findChild<QWidget *>(hidden)) w->hide();
+        frame->load();
+    }
+
+    QRect placeOf(const QString &name) const { return findChild<QWidget *>(name)->geometry(); }
+};
+
 } // namespace
 
 class TestResizer : public QObject
@@ -223,6 +261,34 @@ private Q_SLOTS:
         w.frame->SRMin_Click();
         QCOMPARE(w.lblTitre->geometry(), title);
         QCOMPARE(w.btnFermer->geometry(), close);
+    }
+
+    // A control hidden before the load shows, when the window shows it, where the layout
+    // puts it in the window that showed it from the start; so it does at another size.
+    void aControlHiddenAtLoadShowsInItsLaidOutPlace_data()
+    {
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("button beside Close") << "btnValider";
+        QTest::newRow("value of a grid row") << "lblPays";
+        QTest::newRow("box inside a group") << "txtNom";
+    }
+    void aControlHiddenAtLoadShowsInItsLaidOutPlace()
+    {
+        QFETCH(QString, hidden);
+        LaidOutWindow shownFirst{QString()};
+        LaidOutWindow w{hidden};
+        for (LaidOutWindow *window : {&shownFirst, &w})
+            frametest::showAndWait(window);
+        QWidget *control = w.findChild<QWidget *>(hidden);
+        QVERIFY(!control->isVisible());
+        control->show();
+        QCOMPARE(control->geometry(), shownFirst.placeOf(hidden));
+        QCOMPARE(w.placeOf(QStringLiteral("btnFermer")), shownFirst.placeOf(QStringLiteral("btnFermer")));
+        control->hide();
+        for (LaidOutWindow *window : {&shownFirst, &w})
+            window->frame->SR_Click(0);
+        control->show();
+        QCOMPARE(control->geometry(), shownFirst.placeOf(hidden));
     }
 
     void controlsInsideContainersAndTabs()

@@ -7,6 +7,7 @@
 #include "support/local_site.h"
 #include "support/pipe_guard.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -32,6 +33,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <optional>
 
 using namespace exittest;
 
@@ -172,6 +174,42 @@ private Q_SLOTS:
         QVERIFY(!picture(w.get())->isVisible());
         QVERIFY(!button(w.get(), "btnSupprimer")->isEnabled());
         QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // Saved or deleted while another copy of the program holds the data file: the message
+    // says so, the stored value stays, the picture and the button stay for the user to press
+    // it again, which then stores or deletes it.
+    void aSaveOrDeleteWhileTheOtherCopyHoldsTheFileCanBeMadeAgain_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("save") << "btnEnregistrer";
+        QTest::newRow("delete") << "btnSupprimer";
+    }
+    void aSaveOrDeleteWhileTheOtherCopyHoldsTheFileCanBeMadeAgain()
+    {
+        QFETCH(QString, press);
+        const QString file = pictureFile(QStringLiteral("PNG"), QStringLiteral("first"));
+        auto w = openOnPalmer2015(QStringLiteral("FmirlH"));
+        browse(w.get(), file);
+        const bool deleting = press == QLatin1String("btnSupprimer");
+        if (deleting) click(w.get(), button(w.get(), "btnEnregistrer"));
+        const QStringList before = storedPaths();
+        QPushButton *pressed = button(w.get(), qPrintable(press));
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        mirltest::clearShownWindows();
+        click(w.get(), pressed);
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(storedPaths(), before);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(pressed->isEnabled());
+        QVERIFY(picture(w.get())->isVisible());
+        other.reset();
+        mirltest::clearShownWindows();
+        click(w.get(), pressed);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(storedPaths(), deleting ? QStringList{} : QStringList{file});
     }
 
     void aFileThatIsNoPictureIsRefused_data()

@@ -3,6 +3,7 @@
 // that places its page by them.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using frame::Printer;
 using options::FmirlD;
@@ -161,14 +164,21 @@ private Q_SLOTS:
     void okStoresTheMargins_data()
     {
         QTest::addColumn<QString>("letters"); // top, bottom, left, right
-        QTest::newRow("outermost lines") << "AAAA";
-        QTest::newRow("innermost top and right") << "ZHBZ";
-        QTest::newRow("each its own") << "CKBZ";
+        // Another copy of the program holds the data file for a save: the margins are this
+        // copy's own and are stored at once.
+        QTest::addColumn<bool>("dataFileHeld");
+        QTest::newRow("outermost lines") << "AAAA" << false;
+        QTest::newRow("innermost top and right") << "ZHBZ" << false;
+        QTest::newRow("each its own") << "CKBZ" << false;
+        QTest::newRow("while another copy holds the data file") << "CKBZ" << true;
     }
     void okStoresTheMargins()
     {
         QFETCH(QString, letters);
+        QFETCH(bool, dataFileHeld);
         {
+            std::optional<mirltest::OtherCopyHolds> other;
+            if (dataFileHeld) other.emplace();
             FmirlD w;
             open(w);
             const qint32 W = pageWidth();
@@ -178,7 +188,9 @@ private Q_SLOTS:
                 pickLetter(lists[i], letters.at(i));
             const int nT = letters.at(0).unicode() - 'A', nB = letters.at(1).unicode() - 'A';
             const int nL = letters.at(2).unicode() - 'A', nR = letters.at(3).unicode() - 'A';
+            mirltest::clearShownWindows();
             QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
             QVERIFY(!w.isVisible());
             QCOMPARE(stored("PrinterTop"), QString::number(90 * nT));
             QCOMPARE(stored("PrinterLeft"), QString::number(90 * nL));

@@ -4,6 +4,7 @@
 
 #include "support/keyboard_driver.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -355,6 +356,42 @@ private Q_SLOTS:
             expected.remove(k);
         }
         QCOMPARE(others, expected);
+    }
+
+    // The options are this copy's own: OK while another copy of the program holds the data
+    // file for a save stores them at once, and holds nothing of that file meanwhile.
+    void anOkWhileAnotherCopyHoldsTheDataFileStoresTheOptions()
+    {
+        FmirlE w;
+        open(w);
+        clickOption(w, QStringLiteral("HTM"));
+        mirltest::OtherCopyHolds other;
+        mirltest::clearShownWindows();
+        QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(stored(QStringLiteral("FmtExp")), QStringLiteral("2"));
+    }
+
+    // The workbook export's sort, hidden until the workbook is chosen, then shows on the line
+    // under the workbook option, indented, its caption beside it; clicking its caption ticks it.
+    void theWorkbookSortShowsUnderTheWorkbook()
+    {
+        FmirlE w;
+        open(w);
+        clickOption(w, QStringLiteral("Exc"));
+        QWidget *sort = w.picture(QStringLiteral("Tri"));
+        QLabel *sortCaption = w.caption(QStringLiteral("Tri"));
+        QVERIFY(sort->isVisible() && sortCaption->isVisible());
+        const QRect workbook = w.picture(QStringLiteral("Exc"))->geometry();
+        QCOMPARE(sort->x(), workbook.x() + 20);
+        QVERIFY2(sort->y() > workbook.bottom() && sort->y() < workbook.bottom() + 2 * workbook.height(),
+                 qPrintable(QStringLiteral("%1 under %2").arg(sort->y()).arg(workbook.bottom())));
+        QCOMPARE(sortCaption->geometry().center().y(), sort->geometry().center().y());
+        QVERIFY(sortCaption->x() > sort->geometry().right());
+        const PicState before = w.picture(QStringLiteral("Tri"))->state();
+        clickOption(w, QStringLiteral("Tri"));
+        QVERIFY(w.picture(QStringLiteral("Tri"))->state() != before);
     }
 
     // By keyboard alone: from the tabs, Tab goes down each page's options, where Space ticks

@@ -3,6 +3,7 @@
 // the recipe editor opened on the dish's recipe.
 
 #include "exit_driver.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <optional>
 
 using namespace exittest;
 
@@ -155,6 +158,48 @@ private Q_SLOTS:
             QCOMPARE(db::DataDirty, QStringLiteral("1"));
         }
         QVERIFY(w.txtNTyp->hasFocus());
+    }
+
+    // Validated while another copy of the program holds the data file: the message says so,
+    // nothing is stored, the label stays typed; validated again once the file is free, it
+    // is stored.
+    void aLabelValidatedWhileTheOtherCopyHoldsTheFileCanBeValidatedAgain_data()
+    {
+        QTest::addColumn<bool>("dish");
+        QTest::newRow("dish type") << false;
+        QTest::newRow("dish") << true;
+    }
+    void aLabelValidatedWhileTheOtherCopyHoldsTheFileCanBeValidatedAgain()
+    {
+        QFETCH(bool, dish);
+        recordRecipeOpenings();
+        std::optional<pairing::FAMV01> types;
+        std::optional<pairing::FAMV02> dishes;
+        QWidget *w = dish ? static_cast<QWidget *>(&dishes.emplace()) : &types.emplace();
+        QLineEdit *label = dish ? dishes->txtNMet : types->txtNTyp;
+        QPushButton *validate = dish ? dishes->btnValider : types->btnValider;
+        const QString table = dish ? QStringLiteral("Met") : QStringLiteral("TypMet");
+        showWindow(w);
+        if (dish) pick(w, dishes->cmbTypM, QStringLiteral("Poisson"));
+        typeInto(w, label, QStringLiteral("Sole meunière"));
+        const int before = count(table);
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        mirltest::clearShownWindows();
+        click(w, validate);
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(count(table), before);
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(label->text(), QStringLiteral("Sole meunière"));
+        QVERIFY(validate->isEnabled());
+        other.reset();
+        mirltest::clearShownWindows();
+        click(w, validate);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(count(table), before + 1);
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(openings_.size(), dish ? 1 : 0);
     }
 
     void aBlankTypeIsNotOffered()

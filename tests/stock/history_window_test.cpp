@@ -157,6 +157,9 @@ private Q_SLOTS:
         };
         select({0, 2});
         QVERIFY(w.btnLivredeMirl->isVisible() && w.btnLivredeMirl->isEnabled());
+        // It shows beside the print button.
+        const QString misplaced = mirltest::placedBefore(w.btnLivredeMirl, w.btnImprimer);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         select({0, int(w.lines().size()) - 1});
         QVERIFY(!w.btnLivredeMirl->isVisible());
     }

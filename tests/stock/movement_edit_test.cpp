@@ -149,6 +149,9 @@ private Q_SLOTS:
         if (!price.isEmpty()) typeInto(&w, w.txtNPU, price);
         if (!classification.isEmpty()) pick(&w, w.cmbCla, classification);
         QCOMPARE(w.btnValider->isVisible(), shown);
+        // It shows beside Close.
+        const QString misplaced = shown ? mirltest::placedBefore(w.btnValider, w.btnFermer) : QString();
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
     }
 
     void savesTheDatePriceAndClassificationOfAnEntry()

@@ -11,6 +11,8 @@
 #include "data/db/connection.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/rekey_state.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/frame/frame.h"
 #include "windows/stock/rekey_window.h"
 
 #include <QComboBox>
@@ -240,6 +242,30 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Cli_Id = 1 AND Cru_Id = 1 AND Mil_Id = 2 AND "
                                                                "Cnt_Id = 2 AND \"QtéCnt\" = 4")),
                  1);
+    }
+
+    // The entry that a list of entries hands over stands where the movement list stands, and
+    // Validate shows beside Close, at the window's first size as at another.
+    void controlsShownLaterStandInTheirPlaces()
+    {
+        db::Entree.Mvt_Id = addEntry({kPalmer2018, 4, QStringLiteral("20240101"), 50.0});
+        reopenTables();
+        core::PickSol = kPalmer2018;
+        stock::OptionIndex = stock::RekeyContainer;
+        stock::EtatMode = QStringLiteral("1");
+        stock::FmirlF w;
+        showWindow(&w);
+        QVERIFY(w.lblMvtES->isVisible());
+        QVERIFY(!w.cmbMvt->isVisible());
+        QCOMPARE(w.lblMvtES->geometry(), w.cmbMvt->geometry());
+        pick(&w, w.cmbNCnt, QStringLiteral("Magnum"));
+        QVERIFY(w.btnValider->isVisible());
+        const QString misplaced = mirltest::placedBefore(w.btnValider, w.btnFermer);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        w.frame->SR_Click(0);
+        const QString zoomed = mirltest::placedBefore(w.btnValider, w.btnFermer);
+        QVERIFY2(zoomed.isEmpty(), qPrintable(zoomed));
+        QCOMPARE(w.lblMvtES->geometry(), w.cmbMvt->geometry());
     }
 };
 MIRL_TEST_CLASS(TestRekeyWindow)

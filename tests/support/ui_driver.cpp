@@ -149,4 +149,21 @@ void clickButton(QWidget *window, const QString &name)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+QString placedBefore(const QWidget *control, const QWidget *next)
+{
+    const QRect at = control->geometry();
+    const QRect beside = next->geometry();
+    const int gap = beside.left() - at.right() - 1;
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QWidget *window = control->window();
+    const bool uncovered = window->childAt(control->mapTo(window, control->rect().center())) == control;
+    // Within the pixel that the resizer rounds places and sizes to.
+    const bool sameLine = qAbs(at.top() - beside.top()) <= 1 && qAbs(at.bottom() - beside.bottom()) <= 1;
+    if (control->isVisible() && uncovered && sameLine && gap >= 0 && gap < beside.width() / 4) return {};
+    return QStringLiteral("%1 at %2, %3 at %4")
+        .arg(control->objectName(), rect(at), next->objectName(), rect(beside));
+}
+
 } // namespace mirltest

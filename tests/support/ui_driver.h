@@ -40,4 +40,8 @@ void chooseFile(const QString &path);
 // Clicks a button by its objectName inside a window.
 void clickButton(QWidget *window, const QString &name);
 
+// Empty when `control` shows just before `next`, on its line and as tall (to the pixel),
+// uncovered where it stands, as a row of buttons lays them out; else what is amiss.
+QString placedBefore(const QWidget *control, const QWidget *next);
+
 } // namespace mirltest

@@ -11,6 +11,7 @@
 #include "data/db/geography.h"
 #include "data/db/language_labels.h"
 #include "data/db/movements.h"
+#include "data/db/recordset.h"
 #include "data/db/stamp.h"
 #include "data/db/stock_lines.h"
 #include "data/db/suppliers.h"
@@ -754,7 +755,9 @@ private:
         throw e;
     }
 
-    // As the connection binds them: a null text or an empty value as NULL.
+    // As the connection binds them: a null text or an empty value as NULL; a text as the
+    // record layer stores every text, without its control characters, so that a value is
+    // also looked up as it is stored.
     void bind(int at, const QVariant &value)
     {
         switch (value.typeId()) {
@@ -772,7 +775,7 @@ private:
             sqlite3_bind_null(stmt_, at);
             return;
         default: {
-            const QString text = value.toString();
+            const QString text = db::storedValue(value).toString();
             if (text.isNull())
                 sqlite3_bind_null(stmt_, at);
             else

@@ -382,7 +382,7 @@ void forgetCachedRows()
 
 } // namespace
 
-void TransBegin()
+void TransBegin(Writes writes)
 {
     if (!inTransaction()) {
         g_savepoints = 0;
@@ -390,8 +390,9 @@ void TransBegin()
         // only is just read): while another copy of the program saves on the shared data
         // file, the busy timeout waits for its end, where a reader that wanted to write later
         // would be refused at once. Run as a statement, so that its error keeps the engine's
-        // code.
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // code. The settings of this copy's own program folder are locked as they are written,
+        // the data file not at all.
+        exec(writes == Writes::OwnSettings ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
         return;
     }
     // Inside an open transaction: a savepoint, so that this part alone can be undone.

@@ -60,11 +60,16 @@ bool ReopenKeepsConnection(const QString &path);
 // Closes the tables and drops their cached rows, as closing and reconnecting would, but
 // keeps the connection and the attached file.
 void ReopenOnSameConnection();
+// What an outer transaction writes: the data file, which other copies of the program share,
+// or only the settings of this copy's own program folder.
+enum class Writes { DataFile, OwnSettings };
 // A transaction on the main connection; begun while one is open, a savepoint inside it
 // (see db::Transaction, which saves use rather than these three). The outer transaction
 // begins as a writer: it waits, for the busy timeout, while another copy of the program
-// writes the data file, then throws the engine's "database is locked" (dataFileInUse).
-void TransBegin();
+// writes the data file, then throws the engine's "database is locked" (dataFileInUse). One
+// that writes only this copy's settings takes no hold on the data file: it neither waits
+// for another copy's save there nor holds one back.
+void TransBegin(Writes writes = Writes::DataFile);
 void TransCommit();
 void TransRollback();
 bool inTransaction();

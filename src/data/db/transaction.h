@@ -12,7 +12,7 @@ namespace db {
 class Transaction
 {
 public:
-    Transaction() { TransBegin(); }
+    explicit Transaction(Writes writes = Writes::DataFile) { TransBegin(writes); }
     ~Transaction()
     {
         if (done_) return;

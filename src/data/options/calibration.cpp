@@ -60,7 +60,7 @@ void SaveCalibration(const CalibrationLetters &letters, const CalibratedMargins 
     const auto save = [](const char *key, const QString &value) {
         core::SettingSave(QString::fromUtf8(key), value);
     };
-    db::Transaction transaction;
+    db::Transaction transaction(db::Writes::OwnSettings);
     save("PrinterTop", QString::number(margins.top));
     save("Print_TopX", letters.top.trimmed());
     save("PrinterLeft", QString::number(margins.left));

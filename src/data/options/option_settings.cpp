@@ -147,7 +147,7 @@ void SaveOptions(const OptionsDraft &given)
         if (value) save(key, core::boolSetting(*value));
     };
     {
-        db::Transaction transaction;
+        db::Transaction transaction(db::Writes::OwnSettings);
         save("InfoBulles", core::boolSetting(d.Tip));
         saveFlag("TTBalloon", d.Bal);
         saveFlag("Login", d.Log);

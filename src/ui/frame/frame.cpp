@@ -118,6 +118,45 @@ void collectControls(QWidget *parent, QList<QWidget *> &controls, QList<QWidget 
     }
 }
 
+// The controls of the layouts that the window hid before its load, to be shown later in
+// their place. Without room of their own in the layout, they would keep the place a widget
+// takes before any layout (the window's top left corner) once the layouts are gone.
+QList<QWidget *> hiddenInLayouts(const QList<QWidget *> &laidOut)
+{
+    QList<QWidget *> hidden;
+    for (QWidget *parent : laidOut) {
+        QList<QWidget *> items;
+        widgetsOfLayout(parent->layout(), items);
+        for (QWidget *w : std::as_const(items)) {
+            if (isControl(w) && w->isHidden() && !w->sizePolicy().retainSizeWhenHidden()) hidden.append(w);
+        }
+    }
+    return hidden;
+}
+
+void retainRoomWhenHidden(const QList<QWidget *> &controls, bool retain)
+{
+    for (QWidget *c : controls) {
+        QSizePolicy policy = c->sizePolicy();
+        policy.setRetainSizeWhenHidden(retain);
+        c->setSizePolicy(policy);
+    }
+}
+
+// Lays the hidden controls out where the layout puts them when they show, then the shown
+// controls again where they stand while the others are hidden.
+void placeHiddenControls(QWidget *w, const QList<QWidget *> &hidden)
+{
+    if (hidden.isEmpty()) return;
+    const QSize size = w->size();
+    retainRoomWhenHidden(hidden, true);
+    settle(w);
+    retainRoomWhenHidden(hidden, false);
+    // Room for more controls may have made the window larger than designed.
+    if (w->size() != size) w->resize(size);
+    settle(w);
+}
+
 QAction *item(QMenu *menu, const char *name, const QString &caption, bool checkable = false)
 {
     auto *a = menu->addAction(caption);
@@ -381,12 +420,13 @@ void Frame::registerControls()
         w->hide();
         w->setAttribute(Qt::WA_DontShowOnScreen, false);
     }
-    settle(w);
-    State.Resizer = std::make_unique<Form_ControlPos>();
-    State.Resizer->Init(w);
     QList<QWidget *> controls;
     QList<QWidget *> laidOut;
     collectControls(w, controls, laidOut);
+    settle(w);
+    placeHiddenControls(w, hiddenInLayouts(laidOut));
+    State.Resizer = std::make_unique<Form_ControlPos>();
+    State.Resizer->Init(w);
     for (QWidget *c : std::as_const(controls))
         State.Resizer->AddProp(c);
     for (const QPointer<QLabel> &l : std::as_const(keptWhole_))

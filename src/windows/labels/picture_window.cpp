@@ -22,6 +22,7 @@
 #include "ui/labels/label_picture.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -368,7 +369,7 @@ void PictureWindow::btnEnregistrer_Click()
     bool saved = false;
     {
         core::WaitCursor busy;
-        saved = core::Handle(name_, QStringLiteral("btnEnregistrer_Click"), [&] {
+        saved = core::HandleSave(name_, QStringLiteral("btnEnregistrer_Click"), [&] {
             core::ErrStep = QStringLiteral("Enregistrement de l'étiquette");
             etiId_ = SavePicturePath(wine, file);
         });
@@ -385,7 +386,7 @@ void PictureWindow::btnSupprimer_Click()
     if (refusesIncompleteWine(false)) return;
     if (etiId_ <= 0) return;
     const qint32 id = etiId_;
-    const bool deleted = core::Handle(name_, QStringLiteral("btnSupprimer_Click"), [&] {
+    const bool deleted = core::HandleSave(name_, QStringLiteral("btnSupprimer_Click"), [&] {
         core::ErrStep = QStringLiteral("Suppression de l'étiquette");
         DeletePicture(id);
     });

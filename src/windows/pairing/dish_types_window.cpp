@@ -11,6 +11,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/pairing/pairing_parts.h"
 
 #include <QApplication>
@@ -112,7 +113,7 @@ void FAMV01::btnValider_Click()
     db::TypMetRow row;
     row.TMtLib = label;
     const bool stored =
-        core::Handle(kName, QStringLiteral("btnValider_Click"), [&row] { db::TypMetAdd(row); });
+        core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&row] { db::TypMetAdd(row); });
     if (!stored) return;
     db::TypMet = row;
     cmbTypM->addItem(row.TMtLib.trimmed());

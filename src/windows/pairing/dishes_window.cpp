@@ -11,6 +11,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/pairing/pairing_parts.h"
 #include "windows/table/window_table.h"
 
@@ -200,7 +201,7 @@ void FAMV02::btnValider_Click()
     }
     bool exists = false;
     QString otherType;
-    bool stored = core::Handle(kName, QStringLiteral("btnValider_Click"), [&] {
+    bool stored = core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] {
         db::MetRow found;
         found.MetLib = label;
         db::MetFindLib(found);

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -282,7 +283,8 @@ void FmirlF::layOut()
           << cmbNPays << cmbNTer << cmbNApp << cmbNCru << cmbNCnt << cmbNCou << cmbNTit << cmbNMil << txtNPUn
           << cmbNFou << cmbNCla << cmbNRng << TxtNRng << btnValider << btnFermer;
     frame::SetTabChain(chain);
-    // Two captioned inputs a row; an input may be a pair of controls that take turns.
+    // Two captioned inputs a row; an input may be a pair of controls that take turns in one
+    // place, the one shown standing where the other stood.
     const auto grid = [](std::initializer_list<std::pair<QLabel *, QObject *>> rows) {
         auto *g = new QGridLayout;
         int i = 0;
@@ -298,9 +300,10 @@ void FmirlF::layOut()
         return g;
     };
     const auto turns = [](QWidget *a, QWidget *b) {
-        auto *pair = new QHBoxLayout;
-        pair->addWidget(a, 1);
-        pair->addWidget(b, 1);
+        auto *pair = new QStackedLayout;
+        pair->setStackingMode(QStackedLayout::StackAll);
+        pair->addWidget(a);
+        pair->addWidget(b);
         return pair;
     };
     QGridLayout *sel = grid({{lblPays, cmbPays},
