@@ -5,11 +5,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Mirl developers")
 set(CPACK_PACKAGE_CONTACT "Mirl developers <developers@mirl.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "book of a wine cellar")
+# The package's long description: lines of at most 79 characters, as Debian's tools expect.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Mirl keeps the book of a private wine cellar, for its owner or a small group: the wines
-and their reference data, every bottle that comes in or goes out, where each bottle lies in
-the racks, tasting notes, label pictures, food pairings and drinking windows. From these it
-prints and exports lists, inventories, history sheets, coupons and neck labels.")
+    "Mirl keeps the book of a private wine cellar, for its owner or a small
+group: the wines and their reference data, every bottle that comes in or goes
+out, where each bottle lies in the racks, tasting notes, label pictures, food
+pairings and drinking windows. From these it prints and exports lists,
+inventories, history sheets, coupons and neck labels.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

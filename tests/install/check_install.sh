@@ -2,11 +2,13 @@
 # The installed program, as a user of a Linux desktop meets it: `cmake --install` into a
 # prefix, the desktop entry and the software centres' description valid, the program started
 # from a moved prefix by a new user (no program folder yet) on an X display without a window
-# manager, its folder laid out and its main window shown, nothing written under the prefix;
-# then the Debian package built and its files and dependencies listed.
+# manager, its folder laid out, its main window shown and its print module loaded from the
+# prefix, nothing written under the prefix; then the Debian package built and its files and
+# dependencies listed.
 #   check_install.sh BUILD_FOLDER
-# Everything it writes lies in a temporary folder of its own; the X server it starts listens
-# on an abstract socket only and writes no lock file.
+# Everything it and the program write lies in a temporary folder of its own; the X server it
+# starts listens on an abstract socket only and writes no lock file (it only compiles its
+# keymap into the system's keymap folder, /var/lib/xkb, and removes it at once).
 set -eu
 
 build=$(cd "$1" && pwd)
@@ -75,9 +77,13 @@ done
 [ -s "$work/display" ] || fail "the X server did not start: $(cat "$work/xvfb.log")"
 display=":$(cat "$work/display")"
 # A user's session as the desktop starts the program from its menu: none of the test's
-# program folders, settings or platform choice.
-env -i PATH="$PATH" HOME="$home" DISPLAY="$display" LANG=C.UTF-8 \
-    "$prefix/bin/mirl" >"$work/mirl.log" 2>&1 &
+# program folders, settings or platform choice, and a private runtime folder of its own, as a
+# session has, where the program keeps the socket that a second copy finds it by (without
+# one it would be left in the shared temporary folder when the program is stopped).
+runtime="$work/runtime"
+mkdir -m 700 "$runtime" "$work/tmp"
+env -i PATH="$PATH" HOME="$home" DISPLAY="$display" LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" \
+    TMPDIR="$work/tmp" "$prefix/bin/mirl" >"$work/mirl.log" 2>&1 &
 program=$!
 # The splash shows first under the program's name; the main window's title names the data file.
 window=""
@@ -105,6 +111,30 @@ folder="$home/.local/share/mirl"
 for f in Syst.Mda mirltest.mdb English.lang French.lang; do
     [ -f "$folder/$f" ] || fail "the user's program folder lacks $f"
 done
+# The first print loads the print module from the prefix's modules folder (the build folder's
+# copy, which the program would fall back on, must not hide a program that cannot find its
+# own): Printer Setup opened from the keyboard, Ctrl held as a user holds it while pressing P
+# (Preferences), then S (Printer Setup).
+ctrlKey() {
+    DISPLAY="$display" xdotool keydown ctrl
+    sleep 0.2
+    DISPLAY="$display" xdotool key "$1"
+    sleep 0.2
+    DISPLAY="$display" xdotool keyup ctrl
+}
+DISPLAY="$display" xdotool windowfocus --sync "$window"
+ctrlKey p
+sleep 0.5
+ctrlKey s
+module=$(realpath "$prefix/lib/mirl/libmirlprint.so")
+loaded=""
+for _ in $(seq 40); do
+    loaded=$(grep -o '/[^ ]*/libmirlprint\.so' "/proc/$program/maps" 2>/dev/null | head -n 1) || true
+    [ -n "$loaded" ] && break
+    sleep 0.5
+done
+[ "$loaded" = "$module" ] || fail "the print module was loaded from '${loaded:-nowhere}', not from $module"
+echo "print module: $loaded"
 written=$(find "$prefix" -newer "$work/before-start")
 [ -z "$written" ] || fail "the program wrote under its prefix: $written"
 kill -9 "$program"
