@@ -122,16 +122,21 @@ ctrlKey() {
     sleep 0.2
     DISPLAY="$display" xdotool keyup ctrl
 }
-DISPLAY="$display" xdotool windowfocus --sync "$window"
-ctrlKey p
-sleep 0.5
-ctrlKey s
 module=$(realpath "$prefix/lib/mirl/libmirlprint.so")
 loaded=""
-for _ in $(seq 40); do
-    loaded=$(grep -o '/[^ ]*/libmirlprint\.so' "/proc/$program/maps" 2>/dev/null | head -n 1) || true
-    [ -n "$loaded" ] && break
-    sleep 0.5
+# A busy machine may let keys go by before the menu has opened: the keys are pressed again,
+# Escape first closing what the last try left open, until the module is in.
+for _ in $(seq 6); do
+    DISPLAY="$display" xdotool windowfocus --sync "$window"
+    ctrlKey p
+    sleep 1
+    ctrlKey s
+    for _ in $(seq 20); do
+        loaded=$(grep -o '/[^ ]*/libmirlprint\.so' "/proc/$program/maps" 2>/dev/null | head -n 1) || true
+        [ -n "$loaded" ] && break 2
+        sleep 0.5
+    done
+    DISPLAY="$display" xdotool key Escape Escape
 done
 [ "$loaded" = "$module" ] || fail "the print module was loaded from '${loaded:-nowhere}', not from $module"
 echo "print module: $loaded"
