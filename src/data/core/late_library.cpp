@@ -3,6 +3,7 @@
 #include "data/core/error.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,12 +22,16 @@ LateLibrary::LateLibrary(QString fileName) : fileName_(std::move(fileName)) {}
 
 LateLibrary LateLibrary::module(const QString &name)
 {
-    // Beside the program when it was installed with its modules (an update installs them
-    // together); otherwise in the build's own folder, where the tests find them.
+    // Beside the program when an update installed it with its modules; in the modules' folder
+    // of the prefix the program was installed in (bin/mirl with lib/mirl/); otherwise in the
+    // build's own folder, where the tests find them.
     const QString file = QStringLiteral("lib") + name + QStringLiteral(".so");
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + u'/' + file;
-        if (QFileInfo::exists(beside)) return LateLibrary(beside);
+        const QString dir = QCoreApplication::applicationDirPath();
+        for (const QString &place :
+             {dir + u'/' + file, dir + QStringLiteral("/" MIRL_INSTALLED_MODULE_DIR "/") + file}) {
+            if (QFileInfo::exists(place)) return LateLibrary(QDir::cleanPath(place));
+        }
     }
     return LateLibrary(QStringLiteral(MIRL_MODULE_DIR "/") + file);
 }

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
@@ -252,6 +253,13 @@ void StartHelperThreads()
 void PrepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("mirl"));
+    // The desktop finds the program's menu entry, and with it its icon, by this name; the
+    // windows carry the same icon where the desktop does not look it up.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mirl.mirl"));
+    QIcon icon;
+    for (const int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/app/org.mirl.mirl-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     QApplication::setQuitOnLastWindowClosed(false);
     // The question the text lookup asks about a text the language file lacks.
     installMissingTextWarning();

@@ -1,0 +1,53 @@
+# The Debian package of the installed program (`cpack -G DEB` in the build folder): what
+# `cmake --install` lays out, under /usr, with the packages it needs to run.
+set(CPACK_PACKAGE_NAME mirl)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Mirl developers")
+set(CPACK_PACKAGE_CONTACT "Mirl developers <developers@mirl.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "book of a wine cellar")
+# The package's long description: lines of at most 79 characters, as Debian's tools expect.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Mirl keeps the book of a private wine cellar, for its owner or a small
+group: the wines and their reference data, every bottle that comes in or goes
+out, where each bottle lies in the racks, tasting notes, label pictures, food
+pairings and drinking windows. From these it prints and exports lists,
+inventories, history sheets, coupons and neck labels.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The libraries the program and its modules link: read off the files by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# The libraries the program loads only when first needed (data/core/late_library.h) and the
+# Qt plugin of its databases are named to no linker: the packages that hold them here are
+# stated by hand.
+set(mirl_loaded_files ${MIRL_XLSXWRITER_FILE} ${MIRL_LIBZIP_FILE} ${OPENSSL_CRYPTO_LIBRARY})
+find_file(MIRL_SQLITE_PLUGIN libqsqlite.so PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/sqldrivers
+    NO_DEFAULT_PATH)
+if(MIRL_SQLITE_PLUGIN)
+    list(APPEND mirl_loaded_files ${MIRL_SQLITE_PLUGIN})
+endif()
+find_program(MIRL_DPKG_QUERY dpkg-query)
+set(mirl_loaded_packages)
+if(MIRL_DPKG_QUERY)
+    foreach(f ${mirl_loaded_files})
+        # The file the loader opens, not the development link to it.
+        file(REAL_PATH ${f} real)
+        execute_process(COMMAND ${MIRL_DPKG_QUERY} -S ${real} OUTPUT_VARIABLE owner
+            RESULT_VARIABLE failed ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(REGEX MATCH "^[^:,]+" package "${owner}")
+        if(failed OR NOT package)
+            message(WARNING "No package holds ${real}: the Debian package will not name it")
+        else()
+            list(APPEND mirl_loaded_packages ${package})
+        endif()
+    endforeach()
+endif()
+list(REMOVE_DUPLICATES mirl_loaded_packages)
+string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${mirl_loaded_packages}")
+# Qt's own translations give its dialogs' buttons in the interface language; the help pages
+# open in the desktop's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+
+include(CPack)
