@@ -243,15 +243,17 @@ void FmirlCR::btnRestore_Click()
                                      core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
                                      core::AppTitle) == core::msg::IdYes;
         }
-        // Another copy of the program saving on the data file keeps it as it is.
+        // Another copy of the program saving on the data file keeps it as it is. A file that
+        // cannot be held for writing at all (read only) is replaced as it stands.
         std::optional<DataFileHold> hold;
         if (copyData) {
             try {
                 hold.emplace(db::DbPath);
             } catch (const core::Error &e) {
-                if (!db::dataFileInUse(e.source())) throw;
-                core::TellDataFileInUse();
-                return;
+                if (db::dataFileInUse(e.source())) {
+                    core::TellDataFileInUse();
+                    return;
+                }
             }
         }
         // The files replaced are named before the first copy: a start after a stop among the
