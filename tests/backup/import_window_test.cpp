@@ -5,6 +5,7 @@
 
 #include "support/keyboard_driver.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 class TestImportWindow : public QObject
 {
@@ -64,6 +66,18 @@ class TestImportWindow : public QObject
             QTest::keyClicks(combo, typed);
             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnVal")), Qt::LeftButton);
         });
+    }
+
+    // The test's file read, its columns after the first mapped in order onto the wine's
+    // targets (country to stock), and `more` if given.
+    void readAndMap(backup::Import &w, const QString &more = {})
+    {
+        mirltest::chooseFile(csv_);
+        QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
+        QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14"};
+        if (!more.isEmpty()) targets.append(more);
+        for (int i = 0; i < targets.size(); ++i)
+            map(w, targets.at(i), w.lstData->item(i + 1)->text());
     }
 
     void openImport(const std::function<void(backup::Import &)> &drive)
@@ -223,11 +237,7 @@ private Q_SLOTS:
         writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
                  "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
         openImport([&](backup::Import &w) {
-            mirltest::chooseFile(csv_);
-            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
-            const QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14"};
-            for (int i = 0; i < targets.size(); ++i)
-                map(w, targets.at(i), w.lstData->item(i + 1)->text());
+            readAndMap(w);
             choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
             choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
             QTest::mouseClick(w.btnValider, Qt::LeftButton);
@@ -245,6 +255,44 @@ private Q_SLOTS:
         QCOMPARE(core::CurCli, cellar::kMartin);
     }
 
+    // Started while another copy of the program holds the data file: the message says so in
+    // place of the engine's error, nothing is written and Import stays at hand; started again
+    // once the file is free, the import writes its lines.
+    void anImportMetByTheOtherCopysHoldCanBeStartedAgain()
+    {
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                 "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
+        const int entries = count(QStringLiteral("SELECT count(*) FROM Entree"));
+        const QString imported =
+            QStringLiteral("SELECT count(*) FROM Entree WHERE Cli_Id = ? AND QtéCnt = 7");
+        std::optional<mirltest::OtherCopyHolds> other;
+        QStringList told, toldAgain;
+        bool startable = false;
+        int written = -1;
+        openImport([&](backup::Import &w) {
+            readAndMap(w);
+            const auto start = [&w](QStringList &shown) {
+                mirltest::clearShownWindows();
+                choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
+                choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+                QTest::mouseClick(w.btnValider, Qt::LeftButton);
+                shown = mirltest::shownMessages();
+            };
+            other.emplace();
+            start(told);
+            startable = w.btnValider->isEnabled();
+            written = count(QStringLiteral("SELECT count(*) FROM Entree"));
+            other.reset();
+            start(toldAgain);
+        });
+        QCOMPARE(told, QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(written, entries);
+        QVERIFY(startable);
+        QCOMPARE(toldAgain.size(), 1);
+        QVERIFY2(toldAgain.constFirst() != mirltest::fileInUseMessage(), qPrintable(toldAgain.join(u'|')));
+        QCOMPARE(count(imported, {cellar::kDupont}), 1);
+    }
+
     // A comment longer than the import reads is not cut short: its line is told, by its
     // number and the comment's caption, and goes to the report as it stands.
     void aCommentLongerThanReadIsToldAndReported()
@@ -255,11 +303,7 @@ private Q_SLOTS:
                  "France;Bordeaux;Margaux;x;Palmer;Rouge;Bouteille;2017;3;Court\r\n" +
                  refused + "\r\n");
         openImport([&](backup::Import &w) {
-            mirltest::chooseFile(csv_);
-            QTest::mouseClick(w.btnCSVXML, Qt::LeftButton);
-            const QStringList targets = {"01", "02", "03", "04", "05", "06", "07", "08", "14", "18"};
-            for (int i = 0; i < targets.size(); ++i)
-                map(w, targets.at(i), w.lstData->item(i + 1)->text());
+            readAndMap(w, QStringLiteral("18"));
             choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
             choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
             QTest::mouseClick(w.btnValider, Qt::LeftButton);

@@ -3,6 +3,7 @@
 // that is not a sound database of its kind refused before anything is touched.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -36,6 +37,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 class TestRestoreWindow : public QObject
@@ -145,6 +147,53 @@ private Q_SLOTS:
                  QStringLiteral("after"));
         db::CloseBase();
         QCOMPARE(mirltest::readFile(db::DbPath), dataBefore);
+    }
+
+    // A restore of the data file while another copy of the program holds it for a save: the
+    // message says so, no file is replaced (nor the settings restored with it), the window
+    // stays; once the file is free, Restore puts the backups back and starts anew.
+    void aRestoreWhileTheOtherCopyHoldsTheDataFileCanBeMadeAgain_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("data file") << false;
+        QTest::newRow("data file and settings") << true;
+    }
+    void aRestoreWhileTheOtherCopyHoldsTheDataFileCanBeMadeAgain()
+    {
+        QFETCH(bool, settings);
+        const int countriesThen = countries();
+        makeBackups();
+        const QByteArray dataBefore = mirltest::readFile(db::DbPath);
+        std::optional<mirltest::OtherCopyHolds> other;
+        QStringList told;
+        bool stayed = false;
+        openWindow([&](backup::FmirlCR &w) {
+            if (!settings) QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            other.emplace();
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+            told = mirltest::shownMessages();
+            stayed = w.isVisible() && w.btnRestore->isEnabled() && w.txtBdd->text() == core::BackupPath;
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBefore);
+            QCOMPARE(keptBeside(db::DbPath).size(), 0);
+            QCOMPARE(keptBeside(db::SystPath).size(), 0);
+            QVERIFY(!QFile::exists(backup::restoreBegunPath()));
+            QVERIFY(started_.isEmpty());
+
+            other.reset();
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            mirltest::answerMessage(QStringLiteral("btnOK"));
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+        });
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.constLast(), mirltest::fileInUseMessage());
+        QVERIFY(stayed);
+        QVERIFY(!started_.isEmpty());
+        QCOMPARE(keptBeside(db::DbPath).size(), 1);
+        QCOMPARE(keptBeside(db::SystPath).size(), settings ? 1 : 0);
+        db::OpenMda();
+        db::zzInitmirl();
+        QCOMPARE(countries(), countriesThen);
     }
 
     void restoresAndStartsAnew_data()

@@ -3,6 +3,7 @@
 
 #include "main_fixture.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -12,6 +13,7 @@
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/core/settings.h"
+#include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/large_values.h"
 #include "data/stock/position_file.h"
@@ -25,6 +27,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+
+#include <optional>
 
 using namespace maintest;
 
@@ -219,6 +223,38 @@ private Q_SLOTS:
         QVERIFY(db::BaseOpen);
         QCOMPARE(cellar::count(QStringLiteral("Solde")), cellar::kStockLines);
         QCOMPARE(core::HelpCtx, 1001);
+    }
+
+    // Compacted while another copy of the program holds the data file: the message says so,
+    // the data file stays as it was (the program folder's settings are compacted); compacted
+    // again once the file is free, it is.
+    void compactionWhileTheOtherCopyHoldsTheFileCanBeMadeAgain()
+    {
+        const auto compact = [this] {
+            mirltest::clearShownWindows();
+            QTest::mouseClick(w_->MnuP0->titleArea(5), Qt::LeftButton, {}, QPoint(20, 10));
+            QTest::mouseClick(w_->MnuP0->entryArea(5, 7), Qt::LeftButton, {}, QPoint(20, 8));
+        };
+        const QString dataFile = db::DbPath;
+        const QString compacted = core::ResString(QStringLiteral("MdbMirl1238mes"), {});
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        const QByteArray before = mirltest::readFile(dataFile);
+        compact();
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(mirltest::shownMessages().first(), mirltest::fileInUseMessage());
+        QCOMPARE(mirltest::shownWindows().size(), 2);
+        QCOMPARE(mirltest::readFile(dataFile), before);
+        QVERIFY(!QFileInfo::exists(dataFile + QStringLiteral(".tmp")));
+        QVERIFY(db::BaseOpen);
+
+        other.reset();
+        QFile::remove(dataFile + QStringLiteral(".bak"));
+        compact();
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(mirltest::shownWindows().constFirst().heading, compacted);
+        QVERIFY(QFile::exists(dataFile + QStringLiteral(".bak")));
+        QCOMPARE(cellar::count(QStringLiteral("Solde")), cellar::kStockLines);
     }
 
     void currentUser_data()

@@ -1,6 +1,7 @@
 // The users and groups window, driven as an administrator drives it.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 #include "support/user_fixture.h"
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
+#include <optional>
 
 using mainwin::FMirlT;
 using mirltest::entries;
@@ -182,6 +186,98 @@ private Q_SLOTS:
         QCOMPARE(w.LGrp->currentText(), QStringLiteral("chefs"));
         QVERIFY(w.SGrp->isEnabled());
         QCOMPARE(perm(QStringLiteral("chefs")), QStringLiteral("ADM"));
+    }
+
+    // A change made while another copy of the program holds the data file: the message says
+    // so, nothing is written, the window stays open as the user left it (a new user or group
+    // is offered again as typed by the next New); made again once the file is free, it is
+    // written (and OK closes the window).
+    void aChangeMetByTheOtherCopysHoldCanBeMadeAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("written"); // a count that is 1 once the change is written
+        QTest::newRow("enrolment, by OK")
+            << "enrol"
+            << "SELECT COUNT(*) FROM SysGrpUsr JOIN SysUsr USING (Usr_Id) JOIN SysGrp USING (Grp_Id) "
+               "WHERE UsrLib = 'Bob' AND GrpLib = 'cave'";
+        QTest::newRow("rights, by OK")
+            << "rights"
+            << "SELECT COUNT(*) FROM SysGrp WHERE GrpLib = 'users' AND Perm = 'LEC'";
+        QTest::newRow("new user") << "user"
+                                  << "SELECT COUNT(*) FROM SysUsr WHERE UsrLib = 'Zoe'";
+        QTest::newRow("new group") << "group"
+                                   << "SELECT COUNT(*) FROM SysGrp WHERE GrpLib = 'chefs' AND Perm = 'ADM'";
+    }
+    void aChangeMetByTheOtherCopysHoldCanBeMadeAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, written);
+        FMirlT w;
+        w.show();
+        QStringList offered; // the name, password boxes and rights the new entry window opened with
+        std::function<void()> make;
+        std::function<void()> kept; // what the window keeps after the refusal
+        if (change == QLatin1String("enrol")) {
+            mirltest::choose(w.cmbUser, QStringLiteral("B"));
+            mirltest::clickEntry(w.lstGroup, QStringLiteral("cave"));
+            mirltest::click(w.btnInscr);
+            make = [&w] { mirltest::click(w.btnValider); };
+            kept = [&w] {
+                QCOMPARE(entries(w.lstGrpInscr), QStringList{"cave"});
+                QVERIFY(w.btnApply->isEnabled());
+            };
+        } else if (change == QLatin1String("rights")) {
+            mirltest::showTab(w.SSTab1, 1);
+            mirltest::choose(w.LGrp, QStringLiteral("users"));
+            mirltest::click(w.Option2);
+            make = [&w] { mirltest::click(w.btnValider); };
+            kept = [&w] {
+                QVERIFY(w.Option2->isChecked());
+                QVERIFY(w.btnApply->isEnabled());
+            };
+        } else {
+            const bool user = change == QLatin1String("user");
+            if (!user) mirltest::showTab(w.SSTab1, 1);
+            QPushButton *add = user ? w.btnNouv : w.NGrp;
+            make = [add, user, &offered, typed = false]() mutable {
+                if (!typed) {
+                    enterNew(user ? QStringLiteral("Zoe") : QStringLiteral("chefs"),
+                             QStringLiteral("une phrase"), user ? QString() : QStringLiteral("optAdmin"));
+                } else {
+                    // The window shows what was typed: OK alone makes the entry again.
+                    mirltest::whenShown(QStringLiteral("FmirlV"), [&offered](QWidget *shown) {
+                        auto *v = static_cast<mainwin::FmirlV *>(shown);
+                        offered = QStringList{v->txtNom->text(), v->txtMdP->text(), v->Text3->text(),
+                                              v->optAdmin->isChecked() ? "ADM" : "ECR"};
+                        mirltest::click(v->btnValider);
+                    });
+                }
+                typed = true;
+                mirltest::click(add);
+            };
+            kept = [&w, user] { QCOMPARE(entries(user ? w.cmbUser : w.LGrp).size(), user ? 3 : 4); };
+        }
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        mirltest::clearShownWindows();
+        make();
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(value(written).toInt(), 0);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(w.isVisible());
+        kept();
+
+        other.reset();
+        mirltest::clearShownWindows();
+        make();
+        QCOMPARE(mirltest::shownMessages(), QStringList{});
+        QCOMPARE(value(written).toInt(), 1);
+        QCOMPARE(w.isVisible(), change == QLatin1String("user") || change == QLatin1String("group"));
+        if (change == QLatin1String("user")) {
+            QCOMPARE(offered, (QStringList{"Zoe", "une phrase", "une phrase", "ECR"}));
+            QVERIFY(mirltest::logsInWith(QStringLiteral("Zoe"), QStringLiteral("une phrase")));
+        }
+        if (change == QLatin1String("group")) QCOMPARE(offered, (QStringList{"chefs", "", "", "ADM"}));
     }
 
     void deletions()

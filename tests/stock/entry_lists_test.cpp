@@ -3,6 +3,7 @@
 
 #include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace stock;
 using namespace entrytest;
@@ -38,6 +41,15 @@ void fillAbove(Fmirl2 &w, PickBox *list)
         fill(w, field, value);
     }
     fill(w, w.txtQte, QStringLiteral("2"));
+}
+
+// The list, the value typed into it, and the table and condition of the row it is stored as.
+void newValueColumns()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("where");
 }
 
 PickBox *listNamed(Fmirl2 &w, const QString &name)
@@ -120,12 +132,99 @@ private Q_SLOTS:
         QCOMPARE(count(table, where), 1);
     }
 
+    // A new value confirmed while another copy of the program holds the data file: the
+    // message says so, nothing is stored, the value stays typed in its list, which keeps the
+    // focus; left again once the file is free, the value is asked for again and stored.
+    void aNewValueMetByTheOtherCopysHoldIsStoredWhenLeftAgain_data()
+    {
+        newValueColumns();
+        QTest::newRow("country") << "cmbPays"
+                                 << "Espagne"
+                                 << "Pays"
+                                 << "PayLib = 'Espagne'";
+        QTest::newRow("region") << "cmbTer"
+                                << "Alsace"
+                                << "Terroir"
+                                << "TerLib = 'Alsace' AND Pay_Id = 1";
+        QTest::newRow("appellation") << "cmbApp"
+                                     << "Graves"
+                                     << "App"
+                                     << "AppLib = 'Graves' AND Ter_Id = 1";
+        QTest::newRow("colour") << "cmbCou"
+                                << "Orange"
+                                << "Categ"
+                                << "CatLib = 'Orange'";
+        QTest::newRow("title") << "cmbTit"
+                               << "Domaine"
+                               << "Titre"
+                               << "TitLib = 'Domaine'";
+        QTest::newRow("article") << "cmbArt"
+                                 << "La"
+                                 << "Art"
+                                 << "ArtLib = 'La'";
+        QTest::newRow("container") << "cmbCnt"
+                                   << "Jéroboam"
+                                   << "Cont"
+                                   << "CntLibF = 'Jéroboam' AND CntVol = 3";
+        QTest::newRow("vintage") << "cmbMil"
+                                 << "2016"
+                                 << "Mill"
+                                 << "MilLib = '2016'";
+        QTest::newRow("classification") << "cmbCla"
+                                        << "Premier cru"
+                                        << "Classement"
+                                        << "ClaLib = 'Premier cru'";
+    }
+    void aNewValueMetByTheOtherCopysHoldIsStoredWhenLeftAgain()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        Fmirl2 w;
+        showWindow(w);
+        PickBox *box = listNamed(w, list);
+        // The article stands between the title and the wine.
+        fillAbove(w, box == w.cmbArt ? w.cmbCru : box);
+        const QStringList held = entrytest::items(box);
+        const int before = count(table);
+        const auto confirm = [&w, box] {
+            mirltest::clearShownWindows();
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            if (box != w.cmbCnt) return;
+            mirltest::whenShown(QStringLiteral("FmirlL"), [](QWidget *d) {
+                mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+            });
+            mirltest::whenShown(QStringLiteral("FmirlL1"), [](QWidget *d) {
+                keys(d->findChild<QLineEdit *>(QStringLiteral("txtVol")), QStringLiteral("3"));
+                mirltest::clickButton(d, QStringLiteral("btnEnregistrer"));
+            });
+        };
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        confirm();
+        fill(w, box, typed);
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(mirltest::shownMessages().last(), mirltest::fileInUseMessage());
+        QCOMPARE(count(table), before);
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(entrytest::items(box), held);
+        QCOMPARE(focused(w), list);
+
+        other.reset();
+        confirm();
+        press(w, Qt::Key_Tab);
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(count(table, where), 1);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(box->hasSelection());
+        QVERIFY(focused(w) != list);
+    }
+
     void withAbbreviationsANewValueGetsItsShortLabel_data()
     {
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("where");
+        newValueColumns();
         QTest::newRow("country") << "cmbPays"
                                  << "Espagne"
                                  << "Pays"

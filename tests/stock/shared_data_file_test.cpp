@@ -12,22 +12,30 @@
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
+#include "wine_card_driver.h"
 
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/db/stock_lines.h"
+#include "data/db/stock_records.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/position_file.h"
 #include "windows/stock/entry_window.h"
 #include "windows/stock/exit_window.h"
 #include "windows/stock/pick_box.h"
+#include "windows/stock/storage_text_window.h"
+#include "windows/stock/unit_prices_window.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 using cellar::cell;
@@ -78,6 +86,55 @@ void exitWithCells(stock::Fmirl9 &w, const QString &quantity)
     exittest::pick(&w, w.cmbTSo, QStringLiteral("Bu"));
     exittest::typeInto(&w, w.txtQte, quantity);
     exittest::pick(&w, w.cmbRng, QStringLiteral("Cave"));
+}
+
+// A window that changes stock line Palmer 2015, open with the change typed into `box`;
+// `make` makes the change as its user does: a button pressed, or the box left.
+struct LineChange
+{
+    std::unique_ptr<QDialog> window;
+    QLineEdit *box = nullptr;
+    QPushButton *button = nullptr;
+    std::function<void()> make;
+};
+
+LineChange openLineChange(const QString &window, const QString &typed)
+{
+    LineChange c;
+    db::Solde.Sol_Id = cellar::kPalmer2015;
+    db::SoldeFindId(db::Solde);
+    core::CurSol = cellar::kPalmer2015;
+    if (window == QLatin1String("FmirlW3")) {
+        auto *w = new stock::FmirlW3;
+        c.window.reset(w);
+        c.box = w->txtRng;
+        c.button = w->btnValider;
+        exittest::showWindow(w);
+    } else if (window == QLatin1String("FmirlB1")) {
+        auto *w = new stock::FmirlB1;
+        c.window.reset(w);
+        c.box = w->txtNPUV;
+        c.button = w->btnEnregistrer;
+        exittest::showWindow(w);
+        exittest::typeInto(w, w->txtNPUA, QStringLiteral("55"));
+    } else {
+        c.window.reset(cardtest::openFixedCard(cellar::kPalmer2015));
+        c.box = c.window->findChild<QLineEdit *>(QStringLiteral("txtApr"));
+    }
+    exittest::typeInto(c.window.get(), c.box, typed);
+    QDialog *w = c.window.get();
+    if (c.button) {
+        c.make = [w, button = c.button] { exittest::click(w, button); };
+    } else {
+        // The drinking window's month is stored once the box is left and the change confirmed.
+        c.make = [w, box = c.box] {
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            if (w->focusWidget() != box) exittest::click(w, box);
+            exittest::click(w, w->findChild<QLineEdit *>(QStringLiteral("txtAvt")));
+            exittest::backTo(w);
+        };
+    }
+    return c;
 }
 
 } // namespace
@@ -229,6 +286,66 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + (exit ? 1 : 0));
         QCOMPARE(bottles(cellar::kPalmer2015), exit ? 3 : 7);
         QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - (exit ? 2 : 0));
+    }
+
+    // A stock line's storage place, unit prices or drinking window changed while the other
+    // copy holds the file: the message says so in place of the error window, the line keeps
+    // its value, the window what was typed; once the file is free, the same change is made.
+    void aLineChangedWhileTheOtherCopyHoldsTheFileCanBeChangedAgain_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QVariant>("after");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("storage place") << "FmirlW3"
+                                       << "Grenier"
+                                       << "Empl" << QVariant("Cave") << QVariant("Grenier") << 0;
+        QTest::newRow("unit prices") << "FmirlB1"
+                                     << "80"
+                                     << "PrixUV" << QVariant(60.0) << QVariant(80.0) << 0;
+        QTest::newRow("drinking window") << "Fmirl41"
+                                         << "06/2031"
+                                         << "Apres" << QVariant(202503) << QVariant(203106) << 1;
+    }
+    void aLineChangedWhileTheOtherCopyHoldsTheFileCanBeChangedAgain()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QVariant, before);
+        QFETCH(QVariant, after);
+        QFETCH(int, questions);
+        exittest::freshCellar();
+        const auto stored = [&column] {
+            return cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(column),
+                        {cellar::kPalmer2015});
+        };
+        const auto same = [](const QVariant &a, const QVariant &b) {
+            return a.typeId() == QMetaType::QString ? a.toString().trimmed() == b.toString()
+                                                    : a.toDouble() == b.toDouble();
+        };
+        LineChange c = openLineChange(window, typed);
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        mirltest::clearShownWindows();
+        c.make();
+        QCOMPARE(mirltest::shownMessages().size(), questions + 1);
+        QCOMPARE(mirltest::shownMessages().last(), mirltest::fileInUseMessage());
+        QCOMPARE(mirltest::shownWindows().size(), questions + 1);
+        QVERIFY2(same(stored(), before), qPrintable(stored().toString()));
+        QVERIFY(!db::inTransaction());
+        QVERIFY(c.window->isVisible());
+        QCOMPARE(c.box->text(), typed);
+        if (c.button) QVERIFY(c.button->isEnabled());
+
+        other.reset();
+        mirltest::clearShownWindows();
+        c.make();
+        QCOMPARE(mirltest::shownMessages().size(), questions);
+        QCOMPARE(mirltest::shownWindows().size(), questions);
+        QVERIFY2(same(stored(), after), qPrintable(stored().toString()));
     }
 
     // Two copies, each with its own program folder, saving entries and exits of the same

@@ -1,9 +1,11 @@
 // The title and article lists of the wine creation and modification windows: typed values
-// looked up when a list is left, and new values created after a question.
+// looked up when a list is left, and new values created after a question, as the grape
+// variety of the windows' grid is, the data file held by another copy of the program or not.
 
 #include "wine_fixture.h"
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace winetest;
 
@@ -121,6 +124,66 @@ private Q_SLOTS:
         QCOMPARE(db::Art.Art_Id, created.toInt());
         QCOMPARE(db::Cru.Art_Id, created.toInt());
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
+    }
+
+    // A new article, title or grape variety confirmed while another copy of the program
+    // holds the data file: the message says so, nothing is stored, the value stays typed in
+    // its list; made again once the file is free, it is stored.
+    void aNewValueMetByTheOtherCopysHoldCanBeMadeAgain_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        for (const char *window : {"Fmirl2A", "Fmirl2B"}) {
+            for (const char *list : {"Art", "Titre", "Cepage"})
+                QTest::addRow("%s, %s", window, list)
+                    << QString::fromLatin1(window) << QString::fromLatin1(list);
+        }
+    }
+    void aNewValueMetByTheOtherCopysHoldCanBeMadeAgain()
+    {
+        QFETCH(QString, list);
+        auto w = openWindow();
+        const bool grape = list == QLatin1String("Cepage");
+        QComboBox *box = grape ? w->grid->cmbCepage : list == QLatin1String("Art") ? w->cmbArt : w->cmbTit;
+        const QString typed = QStringLiteral("Les Cèdres");
+        const QString stored = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                   .arg(list, grape                          ? QStringLiteral("CepLib")
+                                              : list == QLatin1String("Art") ? QStringLiteral("ArtLib")
+                                                                             : QStringLiteral("TitLib"));
+        const auto make = [&] {
+            mirltest::clearShownWindows();
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            if (grape)
+                QTest::mouseClick(w->grid->btnValider, Qt::LeftButton);
+            else
+                leave(box);
+        };
+        typeInto(box, typed);
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace();
+        make();
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(mirltest::shownMessages().last(), mirltest::fileInUseMessage());
+        QCOMPARE(count(stored, {typed}), 0);
+        QVERIFY(!db::inTransaction());
+        QCOMPARE(box->currentText(), typed);
+        QVERIFY(!listEntries(box).contains(typed));
+        if (grape) {
+            QCOMPARE(w->grid->GrapeRowCount(), 0);
+            QVERIFY(w->grid->btnValider->isVisible());
+            QVERIFY(w->grid->btnValider->isEnabled());
+        } else {
+            QVERIFY(holdsFocus(w.get(), box));
+        }
+
+        other.reset();
+        make();
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(count(stored, {typed}), 1);
+        if (grape)
+            QCOMPARE(shownRows(w->grid), QStringList{typed + QStringLiteral(" 0")});
+        else
+            QCOMPARE(box->currentText(), typed);
     }
 
     void aLongNewTitle_data() { bothWindows(); }

@@ -14,17 +14,17 @@ bool dataFileWasBusy(BodyOutcome outcome)
     return outcome == BodyOutcome::Failed && db::dataFileInUse(CurrentError.source);
 }
 
+} // namespace
+
 // The save met the data file held by another copy of the program for longer than it waits:
 // nothing was written, and the window keeps its input for the user to save again.
-void tellDataFileInUse()
+void TellDataFileInUse()
 {
     MsgTitle = ResString(QStringLiteral("MdbMirl3140mes"), QString());
     ShowMsg(ResString(QStringLiteral("MdbMirl3142mes"), QString()) + QStringLiteral("\r\n") +
                 ResString(QStringLiteral("MdbMirl3144mes"), QString()),
             msg::Exclamation);
 }
-
-} // namespace
 
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report)
@@ -39,7 +39,7 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
     if (report.fileInUse) *report.fileInUse = inUse;
     if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
     if (inUse) {
-        tellDataFileInUse();
+        TellDataFileInUse();
         return false;
     }
     if (report.told && report.told(CurrentError)) return false;

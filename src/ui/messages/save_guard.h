@@ -49,4 +49,9 @@ struct SaveReport
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 
+// Tells, as HandleSave does, that the data file is held by another copy of the program and
+// that nothing was saved: for a job that meets that hold and runs outside HandleSave (a
+// compaction, an import, a restore).
+void TellDataFileInUse();
+
 } // namespace core

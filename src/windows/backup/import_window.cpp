@@ -18,6 +18,7 @@
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/backup/backup_windows.h"
 
 #include <QApplication>
@@ -403,6 +404,13 @@ void Import::btnValider_Click()
                 *file_, setup_, [](const QString &key) { return core::ResString(key); },
                 core::AppDir + reportFileName(text(QStringLiteral("2014fic"))), hooks);
         } catch (const core::Error &e) {
+            // Met by another copy's hold on the data file, the import wrote nothing: it may
+            // be started again.
+            if (db::dataFileInUse(e.source())) {
+                core::TellDataFileInUse();
+                btnValider->setEnabled(true);
+                return;
+            }
             showError(e.description());
             return;
         }

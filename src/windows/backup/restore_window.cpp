@@ -15,6 +15,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/backup/backup_windows.h"
 
 #include <QDateTime>
@@ -24,9 +25,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlDatabase>
 
 #include <QScopeGuard>
 
+#include <optional>
 #include <utility>
 
 namespace backup {
@@ -50,6 +53,41 @@ QString newestInProgramFolder(const QString &extension)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return core::AppDir + names.constLast();
 }
+
+// The data file held for writing on a connection of its own while a restore replaces it, so
+// that no other copy of the program writes it (or leaves a journal for it) meanwhile. Met by
+// another copy's hold for as long as this copy waits for a save, it throws the engine's
+// "database is locked".
+class DataFileHold
+{
+public:
+    explicit DataFileHold(const QString &path)
+    {
+        const QString wait = db::scalar(QStringLiteral("PRAGMA busy_timeout")).toString();
+        try {
+            db::openSqliteFile(kHoldConnection, path);
+            db::exec(QStringLiteral("PRAGMA busy_timeout = ") + wait, {}, kHoldConnection);
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kHoldConnection);
+        } catch (...) {
+            close();
+            throw;
+        }
+    }
+    ~DataFileHold() { close(); }
+    DataFileHold(const DataFileHold &) = delete;
+    DataFileHold &operator=(const DataFileHold &) = delete;
+
+private:
+    // Nothing was written through it: closed, it lets the file go.
+    static void close()
+    {
+        if (!QSqlDatabase::contains(kHoldConnection)) return;
+        QSqlDatabase::database(kHoldConnection, false).close();
+        QSqlDatabase::removeDatabase(kHoldConnection);
+    }
+
+    static inline const QString kHoldConnection = QStringLiteral("mirl-restore-hold");
+};
 
 } // namespace
 
@@ -205,6 +243,19 @@ void FmirlCR::btnRestore_Click()
                                      core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
                                      core::AppTitle) == core::msg::IdYes;
         }
+        // Another copy of the program saving on the data file keeps it as it is. A file that
+        // cannot be held for writing at all (read only) is replaced as it stands.
+        std::optional<DataFileHold> hold;
+        if (copyData) {
+            try {
+                hold.emplace(db::DbPath);
+            } catch (const core::Error &e) {
+                if (db::dataFileInUse(e.source())) {
+                    core::TellDataFileInUse();
+                    return;
+                }
+            }
+        }
         // The files replaced are named before the first copy: a start after a stop among the
         // copies then knows whose copies it finds, and that no file changed.
         QStringList targets;
@@ -239,7 +290,9 @@ void FmirlCR::btnRestore_Click()
             db::CloseBase();
             try {
                 swapWholeOrNothing(swaps);
+                hold.reset();
             } catch (const core::Error &) {
+                hold.reset();
                 // The swaps made are undone (what cannot be undone now, the next start
                 // undoes): the program goes on with its files.
                 core::IgnoreErrors([&dataFile] {

@@ -18,6 +18,7 @@
 #include "ui/frame/window_geometry.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/main/main_window.h"
 #include "windows/main/new_data_file_window.h"
 #include "windows/main/users_groups_window.h"
@@ -249,7 +250,11 @@ bool CompactFile(const QString &file, const db::CompactionStep &onStep)
         core::WaitCursor busy;
         done = db::CompacteDB(file, onStep);
     } catch (const core::PlacedError &e) {
-        core::ShowPlacedError(e);
+        // A data file that another copy of the program holds is left as it was.
+        if (db::dataFileInUse(e.info().source))
+            core::TellDataFileInUse();
+        else
+            core::ShowPlacedError(e);
         return false;
     }
     core::ShowNotice(done);

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace mainwin {
 
 namespace {
@@ -39,6 +41,7 @@ FmirlV::FmirlV(QWidget *parent) : QDialog(parent)
     core::FormCode = QStringLiteral("V");
     core::HelpCtx = 1066;
     db::NewEntryName.clear();
+    const std::optional<NewEntryOffer> offer = std::exchange(OfferedNewEntry, std::nullopt);
     const bool userMode = db::NewEntryKind != QLatin1String("Group");
 
     lblNom = named(new QLabel(core::ResString(QStringLiteral("FmirlV1288lab")) + QStringLiteral(" :"), this),
@@ -68,6 +71,13 @@ FmirlV::FmirlV(QWidget *parent) : QDialog(parent)
     for (QRadioButton *o : {optEcr, optLec, optAdmin})
         rights->addButton(o);
     optEcr->setChecked(true);
+    if (offer) {
+        txtNom->setText(offer->name);
+        txtMdP->setText(offer->password);
+        Text3->setText(offer->password);
+        if (offer->rights == QLatin1String("LEC")) optLec->setChecked(true);
+        if (offer->rights == QLatin1String("ADM")) optAdmin->setChecked(true);
+    }
 
     btnValider = named(new QPushButton(core::ResString(QStringLiteral("MMirl20150btn")), this), "btnValider");
     btnValider->setDefault(true);

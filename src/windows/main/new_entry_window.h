@@ -4,6 +4,9 @@
 // NewEntryKind, NewEntryName and NewEntryPswd.
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +16,17 @@ class QRadioButton;
 namespace mainwin {
 
 class UserWindowFrame;
+
+// An entry the window shows at its opening, as typed before: the name, the password (a
+// user's) and the rights (a group's: "ECR", "LEC" or "ADM").
+struct NewEntryOffer
+{
+    QString name;
+    QString password;
+    QString rights;
+};
+// Taken by the next window that opens.
+inline std::optional<NewEntryOffer> OfferedNewEntry;
 
 class FmirlV : public QDialog
 {

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace mainwin {
 
 namespace {
@@ -353,10 +355,12 @@ bool FMirlT::refusedByRule(const core::ErrorInfo &e)
 FMirlT::Outcome FMirlT::save(const QString &procName, const std::function<void()> &write)
 {
     bool refused = false;
+    bool inUse = false;
     core::SaveReport report;
     report.told = [&](const core::ErrorInfo &e) { return refused = refusedByRule(e); };
+    report.fileInUse = &inUse;
     if (core::HandleSave(kName, procName, write, report)) return Outcome::Saved;
-    return refused ? Outcome::Refused : Outcome::Failed;
+    return inUse ? Outcome::FileInUse : refused ? Outcome::Refused : Outcome::Failed;
 }
 
 FMirlT::Outcome FMirlT::applyMemberships()
@@ -426,7 +430,7 @@ void FMirlT::btnApply_Click()
             break;
         }
         // A refused apply keeps the window open on OK, with Apply still enabled.
-        if (outcome == Outcome::Refused)
+        if (outcome == Outcome::Refused || outcome == Outcome::FileInUse)
             ApplyRefused = true;
         else if (outcome == Outcome::Saved)
             btnApply->setEnabled(false);
@@ -443,14 +447,18 @@ void FMirlT::btnValider_Click()
 void FMirlT::btnNouv_Click()
 {
     db::NewEntryKind = QStringLiteral("user");
+    OfferedNewEntry = std::exchange(refusedUser_, std::nullopt);
     showWindow(QStringLiteral("FmirlV"));
+    OfferedNewEntry.reset();
     if (db::NewEntryName.trimmed().isEmpty()) return;
-    core::Handle(kName, QStringLiteral("btnNouv_Click"), [this] {
-        const Outcome outcome = save(QStringLiteral("btnNouv_Click"), [] {
-            db::SysUsr.UsrLib = db::NewEntryName;
-            db::SysUsr.UsrPswd = db::storedPasswordValue(db::NewEntryPswd);
+    const NewEntryOffer typed{db::NewEntryName, db::NewEntryPswd, {}};
+    core::Handle(kName, QStringLiteral("btnNouv_Click"), [this, &typed] {
+        const Outcome outcome = save(QStringLiteral("btnNouv_Click"), [&typed] {
+            db::SysUsr.UsrLib = typed.name;
+            db::SysUsr.UsrPswd = db::storedPasswordValue(typed.password);
             db::SysUsrAdd(db::SysUsr);
         });
+        if (outcome == Outcome::FileInUse) refusedUser_ = typed;
         if (outcome != Outcome::Saved) return;
         db::NewEntryPswd.clear();
         cmbUser->addItem(db::SysUsr.UsrLib.trimmed());
@@ -463,14 +471,18 @@ void FMirlT::btnNouv_Click()
 void FMirlT::NGrp_Click()
 {
     db::NewEntryKind = QStringLiteral("Group");
+    OfferedNewEntry = std::exchange(refusedGroup_, std::nullopt);
     showWindow(QStringLiteral("FmirlV"));
+    OfferedNewEntry.reset();
     if (db::NewEntryName.trimmed().isEmpty()) return;
-    core::Handle(kName, QStringLiteral("NGrp_Click"), [this] {
-        const Outcome outcome = save(QStringLiteral("NGrp_Click"), [] {
-            db::SysGrp.GrpLib = db::NewEntryName;
-            db::SysGrp.Perm = db::NewEntryKind.left(3);
+    const NewEntryOffer typed{db::NewEntryName, {}, db::NewEntryKind.left(3)};
+    core::Handle(kName, QStringLiteral("NGrp_Click"), [this, &typed] {
+        const Outcome outcome = save(QStringLiteral("NGrp_Click"), [&typed] {
+            db::SysGrp.GrpLib = typed.name;
+            db::SysGrp.Perm = typed.rights;
             db::SysGrpAdd(db::SysGrp);
         });
+        if (outcome == Outcome::FileInUse) refusedGroup_ = typed;
         if (outcome != Outcome::Saved) return;
         LGrp->addItem(db::SysGrp.GrpLib.trimmed());
         LGrp->setCurrentIndex(LGrp->count() - 1);

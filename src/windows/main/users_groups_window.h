@@ -5,10 +5,12 @@
 
 #include "data/core/errors.h"
 #include "data/db/user_records.h"
+#include "windows/main/new_entry_window.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -90,8 +92,9 @@ public:
 private:
     void Form_Load();
     // How a write of the window ended: refused ones are told in plain words, failed ones in
-    // the error window.
-    enum class Outcome { Saved, Refused, Failed };
+    // the error window; one met by the data file held by another copy of the program is told
+    // as a file in use, and the window keeps what it shows for the write to be made again.
+    enum class Outcome { Saved, Refused, FileInUse, Failed };
     // Runs one write through the save guard.
     Outcome save(const QString &procName, const std::function<void()> &write);
     Outcome applyMemberships();
@@ -101,6 +104,10 @@ private:
     bool refusedByRule(const core::ErrorInfo &e);
     void focusOn(QLineEdit *box, const QString &step, const QString &procName);
 
+    // The new user and the new group told as a file in use: the next New of their kind
+    // offers them again as they were typed.
+    std::optional<NewEntryOffer> refusedUser_;
+    std::optional<NewEntryOffer> refusedGroup_;
     bool ApplyRefused = false;
     int shownTab_ = 0;
 };

@@ -7,8 +7,8 @@
 #include "data/db/connection.h"
 #include "data/db/stock_lines.h"
 #include "data/stock/entry_checks.h"
-#include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/stock/control_events.h"
 
 #include <QApplication>
@@ -152,7 +152,7 @@ bool DrinkingWindowEdit::confirm(const QString &questionKey, const QString &head
 
 bool DrinkingWindowEdit::write(const db::SoldeRow &changed)
 {
-    const bool written = core::Handle(window_->objectName(), QStringLiteral("SoldeUpdate"), [&changed] {
+    const bool written = core::HandleSave(window_->objectName(), QStringLiteral("SoldeUpdate"), [&changed] {
         core::ErrStep = QStringLiteral("Mise à jour de la ligne de stock");
         db::SoldeUpdateById(changed);
     });

@@ -17,6 +17,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/stock/control_events.h"
 #include "windows/stock/pick_box.h"
 
@@ -278,6 +279,13 @@ qint16 Fmirl2::ask(const QString &text, const QString &heading, const QString &c
     QApplication::beep();
     core::MsgTitle = heading;
     return core::ShowMsg(text, core::msg::YesNo | core::msg::Question, caption);
+}
+
+bool Fmirl2::storeNewValue(PickBox *box, const QString &procName, const std::function<void()> &write)
+{
+    if (core::HandleSave(sForm, procName, write)) return true;
+    core::IgnoreErrors([this, box] { focusTo(box); });
+    return false;
 }
 
 void Fmirl2::emptyDrinkingWindow()

@@ -245,6 +245,10 @@ private:
     // The question offering to create a value that a list does not hold: a beep, then Yes
     // and No.
     qint16 ask(const QString &text, const QString &heading, const QString &caption);
+    // Writes a value that the list `box` does not hold yet, through the save guard. Refused
+    // (the data file held by another copy of the program...), the value typed stays in the
+    // box, which takes the focus back: leaving it again asks again and stores it.
+    bool storeNewValue(PickBox *box, const QString &procName, const std::function<void()> &write);
     void emptyDrinkingWindow();
     bool runLoaded_ = false;
     bool bChgApo1 = false;

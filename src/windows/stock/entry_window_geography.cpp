@@ -125,9 +125,13 @@ void Fmirl2::cmbPays_LostFocus()
                 res("Fmirl20642mes") + typed.trimmed() + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
             if (ask(question, shared("MMirl21992tit"), sCaption) == core::msg::IdYes) {
                 askAbbreviation(typed);
-                db::Pays.PayLib = typed;
-                db::Pays.PayLab = AbrText.trimmed().left(8);
-                db::PaysAdd(db::Pays);
+                const QString abbreviation = AbrText.trimmed().left(8);
+                if (!storeNewValue(cmbPays, QStringLiteral("cmbPays_LostFocus"), [&] {
+                        db::Pays.PayLib = typed;
+                        db::Pays.PayLab = abbreviation;
+                        db::PaysAdd(db::Pays);
+                    }))
+                    return;
                 const QString label = db::Pays.PayLib.trimmed();
                 cmbPays->addLabel(label);
                 for (int i = 0; i < cmbPays->count(); ++i) {
@@ -212,13 +216,17 @@ void Fmirl2::cmbTer_LostFocus()
                 res("Fmirl20798mes") + typed.trimmed() + res("Fmirl20170mes") + kCrLf +
                 (core::LangName == QLatin1String("Spanish") ? res("Fmirl20172mes") : res("Fmirl20174mes"));
             if (ask(question, shared("MMirl20786tit"), sCaption) == core::msg::IdYes) {
+                askAbbreviation(typed);
+                const QString abbreviation = AbrText.trimmed().left(8);
+                if (!storeNewValue(cmbTer, QStringLiteral("cmbTer_LostFocus"), [&] {
+                        db::Terroir.TerLib = typed;
+                        db::Terroir.TerLab = abbreviation;
+                        db::Terroir.Pay_Id = db::Pays.Pay_Id;
+                        db::TerroirAdd(db::Terroir);
+                    }))
+                    return;
                 cmbApp->clear();
                 cmbCru->clear();
-                askAbbreviation(typed);
-                db::Terroir.TerLib = typed;
-                db::Terroir.TerLab = AbrText.trimmed().left(8);
-                db::Terroir.Pay_Id = db::Pays.Pay_Id;
-                db::TerroirAdd(db::Terroir);
                 const QString label = db::Terroir.TerLib.trimmed();
                 cmbTer->addLabel(label);
                 for (int i = 0; i < cmbTer->count(); ++i) {
@@ -328,12 +336,17 @@ void Fmirl2::cmbApp_LostFocus()
             const QString question =
                 res("Fmirl20168mes") + u' ' + label + res("Fmirl20170mes") + kCrLf + res("Fmirl20172mes");
             if (ask(question, shared("MMirl20060tit"), sCaption) == core::msg::IdYes) {
-                core::AppClear();
+                if (!storeNewValue(cmbApp, QStringLiteral("cmbApp_LostFocus"), [&] {
+                        core::AppClear();
+                        db::App.AppLib = label;
+                        db::App.Pay_Id = db::Pays.Pay_Id;
+                        db::App.Ter_Id = db::Terroir.Ter_Id;
+                        db::AppAdd(db::App);
+                    })) {
+                    stopped = true;
+                    return;
+                }
                 cmbApp->insertOrdered(label);
-                db::App.AppLib = label;
-                db::App.Pay_Id = db::Pays.Pay_Id;
-                db::App.Ter_Id = db::Terroir.Ter_Id;
-                db::AppAdd(db::App);
                 resetOnLeavingAppellation();
                 cmbApp->setListIndex(cmbApp->findTrimmed(label));
                 focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_LostFocus"));

@@ -299,11 +299,15 @@ void Fmirl2::cmbCla_LostFocus()
             return;
         }
         askAbbreviation(text);
+        const QString abbreviation = AbrText.trimmed().left(8);
+        if (!storeNewValue(cmbCla, proc, [&] {
+                core::ClassementClear();
+                db::Classement.ClaLib = text;
+                db::Classement.ClaLab = abbreviation;
+                db::ClassementAdd(db::Classement);
+            }))
+            return;
         cmbCla->insertOrdered(text);
-        core::ClassementClear();
-        db::Classement.ClaLib = text;
-        db::Classement.ClaLab = AbrText.trimmed().left(8);
-        db::ClassementAdd(db::Classement);
         cmbCla->setListIndex(cmbCla->findTrimmed(text));
         lClaId = db::Classement.Cla_Id;
         EnabBtnEnre();
@@ -344,7 +348,6 @@ void Fmirl2::cmbCnt_LostFocus()
             return;
         }
         askAbbreviation(text, true);
-        cmbCnt->insertOrdered(text);
         VolTitle = res("Fmirl22170lab") + QStringLiteral(" : ") + text;
         mainwin::showWindow(QStringLiteral("FmirlL1"));
         Form_Activate();
@@ -356,11 +359,16 @@ void Fmirl2::cmbCnt_LostFocus()
             refuse();
             return;
         }
-        core::ContClear();
-        db::CntLibLang = text;
-        db::CntLabLang = AbrText.trimmed().left(8);
-        db::Cont.CntVol = volume;
-        db::ContAdd(db::Cont);
+        const QString abbreviation = AbrText.trimmed().left(8);
+        if (!storeNewValue(cmbCnt, proc, [&] {
+                core::ContClear();
+                db::CntLibLang = text;
+                db::CntLabLang = abbreviation;
+                db::Cont.CntVol = volume;
+                db::ContAdd(db::Cont);
+            }))
+            return;
+        cmbCnt->insertOrdered(text);
         cmbCnt->setListIndex(cmbCnt->findTrimmed(text));
         lCntId = db::Cont.Cnt_Id;
         EnabBtnEnre();
@@ -396,10 +404,13 @@ void Fmirl2::cmbMil_LostFocus()
             focusLogged(cmbMil, core::ErrStep, proc);
             return;
         }
+        if (!storeNewValue(cmbMil, proc, [&] {
+                core::MillClear();
+                db::Mill.MilLib = text;
+                db::MillAdd(db::Mill);
+            }))
+            return;
         cmbMil->insertLatestFirst(text);
-        core::MillClear();
-        db::Mill.MilLib = text;
-        db::MillAdd(db::Mill);
         cmbMil->setListIndex(cmbMil->findTrimmed(text));
         vintageTail();
     });

@@ -20,6 +20,7 @@
 #include "data/stock/entry_state.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/stock/control_events.h"
 #include "windows/stock/entry_windows.h"
 #include "windows/stock/pick_box.h"
@@ -87,38 +88,44 @@ void Fmirl2::cmbCou_LostFocus()
     if (trimmed.isEmpty()) {
         db::Categ.Cat_Id = 0;
     } else {
-        const bool finished = core::Handle(sForm, QStringLiteral("cmbCou_LostFocus"), [this, trimmed] {
-            core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Catégories");
-            const QString text = trimmed.left(32);
-            const int at = cmbCou->findLowerCase(text, false);
-            if (at >= 0) {
-                // Passed through on the colour it was entered with: the wine and what was
-                // chosen below it stay.
-                if (!(cmbCou->hasSelection() && cmbCou->listIndex() == couOnEntry_ && at == couOnEntry_))
-                    cmbCou->setListIndex(at);
-                db::CatLibLang = text;
-                db::CategFindLib(db::Categ);
-                return;
-            }
-            const bool frenchOrSpanish =
-                core::LangName == QLatin1String("Spanish") || core::LangName == QLatin1String("French");
-            const QString question = res("Fmirl20176mes") + text + res("Fmirl20170mes") + kCrLf +
-                                     (frenchOrSpanish ? res("Fmirl20172mes") : res("Fmirl20174mes"));
-            if (ask(question, shared("MMirl20058tit"), sCaption) == core::msg::IdYes) {
-                core::CategClear();
-                askAbbreviation(text);
-                cmbCou->insertOrdered(text);
-                db::CatLibLang = text;
-                db::CatLabLang = AbrText.trimmed().left(8);
-                db::CategAdd(db::Categ);
-                cmbCou->setListIndex(cmbCou->findTrimmed(text));
-            } else {
-                core::PickSol = 0;
-                InitEntrées(4);
-                focusTo(cmbCou);
-            }
-        });
-        if (!finished) return;
+        bool stored = true;
+        const bool finished =
+            core::Handle(sForm, QStringLiteral("cmbCou_LostFocus"), [this, trimmed, &stored] {
+                core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Catégories");
+                const QString text = trimmed.left(32);
+                const int at = cmbCou->findLowerCase(text, false);
+                if (at >= 0) {
+                    // Passed through on the colour it was entered with: the wine and what was
+                    // chosen below it stay.
+                    if (!(cmbCou->hasSelection() && cmbCou->listIndex() == couOnEntry_ && at == couOnEntry_))
+                        cmbCou->setListIndex(at);
+                    db::CatLibLang = text;
+                    db::CategFindLib(db::Categ);
+                    return;
+                }
+                const bool frenchOrSpanish =
+                    core::LangName == QLatin1String("Spanish") || core::LangName == QLatin1String("French");
+                const QString question = res("Fmirl20176mes") + text + res("Fmirl20170mes") + kCrLf +
+                                         (frenchOrSpanish ? res("Fmirl20172mes") : res("Fmirl20174mes"));
+                if (ask(question, shared("MMirl20058tit"), sCaption) == core::msg::IdYes) {
+                    askAbbreviation(text);
+                    const QString abbreviation = AbrText.trimmed().left(8);
+                    stored = storeNewValue(cmbCou, QStringLiteral("cmbCou_LostFocus"), [&] {
+                        core::CategClear();
+                        db::CatLibLang = text;
+                        db::CatLabLang = abbreviation;
+                        db::CategAdd(db::Categ);
+                    });
+                    if (!stored) return;
+                    cmbCou->insertOrdered(text);
+                    cmbCou->setListIndex(cmbCou->findTrimmed(text));
+                } else {
+                    core::PickSol = 0;
+                    InitEntrées(4);
+                    focusTo(cmbCou);
+                }
+            });
+        if (!finished || !stored) return;
     }
     lCatId = db::Categ.Cat_Id;
     EnabBtnEnre();
@@ -153,10 +160,13 @@ void Fmirl2::cmbTit_LostFocus()
                 lTitId = db::Titre.Tit_Id;
                 return;
             }
+            if (!storeNewValue(cmbTit, QStringLiteral("cmbTit_LostFocus"), [&] {
+                    core::TitreClear();
+                    db::Titre.TitLib = text;
+                    db::TitreAdd(db::Titre);
+                }))
+                return;
             cmbTit->insertOrdered(text);
-            core::TitreClear();
-            db::Titre.TitLib = text;
-            db::TitreAdd(db::Titre);
             if (db::CruState.RowCount >= 1) db::Cru.Tit_Id = db::Titre.Tit_Id;
             at = cmbTit->findTrimmed(text);
         }
@@ -199,10 +209,13 @@ void Fmirl2::cmbArt_LostFocus()
                 focusTo(cmbArt);
                 return;
             }
+            if (!storeNewValue(cmbArt, QStringLiteral("cmbArt_LostFocus"), [&] {
+                    core::ArtClear();
+                    db::Art.ArtLib = text;
+                    db::ArtAdd(db::Art);
+                }))
+                return;
             cmbArt->insertOrdered(text.trimmed());
-            core::ArtClear();
-            db::Art.ArtLib = text;
-            db::ArtAdd(db::Art);
             if (db::CruState.RowCount >= 1) db::Cru.Art_Id = db::Art.Art_Id;
             cmbArt->setListIndex(cmbArt->findTrimmed(text));
         }
@@ -329,10 +342,11 @@ void Fmirl2::cmbCru_LostFocus()
         if (db::Titre.Tit_Id == 0) {
             db::Titre.TitLib = QStringLiteral(".");
             db::TitreFindLib(db::Titre);
-            if (db::TitreState.Status != 0) {
-                db::Titre.TitLib = QStringLiteral(".");
-                db::TitreAdd(db::Titre);
-            }
+            if (db::TitreState.Status != 0 && !storeNewValue(cmbCru, QStringLiteral("cmbCru_LostFocus"), [] {
+                    db::Titre.TitLib = QStringLiteral(".");
+                    db::TitreAdd(db::Titre);
+                }))
+                return;
         }
         CruEnCours = true;
         ArtEnCours = true;
@@ -435,24 +449,41 @@ void Fmirl2::Nouveau_Cru()
     askAbbreviation(designation);
 
     const QString proc = QStringLiteral("Nouveau_Cru");
-    core::LogOnError(sForm, proc, [this] {
+    // The wine's article is stored first when the list does not hold it. Met by the data file
+    // held by another copy of the program, the wine is not made: its name stays typed, for
+    // leaving the list again to make it; any other failure is logged and the wine is made.
+    bool articleRefused = false;
+    const auto storeArticle = [&](const QString &label) {
+        core::SaveReport logged;
+        logged.told = [this, &proc](const core::ErrorInfo &) {
+            core::LogError(sForm, proc);
+            return true;
+        };
+        logged.fileInUse = &articleRefused;
+        core::HandleSave(
+            sForm, proc,
+            [&label] {
+                core::ArtClear();
+                db::Art.ArtLib = label;
+                db::ArtAdd(db::Art);
+            },
+            logged);
+    };
+    core::LogOnError(sForm, proc, [&] {
         if (db::Art.Art_Id == 0) {
             db::ArtFirst(db::Art);
-            if (db::ArtState.Status != 0) {
-                core::ArtClear();
-                db::Art.ArtLib = QStringLiteral("  ");
-                db::ArtAdd(db::Art);
-            }
+            if (db::ArtState.Status != 0) storeArticle(QStringLiteral("  "));
         } else if (db::Art.ArtLib.trimmed() != cmbArt->text().trimmed()) {
             db::Art.ArtLib = cmbArt->text();
             db::ArtFindLib(db::Art);
-            if (db::ArtState.Status != 0) {
-                core::ArtClear();
-                db::Art.ArtLib = cmbArt->text();
-                db::ArtAdd(db::Art);
-            }
+            if (db::ArtState.Status != 0) storeArticle(cmbArt->text());
         }
     });
+    if (articleRefused) {
+        bCruAbandon = true;
+        core::IgnoreErrors([this] { focusTo(cmbCru); });
+        return;
+    }
     bool saved = false;
     core::LogOnError(sForm, proc, [this, name, &saved] {
         db::Cru.CruLib = name;

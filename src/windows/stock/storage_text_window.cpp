@@ -10,7 +10,7 @@
 #include "data/stock/entry_state.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
-#include "ui/messages/error_guard.h"
+#include "ui/messages/save_guard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +88,7 @@ void FmirlW3::btnValider_Click()
     // The line of the record's id is rewritten, wherever other reads have left the rows.
     db::SoldeRow line = db::Solde;
     line.Empl = txtRng->text().left(64);
-    const bool stored = core::Handle(kName, QStringLiteral("btnValider_Click"), [&line] {
+    const bool stored = core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&line] {
         core::ErrStep = QStringLiteral("Enregistrement du rangement");
         db::SoldeUpdateById(line);
     });

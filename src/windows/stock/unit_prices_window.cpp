@@ -25,6 +25,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -192,33 +193,34 @@ void FmirlB1::enableSave()
 
 void FmirlB1::btnEnregistrer_Click()
 {
-    core::Handle(kName, QStringLiteral("btnEnregistrer_Click"), [this] {
-        core::MsgTitle.clear();
-        if (!found_) {
-            core::ShowMsg(res("0364mes"), core::msg::Exclamation, core::AppTitle);
-            return;
-        }
-        // A rate that is not above 0 would store meaningless euro prices.
-        const double rate = db::CliDevise.Taux;
-        if (!(rate > 0)) {
-            core::ShowMsg(res("0270mes"), core::msg::Exclamation, core::AppTitle);
-            return;
-        }
-        db::SoldeRow line = db::Solde;
-        line.DevOri = db::CliDevise.DevCod.str();
-        const double purchase = core::ValOf(core::CommaToDot(txtNPUA->text()));
-        if (purchase != 0) {
-            line.PrixUn = purchase;
-            line.PrixUE = rate == 1 ? purchase : cents(purchase / rate);
-        }
-        const double sale = core::ValOf(core::CommaToDot(txtNPUV->text()));
-        if (sale != 0) line.PrixUV = cents(sale);
-        core::ErrStep = QStringLiteral("Enregistrement des prix unitaires");
-        db::SoldeUpdateById(line);
-        db::Solde = line;
-        EtatRefresh = true;
-        accept();
-    });
+    core::MsgTitle.clear();
+    if (!found_) {
+        core::ShowMsg(res("0364mes"), core::msg::Exclamation, core::AppTitle);
+        return;
+    }
+    // A rate that is not above 0 would store meaningless euro prices.
+    const double rate = db::CliDevise.Taux;
+    if (!(rate > 0)) {
+        core::ShowMsg(res("0270mes"), core::msg::Exclamation, core::AppTitle);
+        return;
+    }
+    db::SoldeRow line = db::Solde;
+    line.DevOri = db::CliDevise.DevCod.str();
+    const double purchase = core::ValOf(core::CommaToDot(txtNPUA->text()));
+    if (purchase != 0) {
+        line.PrixUn = purchase;
+        line.PrixUE = rate == 1 ? purchase : cents(purchase / rate);
+    }
+    const double sale = core::ValOf(core::CommaToDot(txtNPUV->text()));
+    if (sale != 0) line.PrixUV = cents(sale);
+    if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"), [&line] {
+            core::ErrStep = QStringLiteral("Enregistrement des prix unitaires");
+            db::SoldeUpdateById(line);
+        }))
+        return;
+    db::Solde = line;
+    EtatRefresh = true;
+    accept();
 }
 
 } // namespace stock

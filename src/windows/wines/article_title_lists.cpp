@@ -11,6 +11,7 @@
 #include "ui/controls/pick_list_widgets.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/wines/pick_combo.h"
 
 #include <QApplication>
@@ -139,10 +140,14 @@ void ArticleTitleLists::cmbArt_LostFocus()
             if (!confirmCreation(cmbArt_, QStringLiteral("0160mes"), trimmed,
                                  core::SharedText(QStringLiteral("MMirl20066tit"))))
                 return;
+            const QString label = cmbArt_->currentText();
+            if (!storeNew(cmbArt_, QStringLiteral("cmbArt_LostFocus"), [&label] {
+                    core::ArtClear();
+                    db::Art.ArtLib = label;
+                    db::ArtAdd(db::Art);
+                }))
+                return;
             insertByCodes(cmbArt_, trimmed);
-            core::ArtClear();
-            db::Art.ArtLib = cmbArt_->currentText();
-            db::ArtAdd(db::Art);
             db::DataDirty = QStringLiteral("1");
             db::Cru.Art_Id = db::Art.Art_Id;
             selectArticle(
@@ -179,14 +184,27 @@ void ArticleTitleLists::cmbTit_LostFocus()
         if (!confirmCreation(cmbTit_, QStringLiteral("0179mes"), value,
                              core::SharedText(QStringLiteral("MMirl20062tit"))))
             return;
+        if (!storeNew(cmbTit_, QStringLiteral("cmbTit_LostFocus"), [&value] {
+                core::TitreClear();
+                db::Titre.TitLib = value;
+                db::TitreAdd(db::Titre);
+            }))
+            return;
         insertByCodes(cmbTit_, value);
-        core::TitreClear();
-        db::Titre.TitLib = value;
-        db::TitreAdd(db::Titre);
         db::DataDirty = QStringLiteral("1");
         db::Cru.Tit_Id = db::Titre.Tit_Id;
         selectTitle(findEntry(cmbTit_, [&value](const QString &e) { return e.trimmed() == value; }));
     });
+}
+
+bool ArticleTitleLists::storeNew(QComboBox *list, const QString &procName, const std::function<void()> &write)
+{
+    if (core::HandleSave(section_, procName, write)) return true;
+    // Refused (the data file held by another copy of the program...): the value stays typed
+    // in the list, which takes the focus back, and the click that left it goes no further.
+    declined_ = true;
+    list->setFocus();
+    return false;
 }
 
 bool ArticleTitleLists::settle()

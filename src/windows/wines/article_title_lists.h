@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 namespace wines {
@@ -42,7 +44,8 @@ public:
     void cmbTit_LostFocus();
 
     // Runs the check of the list that has the focus, as leaving it would. False when its
-    // value is not in the list and the user declined to create it: the focus stays there.
+    // value is not in the list and the user declined to create it, or it could not be
+    // stored: the focus stays there.
     bool settle();
     // From now on leaving a list checks nothing (the window closes).
     void stop() { stopped_ = true; }
@@ -54,6 +57,9 @@ private:
     // Asks whether to create the value; false, with the focus back on the list, on No.
     bool confirmCreation(QComboBox *list, const QString &firstKey, const QString &value,
                          const QString &heading);
+    // Writes the value the list does not hold yet through the save guard; false, with the
+    // focus back on the list, when it was not stored.
+    bool storeNew(QComboBox *list, const QString &procName, const std::function<void()> &write);
     void selectTitle(int index);
     void selectArticle(int index);
 

@@ -12,6 +12,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/wines/pick_combo.h"
 #include "windows/wines/wine_window.h"
 
@@ -139,7 +140,7 @@ void GrapeGrid::btnValider_Click()
 {
     const QString proc = kind_ == GrapeWindow::Modification ? QStringLiteral("btnValider")
                                                             : QStringLiteral("btnValider_Click");
-    core::Handle(frmName_, proc, [this] {
+    core::Handle(frmName_, proc, [this, &proc] {
         core::MsgTitle.clear();
         const QString typed = cmbCepage->currentText().trimmed();
         if (typed.isEmpty()) {
@@ -166,10 +167,15 @@ void GrapeGrid::btnValider_Click()
                 cmbCepage->setFocus();
                 return;
             }
-            db::Cepage = db::CepageRow{};
-            db::Cepage.CepLib = typed;
-            if (core::AbregeOn) db::Cepage.CepLab = db::Cepage.CepLib.str().left(8);
-            db::CepageAdd(db::Cepage);
+            // Refused (the data file held by another copy of the program...), the name stays
+            // typed and the button shown, for the variety to be made again.
+            if (!core::HandleSave(frmName_, proc, [&typed] {
+                    db::Cepage = db::CepageRow{};
+                    db::Cepage.CepLib = typed;
+                    if (core::AbregeOn) db::Cepage.CepLab = db::Cepage.CepLib.str().left(8);
+                    db::CepageAdd(db::Cepage);
+                }))
+                return;
             insertSorted(cmbCepage, db::Cepage.CepLib.trimmed());
         }
         addRow(db::Cepage.CepLib.trimmed(), db::Cepage.Cep_Id);
