@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 class TestCompaction : public QObject
@@ -118,6 +120,39 @@ private Q_SLOTS:
         QCOMPARE(core::ErrLabel, step == QLatin1String("Copy") ? QStringLiteral("PROC_ERR_DBBK")
                                                                : QStringLiteral("PROC_ERR"));
         QVERIFY(!core::ErrFatal);
+    }
+
+    // Another copy of the program saving while the file is compacted waits for the
+    // compacted file to take the file's place: a save that lands is in the compacted file.
+    void aSaveByAnotherCopyDuringTheCompactionIsNotLost_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("copy") << QStringLiteral("Copy");
+        QTest::newRow("check") << QStringLiteral("Vérification");
+        QTest::newRow("replacement") << QStringLiteral("Renomme Temp");
+    }
+    void aSaveByAnotherCopyDuringTheCompactionIsNotLost()
+    {
+        QFETCH(QString, step);
+        const QString other = QStringLiteral("other-copy");
+        bool landed = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+            db.setDatabaseName(file_);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+            QVERIFY(db.open());
+            QVERIFY(mainwin::CompactFile(file_, [&](const QString &current) {
+                if (current == step)
+                    landed = QSqlQuery(db).exec(QStringLiteral("UPDATE Client SET Adr1 = 'Saved meanwhile'"));
+            }));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(other);
+        const QString conn = mirltest::openFile(file_);
+        const QVariant name = db::scalar(QStringLiteral("SELECT Adr1 FROM Client"), {}, conn);
+        mirltest::closeFile(file_);
+        QVERIFY2(!landed || name.toString() == QLatin1String("Saved meanwhile"),
+                 qPrintable(QStringLiteral("a save that landed is lost: %1").arg(name.toString())));
     }
 
     void fileThatIsNotADatabaseIsLeftAlone()

@@ -106,6 +106,17 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
     core::MsgTitle.clear();
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
+    // Other copies of the program wait to write until the compacted file has taken the
+    // file's place: a save made meanwhile would be missing from the copy and the compacted
+    // file, then lost with the file they replace.
+    core::ErrStep = QStringLiteral("Compactage");
+    auto unlock = qScopeGuard([] { closeConnection(kLockConnection); });
+    try {
+        openSqliteFile(kLockConnection, file);
+        exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kLockConnection);
+    } catch (const std::exception &e) {
+        throw failure(e, QStringLiteral("CompacteDB"), file, QStringLiteral("PROC_ERR"));
+    }
     core::ErrStep = QStringLiteral("Appel DB_Backup");
     DB_Backup(file, onStep);
     QString extra = QStringLiteral("PROC_ERR");
@@ -121,10 +132,6 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
         runStep(QStringLiteral("Compactage"), onStep);
         QMap<QString, qint64> counts;
         {
-            // Writers wait while the file is copied, so that the copy is the whole file.
-            openSqliteFile(kLockConnection, file);
-            auto unlock = qScopeGuard([] { closeConnection(kLockConnection); });
-            exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kLockConnection);
             counts = rowCounts(kLockConnection);
             openSqliteFile(kSourceConnection, file);
             auto done = qScopeGuard([] { closeConnection(kSourceConnection); });
@@ -151,7 +158,6 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
             throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file));
     } catch (const std::exception &e) {
         closeConnection(kSourceConnection);
-        closeConnection(kLockConnection);
         closeConnection(kCheckConnection);
         if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);
         throw failure(e, QStringLiteral("CompacteDB"), dataBase, extra);
