@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace db {
@@ -110,10 +111,9 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
     // file's place: a save made meanwhile would be missing from the copy and the compacted
     // file, then lost with the file they replace.
     core::ErrStep = QStringLiteral("Compactage");
-    auto unlock = qScopeGuard([] { closeConnection(kLockConnection); });
+    std::optional<WriteHold> hold;
     try {
-        openSqliteFile(kLockConnection, file);
-        exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kLockConnection);
+        hold.emplace(kLockConnection, file);
     } catch (const std::exception &e) {
         throw failure(e, QStringLiteral("CompacteDB"), file, QStringLiteral("PROC_ERR"));
     }

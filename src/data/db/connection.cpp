@@ -246,6 +246,31 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
     return db;
 }
 
+WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
+{
+    try {
+        QSqlDatabase db = openSqliteFile(name_, path);
+        if (mainConnOpen())
+            sqlite3_busy_timeout(sqliteHandle(db), scalar(QStringLiteral("PRAGMA busy_timeout")).toInt());
+        exec(QStringLiteral("BEGIN IMMEDIATE"), {}, name_);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+WriteHold::~WriteHold()
+{
+    close();
+}
+
+void WriteHold::close()
+{
+    if (!QSqlDatabase::contains(name_)) return;
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
 QSqlDatabase MainConn()
 {
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(kMainConnection), false);

@@ -144,6 +144,27 @@ QVariant scalar(const QString &sql, const QVariantList &params = {}, const QStri
 // on failure.
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
 
+// The file at `path` held for writing on a connection of its own, named `connectionName`,
+// while this copy of the program replaces or rewrites it: other copies wait to write it (and
+// leave no journal beside it) until the hold is let go. It waits for another copy's save as
+// long as the main connection would, then throws the engine's "database is locked"
+// (dataFileInUse). Nothing is written through it; destroyed, it lets the file go.
+class WriteHold
+{
+public:
+    WriteHold(QString connectionName, const QString &path);
+    ~WriteHold();
+    WriteHold(const WriteHold &) = delete;
+    WriteHold &operator=(const WriteHold &) = delete;
+
+    const QString &connectionName() const { return name_; }
+
+private:
+    void close();
+
+    QString name_;
+};
+
 // True when the error of a statement (its source) is the engine's "database is locked":
 // another copy of the program held the data file for longer than the wait.
 bool dataFileInUse(const QString &errorSource);

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlDatabase>
 
 #include <QScopeGuard>
 
@@ -53,41 +52,6 @@ QString newestInProgramFolder(const QString &extension)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return core::AppDir + names.constLast();
 }
-
-// The data file held for writing on a connection of its own while a restore replaces it, so
-// that no other copy of the program writes it (or leaves a journal for it) meanwhile. Met by
-// another copy's hold for as long as this copy waits for a save, it throws the engine's
-// "database is locked".
-class DataFileHold
-{
-public:
-    explicit DataFileHold(const QString &path)
-    {
-        const QString wait = db::scalar(QStringLiteral("PRAGMA busy_timeout")).toString();
-        try {
-            db::openSqliteFile(kHoldConnection, path);
-            db::exec(QStringLiteral("PRAGMA busy_timeout = ") + wait, {}, kHoldConnection);
-            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, kHoldConnection);
-        } catch (...) {
-            close();
-            throw;
-        }
-    }
-    ~DataFileHold() { close(); }
-    DataFileHold(const DataFileHold &) = delete;
-    DataFileHold &operator=(const DataFileHold &) = delete;
-
-private:
-    // Nothing was written through it: closed, it lets the file go.
-    static void close()
-    {
-        if (!QSqlDatabase::contains(kHoldConnection)) return;
-        QSqlDatabase::database(kHoldConnection, false).close();
-        QSqlDatabase::removeDatabase(kHoldConnection);
-    }
-
-    static inline const QString kHoldConnection = QStringLiteral("mirl-restore-hold");
-};
 
 } // namespace
 
@@ -245,10 +209,10 @@ void FmirlCR::btnRestore_Click()
         }
         // Another copy of the program saving on the data file keeps it as it is. A file that
         // cannot be held for writing at all (read only) is replaced as it stands.
-        std::optional<DataFileHold> hold;
+        std::optional<db::WriteHold> hold;
         if (copyData) {
             try {
-                hold.emplace(db::DbPath);
+                hold.emplace(QStringLiteral("mirl-restore-hold"), db::DbPath);
             } catch (const core::Error &e) {
                 if (db::dataFileInUse(e.source())) {
                     core::TellDataFileInUse();
