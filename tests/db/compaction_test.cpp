@@ -155,6 +155,17 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("a save that landed is lost: %1").arg(name.toString())));
     }
 
+    // A file that is not there is not made by its compaction, which fails.
+    void aMissingFileIsNotMade()
+    {
+        QVERIFY(QFile::remove(file_));
+        QVERIFY(!mainwin::CompactFile(file_));
+        QVERIFY(!QFileInfo::exists(file_));
+        QVERIFY(!QFileInfo::exists(file_ + QStringLiteral(".bak")));
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().at(0).name, QStringLiteral("Fmirl20"));
+    }
+
     void fileThatIsNotADatabaseIsLeftAlone()
     {
         QFile f(file_);

@@ -248,6 +248,10 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
 
 WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
 {
+    // Opening the connection would make an empty database of a file that is not there.
+    if (!QFileInfo::exists(path))
+        throw core::Error(core::errnum::PathFileAccess,
+                          QStringLiteral("The file '%1' was not found.").arg(path));
     try {
         QSqlDatabase db = openSqliteFile(name_, path);
         if (mainConnOpen())

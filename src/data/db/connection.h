@@ -148,7 +148,8 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
 // while this copy of the program replaces or rewrites it: other copies wait to write it (and
 // leave no journal beside it) until the hold is let go. It waits for another copy's save as
 // long as the main connection would, then throws the engine's "database is locked"
-// (dataFileInUse). Nothing is written through it; destroyed, it lets the file go.
+// (dataFileInUse); a file that is not there is not made, and throws a file access error.
+// Nothing is written through it; destroyed, it lets the file go.
 class WriteHold
 {
 public:
