@@ -285,11 +285,12 @@ private Q_SLOTS:
             other.reset();
             start(toldAgain);
         });
-        QCOMPARE(told, QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(told, QStringList{mirltest::fileInUseMessage(core::InputKept::No)});
         QCOMPARE(written, entries);
         QVERIFY(startable);
         QCOMPARE(toldAgain.size(), 1);
-        QVERIFY2(toldAgain.constFirst() != mirltest::fileInUseMessage(), qPrintable(toldAgain.join(u'|')));
+        QVERIFY2(toldAgain.constFirst() != mirltest::fileInUseMessage(core::InputKept::No),
+                 qPrintable(toldAgain.join(u'|')));
         QCOMPARE(count(imported, {cellar::kDupont}), 1);
     }
 

@@ -186,7 +186,7 @@ private Q_SLOTS:
             mirltest::clickButton(&w, QStringLiteral("btnRestore"));
         });
         QCOMPARE(told.size(), 2);
-        QCOMPARE(told.constLast(), mirltest::fileInUseMessage());
+        QCOMPARE(told.constLast(), mirltest::fileInUseMessage(core::InputKept::No));
         QVERIFY(stayed);
         QVERIFY(!started_.isEmpty());
         QCOMPARE(keptBeside(db::DbPath).size(), 1);

@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QByteArray before = mirltest::readFile(dataFile);
         compact();
         QCOMPARE(mirltest::shownMessages().size(), 2);
-        QCOMPARE(mirltest::shownMessages().first(), mirltest::fileInUseMessage());
+        QCOMPARE(mirltest::shownMessages().first(), mirltest::fileInUseMessage(core::InputKept::No));
         QCOMPARE(mirltest::shownWindows().size(), 2);
         QCOMPARE(mirltest::readFile(dataFile), before);
         QVERIFY(!QFileInfo::exists(dataFile + QStringLiteral(".tmp")));

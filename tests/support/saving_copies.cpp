@@ -100,10 +100,11 @@ void OtherCopyHolds::release()
     conn_.clear();
 }
 
-QString fileInUseMessage()
+QString fileInUseMessage(core::InputKept inputKept)
 {
-    return core::ResString(QStringLiteral("MdbMirl3142mes"), {}) + QStringLiteral("\r\n") +
-           core::ResString(QStringLiteral("MdbMirl3144mes"), {});
+    const QString told = core::ResString(QStringLiteral("MdbMirl3142mes"), {});
+    if (inputKept == core::InputKept::No) return told;
+    return told + QStringLiteral("\r\n") + core::ResString(QStringLiteral("MdbMirl3144mes"), {});
 }
 
 } // namespace mirltest

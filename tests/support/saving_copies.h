@@ -3,6 +3,8 @@
 // program folder of its own (tests/helpers/saving_copy.cpp), for the tests and the benchmark
 // of two copies on one file.
 
+#include "ui/messages/save_guard.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -43,7 +45,8 @@ private:
     QString conn_;
 };
 
-// What a save met by such a hold tells, in the interface language.
-QString fileInUseMessage();
+// What a save met by such a hold tells, in the interface language; by a job whose window
+// keeps no typed input (a compaction, an import, a restore), without the line saying so.
+QString fileInUseMessage(core::InputKept inputKept = core::InputKept::Yes);
 
 } // namespace mirltest

@@ -18,12 +18,13 @@ bool dataFileWasBusy(BodyOutcome outcome)
 
 // The save met the data file held by another copy of the program for longer than it waits:
 // nothing was written, and the window keeps its input for the user to save again.
-void TellDataFileInUse()
+void TellDataFileInUse(InputKept inputKept)
 {
     MsgTitle = ResString(QStringLiteral("MdbMirl3140mes"), QString());
-    ShowMsg(ResString(QStringLiteral("MdbMirl3142mes"), QString()) + QStringLiteral("\r\n") +
-                ResString(QStringLiteral("MdbMirl3144mes"), QString()),
-            msg::Exclamation);
+    QString text = ResString(QStringLiteral("MdbMirl3142mes"), QString());
+    if (inputKept == InputKept::Yes)
+        text += QStringLiteral("\r\n") + ResString(QStringLiteral("MdbMirl3144mes"), QString());
+    ShowMsg(text, msg::Exclamation);
 }
 
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,

@@ -51,7 +51,9 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
 
 // Tells, as HandleSave does, that the data file is held by another copy of the program and
 // that nothing was saved: for a job that meets that hold and runs outside HandleSave (a
-// compaction, an import, a restore).
-void TellDataFileInUse();
+// compaction, an import, a restore). `inputKept`: the window keeps what the user typed for
+// the save to be made again, which the message then says too.
+enum class InputKept { Yes, No };
+void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
 
 } // namespace core

@@ -407,7 +407,7 @@ void Import::btnValider_Click()
             // Met by another copy's hold on the data file, the import wrote nothing: it may
             // be started again.
             if (db::dataFileInUse(e.source())) {
-                core::TellDataFileInUse();
+                core::TellDataFileInUse(core::InputKept::No);
                 btnValider->setEnabled(true);
                 return;
             }

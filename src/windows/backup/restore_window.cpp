@@ -215,7 +215,7 @@ void FmirlCR::btnRestore_Click()
                 hold.emplace(QStringLiteral("mirl-restore-hold"), db::DbPath);
             } catch (const core::Error &e) {
                 if (db::dataFileInUse(e.source())) {
-                    core::TellDataFileInUse();
+                    core::TellDataFileInUse(core::InputKept::No);
                     return;
                 }
             }

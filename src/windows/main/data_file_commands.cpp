@@ -252,7 +252,7 @@ bool CompactFile(const QString &file, const db::CompactionStep &onStep)
     } catch (const core::PlacedError &e) {
         // A data file that another copy of the program holds is left as it was.
         if (db::dataFileInUse(e.info().source))
-            core::TellDataFileInUse();
+            core::TellDataFileInUse(core::InputKept::No);
         else
             core::ShowPlacedError(e);
         return false;
