@@ -398,18 +398,10 @@ private Q_SLOTS:
 
     void moreThan32767Lines()
     {
-        cellar::insertRows(QStringLiteral("Solde"), 33000,
-                           {{"Cli_Id", cellar::kMartin},
-                            {"Pay_Id", cellar::kFrance},
-                            {"Ter_Id", cellar::kBordeaux},
-                            {"Cat_Id", cellar::kRed},
-                            {"App_Id", cellar::kMargaux},
-                            {"Cru_Id", cellar::kPalmer},
-                            {"Mil_Id", cellar::k2015},
-                            {"Cnt_Id", cellar::kBottle},
-                            {"Cnd_Id", "i + 100"},
-                            {"QtéCnt", 1},
-                            {"PrixUn", 5}});
+        QVariantMap line = cellar::palmer2015Line(cellar::kMartin, cellar::kBottle, 1);
+        line.insert(QStringLiteral("Cnd_Id"), QStringLiteral("i + 100"));
+        line.insert(QStringLiteral("PrixUn"), 5);
+        cellar::insertRows(QStringLiteral("Solde"), 33000, line);
         run("0", 0);
         QCOMPARE(db::EtatCount, 33003);
         QVERIFY(db::EtatLines.at(33003).QtéCnt > 0);

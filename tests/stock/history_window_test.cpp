@@ -37,15 +37,8 @@ class TestHistoryWindow : public QObject
     // Palmer 2015: 12 bottles in March 2019, 6 in April less 2, then 3 magnums in 2020.
     void addPalmerHistory()
     {
-        magnumLine_ = addRow(QStringLiteral("Solde"), {{"Cli_Id", cellar::kMartin},
-                                                       {"Pay_Id", cellar::kFrance},
-                                                       {"Ter_Id", cellar::kBordeaux},
-                                                       {"Cat_Id", cellar::kRed},
-                                                       {"App_Id", cellar::kMargaux},
-                                                       {"Cru_Id", cellar::kPalmer},
-                                                       {"Mil_Id", cellar::k2015},
-                                                       {"Cnt_Id", cellar::kMagnum},
-                                                       {"QtéCnt", 3}});
+        magnumLine_ =
+            addRow(QStringLiteral("Solde"), cellar::palmer2015Line(cellar::kMartin, cellar::kMagnum, 3));
         cellar::addEntry({cellar::kPalmer2015, 12, QStringLiteral("20190315"), 40.0});
         cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20190402"), 42.0});
         cellar::addExit({cellar::kPalmer2015, 2, QStringLiteral("20190410")});

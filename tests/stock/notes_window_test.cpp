@@ -102,15 +102,8 @@ private Q_SLOTS:
     // Another owner's line of the same wine, in another container, shows the same notes.
     void twoOwnersShareTheWinesNotes()
     {
-        const qint32 dupont = addRow(QStringLiteral("Solde"), {{"Cli_Id", cellar::kDupont},
-                                                               {"Pay_Id", cellar::kFrance},
-                                                               {"Ter_Id", cellar::kBordeaux},
-                                                               {"Cat_Id", cellar::kRed},
-                                                               {"App_Id", cellar::kMargaux},
-                                                               {"Cru_Id", cellar::kPalmer},
-                                                               {"Mil_Id", cellar::k2015},
-                                                               {"Cnt_Id", cellar::kMagnum},
-                                                               {"QtéCnt", 1}});
+        const qint32 dupont =
+            addRow(QStringLiteral("Solde"), cellar::palmer2015Line(cellar::kDupont, cellar::kMagnum, 1));
         reopenTables();
         openNotes(cellar::kPalmer2015, [](stock::FmirlB &w) {
             retype(w, QStringLiteral("À garder"));

@@ -401,15 +401,7 @@ private Q_SLOTS:
         entrytest::fill(w, w.cmbCla, QStringLiteral("Divers"));
         const QString conn = mirltest::openFile(db::DataFilePath);
         const qint64 added = mirltest::addRow(conn, QStringLiteral("Solde"),
-                                              {{"Cli_Id", cellar::kMartin},
-                                               {"Pay_Id", cellar::kFrance},
-                                               {"Ter_Id", cellar::kBordeaux},
-                                               {"Cat_Id", cellar::kRed},
-                                               {"App_Id", cellar::kMargaux},
-                                               {"Cru_Id", cellar::kPalmer},
-                                               {"Mil_Id", cellar::k2015},
-                                               {"Cnt_Id", cellar::kBottle},
-                                               {"QtéCnt", 3}});
+                                              cellar::palmer2015Line(cellar::kMartin, cellar::kBottle, 3));
         mirltest::closeFile(db::DataFilePath);
         mirltest::clearShownWindows();
         entrytest::click(w, w.btnEnregistrer);

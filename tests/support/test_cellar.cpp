@@ -386,6 +386,15 @@ qint32 addRow(const QString &table, const QVariantMap &values)
     return qint32(mirltest::addRow(QLatin1String(db::kMainConnection), table, values));
 }
 
+QVariantMap palmer2015Line(qint32 owner, qint32 container, int bottles)
+{
+    return {{QStringLiteral("Cli_Id"), owner},     {QStringLiteral("Pay_Id"), kFrance},
+            {QStringLiteral("Ter_Id"), kBordeaux}, {QStringLiteral("Cat_Id"), kRed},
+            {QStringLiteral("App_Id"), kMargaux},  {QStringLiteral("Cru_Id"), kPalmer},
+            {QStringLiteral("Mil_Id"), k2015},     {QStringLiteral("Cnt_Id"), container},
+            {QStringLiteral("QtéCnt"), bottles}};
+}
+
 void emptyDataTables()
 {
     emptyTables(listOf(kDataTables));

@@ -78,6 +78,9 @@ QString builtFile();
 // value); every required column left out gets the id 1 of the table it refers to, a short
 // text or 0. Returns the new id; throws the database's error when the row is refused.
 qint32 addRow(const QString &table, const QVariantMap &values = {});
+// The columns of a stock line of Palmer 2015 (France, Bordeaux, red, Margaux) held by
+// `owner` in `container`, `bottles` of them, for addRow and insertRows.
+QVariantMap palmer2015Line(qint32 owner, qint32 container, int bottles);
 // Empties the stock and reference tables of the data file (the currencies kept); their ids
 // start again from 1.
 void emptyDataTables();
