@@ -258,6 +258,8 @@ private Q_SLOTS:
         QVERIFY(w.lblMvtES->isVisible());
         QVERIFY(!w.cmbMvt->isVisible());
         QCOMPARE(w.lblMvtES->geometry(), w.cmbMvt->geometry());
+        // Seen above the window's background, not under it.
+        QCOMPARE(w.childAt(w.lblMvtES->mapTo(&w, w.lblMvtES->rect().center())), w.lblMvtES);
         pick(&w, w.cmbNCnt, QStringLiteral("Magnum"));
         QVERIFY(w.btnValider->isVisible());
         const QString misplaced = mirltest::placedBefore(w.btnValider, w.btnFermer);

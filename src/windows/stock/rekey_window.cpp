@@ -304,6 +304,9 @@ void FmirlF::layOut()
         pair->setStackingMode(QStackedLayout::StackAll);
         pair->addWidget(a);
         pair->addWidget(b);
+        // The layout lowers the one it does not make current beneath every other control,
+        // the window's background picture included.
+        b->raise();
         return pair;
     };
     QGridLayout *sel = grid({{lblPays, cmbPays},
