@@ -3,16 +3,24 @@
 #include "wine_fixture.h"
 
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
+#include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/db/open_all_tables.h"
+#include "data/db/reference_usage.h"
 #include "data/wines/reference_purge.h"
 #include "windows/wines/reference_purge_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,6 +74,144 @@ Fixture prepare()
     return f;
 }
 
+// A column of the data file that names a row of another table.
+struct Link
+{
+    QString table, column, refTable, refColumn;
+};
+
+// Every such column, found from the names alone, whether the file ties it or not: a
+// "_Id" column other than its table's own id names the table whose id it is; Sor_Id names
+// an exit, Cou_Id a colour and Monnaie a currency. A "_Id" column that names no table is
+// a failure: no link goes unchecked.
+QVector<Link> linksOfTheFile()
+{
+    const QString data = QLatin1String(db::kDataSchema);
+    const db::QueryRows columns =
+        db::select(QStringLiteral("SELECT m.name, p.name, p.pk FROM %1.sqlite_master m, "
+                                  "pragma_table_info(m.name, '%1') p WHERE m.type = 'table' "
+                                  "AND m.name NOT LIKE 'sqlite!_%' ESCAPE '!'")
+                       .arg(data));
+    QHash<QString, std::pair<QString, QString>> owners{
+        {QStringLiteral("sor_id"), {QStringLiteral("Sortie"), QStringLiteral("MvS_Id")}},
+        {QStringLiteral("cou_id"), {QStringLiteral("Categ"), QStringLiteral("Cat_Id")}},
+        {QStringLiteral("monnaie"), {QStringLiteral("Devise"), QStringLiteral("Dev_Id")}}};
+    for (const QVector<QVariant> &c : columns.rows) {
+        if (c.at(2).toInt() == 1)
+            owners.insert(c.at(1).toString().toLower(), {c.at(0).toString(), c.at(1).toString()});
+    }
+    QVector<Link> out;
+    for (const QVector<QVariant> &c : columns.rows) {
+        const QString name = c.at(1).toString();
+        if (c.at(2).toInt() == 1) continue;
+        if (!name.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive) && name != QLatin1String("Monnaie"))
+            continue;
+        const auto owner = owners.constFind(name.toLower());
+        if (owner == owners.cend()) {
+            QTest::qFail(qPrintable(c.at(0).toString() + u'.' + name + QStringLiteral(" names no table")),
+                         __FILE__, __LINE__);
+            continue;
+        }
+        out.append({c.at(0).toString(), name, owner->first, owner->second});
+    }
+    return out;
+}
+
+// "table.column = value" for each row that names a row no longer there (0 names none).
+QStringList orphans()
+{
+    QStringList out;
+    for (const Link &l : linksOfTheFile()) {
+        const db::QueryRows rows = db::select(
+            QStringLiteral(
+                "SELECT DISTINCT c.\"%2\" FROM \"%1\" c WHERE c.\"%2\" IS NOT NULL AND c.\"%2\" <> 0 "
+                "AND NOT EXISTS (SELECT 1 FROM \"%3\" r WHERE r.\"%4\" = c.\"%2\")")
+                .arg(l.table, l.column, l.refTable, l.refColumn));
+        for (const QVector<QVariant> &r : rows.rows)
+            out << QStringLiteral("%1.%2 = %3").arg(l.table, l.column, r.at(0).toString());
+    }
+    return out;
+}
+
+// The demonstration file, as its owner opens it, racks shown.
+void openDemonstration()
+{
+    mirltest::freshProgramFolder();
+    mirltest::clearShownWindows();
+    core::LoadSharedTexts();
+    cellar::useDemonstration();
+    db::CloseAllTables();
+    core::CurCli = 1;
+    db::OpenAllTables();
+    core::PlanOn = true;
+}
+
+qint32 idOf(const QString &sql)
+{
+    return cell(sql).toInt();
+}
+
+const QString kKovar = QStringLiteral("(SELECT Cru_Id FROM Cru WHERE CruLib = 'Kővár')");
+const QString kRoseColour = QStringLiteral("(SELECT Cat_Id FROM Categ WHERE CatLib = 'Rosé')");
+
+// Prepares the demonstration file for the case: the entry to delete made free, with rows
+// that name it, or name rows that go with it, through links the file does not tie.
+void prepareCase(const QString &setup)
+{
+    const QString stamp = QStringLiteral("2026010110:00:00");
+    if (setup.startsWith(u"Kővár")) {
+        // Kővár's only stock line empty; its exit with a comment.
+        db::exec(QStringLiteral("UPDATE Solde SET \"QtéCnt\" = 0 WHERE Cru_Id = ") + kKovar);
+        cellar::addRow(QStringLiteral("CmtSor"),
+                       {{QStringLiteral("Sor_Id"),
+                         idOf(QStringLiteral("SELECT MvS_Id FROM Sortie WHERE Cru_Id = ") + kKovar)},
+                        {QStringLiteral("CSrtxt"), QStringLiteral("Avec un foie gras")},
+                        {QStringLiteral("CSrMaj"), stamp}});
+    }
+    if (setup == u"Kővár of a vintage of its own") {
+        // Its movements in a vintage that no stock line holds any more.
+        const qint32 year =
+            cellar::addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), QStringLiteral("1999")}});
+        for (const char *t : {"Entree", "Sortie"})
+            db::exec(QStringLiteral("UPDATE %1 SET Mil_Id = ? WHERE Cru_Id = ").arg(QLatin1String(t)) +
+                         kKovar,
+                     {year});
+        db::exec(QStringLiteral("DELETE FROM Solde WHERE Cru_Id = ") + kKovar);
+    }
+    if (setup == u"Rosé") {
+        // The two rosés drunk up (their exits have comments), and a note on one of them.
+        db::exec(QStringLiteral("UPDATE Solde SET \"QtéCnt\" = 0 WHERE Cat_Id = ") + kRoseColour);
+        QVariantMap note;
+        for (const char *c : {"Pay_Id", "Ter_Id", "Cat_Id", "App_Id", "Cru_Id", "Mil_Id"})
+            note.insert(QLatin1String(c),
+                        cell(QStringLiteral("SELECT %1 FROM Solde WHERE Cru_Id = (SELECT Cru_Id "
+                                            "FROM Cru WHERE CruLib = 'Sainte-Croix')")
+                                 .arg(QLatin1String(c))));
+        note.insert(QStringLiteral("ComLib"), QStringLiteral("Pêche blanche"));
+        cellar::addRow(QStringLiteral("Cmnt"), note);
+    }
+    if (setup == u"Magnum") {
+        // The magnums drunk up (their exits have comments), bought in cases of three.
+        const qint32 magnum = idOf(QStringLiteral("SELECT Cnt_Id FROM Cont WHERE CntLib = 'Magnum'"));
+        db::exec(QStringLiteral("UPDATE Solde SET \"QtéCnt\" = 0 WHERE Cnt_Id = ?"), {magnum});
+        const qint32 caseOf3 =
+            cellar::addRow(QStringLiteral("Cond"), {{QStringLiteral("CndLib"), QStringLiteral("Caisse de 3")},
+                                                    {QStringLiteral("QtéCnd"), 3},
+                                                    {QStringLiteral("Cnt_Id"), magnum}});
+        for (const char *t : {"Solde", "Entree", "Sortie"})
+            db::exec(QStringLiteral("UPDATE %1 SET Cnd_Id = ? WHERE Cnt_Id = ?").arg(QLatin1String(t)),
+                     {caseOf3, magnum});
+    }
+    if (setup == u"supplier")
+        cellar::addRow(QStringLiteral("Fournisseur"),
+                       {{QStringLiteral("FouNom"), QStringLiteral("Cave du Marché")}});
+    if (setup == u"supplier type")
+        cellar::addRow(QStringLiteral("TypFou"), {{QStringLiteral("TFoLib"), QStringLiteral("Particulier")}});
+    if (setup == u"dish")
+        cellar::addRow(QStringLiteral("Met"), {{QStringLiteral("MetLib"), QStringLiteral("Pot-au-feu")}});
+    if (setup == u"rack") cellar::addRack(QStringLiteral("Cave du bas"), 1, 1);
+    cellar::reopenTables();
+}
 } // namespace
 
 class TestReferencePurge : public QObject
@@ -334,6 +480,133 @@ private Q_SLOTS:
         QVERIFY(there(placed));
         QVERIFY(there(cellar::kPalmer2015));
         QVERIFY(mirltest::shownMessages().last().endsWith(QStringLiteral(": 2")));
+    }
+
+    // For each kind whose entries other rows name, a free entry with rows that name it,
+    // or name rows that go with it, through links the file does not tie (the comment of an
+    // exit, the colour of a wine's note, the packaging of a line or movement): Yes to the
+    // question removes them with it, and no row of any table names a row no longer there.
+    void nothingIsLeftNamingADeletedRow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("entry"); // the entry's id
+        QTest::addColumn<QStringList>("named");
+        const QString kovar = QStringLiteral("Kővár");
+        const QStringList exitComment{QStringLiteral("1 commentaires de sortie")};
+        QTest::newRow("a country") << int(db::RefKind::Country) << kovar
+                                   << "SELECT Pay_Id FROM Cru WHERE Cru_Id = " + kKovar << exitComment;
+        QTest::newRow("a region") << int(db::RefKind::Region) << kovar
+                                  << "SELECT Ter_Id FROM Cru WHERE Cru_Id = " + kKovar << exitComment;
+        QTest::newRow("an appellation") << int(db::RefKind::Appellation) << kovar
+                                        << "SELECT App_Id FROM Cru WHERE Cru_Id = " + kKovar << exitComment;
+        QTest::newRow("a wine") << int(db::RefKind::Wine) << kovar << "SELECT " + kKovar << exitComment;
+        QTest::newRow("a vintage") << int(db::RefKind::Vintage)
+                                   << QStringLiteral("Kővár of a vintage of its own")
+                                   << QStringLiteral("SELECT Mil_Id FROM Mill WHERE MilLib = '1999'")
+                                   << exitComment;
+        QTest::newRow("a colour") << int(db::RefKind::Colour) << QStringLiteral("Rosé")
+                                  << "SELECT " + kRoseColour
+                                  << QStringList{QStringLiteral("2 commentaires de sortie"),
+                                                 QStringLiteral("1 notes")};
+        QTest::newRow("a container") << int(db::RefKind::Container) << QStringLiteral("Magnum")
+                                     << QStringLiteral("SELECT Cnt_Id FROM Cont WHERE CntLib = 'Magnum'")
+                                     << QStringList{QStringLiteral("2 commentaires de sortie"),
+                                                    QStringLiteral("1 conditionnements")};
+        QTest::newRow("a title")
+            << int(db::RefKind::Title) << QString()
+            << QStringLiteral("SELECT min(Tit_Id) FROM Titre WHERE Tit_Id NOT IN (SELECT Tit_Id FROM Cru)")
+            << QStringList();
+        QTest::newRow("an article")
+            << int(db::RefKind::Article) << QString()
+            << QStringLiteral("SELECT min(Art_Id) FROM Art WHERE Art_Id NOT IN (SELECT Art_Id FROM Cru)")
+            << QStringList();
+        QTest::newRow("a supplier") << int(db::RefKind::Supplier) << QStringLiteral("supplier")
+                                    << QStringLiteral(
+                                           "SELECT Fou_Id FROM Fournisseur WHERE FouNom = 'Cave du Marché'")
+                                    << QStringList();
+        QTest::newRow("a supplier type")
+            << int(db::RefKind::SupplierType) << QStringLiteral("supplier type")
+            << QStringLiteral("SELECT TFo_Id FROM TypFou WHERE TFoLib = 'Particulier'") << QStringList();
+        QTest::newRow("a classification")
+            << int(db::RefKind::Classification) << QString()
+            << QStringLiteral("SELECT min(Cla_Id) FROM Classement") << QStringList();
+        QTest::newRow("a dish") << int(db::RefKind::Dish) << QStringLiteral("dish")
+                                << QStringLiteral("SELECT Met_Id FROM Met WHERE MetLib = 'Pot-au-feu'")
+                                << QStringList();
+        QTest::newRow("a dish type")
+            << int(db::RefKind::DishType) << QString()
+            << QStringLiteral("SELECT min(TMt_Id) FROM TypMet WHERE TMt_Id NOT IN (SELECT TMt_Id FROM Met)")
+            << QStringList();
+        QTest::newRow("a grape variety")
+            << int(db::RefKind::Grape) << QString()
+            << QStringLiteral(
+                   "SELECT min(Cep_Id) FROM Cepage WHERE Cep_Id NOT IN (SELECT Cep_Id FROM CruCep)")
+            << QStringList();
+        QTest::newRow("a rack") << int(db::RefKind::Rack) << QStringLiteral("rack")
+                                << QStringLiteral("SELECT Rng_Id FROM Rng WHERE Nom = 'Cave du bas'")
+                                << QStringList();
+    }
+    void nothingIsLeftNamingADeletedRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, setup);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, named);
+        openDemonstration();
+        prepareCase(setup);
+        const qint32 id = idOf(entry);
+        QVERIFY(id > 0);
+        QVERIFY2(orphans().isEmpty(), qPrintable(orphans().join(QStringLiteral(", "))));
+        const db::RefTable table = db::refTableOf(db::RefKind(kind));
+        const QString there =
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table.table, table.idColumn);
+
+        wines::Fmirl32 w;
+        winetest::showActive(&w);
+        QVERIFY(winetest::clickRow(w.lstTypEnr, kind));
+        QVERIFY(winetest::clickRow(w.lstLib, id));
+        QVERIFY(w.btnValider->isEnabled());
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QTest::mouseClick(w.btnValider, Qt::LeftButton);
+
+        QCOMPARE(count(there, {id}), 0);
+        QVERIFY2(orphans().isEmpty(), qPrintable(orphans().join(QStringLiteral(", "))));
+        const QString question = mirltest::shownMessages().value(0);
+        for (const QString &n : named)
+            QVERIFY2(question.contains(n), qPrintable(question));
+    }
+
+    // The same by keyboard alone: the colour Rosé chosen with the arrows, Validate by Space
+    // and Yes by its access key.
+    void nothingIsLeftByKeyboard()
+    {
+        openDemonstration();
+        prepareCase(QStringLiteral("Rosé"));
+        const qint32 rose = idOf("SELECT " + kRoseColour);
+        wines::Fmirl32 w;
+        winetest::showActive(&w);
+        QVERIFY(mirltest::tabTo(&w, w.lstTypEnr));
+        mirltest::pressKey(&w, Qt::Key_Home);
+        while (w.lstTypEnr->currentItem()->data(Qt::UserRole).toInt() != int(db::RefKind::Colour) &&
+               w.lstTypEnr->currentRow() < w.lstTypEnr->count() - 1)
+            mirltest::pressKey(&w, Qt::Key_Down);
+        QVERIFY(mirltest::tabTo(&w, w.lstLib));
+        mirltest::pressKey(&w, Qt::Key_Home);
+        QCOMPARE(w.lstLib->selectedItems().value(0)->data(Qt::UserRole).toInt(), rose);
+        bool answered = false;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&answered](QWidget *message) {
+            auto *yes = message->findChild<QAbstractButton *>(QStringLiteral("btnYes"));
+            mirltest::pressAccessKey(message, yes);
+            answered = true;
+        });
+        QVERIFY(mirltest::tabTo(&w, w.btnValider));
+        mirltest::pressKey(&w, Qt::Key_Space);
+        QVERIFY(answered);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Categ WHERE Cat_Id = ?"), {rose}), 0);
+        QVERIFY2(orphans().isEmpty(), qPrintable(orphans().join(QStringLiteral(", "))));
+        QVERIFY(mirltest::waitActive(&w));
+        QCOMPARE(mirltest::focused(&w), w.lstTypEnr);
     }
 
     // A user who may only read deletes nothing and is told so.

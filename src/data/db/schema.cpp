@@ -618,6 +618,23 @@ QVector<Relation> makeRelations()
     return out;
 }
 
+QVector<Link> makeLinks()
+{
+    QVector<Link> out;
+    for (const Relation &r : relations())
+        out.append({r.table, r.column, r.refTable, r.refColumn});
+    // The colour of a wine's note, the owner of a pairing and the packaging of a stock line
+    // or a movement carry no relation.
+    out.append({QStringLiteral("Cmnt"), QStringLiteral("Cat_Id"), QStringLiteral("Categ"),
+                QStringLiteral("Cat_Id")});
+    out.append({QStringLiteral("CruMet"), QStringLiteral("Cli_Id"), QStringLiteral("Client"),
+                QStringLiteral("Cli_Id")});
+    for (const char16_t *table : {u"Entree", u"Sortie", u"Solde"})
+        out.append({QString::fromUtf16(table), QStringLiteral("Cnd_Id"), QStringLiteral("Cond"),
+                    QStringLiteral("Cnd_Id")});
+    return out;
+}
+
 } // namespace
 
 const Column *Table::column(const QString &n) const
@@ -645,6 +662,12 @@ const QVector<Table> &tables()
 const QVector<Relation> &relations()
 {
     static const QVector<Relation> list = makeRelations();
+    return list;
+}
+
+const QVector<Link> &links()
+{
+    static const QVector<Link> list = makeLinks();
     return list;
 }
 

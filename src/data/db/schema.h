@@ -80,10 +80,23 @@ struct Relation
     bool inNewFile() const { return number > 0; }
 };
 
+// A column that names a row of another table: `column` of `table` holds a `refColumn` of
+// `refTable`, or 0 for none.
+struct Link
+{
+    QString table;
+    QString column;
+    QString refTable;
+    QString refColumn;
+};
+
 // The tables in the order a new data file creates them.
 const QVector<Table> &tables();
 // The relations: the ones of a new file in their order, then the others.
 const QVector<Relation> &relations();
+// Every column that names a row of another table: the columns of the relations, then those
+// that no data file ties to their table, whose rows the program's own deletions keep in step.
+const QVector<Link> &links();
 
 const Table *findTable(const QString &name); // letter case ignored
 // The relations whose referring table is `table`.

@@ -3,6 +3,7 @@
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
 #include "data/db/exit_comments.h"
+#include "data/db/linked_rows.h"
 #include "data/db/movements.h"
 #include "data/db/rack_cells.h"
 #include "data/db/stamp.h"
@@ -102,9 +103,8 @@ DeletionCheck DeleteMovement(const MovementRef &ref)
                      {qint32(quantity), db::StampDate + db::StampTime, f.lineId});
         }
         DeletionStep = ref.exit ? QStringLiteral("Delete Sortie") : QStringLiteral("Delete Entrée");
-        // An exit's comment goes with it (a newer data file does not tie them).
-        if (ref.exit) db::exec(QStringLiteral("DELETE FROM CmtSor WHERE Sor_Id = ?"), {ref.id});
-        db::exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table(ref), idColumn(ref)), {ref.id});
+        // An exit's comment goes with it, also where the data file does not tie them.
+        db::DeleteWithLinkedRows(table(ref), idColumn(ref), {ref.id});
         transaction.commit();
     }
     db::DataDirty = QStringLiteral("1");

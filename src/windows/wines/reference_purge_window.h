@@ -2,8 +2,8 @@
 // Fmirl32: deletes reference entries that nothing uses any more. The user picks a kind,
 // then one of its entries (only those nothing uses, unless every entry is asked for); the
 // entry's usage is checked and, for a region, an appellation and a wine, where it belongs
-// is shown. Validate deletes a free entry, after naming with counts what the schema's
-// relations would take along with it.
+// is shown. Validate deletes a free entry, after naming with counts the rows that would go
+// along with it.
 
 #include "data/db/reference_usage.h"
 #include "windows/wines/reference_window_parts.h"
