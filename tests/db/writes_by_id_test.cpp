@@ -1,5 +1,6 @@
 // Writes by id: a stock line, an entry, an exit or a rack cell written back to its own row
-// while the family's cursor stands on another row, which the next Update still writes.
+// while the family's cursor stands on another row, which the next Update still writes; a
+// stock line's columns written alone.
 
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -137,6 +138,30 @@ private Q_SLOTS:
         db::SoldeRow gone;
         gone.Sol_Id = 99;
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeUpdateById(gone));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeUpdateColumnsById(gone, {QStringLiteral("Empl")}));
+        QCOMPARE(db::SoldeInFile(99).Sol_Id, 0);
+    }
+
+    // A stock line read before the file changed: the columns named alone are written, with
+    // a new stamp, and the line then reads as the file holds it; a column the table lacks
+    // writes nothing.
+    void aStockLineWrittenByColumnsKeepsTheOthers()
+    {
+        db::SoldeRow read = db::SoldeInFile(cellar::kPalmer2015);
+        QCOMPARE(read.QtéCnt, 5);
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = 4, SolMaj = '20240101120000' WHERE Sol_Id = ?"),
+                 {cellar::kPalmer2015});
+        read.Empl = QStringLiteral("Grenier");
+        read.PrixUV = 99;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::SoldeUpdateColumnsById(read, {QStringLiteral("Lieu")}));
+        QCOMPARE(columnOf("Solde", "Sol_Id", "Empl", cellar::kPalmer2015).toString().trimmed(),
+                 QStringLiteral("Cave"));
+        db::SoldeUpdateColumnsById(read, {QStringLiteral("empl")});
+        const db::SoldeRow stored = db::SoldeInFile(cellar::kPalmer2015);
+        QCOMPARE(stored.Empl.str().trimmed(), QStringLiteral("Grenier"));
+        QCOMPARE(stored.QtéCnt, 4);
+        QCOMPARE(stored.PrixUV, 60.0);
+        QVERIFY(stored.SolMaj.str() != QLatin1String("20240101120000"));
     }
 };
 

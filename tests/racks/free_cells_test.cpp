@@ -34,12 +34,15 @@ QString text(const char *key)
     return core::ResString(QLatin1String(key));
 }
 
+// A peak whose years lie past those shown, which the line keeps whatever it shows.
+constexpr double kFarPeak = 3001.3005;
+
 // Palmer 2015 (line 1, cells A, 1 and A, 2 of Cave) with `bottles` in stock, stored in
-// Armoire, and cells in row C of Armoire, from C, 1.
+// Armoire, its peak kFarPeak, and cells in row C of Armoire, from C, 1.
 void palmerIn(qint32 bottles, int cellsInArmoire)
 {
-    db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ?, Empl = 'Armoire' WHERE Sol_Id = ?"),
-             {bottles, cellar::kPalmer2015});
+    db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = ?, Empl = 'Armoire', MntOri = ? WHERE Sol_Id = ?"),
+             {bottles, kFarPeak, cellar::kPalmer2015});
     for (int c = 1; c <= cellsInArmoire; ++c)
         cellar::addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), QStringLiteral("C")},
                                                {QStringLiteral("Col"), QString::number(c)},
@@ -136,6 +139,9 @@ private Q_SLOTS:
         QCOMPARE(cellsInArmoire().size(), cells - qMin(cells, asked));
         QCOMPARE(NbToStore, nbToStore);
         QCOMPARE(storedPlace().trimmed(), place);
+        // The place alone was written.
+        QCOMPARE(cellar::cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 1")).toDouble(),
+                 kFarPeak);
         QVERIFY(stock::EtatRefresh);
     }
 

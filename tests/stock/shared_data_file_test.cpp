@@ -22,11 +22,13 @@
 #include "data/db/stock_records.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/position_file.h"
+#include "windows/racks/rack_choice_window.h"
 #include "windows/stock/entry_window.h"
 #include "windows/stock/exit_window.h"
 #include "windows/stock/pick_box.h"
 #include "windows/stock/storage_text_window.h"
 #include "windows/stock/unit_prices_window.h"
+#include "windows/table/window_table.h"
 
 #include <QDialog>
 #include <QFile>
@@ -65,6 +67,36 @@ void otherCopyWrites(const QStringList &statements)
     mirltest::closeFile(db::DataFilePath);
 }
 
+// The other copy of the program takes one bottle of Palmer 2015 out, with the writes of an
+// exit: its movement row and the stock line's count.
+void otherCopyTakesOneOut()
+{
+    otherCopyWrites(
+        {QStringLiteral(
+             "INSERT INTO Sortie (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+             "Cnd_Id, TSr_Id, Date, Dat1, Dat2, QtéCnt, QtéCnd, PrixUn, PrixUE, PrixUV, DevOri, "
+             "MntOri, MvSMaj) SELECT Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+             "0, %1, 45352, '20240301', '202403', 1, 0, PrixUn, PrixUE, PrixUV, DevOri, 0, "
+             "'20240301120000' FROM Solde WHERE Sol_Id = %2")
+             .arg(cellar::kDrunk)
+             .arg(cellar::kPalmer2015),
+         QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - 1, SolMaj = '20240301120000' WHERE Sol_Id = %1")
+             .arg(cellar::kPalmer2015)});
+}
+
+// The bottles of Palmer 2015 that came in less those that went out.
+int entriesLessExits()
+{
+    const QString key =
+        QStringLiteral("(SELECT COALESCE(SUM(m.QtéCnt), 0) FROM %1 m INNER JOIN Solde s ON "
+                       "m.Cli_Id = s.Cli_Id AND m.Cru_Id = s.Cru_Id AND m.Cat_Id = s.Cat_Id AND "
+                       "m.Mil_Id = s.Mil_Id AND m.Cnt_Id = s.Cnt_Id WHERE s.Sol_Id = %2)");
+    return cell(QStringLiteral("SELECT %1 - %2")
+                    .arg(key.arg(QStringLiteral("Entree")).arg(cellar::kPalmer2015),
+                         key.arg(QStringLiteral("Sortie")).arg(cellar::kPalmer2015)))
+        .toInt();
+}
+
 // The entry window shown, Palmer 2015 chosen and the quantity typed.
 void enterPalmer2015(stock::Fmirl2 &w, const QString &quantity)
 {
@@ -89,7 +121,8 @@ void exitWithCells(stock::Fmirl9 &w, const QString &quantity)
 }
 
 // A window that changes stock line Palmer 2015, open with the change typed into `box`;
-// `make` makes the change as its user does: a button pressed, or the box left.
+// `make` makes the change as its user does: a button pressed, the box left, or (the rack
+// choice, which has no box) the rack typed chosen from its list.
 struct LineChange
 {
     std::unique_ptr<QDialog> window;
@@ -117,8 +150,17 @@ LineChange openLineChange(const QString &window, const QString &typed)
         c.button = w->btnEnregistrer;
         exittest::showWindow(w);
         exittest::typeInto(w, w->txtNPUA, QStringLiteral("55"));
+    } else if (window == QLatin1String("FmirlW2")) {
+        // The rack typed is chosen; its placing window gives every bottle left a cell.
+        mainwin::replaceWindow(QStringLiteral("FmirlZ3"), [] { racks::NbToStore = 0; });
+        auto *w = new racks::FmirlW2;
+        c.window.reset(w);
+        exittest::showWindow(w);
+        c.make = [w, typed] { exittest::pick(w, w->cmbRng, typed); };
+        return c;
     } else {
-        c.window.reset(cardtest::openFixedCard(cellar::kPalmer2015));
+        c.window.reset(window == QLatin1String("Fmirl4") ? cardtest::openWineCard(cellar::kPalmer2015)
+                                                         : cardtest::openFixedCard(cellar::kPalmer2015));
         c.box = c.window->findChild<QLineEdit *>(QStringLiteral("txtApr"));
     }
     exittest::typeInto(c.window.get(), c.box, typed);
@@ -346,6 +388,68 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownMessages().size(), questions);
         QCOMPARE(mirltest::shownWindows().size(), questions);
         QVERIFY2(same(stored(), after), qPrintable(stored().toString()));
+    }
+
+    // A window open on a stock line of 5 bottles while the other copy takes one out: the
+    // window's change, saved as its user saves it, goes into the line as the file then holds
+    // it, and the line keeps the other copy's count, the entries less the exits, and every
+    // other column as it was.
+    void aLineChangeKeepsTheBottlesTheOtherCopyTookOut_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("after");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("storage place") << "FmirlW3"
+                                       << "Grenier"
+                                       << "Empl" << QVariant("Grenier") << 0;
+        QTest::newRow("unit prices") << "FmirlB1"
+                                     << "80"
+                                     << "PrixUV" << QVariant(80.0) << 0;
+        QTest::newRow("fixed card's drinking window") << "Fmirl41"
+                                                      << "06/2031"
+                                                      << "Apres" << QVariant(203106) << 1;
+        QTest::newRow("wine card's drinking window") << "Fmirl4"
+                                                     << "06/2031"
+                                                     << "Apres" << QVariant(203106) << 1;
+        QTest::newRow("rack choice") << "FmirlW2"
+                                     << "Armoire"
+                                     << "Empl" << QVariant("Armoire") << 0;
+    }
+    void aLineChangeKeepsTheBottlesTheOtherCopyTookOut()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QVariant, after);
+        QFETCH(int, questions);
+        exittest::freshCellar();
+        exittest::addPalmerEntry(5, QStringLiteral("20230915"), 50);
+        QCOMPARE(entriesLessExits(), 5);
+        // A peak past the years the windows show, which the line keeps all the same.
+        constexpr double kFarPeak = 3001.3005;
+        db::exec(QStringLiteral("UPDATE Solde SET MntOri = ? WHERE Sol_Id = ?"),
+                 {kFarPeak, cellar::kPalmer2015});
+        cellar::reopenTables();
+        LineChange c = openLineChange(window, typed);
+        otherCopyTakesOneOut();
+        QCOMPARE(bottles(cellar::kPalmer2015), 4);
+        mirltest::clearShownWindows();
+        c.make();
+        QVERIFY2(mirltest::shownWindows().size() == questions,
+                 qPrintable(mirltest::shownMessages().join(u'|')));
+        const QVariant stored = cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(column),
+                                     {cellar::kPalmer2015});
+        if (after.typeId() == QMetaType::QString)
+            QCOMPARE(stored.toString().trimmed(), after.toString());
+        else
+            QCOMPARE(stored.toDouble(), after.toDouble());
+        QCOMPARE(bottles(cellar::kPalmer2015), 4);
+        QCOMPARE(entriesLessExits(), 4);
+        QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015})
+                     .toDouble(),
+                 kFarPeak);
     }
 
     // Two copies, each with its own program folder, saving entries and exits of the same

@@ -1,8 +1,9 @@
 // The fixed wine card: what it shows of its stock line, the rack plan and tasting sheet
 // offered from it, and the drinking window edited on it, stored in that line and shown again
-// at the next opening.
+// at the next opening and by the entry or exit window that opened the card.
 
 #include "exit_driver.h"
+#include "support/entry_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 #include "wine_card_driver.h"
@@ -14,8 +15,10 @@
 #include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
 #include "data/stock/entry_state.h"
+#include "windows/stock/entry_window.h"
 #include "windows/stock/exit_window.h"
 #include "windows/stock/fixed_wine_card.h"
+#include "windows/stock/pick_box.h"
 #include "windows/table/window_table.h"
 
 #include <QComboBox>
@@ -31,6 +34,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace exittest;
 
@@ -254,6 +258,89 @@ private Q_SLOTS:
             std::unique_ptr<QDialog> card(open(line));
             QCOMPARE(card->findChild<QPushButton *>(QStringLiteral("btnDegustation"))->isEnabled(), offered);
         }
+    }
+
+    // The drinking window changed and confirmed on the card that the entry or the exit window
+    // opened: once the card is closed, that window shows it as the line now holds it, and its
+    // save keeps it.
+    void theWindowThatOpenedTheCardKeepsItsDrinkingWindow_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("entry window") << false;
+        QTest::newRow("exit window") << true;
+    }
+    void theWindowThatOpenedTheCardKeepsItsDrinkingWindow()
+    {
+        QFETCH(bool, exit);
+        const auto stored = [](const char *column) {
+            return cell(
+                QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(QString::fromUtf8(column)),
+                {cellar::kPalmer2015});
+        };
+        // On the card: drink after and the keeping year changed, each confirmed.
+        QList<int> storedByTheCard;
+        const auto changeOnTheCard = [&] {
+            mirltest::whenShown(QStringLiteral("Fmirl41"), [&](QWidget *shown) {
+                auto *card = static_cast<stock::Fmirl41 *>(shown);
+                backTo(card);
+                typeInto(card, card->txtApr, QStringLiteral("06/2031"));
+                mirltest::answerMessage(QStringLiteral("btnYes"));
+                click(card, card->txtAvt);
+                // The fourth digit moves on, which asks at once.
+                mirltest::answerMessage(QStringLiteral("btnYes"));
+                typeInto(card, card->txtGarde, QStringLiteral("2040"));
+                storedByTheCard = {stored("Apres").toInt(), stored("QtéCnd").toInt()};
+                click(card, card->btnFermer);
+            });
+        };
+        std::optional<stock::Fmirl2> entry;
+        std::optional<stock::Fmirl9> exitWindow;
+        QLineEdit *after = nullptr, *keeping = nullptr;
+        if (exit) {
+            stock::Fmirl9 &w = exitWindow.emplace();
+            takeCellsOffered();
+            showWindow(&w);
+            pick(&w, w.cmbPays, QStringLiteral("France"));
+            pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+            pick(&w, w.cmbMil, QStringLiteral("2015"));
+            pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+            typeInto(&w, w.txtQte, QStringLiteral("1"));
+            QCOMPARE(w.txtApres->text(), QStringLiteral("03/2025"));
+            changeOnTheCard();
+            click(&w, w.btnCons);
+            after = w.txtApres;
+            keeping = w.txtGarde;
+        } else {
+            entrytest::freshEntry();
+            core::PlanOn = false;
+            stock::Fmirl2 &w = entry.emplace();
+            entrytest::showWindow(w);
+            entrytest::choosePalmer2015(w);
+            entrytest::type(w, QStringLiteral("1"));
+            entrytest::press(w, Qt::Key_Tab);
+            QCOMPARE(w.txtApres->text(), QStringLiteral("03/2025"));
+            changeOnTheCard();
+            entrytest::click(w, w.btnCons);
+            after = w.txtApres;
+            keeping = w.txtGarde;
+        }
+        QCOMPARE(storedByTheCard, (QList<int>{203106, 2040}));
+        QCOMPARE(after->text(), QStringLiteral("06/2031"));
+        QCOMPARE(keeping->text(), QStringLiteral("2040"));
+
+        mirltest::clearShownWindows();
+        if (exit) {
+            pick(&*exitWindow, exitWindow->cmbRng, QStringLiteral("Cave"));
+            click(&*exitWindow, exitWindow->btnEnregistrer);
+            backTo(&*exitWindow);
+        } else {
+            entrytest::click(*entry, entry->btnEnregistrer);
+        }
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(stored("QtéCnt").toInt(), exit ? 4 : 6);
+        QCOMPARE(stored("Apres").toInt(), 203106);
+        QCOMPARE(stored("QtéCnd").toInt(), 2040);
+        QCOMPARE(stored("Avant").toInt(), 203012);
     }
 
     void theExitWindowOpensTheCardOnItsLine()

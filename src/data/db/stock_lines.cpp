@@ -212,6 +212,29 @@ void SoldeUpdateById(const SoldeRow &rec)
     updateById(solde().desc(), rec);
 }
 
+void SoldeUpdateColumnsById(const SoldeRow &rec, const QStringList &columns)
+{
+    updateById(solde().desc(), rec, columns);
+}
+
+SoldeRow SoldeInFile(qint32 Sol_Id)
+{
+    gateway::setContext(kSolde);
+    const TableDesc<SoldeRow> &d = solde().desc();
+    const QVector<Field<SoldeRow>> &fields = d.fields;
+    QStringList names;
+    for (const Field<SoldeRow> &f : fields)
+        names << u'"' + f.column + u'"';
+    const QVector<SoldeRow> rows = queryRows<SoldeRow>(
+        QStringLiteral("SELECT %1 FROM Solde WHERE Sol_Id = ?").arg(names.join(QStringLiteral(", "))),
+        {Sol_Id}, [&d, &fields](const QSqlQuery &q, SoldeRow &r) {
+            for (int i = 0; i < fields.size(); ++i)
+                fields.at(i).set(r, gateway::nullAs(q.value(i), fields.at(i).ifNull));
+            if (d.afterRead) d.afterRead(r);
+        });
+    return rows.isEmpty() ? SoldeRow{} : rows.first();
+}
+
 void SoldeDelete(SoldeRow &rec, bool reconnect)
 {
     solde().removeById(rec.Sol_Id, reconnect);

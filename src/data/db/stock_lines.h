@@ -7,6 +7,8 @@
 #include "data/db/stock_records.h"
 #include "data/db/table_state.h"
 
+#include <QStringList>
+
 namespace db {
 
 extern TableState SoldeState;
@@ -29,6 +31,14 @@ void SoldeAdd(SoldeRow &rec);
 void SoldeUpdate(SoldeRow &rec);
 // Rewrites the stock line of the record's Sol_Id, wherever the rows held stand.
 void SoldeUpdateById(const SoldeRow &rec);
+// Writes into the stock line of the record's Sol_Id only the columns named, as SoldeUpdate
+// stores them, with a new stamp: every other column keeps what the data file holds, whatever
+// another copy of the program wrote there since the record was read. A line no longer there
+// is an error (RowNotFound).
+void SoldeUpdateColumnsById(const SoldeRow &rec, const QStringList &columns);
+// The stock line of that id as the data file holds it now, read as the finders read it;
+// blank when there is none. The rows held and their position stay where they were.
+SoldeRow SoldeInFile(qint32 Sol_Id);
 // Deletes the stock line of the record's Sol_Id; with `reconnect` the main connection is
 // opened again afterwards, which closes every table.
 void SoldeDelete(SoldeRow &rec, bool reconnect);

@@ -26,13 +26,13 @@ QString SaveFreedCells(const FreeCellsDraft &draft)
             db::RDtDeleteById(stored.RDt_Id);
         }
         if (draft.lastCells) {
-            db::SoldeRow line;
-            line.Sol_Id = draft.line;
-            db::SoldeFindId(line);
-            if (db::SoldeState.Status == 0 && line.QtéCnt == 0) {
+            // The place alone is written: the line's other columns keep what the data file
+            // holds, whatever another copy of the program saved there since it was read.
+            db::SoldeRow line = db::SoldeInFile(draft.line);
+            if (line.Sol_Id != 0 && line.QtéCnt == 0) {
                 line.Empl = QString();
-                db::SoldeUpdateById(line);
-                if (db::Solde.Sol_Id == line.Sol_Id) db::Solde = line;
+                db::SoldeUpdateColumnsById(line, {QStringLiteral("Empl")});
+                if (db::Solde.Sol_Id == line.Sol_Id) db::Solde = db::SoldeInFile(line.Sol_Id);
             }
         }
         t.commit();

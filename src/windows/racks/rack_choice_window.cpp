@@ -12,6 +12,7 @@
 #include "data/db/stock_records.h"
 #include "data/racks/rack_layout_codec.h"
 #include "data/stock/entry_state.h"
+#include "data/stock/line_change_save.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/controls/pick_list_keys.h"
 #include "ui/frame/frame.h"
@@ -167,10 +168,13 @@ void FmirlW2::cmbRng_Click(int index)
     }
     if (!mainwin::showChosenWindow(fixed ? QStringLiteral("FmirlZ31") : QStringLiteral("FmirlZ3"))) return;
     if (NbToStore != 0) return;
-    db::SoldeRow line = db::Solde;
-    line.Empl = name;
+    // The place alone is written, into the line as the data file holds it.
+    stock::StockLineChange change;
+    change.Sol_Id = db::Solde.Sol_Id;
+    change.Empl = name;
+    db::SoldeRow line;
     if (core::HandleSave(objectName(), QStringLiteral("cmbRng_Click"),
-                         [&line] { db::SoldeUpdateById(line); })) {
+                         [&] { line = stock::SaveStockLineChange(change); })) {
         db::Solde = line;
         stock::EtatRefresh = true;
     }

@@ -5,8 +5,8 @@
 #include "data/core/messages.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
-#include "data/db/stock_lines.h"
 #include "data/stock/entry_checks.h"
+#include "data/stock/line_change_save.h"
 #include "ui/messages/message_box.h"
 #include "ui/messages/save_guard.h"
 #include "windows/stock/control_events.h"
@@ -59,11 +59,11 @@ DrinkingWindowEdit::DrinkingWindowEdit(QWidget *window, ControlEvents *events, c
         return [box, length] { box->setSelection(0, length); };
     };
     events_->onFocus(after_, selectAll(after_, 7), [this] {
-        leaveMonth(after_, keptAfter_, &db::SoldeRow::Apres, QStringLiteral("0522mes"),
+        leaveMonth(after_, keptAfter_, &StockLineChange::Apres, QStringLiteral("0522mes"),
                    QStringLiteral("0082lab"));
     });
     events_->onFocus(before_, selectAll(before_, 7), [this] {
-        leaveMonth(before_, keptBefore_, &db::SoldeRow::Avant, QStringLiteral("0420mes"),
+        leaveMonth(before_, keptBefore_, &StockLineChange::Avant, QStringLiteral("0420mes"),
                    QStringLiteral("0084lab"));
     });
     events_->onFocus(peakFirst_, selectAll(peakFirst_, 4), [this] {
@@ -150,16 +150,17 @@ bool DrinkingWindowEdit::confirm(const QString &questionKey, const QString &head
                          core::msg::YesNo | core::msg::Question, core::AppTitle) == core::msg::IdYes;
 }
 
-bool DrinkingWindowEdit::write(const db::SoldeRow &changed)
+bool DrinkingWindowEdit::write(const StockLineChange &change)
 {
-    const bool written = core::HandleSave(window_->objectName(), QStringLiteral("SoldeUpdate"), [&changed] {
+    db::SoldeRow stored;
+    const bool written = core::HandleSave(window_->objectName(), QStringLiteral("SoldeUpdate"), [&] {
         core::ErrStep = QStringLiteral("Mise à jour de la ligne de stock");
-        db::SoldeUpdateById(changed);
+        stored = SaveStockLineChange(change);
     });
     if (!written) return false;
-    line_ = changed;
-    // The program-wide record that holds this line follows what was written.
-    if (db::Solde.Sol_Id == changed.Sol_Id) db::Solde = changed;
+    line_ = stored;
+    // The program-wide record that holds this line follows what the data file now holds.
+    if (db::Solde.Sol_Id == stored.Sol_Id) db::Solde = stored;
     return true;
 }
 
@@ -178,7 +179,8 @@ void DrinkingWindowEdit::refuse(QLineEdit *box, const QString &shown, const QStr
     putBack(box, shown);
 }
 
-void DrinkingWindowEdit::leaveMonth(QLineEdit *box, QString &kept, qint32 db::SoldeRow::*column,
+void DrinkingWindowEdit::leaveMonth(QLineEdit *box, QString &kept,
+                                    std::optional<qint32> StockLineChange::*column,
                                     const QString &questionKey, const QString &headingKey)
 {
     core::MsgTitle.clear();
@@ -197,7 +199,8 @@ void DrinkingWindowEdit::leaveMonth(QLineEdit *box, QString &kept, qint32 db::So
         putBack(box, shown);
         return;
     }
-    db::SoldeRow changed = line_;
+    StockLineChange changed;
+    changed.Sol_Id = line_.Sol_Id;
     changed.*column = month;
     if (write(changed)) kept = v;
 }
@@ -217,7 +220,8 @@ void DrinkingWindowEdit::leaveYear(QLineEdit *box, QString &kept, const QString 
         putBack(box, kept);
         return;
     }
-    db::SoldeRow changed = line_;
+    StockLineChange changed;
+    changed.Sol_Id = line_.Sol_Id;
     if (box == keeping_) {
         changed.QtéCnd = t.toInt();
     } else {

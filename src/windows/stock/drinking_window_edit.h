@@ -2,14 +2,18 @@
 // The drinking window of one stock line as both wine cards edit it: five boxes (drink
 // after, drink before, first and last peak year, keeping years), each compared with the
 // text it was shown with when the user leaves it, a changed value confirmed by a question
-// and written to that stock line by its id. A month must be M/YYYY or MM/YYYY (month 1 to
+// and written alone into that stock line as the data file holds it (what another copy of
+// the program saved there meanwhile stays). A month must be M/YYYY or MM/YYYY (month 1 to
 // 12, a four-digit year) and a year digits only; anything else is refused with a message
 // and the stored value stays.
 
 #include "data/db/stock_records.h"
+#include "data/stock/line_change_save.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -41,11 +45,13 @@ public:
 
 private:
     void typed(QLineEdit *box, bool &guard, QWidget *next, const QString &procName);
-    void leaveMonth(QLineEdit *box, QString &kept, qint32 db::SoldeRow::*column, const QString &questionKey,
-                    const QString &headingKey);
+    void leaveMonth(QLineEdit *box, QString &kept, std::optional<qint32> StockLineChange::*column,
+                    const QString &questionKey, const QString &headingKey);
     void leaveYear(QLineEdit *box, QString &kept, const QString &questionKey, const QString &headingKey);
     bool confirm(const QString &questionKey, const QString &headingKey);
-    bool write(const db::SoldeRow &changed);
+    // Writes the columns the change sets, and only those: the line's other columns keep
+    // what the data file holds.
+    bool write(const StockLineChange &change);
     void putBack(QLineEdit *box, const QString &text);
     void refuse(QLineEdit *box, const QString &shown, const QString &headingKey);
     QString res(const QString &key) const;

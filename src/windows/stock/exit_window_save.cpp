@@ -146,6 +146,9 @@ void Fmirl9::btnCons_Click()
         db::Classement.Cla_Id = SelCla;
         db::ClassementFindId(db::Classement);
         db::ClaVinFindId(db::ClaVin);
+        // The card may have changed the line's drinking window: it is shown as the data file
+        // now holds it, so that the save writes what the user confirmed last.
+        if (readStockLine().Sol_Id != 0) showDrinkingWindow();
     });
 }
 

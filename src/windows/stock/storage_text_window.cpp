@@ -5,9 +5,9 @@
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
-#include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
 #include "data/stock/entry_state.h"
+#include "data/stock/line_change_save.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/save_guard.h"
@@ -85,12 +85,14 @@ FmirlW3::FmirlW3(QWidget *parent) : QDialog(parent)
 
 void FmirlW3::btnValider_Click()
 {
-    // The line of the record's id is rewritten, wherever other reads have left the rows.
-    db::SoldeRow line = db::Solde;
-    line.Empl = txtRng->text().left(64);
-    const bool stored = core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&line] {
+    // The place alone is written, into the line of the record's id as the data file holds it.
+    StockLineChange change;
+    change.Sol_Id = db::Solde.Sol_Id;
+    change.Empl = txtRng->text().left(64);
+    db::SoldeRow line;
+    const bool stored = core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] {
         core::ErrStep = QStringLiteral("Enregistrement du rangement");
-        db::SoldeUpdateById(line);
+        line = SaveStockLineChange(change);
     });
     if (!stored) return;
     db::Solde = line;

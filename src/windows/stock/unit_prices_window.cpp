@@ -20,6 +20,7 @@
 #include "data/db/wines.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/exit_prices.h"
+#include "data/stock/line_change_save.h"
 #include "data/stock/line_records.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
@@ -204,18 +205,21 @@ void FmirlB1::btnEnregistrer_Click()
         core::ShowMsg(res("0270mes"), core::msg::Exclamation, core::AppTitle);
         return;
     }
-    db::SoldeRow line = db::Solde;
-    line.DevOri = db::CliDevise.DevCod.str();
+    // The prices alone are written, into the line as the data file holds it.
+    StockLineChange change;
+    change.Sol_Id = db::Solde.Sol_Id;
+    change.DevOri = db::CliDevise.DevCod.str();
     const double purchase = core::ValOf(core::CommaToDot(txtNPUA->text()));
     if (purchase != 0) {
-        line.PrixUn = purchase;
-        line.PrixUE = rate == 1 ? purchase : cents(purchase / rate);
+        change.PrixUn = purchase;
+        change.PrixUE = rate == 1 ? purchase : cents(purchase / rate);
     }
     const double sale = core::ValOf(core::CommaToDot(txtNPUV->text()));
-    if (sale != 0) line.PrixUV = cents(sale);
-    if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"), [&line] {
+    if (sale != 0) change.PrixUV = cents(sale);
+    db::SoldeRow line;
+    if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"), [&] {
             core::ErrStep = QStringLiteral("Enregistrement des prix unitaires");
-            db::SoldeUpdateById(line);
+            line = SaveStockLineChange(change);
         }))
         return;
     db::Solde = line;

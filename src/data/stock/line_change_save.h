@@ -1,0 +1,37 @@
+#pragma once
+// The save of the windows that change a part of one stock line (its storage place, its unit
+// prices, its drinking window, the rack its bottles were placed in), without the window: only
+// what the window changed is written, into the line as the data file holds it, so that what
+// another copy of the program saved there meanwhile (an exit's bottles, for one) stays.
+
+#include "data/db/stock_records.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace stock {
+
+// What a window changes of one stock line; every column left unset keeps its value.
+struct StockLineChange
+{
+    qint32 Sol_Id = 0;
+    std::optional<QString> Empl; // storage place: a text of its own, or the rack's name
+    // Unit prices, with the currency they are in.
+    std::optional<QString> DevOri;
+    std::optional<double> PrixUn;
+    std::optional<double> PrixUE;
+    std::optional<double> PrixUV;
+    // Drinking window.
+    std::optional<qint32> Apres;
+    std::optional<qint32> Avant;
+    std::optional<double> MntOri;
+    std::optional<qint32> QtéCnd;
+};
+
+// Writes in one transaction the columns that the change sets, with a new stamp, and returns
+// the line as the data file then holds it. A line no longer there is an error (RowNotFound)
+// and nothing is written.
+db::SoldeRow SaveStockLineChange(const StockLineChange &change);
+
+} // namespace stock
