@@ -222,6 +222,30 @@ private Q_SLOTS:
         QCOMPARE(opened.fragment(), section);
     }
 
+    // With no program to open pages, the help button says so in the interface language with
+    // the page's path (in the system's box, over the message), and the message stays.
+    void helpButtonWithNoOpenerSaysWhereThePageIs()
+    {
+        mirltest::useLanguage(QStringLiteral("English"));
+        HelpCtx = 1015;
+        const mirltest::NoDesktopOpener noOpener;
+        mirltest::whenShown(QStringLiteral("FMsg"), [](QWidget *w) {
+            mirltest::clickButton(w, QStringLiteral("btnAide"));
+            mirltest::clickButton(w, QStringLiteral("btnYes"));
+        });
+        MsgTitle = QStringLiteral("Question");
+        QCOMPARE(ShowMsg(QStringLiteral("q"), 36), qint16(6));
+        // The heading stays the caller's, for its next message.
+        QCOMPARE(MsgTitle, QStringLiteral("Question"));
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).text,
+                 QStringLiteral("The help page could not be opened: no program on this computer "
+                                "opens pages. Open it in your browser:\r\n") +
+                     AppDir + QStringLiteral("mirlen.html"));
+        QCOMPARE(shown.at(1).caption, AppTitle);
+    }
+
     // The help name of the language file opens only a help page of the program folder: a page
     // that a path, "..", or a backslash would reach is not offered, even when it is there.
     void helpButtonOnlyForABareHelpName_data()

@@ -259,25 +259,46 @@ private Q_SLOTS:
 
     void currentUser_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("rights");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("read only") << "LEC"
-                                   << "Utilisateur : claire\r\nDroits : Lecture seule";
-        QTest::newRow("read and write") << "ECR"
-                                        << "Utilisateur : claire\r\nDroits : Lecture et écriture";
-        QTest::newRow("administrator") << "ADM"
-                                       << "Utilisateur : claire\r\nDroits : Administrateur";
+        QTest::addColumn<QString>("heading");
+        const QString french = QStringLiteral("Utilisateur en cours");
+        QTest::newRow("read only") << "French"
+                                   << "LEC"
+                                   << "Utilisateur : claire\r\nDroits : Lecture seule" << french;
+        QTest::newRow("read and write") << "French"
+                                        << "ECR"
+                                        << "Utilisateur : claire\r\nDroits : Lecture et écriture" << french;
+        QTest::newRow("administrator") << "French"
+                                       << "ADM"
+                                       << "Utilisateur : claire\r\nDroits : Administrateur" << french;
+        // A group without access, and a code that names no rights, give none.
+        const QString none = QStringLiteral("Utilisateur : claire\r\nDroits : Aucun droit sur ce fichier");
+        QTest::newRow("no access") << "French"
+                                   << "XXX" << none << french;
+        QTest::newRow("no code") << "French"
+                                 << "" << none << french;
+        QTest::newRow("an unknown code") << "French"
+                                         << "ABC" << none << french;
+        QTest::newRow("no access, in German") << "German"
+                                              << "XXX"
+                                              << "Benutzer : claire\r\nRechte : Keine Rechte an dieser Datei"
+                                              << "Aktueller Benutzer";
     }
     void currentUser()
     {
+        QFETCH(QString, language);
         QFETCH(QString, rights);
         QFETCH(QString, shown);
+        QFETCH(QString, heading);
+        mirltest::useLanguage(language);
         db::UserRights = rights;
         db::UserName = QStringLiteral("claire");
         w_->Aff_Fmirl1_Init(false);
         w_->runEntry(5, 1);
         QCOMPARE(mirltest::shownMessages(), QStringList{shown});
-        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Utilisateur en cours"));
+        QCOMPARE(mirltest::shownWindows().constLast().heading, heading);
         QCOMPARE(w_->HelpContextID, 1006);
     }
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 
@@ -156,6 +157,53 @@ private Q_SLOTS:
         const QUrl asked = mirltest::helpSection(mirltest::openedUrls().constLast());
         QCOMPARE(asked.toLocalFile(), core::HelpFile);
         QCOMPARE(asked.fragment(), section);
+    }
+
+    // With no program to open pages (no xdg-open on the PATH), F1 says so in the interface
+    // language, with the page's path, so that the user can open it; and says where the page
+    // belongs when it is not there.
+    void f1WithNoOpenerSaysWhereThePageIs_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("pageThere");
+        QTest::addColumn<QString>("said"); // <AppDir> stands for the program folder
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("French")
+            << "French" << true
+            << "La page d'aide n'a pas pu s'ouvrir : aucun programme de cet ordinateur "
+               "n'ouvre les pages. Ouvrez-la dans votre navigateur :\r\n<AppDir>mirlfr.html"
+            << "Page d'aide";
+        QTest::newRow("German")
+            << "German" << true
+            << "Die Hilfeseite konnte nicht geöffnet werden: Kein Programm auf diesem "
+               "Computer öffnet Seiten. Öffnen Sie sie in Ihrem Browser:\r\n<AppDir>mirlge.html"
+            << "Hilfeseite";
+        QTest::newRow("English, no page")
+            << "English" << false << "The help page is not in the program folder:\r\n<AppDir>mirlen.html"
+            << "Help page";
+    }
+    void f1WithNoOpenerSaysWhereThePageIs()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, pageThere);
+        QFETCH(QString, said);
+        QFETCH(QString, heading);
+        mirltest::useLanguage(language);
+        core::ClearSharedTexts();
+        core::LoadSharedTexts();
+        core::HelpFile = core::HelpFilePath(core::ResString(QStringLiteral("Lang0356fic")));
+        if (!pageThere) QVERIFY(QFile::remove(core::HelpFile));
+        const mirltest::NoDesktopOpener noOpener;
+        frame::InstallHelpKey();
+        const std::unique_ptr<mainwin::Fmirl1> main = makeMainWindow(true);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main.get(), Qt::Key_F1);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{said.replace(QStringLiteral("<AppDir>"), core::AppDir)});
+        const mirltest::ShownWindow shown = mirltest::shownWindows().constLast();
+        QCOMPARE(shown.caption, core::AppTitle);
+        QCOMPARE(shown.heading, heading);
     }
 };
 

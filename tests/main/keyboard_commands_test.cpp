@@ -19,9 +19,10 @@
 #include <QDir>
 #include <QHash>
 #include <QKeySequence>
-
 #include <QPushButton>
 #include <QTest>
+
+#include <utility>
 
 using namespace maintest;
 
@@ -36,6 +37,15 @@ class TestKeyboardCommands : public QObject
     {
         for (const QChar c : letters)
             QTest::keyClick(w_->MCde[7], Qt::Key(c.unicode()), mods);
+    }
+
+    // The menus as they stand for a user of those rights, in that language.
+    void asUser(const QString &language, const QString &rights)
+    {
+        core::LangName = language;
+        db::UserRights = rights;
+        db::UserName = QStringLiteral("claire");
+        w_->Aff_Fmirl1_Init(false);
     }
 
     int openMenu() const
@@ -219,10 +229,7 @@ private Q_SLOTS:
         QFETCH(QString, rights);
         QFETCH(QString, key);
         QFETCH(QString, window);
-        core::LangName = language;
-        db::UserRights = rights;
-        db::UserName = QStringLiteral("claire");
-        w_->Aff_Fmirl1_Init(false);
+        asUser(language, rights);
         w_->MnuP0->toggleTitle(5);
         ctrl(key);
         // The users and groups windows themselves open.
@@ -379,6 +386,59 @@ private Q_SLOTS:
         w_->Aff_Fmirl1_Init(false);
         ctrl(QStringLiteral("NO"));
         QVERIFY(openedNames().isEmpty());
+    }
+
+    // With no menu open, a key opens a menu only where its title is available and runs a
+    // quick button's command only where that button is: no key reaches what the menus and
+    // the buttons close to the user.
+    void directKeysActOnlyWhereTheirTitleOrButtonIsAvailable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("keys"); // those of the eight titles, then of the eight quick buttons
+        QTest::addColumn<QString>("acts"); // '1' where the key's menu opens or its command runs
+        QTest::addColumn<QStringList>("windows");
+        // The backup, after which the quit offers one more.
+        const QStringList admin = {QStringLiteral("FmirlC"), QStringLiteral("FmirlCQ")};
+        const QStringList reader = QStringList{QStringLiteral("Fmirl5"), QStringLiteral("Fmirl6"),
+                                               QStringLiteral("FmirlA"), QStringLiteral("Fmirl4")} +
+                                   admin;
+        const QStringList writer = QStringList{QStringLiteral("Fmirl2"), QStringLiteral("Fmirl9")} + reader;
+        for (const auto &[language, keys] :
+             {std::pair{"French", "FSECMPATNODURLGQ"}, std::pair{"English", "FDRBMPHWNETCKOUX"}}) {
+            QTest::addRow("%s ADM", language) << language << "ADM" << keys << "1000111100000011" << admin;
+            QTest::addRow("%s LEC", language) << language << "LEC" << keys << "1011111100111111" << reader;
+            QTest::addRow("%s ECR", language) << language << "ECR" << keys << "1111111111111111" << writer;
+            QTest::addRow("%s XXX", language) << language << "XXX" << keys << "1011111100111111" << reader;
+        }
+    }
+    void directKeysActOnlyWhereTheirTitleOrButtonIsAvailable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rights);
+        QFETCH(QString, keys);
+        QFETCH(QString, acts);
+        QFETCH(QStringList, windows);
+        asUser(language, rights);
+        QString acted;
+        for (int k = 0; k < keys.size(); ++k) {
+            const qsizetype before = openedNames().size();
+            const QString key = keys.mid(k, 1);
+            ctrl(key);
+            if (k < mainwin::kMenuCount) {
+                acted += openMenu() == k + 1 ? u'1' : u'0';
+                // Closed again by its key, so that the next key finds no menu open.
+                if (openMenu()) ctrl(key);
+                QCOMPARE(openMenu(), 0);
+            } else if (k == keys.size() - 1) {
+                acted += w_->isVisible() ? u'0' : u'1'; // "Quitter" closes the window
+            } else {
+                acted += openedNames().size() > before ? u'1' : u'0';
+                QCOMPARE(openMenu(), 0);
+            }
+        }
+        QCOMPARE(acted, acts);
+        QCOMPARE(openedNames(), windows);
     }
 };
 

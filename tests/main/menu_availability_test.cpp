@@ -3,15 +3,20 @@
 
 #include "main_fixture.h"
 #include "support/test_main.h"
+#include "support/ui_driver.h"
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
 #include "data/db/connection.h"
+#include "data/update/program_versions.h"
 #include "windows/main/menu_availability.h"
 #include "windows/main/menu_column.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 using namespace maintest;
@@ -134,22 +139,47 @@ private Q_SLOTS:
     void oldProgramFiles_data()
     {
         QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("folders");
         QTest::addColumn<bool>("found");
-        QTest::newRow("language backups only") << QStringList{"French.backup", "Dutch.backup"} << false;
-        QTest::newRow("an old program file") << QStringList{"French.backup", "C8021.backup"} << true;
-        QTest::newRow("a language in small letters") << QStringList{"french.backup"} << true;
+        QTest::newRow("language backups only")
+            << QStringList{"French.backup", "Dutch.backup"} << QStringList{} << false;
+        QTest::newRow("an old program file")
+            << QStringList{"French.backup", "C8021.backup"} << QStringList{} << true;
+        QTest::newRow("a language in small letters") << QStringList{"french.backup"} << QStringList{} << true;
+        // The folder in which an update installs a version, which the version window lists.
+        const QString version = QFileInfo(update::VersionFolder(QStringLiteral("08.06.0001"))).fileName();
+        QTest::newRow("a version folder") << QStringList{"French.backup"} << QStringList{version} << true;
+        QTest::newRow("a folder of no version")
+            << QStringList{} << QStringList{"old.backup", "C0806x001.backup"} << false;
     }
     void oldProgramFiles()
     {
         QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
         QFETCH(bool, found);
         for (const QString &f : files) {
             QFile file(core::AppDir + f);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(mainwin::hasOldProgramFiles(core::AppDir), found);
+        for (const QString &f : folders)
+            QVERIFY(QDir().mkpath(core::AppDir + f + u'/'));
+        QCOMPARE(mainwin::hasOldProgramFiles(), found);
         auto w = makeMainWindow();
         QCOMPARE(w->entryEnabled(5, 8), found);
+        // The entry opens the window of the earlier versions, which lists the update's.
+        QStringList listed;
+        bool shown = false;
+        mirltest::whenShown(QStringLiteral("FmirlS"), [&](QWidget *window) {
+            shown = true;
+            const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstVers"));
+            for (int r = 0; r < list->count(); ++r)
+                listed << list->item(r)->text();
+            window->close();
+        });
+        w->runEntry(5, 8);
+        QCOMPARE(shown, found);
+        QCOMPARE(listed,
+                 found && !folders.isEmpty() ? QStringList{QStringLiteral("08.06.0001")} : QStringList());
     }
 
     void maintenanceRowsFollowTheLoginOption()

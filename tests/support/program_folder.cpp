@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace mirltest {
@@ -131,6 +132,31 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+NoDesktopOpener::NoDesktopOpener()
+    : path_(qgetenv("PATH")), browser_(qgetenv("BROWSER")), defaultBrowser_(qgetenv("DEFAULT_BROWSER")),
+      hook_(std::exchange(core::OpenUrlHook, nullptr))
+{
+    const QString empty = g_root->path() + QStringLiteral("/no-opener");
+    QDir().mkpath(empty);
+    qputenv("PATH", QFile::encodeName(empty));
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+}
+
+NoDesktopOpener::~NoDesktopOpener()
+{
+    qputenv("PATH", path_);
+    const auto restore = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    restore("BROWSER", browser_);
+    restore("DEFAULT_BROWSER", defaultBrowser_);
+    core::OpenUrlHook = hook_;
 }
 
 } // namespace mirltest

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace mirltest {
 
 // Sets the variables every test process needs (home, configuration) before Qt starts.
@@ -32,5 +34,22 @@ QUrl helpSection(const QUrl &opened);
 
 // Reads a whole file.
 QByteArray readFile(const QString &path);
+
+// While it lives, addresses go to the desktop's own opener, as in the program, with no
+// opener to find: the PATH is an empty folder of the process's and no browser is named.
+class NoDesktopOpener
+{
+public:
+    NoDesktopOpener();
+    ~NoDesktopOpener();
+    NoDesktopOpener(const NoDesktopOpener &) = delete;
+    NoDesktopOpener &operator=(const NoDesktopOpener &) = delete;
+
+private:
+    QByteArray path_;
+    QByteArray browser_;
+    QByteArray defaultBrowser_;
+    std::function<bool(const QUrl &)> hook_;
+};
 
 } // namespace mirltest

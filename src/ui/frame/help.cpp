@@ -2,6 +2,8 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "ui/messages/message_box.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -9,11 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 #include <QWidget>
+
+#include <utility>
 
 namespace core {
 
@@ -60,6 +63,18 @@ QUrl sectionOpener(const QString &pageName, const QString &anchor)
     return QUrl::fromLocalFile(path);
 }
 
+// The help page cannot be shown (not there, or no program of the desktop opens it): said in
+// the interface language with the page's path, so that the user can open it another way. The
+// caller's heading stays for its own next message.
+void tellHelpNotOpened(bool missing)
+{
+    QString text = ResString(missing ? QStringLiteral("MMirl17142mes") : QStringLiteral("MMirl17140mes"));
+    if (!HelpFile.isEmpty()) text += QStringLiteral("\r\n") + QDir::toNativeSeparators(HelpFile);
+    const QString heading = std::exchange(MsgTitle, ResString(QStringLiteral("MMirl17144mes")));
+    ShowMsg(text, msg::Information);
+    MsgTitle = heading;
+}
+
 } // namespace
 
 bool OpenUrl(const QUrl &url)
@@ -88,7 +103,7 @@ bool OpenHelpAt(const QString &anchor)
         url = opener.isEmpty() ? url.adjusted(QUrl::RemoveFragment) : opener;
     }
     if (!url.isEmpty() && OpenUrl(url)) return true;
-    QMessageBox::information(nullptr, AppTitle, QStringLiteral("Click F1"));
+    tellHelpNotOpened(url.isEmpty());
     return false;
 }
 

@@ -18,7 +18,8 @@ inline std::function<bool(const QUrl &)> OpenUrlHook;
 
 // Opens the help file of the interface language (HelpFile) at the section of the topic
 // (its anchor "t" and the number); a topic the page has no section for, or 0, opens the
-// page at its top. Returns false when there is no help to open.
+// page at its top. Returns false when there is no help page or no program of the desktop
+// opens it, after a message that says so with the page's path.
 bool OpenHelp(int context);
 // The same at a section named by its anchor; an empty anchor opens the page at its top.
 // A section is reached through the small page "help-open.html" written in the program

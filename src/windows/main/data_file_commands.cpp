@@ -202,9 +202,14 @@ void MMUser_Click(Fmirl1 &w)
     core::MsgTitle.clear();
     if (!w.entryEnabled(5, 1)) return;
     w.setHelp(1011);
-    const char *rightsKey = db::UserRights == QLatin1String("LEC")   ? "Fmirl11112lab"
-                            : db::UserRights == QLatin1String("ECR") ? "Fmirl11114lab"
-                                                                     : "Fmirl11116lab";
+    // A code that names no rights (a group without access, a blank or unknown code) gives
+    // none, never the administrator's.
+    const QString &rights = db::UserRights;
+    const char *rightsKey = rights == QLatin1String("LEC")   ? "Fmirl11112lab"
+                            : rights == QLatin1String("ECR") ? "Fmirl11114lab"
+                            : rights == QLatin1String("ADM") || rights == QLatin1String("ALL")
+                                ? "Fmirl11116lab"
+                                : "Fmirl11118lab";
     core::MsgTitle = text("Fmirl11076mes");
     core::ShowMsg(text("Fmirl11092lab") + QStringLiteral(" : ") + db::UserName + QStringLiteral("\r\n") +
                       text("Fmirl11110lab") + QStringLiteral(" : ") + text(rightsKey),

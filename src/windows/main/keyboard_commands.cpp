@@ -2,10 +2,12 @@
 
 #include "data/core/globals.h"
 #include "data/db/connection.h"
+#include "data/main/menu_layout.h"
 #include "ui/frame/window_geometry.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_column.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QVector>
 
@@ -209,6 +211,18 @@ int firstOpenMenu(Fmirl1 &w)
     return 0;
 }
 
+// A direct key runs the command of a quick button without opening a menu: it acts only
+// while that button is available, so that no key reaches what the buttons and the menus
+// close to the user (an entry such as "Standard" keeps its own label enabled for all).
+bool quickButtonAvailable(const Fmirl1 &w, int menu, int entry)
+{
+    const auto &buttons = quickButtonDesigns();
+    for (std::size_t b = 0; b < buttons.size(); ++b) {
+        if (buttons.at(b).menu == menu && buttons.at(b).entry == entry) return w.MCde.at(b)->isEnabled();
+    }
+    return false;
+}
+
 } // namespace
 
 bool menuKeyPress(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
@@ -269,9 +283,10 @@ void keyUp(Fmirl1 &w, int key, Qt::KeyboardModifiers modifiers)
     int menu = 0;
     int entry = 0;
     if (!lookUpKey(core::LangName, openMenu, key, db::UserRights, &menu, &entry)) return;
+    // A title's toggle refuses a disabled title itself.
     if (entry < 0)
         w.MnuP0->toggleTitle(menu);
-    else
+    else if (openMenu != 0 || quickButtonAvailable(w, menu, entry))
         w.runEntry(menu, entry);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's keyboard: with Ctrl held, a letter opens a menu or runs a quick
-// button's command while no menu is open, and runs an entry of the first open menu (or
-// closes it) otherwise; the letters differ by interface language. Ctrl+Shift+S, O and C
-// reset the window's size and place.
+// button's command while no menu is open (each only while that title or button is
+// available), and runs an entry of the first open menu (or closes it) otherwise; the
+// letters differ by interface language. Ctrl+Shift+S, O and C reset the window's size and
+// place.
 
 #include <Qt>
 

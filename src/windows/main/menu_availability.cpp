@@ -7,6 +7,7 @@
 #include "data/db/open_data_file.h"
 #include "data/db/owners.h"
 #include "data/stock/stock_list_state.h"
+#include "data/update/program_versions.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_column.h"
 
@@ -59,15 +60,17 @@ void Availability::setQuick(std::initializer_list<int> buttons, bool enabled)
         quick.at(std::size_t(b)) = enabled;
 }
 
-bool hasOldProgramFiles(const QString &folder)
+bool hasOldProgramFiles()
 {
+    // The versions that updates installed, as the earlier versions window lists them.
+    if (!update::InstalledVersions().isEmpty()) return true;
     static const QStringList languages = {QStringLiteral("Spanish"), QStringLiteral("French"),
                                           QStringLiteral("English"), QStringLiteral("German"),
                                           QStringLiteral("Dutch"),   QStringLiteral("Portuguese"),
                                           QStringLiteral("Italian"), QStringLiteral("Catalan")};
     const QLatin1String suffix(".backup");
     // Names compared as a name filter would, without letter case (no pattern to compile).
-    for (const QString &f : QDir(folder).entryList(QDir::Files)) {
+    for (const QString &f : QDir(core::AppDir).entryList(QDir::Files)) {
         if (f.endsWith(suffix, Qt::CaseInsensitive) && !languages.contains(f.left(f.size() - suffix.size())))
             return true;
     }
@@ -85,7 +88,7 @@ AvailabilityFacts currentFacts()
     f.LoginOn = db::LoginOn;
     f.PlanOn = core::PlanOn;
     f.NetworkFile = db::isNetworkPath(db::DbPath);
-    f.HasOldFiles = hasOldProgramFiles(core::AppDir);
+    f.HasOldFiles = hasOldProgramFiles();
     f.rows = readRowPresence();
     return f;
 }

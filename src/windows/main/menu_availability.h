@@ -47,7 +47,9 @@ struct Availability
 AvailabilityFacts currentFacts();
 // Applies the rules to the availability.
 void applyAvailabilityRules(Availability &a, const AvailabilityFacts &f);
-// True when the folder holds a "*.backup" file that is not a language file's backup.
-bool hasOldProgramFiles(const QString &folder);
+// True when the program folder holds an earlier version of the program: the folder of a
+// version that an update installed, or a "*.backup" file that is not a language file's
+// backup.
+bool hasOldProgramFiles();
 
 } // namespace mainwin
