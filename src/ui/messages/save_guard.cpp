@@ -2,6 +2,7 @@
 
 #include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/db/db_error.h"
 #include "ui/messages/guarded_body.h"
 #include "ui/messages/message_box.h"
 
@@ -27,6 +28,18 @@ void TellDataFileInUse(InputKept inputKept)
     ShowMsg(text, msg::Exclamation);
 }
 
+// The entry window's words, which every save refused by the rights tells.
+void TellRefusedWrite()
+{
+    MsgTitle = ResString(QStringLiteral("Fmirl21110mes"));
+    ShowMsg(ResString(QStringLiteral("Fmirl21102mes")), msg::OK);
+}
+
+bool RefusedByRights(const ErrorInfo &error)
+{
+    return error.number == db::dberr::PermissionDenied;
+}
+
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report)
 {
@@ -44,6 +57,10 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
         return false;
     }
     if (report.told && report.told(CurrentError)) return false;
+    if (RefusedByRights(CurrentError)) {
+        TellRefusedWrite();
+        return false;
+    }
     if (!report.place) {
         ReportError(objectName, procName);
         return false;
