@@ -43,10 +43,12 @@ struct SaveReport
 // it throws (its transaction rolled back and closed) is recorded in CurrentError, ErrNum and
 // ErrDesc, then told by report.told; a write that the user's rights refuse, when report.told
 // did not tell it, is told in plain words (TellRefusedWrite); any other failure is shown in
-// the error window (not fatal) at report.place, else at the error context as it stands. A save that met the
-// data file held by another copy of the program runs once more; held still, it is told in a message of its
-// own, in place of the error window, and the window keeps its input for the user to save
-// again. Returns false when the save failed.
+// the error window (not fatal) at report.place, else at the error context as it stands. A
+// save that met the data file held by another copy of the program runs once more; held
+// still, it is told in a message of its own, in place of the error window, and the window
+// keeps its input for the user to save again. The save runs under the wait cursor, put back
+// before any message; presses of keys and mouse buttons given while it waited are dropped,
+// so that they neither save again nor answer the message. Returns false when the save failed.
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 
