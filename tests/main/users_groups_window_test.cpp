@@ -8,6 +8,7 @@
 #include "window_driving.h"
 
 #include "data/core/errors.h"
+#include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/user_records.h"
 #include "windows/main/new_entry_window.h"
@@ -401,8 +402,10 @@ private Q_SLOTS:
         mirltest::showTab(w.SSTab1, 1);
         enterNew(QStringLiteral("chefs"), QString());
         mirltest::click(w.NGrp);
+        // Refused by the rights, the write is told in plain words, not in the error window.
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
-        QCOMPARE(shown.last().name, QStringLiteral("Fmirl20"));
+        QCOMPARE(shown.last().name, QStringLiteral("FMsg"));
+        QCOMPARE(shown.last().text, core::ResString(QStringLiteral("Fmirl21102mes")));
         QCOMPARE(core::ErrNum, db::dberr::PermissionDenied);
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM SysGrp WHERE GrpLib = 'chefs'")).toInt(), 0);
         QVERIFY(!entries(w.LGrp).contains(QStringLiteral("chefs")));

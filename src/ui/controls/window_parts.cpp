@@ -1,10 +1,8 @@
 #include "ui/controls/window_parts.h"
 
 #include "data/core/errors.h"
-#include "data/core/texts.h"
 #include "data/core/twips.h"
-#include "data/db/db_error.h"
-#include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,9 +80,8 @@ void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner
 
 bool tellRefusedWrite(const core::ErrorInfo &error)
 {
-    if (error.number != db::dberr::PermissionDenied) return false;
-    core::MsgTitle = core::ResString(QStringLiteral("Fmirl21110mes"));
-    core::ShowMsg(core::ResString(QStringLiteral("Fmirl21102mes")), core::msg::OK);
+    if (!core::RefusedByRights(error)) return false;
+    core::TellRefusedWrite();
     return true;
 }
 

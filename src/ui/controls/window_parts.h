@@ -32,9 +32,9 @@ void layOutWindow(QWidget *window, QLayout *fields, QLabel *appli, QLabel *owner
                   const QList<QLabel *> &notices, QLabel *help, const QList<QPushButton *> &buttons,
                   int buttonWidth);
 
-// A save refused by the user's rights (read-only users) told in plain words, as the entry
-// window tells it, rather than with the database's own: true when the error was that one.
-// The stock windows' core::SaveReport::told.
+// A save refused by the user's rights (read-only users) told in plain words, as HandleSave
+// tells it (core::TellRefusedWrite), rather than with the database's own: true when the
+// error was that one. The stock windows' core::SaveReport::told.
 bool tellRefusedWrite(const core::ErrorInfo &error);
 
 } // namespace stock

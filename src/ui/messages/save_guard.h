@@ -41,11 +41,14 @@ struct SaveReport
 
 // Runs a window's save: `save` calls the window-free SaveXxx(draft) and nothing else. What
 // it throws (its transaction rolled back and closed) is recorded in CurrentError, ErrNum and
-// ErrDesc, then told by report.told, or shown in the error window (not fatal) at
-// report.place, else at the error context as it stands. A save that met the data file held
-// by another copy of the program runs once more; held still, it is told in a message of its
-// own, in place of the error window, and the window keeps its input for the user to save
-// again. Returns false when the save failed.
+// ErrDesc, then told by report.told; a write that the user's rights refuse, when report.told
+// did not tell it, is told in plain words (TellRefusedWrite); any other failure is shown in
+// the error window (not fatal) at report.place, else at the error context as it stands. A
+// save that met the data file held by another copy of the program runs once more; held
+// still, it is told in a message of its own, in place of the error window, and the window
+// keeps its input for the user to save again. The save runs under the wait cursor, put back
+// before any message; presses of keys and mouse buttons given while it waited are dropped,
+// so that they neither save again nor answer the message. Returns false when the save failed.
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 
@@ -55,5 +58,11 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
 // the save to be made again, which the message then says too.
 enum class InputKept { Yes, No };
 void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
+
+// Tells in plain words that the user's rights (a read-only user) refuse to write to the data
+// file and that nothing was saved: what HandleSave tells of such a refusal.
+void TellRefusedWrite();
+// True when the error is the refusal of a write by the user's rights.
+bool RefusedByRights(const ErrorInfo &error);
 
 } // namespace core
