@@ -13,6 +13,7 @@ out, where each bottle lies in the racks, tasting notes, label pictures, food
 pairings and drinking windows. From these it prints and exports lists,
 inventories, history sheets, coupons and neck labels.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The program and its modules without their debug data, which stays in the build's copy.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
@@ -49,5 +50,24 @@ string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${mirl_loaded_packages}")
 # Qt's own translations give its dialogs' buttons in the interface language; the help pages
 # open in the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+
+# The documents every installed program carries, which Debian's tools look for: the manual
+# page, the terms it is given under (in the machine-readable form) and the history of its
+# versions, compressed with no name or time of their own so that every build makes the same
+# files.
+string(SUBSTRING ${MIRL_RELEASE_DATE} 0 4 MIRL_RELEASE_YEAR)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${MIRL_RELEASE_DATE}
+    OUTPUT_VARIABLE MIRL_RELEASE_STAMP OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(mirl_docs ${PROJECT_BINARY_DIR}/docs)
+configure_file(${PROJECT_SOURCE_DIR}/data/desktop/mirl.1.in ${mirl_docs}/mirl.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/copyright.in ${mirl_docs}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog.in ${mirl_docs}/changelog @ONLY)
+foreach(name mirl.1 changelog)
+    execute_process(COMMAND gzip -9n -c ${mirl_docs}/${name} OUTPUT_FILE ${mirl_docs}/${name}.gz
+        COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(mirl_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/mirl)
+install(FILES ${mirl_docs}/copyright ${mirl_docs}/changelog.gz DESTINATION ${mirl_docdir})
+install(FILES ${mirl_docs}/mirl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 include(CPack)

@@ -6,6 +6,9 @@
 #include "data/core/error.h"
 #include "data/core/late_library.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <zlib.h>
@@ -60,10 +63,32 @@ private Q_SLOTS:
         }
     }
 
-    void modulesAreLookedForInTheBuildWhenNotBesideTheProgram()
+    void modulesOfTheBuildAreFoundBesideItsLibraries()
     {
-        const LateLibrary module = LateLibrary::module(QStringLiteral("mirlnowhere"));
-        QVERIFY(module.fileName().endsWith(QLatin1String("/libmirlnowhere.so")));
+        // The test program lies apart from the build's libraries, which its code comes from.
+        const LateLibrary module = LateLibrary::module(QStringLiteral("mirlnet"));
+        const QFileInfo file(module.fileName());
+        QVERIFY2(file.isFile(), qPrintable(module.fileName()));
+        QVERIFY(QFileInfo::exists(file.absolutePath() + QStringLiteral("/libmirldata.so")));
+        QVERIFY(file.absolutePath() != QCoreApplication::applicationDirPath());
+    }
+
+    void aModuleFoundNowhereIsNamedInTheInstalledModulesFolder()
+    {
+        // Never a folder of the build: an installed program names no place outside its prefix.
+        LateLibrary module = LateLibrary::module(QStringLiteral("mirlnowhere"));
+        const QString prefix =
+            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+        QVERIFY2(module.fileName().startsWith(prefix + QStringLiteral("/lib/")),
+                 qPrintable(module.fileName()));
+        QVERIFY2(module.fileName().endsWith(QLatin1String("/mirl/libmirlnowhere.so")),
+                 qPrintable(module.fileName()));
+        try {
+            module.symbol("mirlNoSuchFunction");
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QVERIFY2(e.description().contains(module.fileName()), qPrintable(e.description()));
+        }
     }
 };
 MIRL_TEST_CLASS(TestLateLibrary)

@@ -1,17 +1,23 @@
 #!/bin/sh
-# The installed program, as a user of a Linux desktop meets it: `cmake --install` into a
-# prefix, the desktop entry and the software centres' description valid, the program started
+# The installed program, as a user of a Linux desktop meets it: the README's `cmake --install`
+# into a prefix, the program and its modules without debug data nor any path of the build
+# folder, every file noted for its removal, the desktop entry and the software centres'
+# description valid, the program started
 # from a moved prefix by a new user (no program folder yet) on an X display without a window
 # manager, its folder laid out, its main window shown and its print module loaded from the
-# prefix, nothing written under the prefix; then the Debian package built and its files and
-# dependencies listed.
-#   check_install.sh BUILD_FOLDER
+# prefix, nothing written under the prefix; then the Debian package built, its files and
+# dependencies listed, no maintainer script in it, and lintian finding no error in it (where
+# lintian is installed).
+#   check_install.sh BUILD_FOLDER SOURCE_FOLDER MODULE_FOLDER
+# (MODULE_FOLDER: the modules' folder under the prefix, e.g. lib/x86_64-linux-gnu/mirl)
 # Everything it and the program write lies in a temporary folder of its own; the X server it
 # starts listens on an abstract socket only and writes no lock file (it only compiles its
 # keymap into the system's keymap folder, /var/lib/xkb, and removes it at once).
 set -eu
 
 build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+modules=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/mirl-install.XXXXXX")
 xvfb=""
 program=""
@@ -38,19 +44,44 @@ fail() {
 
 app=org.mirl.mirl
 
-echo "== Installing into a prefix"
-cmake --install "$build" --prefix "$work/staged" >"$work/install.log" || {
+echo "== Installing into a prefix as the README says"
+# The README's install command, into a prefix of the test's own in place of ~/.local.
+readme=$(sed -n 's/^make build && \(cmake --install build [^#]*\).*/\1/p' "$source/README.md")
+[ -n "$readme" ] || fail "the README gives no 'make build && cmake --install build ...' command"
+echo "$readme"
+# shellcheck disable=SC2086
+set -- $readme
+shift 3
+for arg; do
+    shift
+    [ "$arg" = "~/.local" ] && arg="$work/staged"
+    set -- "$@" "$arg"
+done
+cmake --install "$build" "$@" >"$work/install.log" || {
     cat "$work/install.log" >&2
     fail "cmake --install failed"
 }
+[ -d "$work/staged" ] || fail "the README's command did not install into its prefix"
+# The README removes such a copy by the files the install noted.
+find "$work/staged" ! -type d | sort >"$work/installed"
+sort "$manifest" | diff "$work/installed" - || fail "the install did not note every file it put in $manifest"
 # Any prefix will do: the program finds its modules from its own place.
 mv "$work/staged" "$work/prefix"
 prefix="$work/prefix"
-for f in bin/mirl lib/mirl/libmirlprint.so lib/mirl/libmirlnet.so \
+for f in bin/mirl $modules/libmirlprint.so $modules/libmirlnet.so \
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
     share/icons/hicolor/48x48/apps/$app.png share/icons/hicolor/128x128/apps/$app.png \
-    share/icons/hicolor/256x256/apps/$app.png share/icons/hicolor/scalable/apps/$app.svg; do
+    share/icons/hicolor/256x256/apps/$app.png share/icons/hicolor/scalable/apps/$app.svg \
+    share/man/man1/mirl.1.gz share/doc/mirl/copyright share/doc/mirl/changelog.gz; do
     [ -f "$prefix/$f" ] || fail "the install lacks $f"
+done
+# Neither debug data, which would make the program twenty times its size, nor the build
+# folder, which would let a module be loaded from where another user may write.
+for f in bin/mirl $modules/libmirlprint.so $modules/libmirlnet.so; do
+    file -b "$prefix/$f" | grep -q ', stripped$' || fail "$f is installed with its debug data: $(file -b "$prefix/$f")"
+    if strings -a "$prefix/$f" | grep -qF "$build" || strings -a -e l "$prefix/$f" | grep -qF "$build"; then
+        fail "$f names the build folder $build"
+    fi
 done
 for size in 48 128 256; do
     file "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" | grep -q "$size x $size" ||
@@ -111,9 +142,8 @@ folder="$home/.local/share/mirl"
 for f in Syst.Mda mirltest.mdb English.lang French.lang; do
     [ -f "$folder/$f" ] || fail "the user's program folder lacks $f"
 done
-# The first print loads the print module from the prefix's modules folder (the build folder's
-# copy, which the program would fall back on, must not hide a program that cannot find its
-# own): Printer Setup opened from the keyboard, Ctrl held as a user holds it while pressing P
+# The first print loads the print module from the prefix's modules folder: Printer Setup
+# opened from the keyboard, Ctrl held as a user holds it while pressing P
 # (Preferences), then S (Printer Setup).
 ctrlKey() {
     DISPLAY="$display" xdotool keydown ctrl
@@ -122,7 +152,7 @@ ctrlKey() {
     sleep 0.2
     DISPLAY="$display" xdotool keyup ctrl
 }
-module=$(realpath "$prefix/lib/mirl/libmirlprint.so")
+module=$(realpath "$prefix/$modules/libmirlprint.so")
 loaded=""
 # A busy machine may let keys go by before the menu has opened: the keys are pressed again,
 # Escape first closing what the last try left open, until the module is in.
@@ -152,14 +182,31 @@ echo "== Building the Debian package"
 }
 deb=$(ls "$work"/package/mirl_*.deb)
 dpkg-deb -c "$deb" | tee "$work/contents"
-for f in ./usr/bin/mirl ./usr/lib/mirl/libmirlprint.so ./usr/lib/mirl/libmirlnet.so \
+for f in ./usr/bin/mirl ./usr/$modules/libmirlprint.so ./usr/$modules/libmirlnet.so \
     ./usr/share/applications/$app.desktop ./usr/share/metainfo/$app.metainfo.xml \
-    ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/icons/hicolor/scalable/apps/$app.svg; do
+    ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/icons/hicolor/scalable/apps/$app.svg \
+    ./usr/share/doc/mirl/copyright ./usr/share/doc/mirl/changelog.gz ./usr/share/man/man1/mirl.1.gz; do
     grep -q " $f\$" "$work/contents" || fail "the package lacks $f"
 done
+# The modules are opened by their path: no ldconfig, and no script that would keep the
+# package listed after its removal.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(preinst|postinst|prerm|postrm)$') &&
+    fail "the package runs maintainer scripts: $scripts"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6widgets6 libqt6sql6-sqlite libzip4 libxlsxwriter libssl3; do
     echo "$depends" | grep -q "$p" || fail "the package does not depend on $p"
 done
+
+echo "== Checking the package with lintian"
+if command -v lintian >/dev/null 2>&1; then
+    rc=0
+    TMPDIR="$work/tmp" lintian "$deb" >"$work/lintian.log" 2>&1 || rc=$?
+    cat "$work/lintian.log"
+    # 0: nothing to fail on, 2: errors found; anything else: it could not check the package.
+    [ "$rc" -eq 0 ] || [ "$rc" -eq 2 ] || fail "lintian could not check the package (exit status $rc)"
+    ! grep -q '^E:' "$work/lintian.log" || fail "lintian finds errors in the package"
+else
+    echo "SKIP: lintian is not installed (scripts/install-deps.sh installs it): the package is not checked by it"
+fi
 echo "PASS"

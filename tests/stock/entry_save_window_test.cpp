@@ -57,6 +57,14 @@ void retype(Fmirl2 &w, QLineEdit *box, const QString &text)
         type(w, text);
 }
 
+// The owner keeps one rack, which Yes to placing the bottles chooses itself.
+void keepOneRack()
+{
+    db::exec(QStringLiteral("DELETE FROM RDt WHERE Rng_Id <> 1"));
+    db::exec(QStringLiteral("DELETE FROM Rng WHERE Rng_Id <> 1"));
+    cellar::reopenTables();
+}
+
 // The entries the test saved.
 int entries()
 {
@@ -421,10 +429,7 @@ private Q_SLOTS:
         QFETCH(bool, afterASave);
         QFETCH(QString, question);
         core::CouponOn = true;
-        // The owner keeps one rack, which Yes chooses itself.
-        db::exec(QStringLiteral("DELETE FROM RDt WHERE Rng_Id <> 1"));
-        db::exec(QStringLiteral("DELETE FROM Rng WHERE Rng_Id <> 1"));
-        cellar::reopenTables();
+        keepOneRack();
         pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2")}});
         Fmirl2 w;
         showWindow(w);
@@ -448,6 +453,65 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownMessages(), QStringList{question});
         QCOMPARE(entries(), afterASave ? 2 : 1);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Lig = 'B'")), 2);
+    }
+
+    // Coupons follow the cells of the entry as it is saved, whatever was answered before: they
+    // are offered once each of its bottles has a cell, and not while one of them has none.
+    void couponsFollowTheCellsOfTheSavedEntry_data()
+    {
+        QTest::addColumn<QString>("placedFor");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("messages");
+        const QString coupons = QStringLiteral("Voulez-vous imprimer un coupon par bouteille ?");
+        const QString someWithout =
+            QStringLiteral("Certaines bouteilles n'ont pas de case. Voulez-vous les ranger maintenant ?");
+        QTest::newRow("Cancel at the placement question, the quantity back to the cells")
+            << "2" << true << "2"
+            << "btnNo" << QStringList{coupons};
+        QTest::newRow("Cancel at the placement question, then Yes and a cancelled picker")
+            << "2" << true << "3"
+            << "btnYes" << QStringList{someWithout};
+        QTest::newRow("a quantity lowered to the cells chosen") << "3" << false << "2"
+                                                                << "btnNo" << QStringList{coupons};
+    }
+    void couponsFollowTheCellsOfTheSavedEntry()
+    {
+        QFETCH(QString, placedFor);
+        QFETCH(bool, cancelled);
+        QFETCH(QString, quantity);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, messages);
+        core::CouponOn = true;
+        keepOneRack();
+        // The picker gives two cells, then is cancelled.
+        pickerGives({{QStringLiteral("B, 1"), QStringLiteral("B, 2")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, placedFor);
+        pick(w, w.cmbRng, QStringLiteral("Cave"));
+        QCOMPARE(NbPlaced, 2);
+        if (cancelled) {
+            // Two bottles placed, the quantity raised to 3, Save, and Cancel at the question.
+            retype(w, w.txtQte, QStringLiteral("3"));
+            mirltest::clearShownWindows();
+            mirltest::answerMessage(QStringLiteral("btnCancel"));
+            click(w, w.btnEnregistrer);
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{QStringLiteral(
+                         "Certaines bouteilles n'ont pas de case. Voulez-vous les ranger maintenant ?")});
+            QCOMPARE(entries(), 0);
+        }
+        if (w.txtQte->text() != quantity) retype(w, w.txtQte, quantity);
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(answer);
+        click(w, w.btnEnregistrer);
+        QCOMPARE(mirltest::shownMessages(), messages);
+        QCOMPARE(entries(), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Entree ORDER BY MvE_Id DESC")).toString(), quantity);
+        QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Lig = 'B'")), 2);
+        QCOMPARE(focused(w), QStringLiteral("cmbPays"));
     }
 
     void enterSavesOnlyACompleteEntry()

@@ -6,8 +6,8 @@
 //
 // A system library is named by the file name the dynamic loader knows it by, and its
 // functions are resolved one by one (LATE_CALL). One of the program's own modules is looked
-// for beside the program, then in the modules' folder of the installed program, then in the
-// build's module folder.
+// for beside the program, then in the modules' folder of the installed program, then beside
+// the build's library of the program's code (where the build lays its modules).
 
 #include <QString>
 
@@ -19,7 +19,8 @@ public:
     // A library of the system, by the file name the dynamic loader finds it by.
     explicit LateLibrary(QString fileName);
     // One of the program's own modules ("mirlnet" for libmirlnet.so), beside the program, in
-    // the installed program's modules folder or in the build's module folder.
+    // the installed program's modules folder or beside the build's library that holds this code.
+    // Found nowhere, it is named in the installed program's modules folder.
     static LateLibrary module(const QString &name);
 
     // The address of a symbol, the library loaded at the first call. A library that cannot be

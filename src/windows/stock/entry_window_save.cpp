@@ -130,14 +130,15 @@ bool Fmirl2::askPlacement()
         return false;
     }
     if (quantity == NbPlaced || !core::PlanOn || cmbRng->count() == 0) return true;
-    // Some bottles have no cell, whatever the cells chosen for a smaller quantity said: the
-    // coupons are offered again only once a picker gives each bottle its cell.
-    bRngChoisi = false;
     core::MsgTitle = shared("MMirl21388tit");
     const qint16 answer = core::ShowMsg(NbPlaced == 0 ? res("Fmirl21318mes") : res("Fmirl22844mes"),
                                         core::msg::YesNoCancel | core::msg::Question, core::AppTitle);
+    // Cancel leaves the entry as it was, its cells and the quantity to be changed back.
     if (answer == core::msg::IdCancel) return false;
-    if (answer == core::msg::IdNo) return true;
+    if (answer == core::msg::IdNo) {
+        bRngChoisi = false;
+        return true;
+    }
     if (cmbRng->count() != 1) {
         say(res("Fmirl21320mes"), core::msg::Exclamation, shared("MMirl21388tit"));
         cmbRng->setEnabled(true);
@@ -282,6 +283,10 @@ void Fmirl2::btnEnregistrer_Click()
         say(text, core::msg::Information, res("Fmirl20286mes"));
     }
     if (core::MesCnfOn) say(res("Fmirl20158mes"), core::msg::Information, res("Fmirl20486mes"));
+    // Every bottle of the entry saved has its cell when the save read as many cells as bottles,
+    // whatever the visits to the picker and the answers before: the coupons print from these
+    // records, never from fewer records than bottles.
+    bRngChoisi = draft.placeCells && positions.size() == draft.quantity;
     if (core::CouponOn && core::PlanOn && bRngChoisi) {
         core::MsgTitle = res("Fmirl21512mes");
         if (core::ShowMsg(res("Fmirl21516mes"), core::msg::YesNo | core::msg::Question, core::AppTitle) ==
