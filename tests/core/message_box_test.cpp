@@ -102,21 +102,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("style");
         QTest::addColumn<int>("result");
-        QTest::newRow("OK only") << 0 << 1;
-        QTest::newRow("OK, Cancel") << 1 << 2;
-        QTest::newRow("Yes, No, Cancel") << 3 << 2;
-        QTest::newRow("Yes, No") << 4 << 7;
-        QTest::newRow("Abort, Retry, Ignore") << 2 << 3;
+        QTest::addColumn<bool>("helpFirst"); // its help button, with no program to open the page
+        QTest::newRow("OK only") << 0 << 1 << false;
+        QTest::newRow("OK, Cancel") << 1 << 2 << false;
+        QTest::newRow("Yes, No, Cancel") << 3 << 2 << false;
+        QTest::newRow("Yes, No") << 4 << 7 << false;
+        QTest::newRow("Abort, Retry, Ignore") << 2 << 3 << false;
+        // The message that says the help could not be opened answers for itself only.
+        QTest::newRow("Yes, No, after its help") << 36 << 7 << true;
+        QTest::newRow("Yes, No, Cancel, after its help") << 35 << 2 << true;
+        QTest::newRow("Abort, Retry, Ignore, after its help") << 18 << 3 << true;
     }
     void closingWithoutAButton()
     {
         QFETCH(int, style);
         QFETCH(int, result);
+        QFETCH(bool, helpFirst);
         // The previous answer must not come back.
         mirltest::answerMessage(QStringLiteral("btnOK"));
         ShowMsg(QStringLiteral("first"), 1);
-        mirltest::whenShown(QStringLiteral("FMsg"), [](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+        const mirltest::NoDesktopOpener noOpener;
+        mirltest::whenShown(QStringLiteral("FMsg"), [helpFirst](QWidget *w) {
+            if (helpFirst) mirltest::clickButton(w, QStringLiteral("btnAide"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
         QCOMPARE(ShowMsg(QStringLiteral("second"), style), qint16(result));
+        QCOMPARE(mirltest::shownWindows().size(), helpFirst ? 3 : 2);
     }
 
     // Tab goes round the answer buttons, whatever the length of the message: the message area

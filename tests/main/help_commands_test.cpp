@@ -11,6 +11,7 @@
 #include "data/core/globals.h"
 #include "windows/main/help_commands.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace maintest;
@@ -148,6 +149,33 @@ private Q_SLOTS:
         core::UpdateSiteBase.clear();
         w_->runEntry(7, 1);
         QCOMPARE(mirltest::shownMessages().size(), 1);
+    }
+
+    // With no program to open pages, or no help page, the help index (here by its keys, Aide
+    // then Index) says so with the page's path, as F1 does, so that the user can open it.
+    void helpIndexThatCannotOpenSaysWhereThePageIs_data()
+    {
+        QTest::addColumn<bool>("pageThere");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no program to open it")
+            << true
+            << "La page d'aide n'a pas pu s'ouvrir : aucun programme de cet ordinateur "
+               "n'ouvre les pages. Ouvrez-la dans votre navigateur :\r\n";
+        QTest::newRow("no page") << false << "La page d'aide n'est pas dans le dossier du programme :\r\n";
+    }
+    void helpIndexThatCannotOpenSaysWhereThePageIs()
+    {
+        QFETCH(bool, pageThere);
+        QFETCH(QString, said);
+        w_ = mainWindowOn(Cellar::References);
+        const QString page = core::AppDir + QStringLiteral("mirlfr.html");
+        QCOMPARE(core::HelpFile, page);
+        if (!pageThere) QVERIFY(QFile::remove(page));
+        const mirltest::NoDesktopOpener noOpener;
+        QTest::keyClick(w_.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w_.get(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(mirltest::shownMessages(), QStringList{said + page});
+        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Page d'aide"));
     }
 
     void boxesOfTheHelpMenu()

@@ -140,6 +140,7 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     lblTitre->setText(MsgTitle);
     lblErr->setText(MsgText);
     setWindowTitle(MsgCaption);
+    style_ = MsgStyle;
 
     // The three slots, from the design places of OK, Retry and Cancel.
     const int slots[3] = {px(3510), px(5220), px(6900)};
@@ -237,7 +238,7 @@ void FMsg::answer(qint16 result)
 void FMsg::reject()
 {
     // Closed without a button: the answer of closing, never the previous message's.
-    MsgResult = escapeResult(MsgStyle);
+    MsgResult = escapeResult(style_);
     finish();
     QDialog::reject();
 }

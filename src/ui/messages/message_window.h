@@ -50,6 +50,9 @@ private:
     void help();
     void finish();
 
+    // The style this window shows: a message asked for while it is open (its help that
+    // could not be opened) takes over the shared one.
+    qint32 style_ = 0;
     bool cursorOverridden_ = false;
     bool finished_ = false;
 };

@@ -1,6 +1,5 @@
 #include "windows/main/help_commands.h"
 
-#include "data/core/app_paths.h"
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
@@ -101,8 +100,8 @@ void CheckSiteReachable(Fmirl1 &w)
 void MAHlp_Click(Fmirl1 &w)
 {
     if (!w.entryEnabled(7, 0)) return;
-    if (!core::HelpFile.isEmpty() && core::FileExists(core::HelpFile))
-        core::OpenUrl(QUrl::fromLocalFile(core::HelpFile));
+    // The page at its top; a page that cannot be shown is told with its path, as F1 tells it.
+    core::OpenHelpAt(QString());
 }
 
 void MAMan_Click(Fmirl1 &w)
