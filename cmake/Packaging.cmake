@@ -70,4 +70,10 @@ set(mirl_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/mirl)
 install(FILES ${mirl_docs}/copyright ${mirl_docs}/changelog.gz DESTINATION ${mirl_docdir})
 install(FILES ${mirl_docs}/mirl.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# cpack installs the program into its staging folder as `cmake --install` does, which would
+# replace build/install_manifest.txt, the list of the files that the user's own install put
+# under a prefix and by which the README removes them. Installed as the one component that
+# every install rule here falls in, it notes its files in install_manifest_Unspecified.txt.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+
 include(CPack)

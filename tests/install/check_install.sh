@@ -5,9 +5,10 @@
 # description valid, the program started
 # from a moved prefix by a new user (no program folder yet) on an X display without a window
 # manager, its folder laid out, its main window shown and its print module loaded from the
-# prefix, nothing written under the prefix; then the Debian package built, its files and
-# dependencies listed, no maintainer script in it, and lintian finding no error in it (where
-# lintian is installed).
+# prefix, nothing written under the prefix; then the Debian package built, holding the files
+# the install puts under a prefix and leaving the install's list of them as it was, its files
+# and dependencies listed, no maintainer script in it, and lintian finding no error in it
+# (where lintian is installed).
 #   check_install.sh BUILD_FOLDER SOURCE_FOLDER MODULE_FOLDER
 # (MODULE_FOLDER: the modules' folder under the prefix, e.g. lib/x86_64-linux-gnu/mirl)
 # Everything it and the program write lies in a temporary folder of its own; the X server it
@@ -65,6 +66,7 @@ cmake --install "$build" "$@" >"$work/install.log" || {
 # The README removes such a copy by the files the install noted.
 find "$work/staged" ! -type d | sort >"$work/installed"
 sort "$manifest" | diff "$work/installed" - || fail "the install did not note every file it put in $manifest"
+cp "$manifest" "$work/noted"
 # Any prefix will do: the program finds its modules from its own place.
 mv "$work/staged" "$work/prefix"
 prefix="$work/prefix"
@@ -188,6 +190,14 @@ for f in ./usr/bin/mirl ./usr/$modules/libmirlprint.so ./usr/$modules/libmirlnet
     ./usr/share/doc/mirl/copyright ./usr/share/doc/mirl/changelog.gz ./usr/share/man/man1/mirl.1.gz; do
     grep -q " $f\$" "$work/contents" || fail "the package lacks $f"
 done
+# The package holds what the install puts under a prefix, no file more or less.
+sed "s|^$work/staged/||" "$work/installed" >"$work/installed-files"
+awk '$1 !~ /^d/ { sub(/^\.\/usr\//, "", $6); print $6 }' "$work/contents" | sort |
+    diff "$work/installed-files" - || fail "the package does not hold the files the install puts under a prefix"
+# Building the package leaves the list of the user's own install as it was, by which the
+# README removes that copy.
+cmp -s "$work/noted" "$manifest" ||
+    fail "building the package replaced $manifest, the files of the install, with: $(cat "$manifest")"
 # The modules are opened by their path: no ldconfig, and no script that would keep the
 # package listed after its removal.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(preinst|postinst|prerm|postrm)$') &&
