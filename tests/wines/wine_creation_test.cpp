@@ -4,6 +4,7 @@
 
 #include "support/keyboard_driver.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -17,10 +18,13 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 using namespace winetest;
 
@@ -212,6 +216,43 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM CruCep")), 0);
         // The grape variety the user agreed to create stays.
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cepage WHERE CepLib = 'Syrah'")), 1);
+    }
+
+    // The close box clicked while Save runs (the event loop stands still till it returns):
+    // the close comes once Save has done, so that a wine saved comes back to the entry
+    // window, and a window told that the data file is in use keeps the wine for the next
+    // Save, as the message says.
+    void aCloseGivenDuringTheSaveComesAfterIt_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("saved") << false;
+        QTest::newRow("held by another copy") << true;
+    }
+    void aCloseGivenDuringTheSaveComesAfterIt()
+    {
+        QFETCH(bool, held);
+        bool keptAfterTheMessage = false;
+        mirltest::whenShown(QStringLiteral("Fmirl2A"), [&](QWidget *window) {
+            auto &w = *qobject_cast<wines::Fmirl2A *>(window);
+            fillGrid(w, {QStringLiteral("Merlot=100")});
+            std::optional<mirltest::OtherCopyHolds> other;
+            if (held) other.emplace();
+            QCoreApplication::postEvent(w.windowHandle(), new QCloseEvent);
+            QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+            if (!held) return;
+            QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+            QCOMPARE(wines(), 0);
+            QTest::qWait(20); // anything still pending is delivered
+            keptAfterTheMessage = w.isVisible();
+            other.reset();
+            QTest::mouseClick(w.btnEnregistrer, Qt::LeftButton);
+        });
+        const std::optional<db::CruRow> wine = mainwin::openWindow<db::CruRow>(QStringLiteral("Fmirl2A"));
+        QCOMPARE(keptAfterTheMessage, held);
+        QVERIFY(wine.has_value());
+        QVERIFY(!wines::CruAbandoned);
+        QCOMPARE(wines(), 1);
+        QCOMPARE(mix(wine->Cru_Id, kRed), QStringList{QStringLiteral("Merlot 100")});
     }
 
     void aWineOfTheSameNameIsRefused()

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include <exception>
 
@@ -24,6 +26,10 @@ bool dataFileWasBusy(BodyOutcome outcome)
 // save waited for the data file: the event loop stood still meanwhile and would deliver them
 // once the save has returned, where a second click on Save (or Return) would run the save
 // again and a key would answer the message that follows. Releases, moves and the rest pass.
+// The close of a window given meanwhile is held back until the window's handler has returned,
+// as it came before: run in the middle of the handler, it would close the window behind the
+// save's back (a wine saved but reported abandoned, a window gone whose input the message
+// after a refusal says is kept).
 class InputGivenMeanwhile : public QObject
 {
 public:
@@ -39,9 +45,17 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::Close:
+            // A window with a close box: a tool tip or a pop-up list closes as it goes.
+            if (auto *window = qobject_cast<QWindow *>(watched);
+                window && (window->type() == Qt::Window || window->type() == Qt::Dialog)) {
+                closeLater(window);
+                return true;
+            }
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
@@ -54,6 +68,21 @@ protected:
         default:
             return false;
         }
+    }
+
+private:
+    // Once the handler has returned; not while another window holds the input in front of
+    // it (the message that tells the save's outcome), where the windowing system's own close
+    // would not have reached it either.
+    static void closeLater(QWindow *window)
+    {
+        QMetaObject::invokeMethod(
+            window,
+            [window] {
+                const QWindow *front = QGuiApplication::modalWindow();
+                if (window->isVisible() && (!front || front == window)) window->close();
+            },
+            Qt::QueuedConnection);
     }
 };
 

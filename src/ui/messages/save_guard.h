@@ -48,7 +48,9 @@ struct SaveReport
 // still, it is told in a message of its own, in place of the error window, and the window
 // keeps its input for the user to save again. The save runs under the wait cursor, put back
 // before any message; presses of keys and mouse buttons given while it waited are dropped,
-// so that they neither save again nor answer the message. Returns false when the save failed.
+// so that they neither save again nor answer the message, and the close of a window given
+// meanwhile comes once the handler has returned (none while a message is in front of that
+// window). Returns false when the save failed.
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 
