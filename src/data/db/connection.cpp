@@ -94,10 +94,17 @@ FileId fileIdOf(const QString &path)
     return {st.st_dev, st.st_ino};
 }
 
+// The table of the data file whose rows a save's first statement deletes none of, to hold the
+// file for writing; empty until a save looks for it.
+QString g_lockTable;
+// The rights check lets the deletion of none of its rows through.
+bool g_takingWriteLock = false;
+
 void detachData()
 {
     g_attachedFile = {};
     g_attachedReadOnly = false;
+    g_lockTable.clear();
     exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
 }
 
@@ -124,6 +131,7 @@ bool refusedWrite(QStringView table, QStringView schema)
         table.startsWith(u"sqlite_", Qt::CaseInsensitive))
         return false;
     if (g_ownAccountWrites > 0 && isUserTable(table)) return false;
+    if (g_takingWriteLock) return false;
     return true;
 }
 
@@ -297,6 +305,7 @@ void OpenMda()
     if (mainConnOpen()) CloseBase();
     g_attachedFile = {};
     g_attachedReadOnly = false;
+    g_lockTable.clear();
     if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
         // A reconnection: every cached row set of the old connection is stale.
         invalidateRecordsets();
@@ -409,19 +418,66 @@ void forgetCachedRows()
     invalidateRecordsets();
 }
 
+// A table of the attached data file: its sequence table, which every data file of the
+// program holds (its ids are numbered by the engine), else any table; empty for a file that
+// holds none.
+QString lockTableOfData()
+{
+    const QueryRows rows = select(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                                 "ORDER BY name = 'sqlite_sequence' DESC, rowid LIMIT 1")
+                                      .arg(QLatin1String(kDataSchema)));
+    return rows.count() > 0 ? rows.rows.at(0).at(0).toString() : QString();
+}
+
+bool dataFileAttachedForWriting()
+{
+    return g_attachedFile != FileId() && !g_attachedReadOnly;
+}
+
+// Holds the attached data file, and it alone, for writing: a deletion of no row, which
+// writes nothing. A file that holds no table is held with everything attached.
+void holdDataFileForWriting()
+{
+    if (g_lockTable != QLatin1String("sqlite_sequence")) g_lockTable = lockTableOfData();
+    if (g_lockTable.isEmpty()) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    exec(QStringLiteral("BEGIN"));
+    g_takingWriteLock = true;
+    const auto allowed = qScopeGuard([] { g_takingWriteLock = false; });
+    try {
+        exec(
+            QStringLiteral("DELETE FROM %1.\"%2\" WHERE 0")
+                .arg(QLatin1String(kDataSchema), QString(g_lockTable).replace(u'"', QStringLiteral("\"\""))));
+    } catch (...) {
+        // Held by another copy for longer than the wait: no transaction is left open.
+        core::IgnoreErrors([] { exec(QStringLiteral("ROLLBACK")); });
+        throw;
+    }
+}
+
 } // namespace
 
 void TransBegin(Writes writes)
 {
     if (!inTransaction()) {
         g_savepoints = 0;
-        // A writer from the start, on every attached file at once (a file open for reading
-        // only is just read): while another copy of the program saves on the shared data
-        // file, the busy timeout waits for its end, where a reader that wanted to write later
-        // would be refused at once. Run as a statement, so that its error keeps the engine's
-        // code. The settings of this copy's own program folder are locked as they are written,
-        // the data file not at all.
-        exec(writes == Writes::OwnSettings ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        // A writer of the shared data file from the start: while another copy of the program
+        // saves on it, the busy timeout waits for its end, where a reader that wanted to write
+        // later would be refused at once. Only the data file is held, so that a save that
+        // writes only the data file commits it alone, with its own journal beside it where
+        // every copy that opens it sees it: a transaction that holds two files commits them
+        // through a super-journal beside Syst.Mda, out of another copy's sight, which would
+        // then take a save killed half way for a saved one. The settings of this copy's own
+        // program folder are held as they are written; a transaction that writes only them
+        // does not hold the data file at all, nor does one on a data file open for reading
+        // only, which is just read. Run as statements, so that an error keeps the engine's
+        // code.
+        if (writes == Writes::OwnSettings || !dataFileAttachedForWriting())
+            exec(QStringLiteral("BEGIN"));
+        else
+            holdDataFileForWriting();
         return;
     }
     // Inside an open transaction: a savepoint, so that this part alone can be undone.

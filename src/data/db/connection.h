@@ -65,10 +65,15 @@ void ReopenOnSameConnection();
 enum class Writes { DataFile, OwnSettings };
 // A transaction on the main connection; begun while one is open, a savepoint inside it
 // (see db::Transaction, which saves use rather than these three). The outer transaction
-// begins as a writer: it waits, for the busy timeout, while another copy of the program
-// writes the data file, then throws the engine's "database is locked" (dataFileInUse). One
-// that writes only this copy's settings takes no hold on the data file: it neither waits
-// for another copy's save there nor holds one back.
+// begins as a writer of the data file, and of it alone: it waits, for the busy timeout,
+// while another copy of the program writes the data file, then throws the engine's
+// "database is locked" (dataFileInUse). A save that writes only the data file commits it
+// alone, with no super-journal: a transaction that also writes this copy's settings would
+// commit both through one beside Syst.Mda, where another copy opening the data file after a
+// stop in the middle of the commit does not see it, and takes the half-written save for a
+// whole one; so no save writes the settings in its transaction. One that writes only this
+// copy's settings takes no hold on the data file: it neither waits for another copy's save
+// there nor holds one back.
 void TransBegin(Writes writes = Writes::DataFile);
 void TransCommit();
 void TransRollback();
