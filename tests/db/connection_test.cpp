@@ -347,6 +347,34 @@ private Q_SLOTS:
         QCOMPARE(counting.superJournals, QList<int>(counting.writesBySave.size(), 0));
     }
 
+    // Super-journals that an earlier version left beside the settings, stopped in the middle
+    // of a commit of the settings and the data file: once the files are open, the start
+    // removes each whose journals are all gone, and keeps one whose journal is still there
+    // (it tells that the journal's commit is to be rolled back) or lies on a disk that is away.
+    void leftSuperJournalsGoOnceNothingNeedsThem()
+    {
+        const auto superJournal = [](const char *name, const QStringList &children) {
+            QFile f(core::AppDir + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (const QString &child : children)
+                f.write(QFile::encodeName(child) + '\0');
+        };
+        const QString gone = core::AppDir + QStringLiteral("Gone.mdb-journal");
+        const QString there = core::AppDir + QStringLiteral("There.mdb-journal");
+        QFile journal(there);
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("a journal");
+        journal.close();
+        superJournal("Syst.Mda-mj0A1B2C3D", {core::AppDir + QStringLiteral("Syst.Mda-journal"), gone});
+        superJournal("Syst.Mda-mj11111111", {gone, there});
+        superJournal("Syst.Mda-mj22222222", {QStringLiteral("/mirl-disk-away/Cave.mdb-journal")});
+        db::zzInitmirl();
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(QDir(core::AppDir).entryList({QStringLiteral("Syst.Mda-mj*")}, QDir::Files),
+                 (QStringList{QStringLiteral("Syst.Mda-mj11111111"), QStringLiteral("Syst.Mda-mj22222222")}));
+        QVERIFY(QFileInfo::exists(there));
+    }
+
     // The other copy holds the file longer than a save waits: for its own save, or with a
     // read under way when the save commits. The save fails as a file in use, writes nothing
     // and leaves no transaction open.

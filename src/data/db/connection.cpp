@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -532,6 +534,56 @@ bool inTransaction()
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
+namespace {
+
+// The program folder whose super-journals were looked at since the program started.
+QString g_sweptFolder;
+
+// The journals that a super-journal names: the paths it holds, each ended by a NUL; none
+// when it cannot be read whole.
+std::optional<QStringList> childJournals(const QString &superJournal)
+{
+    QFile f(superJournal);
+    // A commit names a few files: anything much longer is not a super-journal.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024) return std::nullopt;
+    QStringList children;
+    for (const QByteArray &name : f.readAll().split('\0')) {
+        if (!name.isEmpty()) children.append(QFile::decodeName(name));
+    }
+    return children;
+}
+
+// A journal named by a super-journal is needed no more: its folder can be seen and it is gone
+// (rolled back, or its commit ended). One on a disk that is away may still be there.
+bool childGone(const QString &journal)
+{
+    const QFileInfo info(journal);
+    return info.isAbsolute() && QFileInfo(info.absolutePath()).isDir() && !info.exists();
+}
+
+// The super-journals that an earlier version left beside Syst.Mda, when the program was
+// stopped in the middle of a commit of several files: once the settings and the data file
+// are open (a hot journal of either rolled back), one whose journals are all gone tells
+// nothing any more.
+void removeLeftSuperJournals()
+{
+    if (g_sweptFolder == core::AppDir) return;
+    g_sweptFolder = core::AppDir;
+    core::IgnoreErrors([] {
+        // The first read of the settings rolls a hot journal of theirs back.
+        scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
+        const QDir folder(core::AppDir);
+        for (const QString &name :
+             folder.entryList({QStringLiteral("Syst.Mda-mj*")}, QDir::Files | QDir::Hidden)) {
+            const QString path = folder.filePath(name);
+            const std::optional<QStringList> children = childJournals(path);
+            if (children && std::all_of(children->cbegin(), children->cend(), childGone)) QFile::remove(path);
+        }
+    });
+}
+
+} // namespace
+
 void zzInitmirl()
 {
     core::MsgTitle.clear();
@@ -570,6 +622,7 @@ void zzInitmirl()
             g_attachedFile = fileIdOf(wanted);
         }
         BaseOpen = true;
+        removeLeftSuperJournals();
     } catch (const core::EndingFault &) {
         throw;
     } catch (const core::Error &e) {
@@ -962,6 +1015,7 @@ QVariant scalar(const QString &sql, const QVariantList &params, const QString &c
 
 void resetConnectionState()
 {
+    g_sweptFolder.clear();
     DataFilePath.clear();
     DbPath.clear();
     DbName.clear();
