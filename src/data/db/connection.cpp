@@ -256,7 +256,7 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
     return db;
 }
 
-WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
+ExclusiveHold::ExclusiveHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
 {
     // Opening the connection would make an empty database of a file that is not there.
     if (!QFileInfo::exists(path))
@@ -266,23 +266,54 @@ WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::m
         QSqlDatabase db = openSqliteFile(name_, path);
         if (mainConnOpen())
             sqlite3_busy_timeout(sqliteHandle(db), scalar(QStringLiteral("PRAGMA busy_timeout")).toInt());
-        exec(QStringLiteral("BEGIN IMMEDIATE"), {}, name_);
+        // The lock that the exclusive transaction takes, once readers and writers are gone, is
+        // kept after it: the file can be read through this connection (a copy, a compaction)
+        // while nobody else can.
+        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, name_);
+        exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, name_);
+        exec(QStringLiteral("COMMIT"), {}, name_);
     } catch (...) {
         close();
         throw;
     }
 }
 
-WriteHold::~WriteHold()
+ExclusiveHold::~ExclusiveHold()
 {
     close();
 }
 
-void WriteHold::close()
+void ExclusiveHold::close()
 {
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
+}
+
+void ExclusiveHold::copyTo(const QString &target) const
+{
+    const auto failed = [](const QString &text) { return core::Error(core::errnum::PathFileAccess, text); };
+    sqlite3_file *held = nullptr;
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name_, false));
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &held) != SQLITE_OK ||
+        !held || !held->pMethods)
+        throw failed(QStringLiteral("The held file cannot be read."));
+    sqlite3_int64 size = 0;
+    if (held->pMethods->xFileSize(held, &size) != SQLITE_OK)
+        throw failed(QStringLiteral("The held file cannot be read."));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    constexpr int kBlock = 1 << 16;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += kBlock) {
+        const int n = int(qMin<sqlite3_int64>(kBlock, size - at));
+        if (held->pMethods->xRead(held, block.data(), n, at) != SQLITE_OK)
+            throw failed(QStringLiteral("The held file cannot be read."));
+        if (out.write(block.constData(), n) != n)
+            throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    }
+    if (!out.flush()) throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
 }
 
 QSqlDatabase MainConn()

@@ -149,21 +149,26 @@ QVariant scalar(const QString &sql, const QVariantList &params = {}, const QStri
 // on failure.
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
 
-// The file at `path` held for writing on a connection of its own, named `connectionName`,
-// while this copy of the program replaces or rewrites it: other copies wait to write it (and
-// leave no journal beside it) until the hold is let go. It waits for another copy's save as
-// long as the main connection would, then throws the engine's "database is locked"
-// (dataFileInUse); a file that is not there is not made, and throws a file access error.
-// Nothing is written through it; destroyed, it lets the file go.
-class WriteHold
+// The file at `path` held on a connection of its own, named `connectionName`, while this copy
+// of the program replaces or rewrites it: no other copy reads or writes it (nor leaves a journal
+// beside it) until the hold is let go. It waits, as long as the main connection would, for
+// another copy's save or read under way to end, then throws the engine's "database is locked"
+// (dataFileInUse); a file that is not there is not made, and throws a file access error. The
+// file is read through the hold's connection only (a query on it, copyTo): any other connection
+// of this process waits, and a handle of the file opened and closed beside the engine would
+// let it go. Destroyed, it lets the file go.
+class ExclusiveHold
 {
 public:
-    WriteHold(QString connectionName, const QString &path);
-    ~WriteHold();
-    WriteHold(const WriteHold &) = delete;
-    WriteHold &operator=(const WriteHold &) = delete;
+    ExclusiveHold(QString connectionName, const QString &path);
+    ~ExclusiveHold();
+    ExclusiveHold(const ExclusiveHold &) = delete;
+    ExclusiveHold &operator=(const ExclusiveHold &) = delete;
 
     const QString &connectionName() const { return name_; }
+    // Writes the held file's bytes, as they stand, into the file `target` (made or emptied).
+    // Throws core::Error with the file access error number.
+    void copyTo(const QString &target) const;
 
 private:
     void close();
