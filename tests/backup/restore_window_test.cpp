@@ -149,18 +149,23 @@ private Q_SLOTS:
         QCOMPARE(mirltest::readFile(db::DbPath), dataBefore);
     }
 
-    // A restore of the data file while another copy of the program holds it for a save: the
-    // message says so, no file is replaced (nor the settings restored with it), the window
-    // stays; once the file is free, Restore puts the backups back and starts anew.
+    // A restore of the data file while another copy of the program holds it for a save, or
+    // reads it (a report under way): the message says so, no file is replaced (nor the
+    // settings restored with it), the window stays; once the file is free, Restore puts the
+    // backups back and starts anew.
     void aRestoreWhileTheOtherCopyHoldsTheDataFileCanBeMadeAgain_data()
     {
         QTest::addColumn<bool>("settings");
-        QTest::newRow("data file") << false;
-        QTest::newRow("data file and settings") << true;
+        QTest::addColumn<mirltest::Hold>("hold");
+        QTest::newRow("data file, saving") << false << mirltest::Hold::Saving;
+        QTest::newRow("data file, reading") << false << mirltest::Hold::Reading;
+        QTest::newRow("data file and settings, saving") << true << mirltest::Hold::Saving;
+        QTest::newRow("data file and settings, reading") << true << mirltest::Hold::Reading;
     }
     void aRestoreWhileTheOtherCopyHoldsTheDataFileCanBeMadeAgain()
     {
         QFETCH(bool, settings);
+        QFETCH(mirltest::Hold, hold);
         const int countriesThen = countries();
         makeBackups();
         const QByteArray dataBefore = mirltest::readFile(db::DbPath);
@@ -169,7 +174,7 @@ private Q_SLOTS:
         bool stayed = false;
         openWindow([&](backup::FmirlCR &w) {
             if (!settings) QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
-            other.emplace();
+            other.emplace(hold);
             mirltest::answerMessage(QStringLiteral("btnYes"));
             mirltest::clickButton(&w, QStringLiteral("btnRestore"));
             told = mirltest::shownMessages();

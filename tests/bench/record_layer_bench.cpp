@@ -1,7 +1,8 @@
 // Times the record layer on generated cellars of 2,000, 20,000 and 100,000 stock lines
 // with ten movements per line, each figure beside a bare floor measured in the same run: a
 // bottle entry save and a bottle exit save (against a bare BEGIN, the same writes,
-// COMMIT), reopening the data file (against opening it with QSqlDatabase and reading its
+// COMMIT), a bottle exit save that frees the bottle's rack cell (against the same writes and
+// the cell's deletion, bare), reopening the data file (against opening it with QSqlDatabase and reading its
 // schema), the start to the main window without the splash, program and floor each started
 // as a process (against a bare Qt Widgets program that opens the file with QSqlDatabase and
 // shows a QMainWindow), with the peak memory of each, the entry and exit windows opened on a
@@ -252,6 +253,61 @@ void bareSave(const char *movementTable, int line)
     db::exec(QStringLiteral("COMMIT"));
 }
 
+// A rack cell of the stock line that a save can find by its rack and place: the first row of
+// that place (the generated racks hold a few places twice).
+struct LineCell
+{
+    qint32 id = 0;
+    stock::ExitCell cell;
+};
+
+LineCell cellOf(int line)
+{
+    const db::QueryRows r = db::select(
+        QStringLiteral(
+            "SELECT c.RDt_Id, g.Nom, c.Lig, c.Col FROM RDt c JOIN Rng g ON g.Rng_Id = c.Rng_Id "
+            "WHERE c.Sol_Id = ? AND NOT EXISTS (SELECT 1 FROM RDt o WHERE o.Rng_Id = c.Rng_Id "
+            "AND o.Lig = c.Lig AND o.Col = c.Col AND o.RDt_Id < c.RDt_Id) ORDER BY c.RDt_Id LIMIT 1"),
+        {line});
+    if (r.count() == 0) {
+        std::printf("stock line %d has no rack cell of its own\n", line);
+        std::exit(1);
+    }
+    return {r.value(0, QStringLiteral("RDt_Id")).toInt(),
+            {r.value(0, QStringLiteral("Nom")).toString(), r.value(0, QStringLiteral("Lig")).toString() +
+                                                               QStringLiteral(", ") +
+                                                               r.value(0, QStringLiteral("Col")).toString()}};
+}
+
+// An exit save that takes the bottle from its rack cell and frees the cell.
+void exitFreeingCell(int line, const LineCell &cell)
+{
+    stock::ExitDraft d = exitOn(line);
+    d.freeCells = true;
+    if (!stock::SaveExit(d, {cell.cell}).saved()) {
+        std::printf("the exit of stock line %d could not free its cell\n", line);
+        std::exit(1);
+    }
+}
+
+// The same writes bare: BEGIN, the exit row, the stock line, the cell's deletion, COMMIT.
+void bareExitFreeingCell(int line, const LineCell &cell)
+{
+    const stock::EntryDraft d = entryOn(line);
+    db::exec(QStringLiteral("BEGIN"));
+    db::exec(
+        QStringLiteral("INSERT INTO Sortie (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
+                       "Cnd_Id, QtéCnd, QtéCnt, PrixUn, PrixUE, PrixUV, DevOri, MntOri, Date, Dat1, Dat2, "
+                       "TSr_Id, MvSMaj) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0, 0, 1, 12, 12, 0, 'EUR', 0, 45000, "
+                       "'20230315', '202303', 1, '2023031512000000')"),
+        {d.Pay_Id, d.Ter_Id, d.Cat_Id, d.App_Id, d.Cru_Id, d.Mil_Id, d.Cnt_Id});
+    db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - 1, PrixUn = 12, SolMaj = '2023031512000000' "
+                            "WHERE Sol_Id = ?"),
+             {line});
+    db::exec(QStringLiteral("DELETE FROM RDt WHERE RDt_Id = ?"), {cell.id});
+    db::exec(QStringLiteral("COMMIT"));
+}
+
 template <class Window> double windowOpen(int line)
 {
     core::PickSol = line;
@@ -365,9 +421,9 @@ double bareFileOpen(const QString &file)
 struct Figures
 {
     int lines = 0;
-    double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, reopen = 0, bareOpen = 0, start = 0,
-           bareStart = 0, entryWindow = 0, exitWindow = 0, bareWindow = 0, peak = 0, before = 0, made = 0,
-           programPeak = 0, barePeak = 0;
+    double entry = 0, exit = 0, bareEntry = 0, bareExit = 0, exitCell = 0, bareExitCell = 0, reopen = 0,
+           bareOpen = 0, start = 0, bareStart = 0, entryWindow = 0, exitWindow = 0, bareWindow = 0, peak = 0,
+           before = 0, made = 0, programPeak = 0, barePeak = 0;
     int scans = 0;
 };
 
@@ -402,6 +458,15 @@ Figures measure(int lines)
     f.bareEntry = medianOf([&](int r) { bareSave("Entree", step * (r + 2)); });
     f.exit = medianOf([&](int r) { stock::SaveExit(exitOn(step * (r + 2)), {}); });
     f.bareExit = medianOf([&](int r) { bareSave("Sortie", step * (r + 2)); });
+    // The save and its bare writes each free a cell of lines of their own, found beforehand.
+    f.scans += fullScans("an exit save freeing a cell", [&] { exitFreeingCell(step + 1, cellOf(step + 1)); });
+    std::vector<LineCell> savedCells, bareCells;
+    for (int r = 0; r < kRuns; ++r) {
+        savedCells.push_back(cellOf(step * (r + 2)));
+        bareCells.push_back(cellOf(step * (r + 2) + 1));
+    }
+    f.exitCell = medianOf([&](int r) { exitFreeingCell(step * (r + 2), savedCells.at(r)); });
+    f.bareExitCell = medianOf([&](int r) { bareExitFreeingCell(step * (r + 2) + 1, bareCells.at(r)); });
 
     f.scans += fullScans("the entry window", [&] { windowOpen<stock::Fmirl2>(step); });
     f.scans += fullScans("the exit window", [&] { windowOpen<stock::Fmirl9>(step); });
@@ -487,6 +552,9 @@ int main(int argc, char **argv)
     row(
         "exit save / bare writes", [](const Figures &f) { return f.exit; },
         [](const Figures &f) { return f.bareExit; });
+    row(
+        "exit freeing a cell / bare", [](const Figures &f) { return f.exitCell; },
+        [](const Figures &f) { return f.bareExitCell; });
     row(
         "reopening / bare open", [](const Figures &f) { return f.reopen; },
         [](const Figures &f) { return f.bareOpen; });

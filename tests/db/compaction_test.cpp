@@ -3,6 +3,7 @@
 
 #include "support/data_file_fixture.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -16,9 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <optional>
 
 class TestCompaction : public QObject
 {
@@ -153,6 +157,62 @@ private Q_SLOTS:
         mirltest::closeFile(file_);
         QVERIFY2(!landed || name.toString() == QLatin1String("Saved meanwhile"),
                  qPrintable(QStringLiteral("a save that landed is lost: %1").arg(name.toString())));
+    }
+
+    // Another copy of the program saving on the file, or reading it (a report under way), for
+    // longer than the compaction waits: the compaction says that the file is in use and
+    // changes nothing; once the other copy is done, it compacts the file.
+    void aFileSavedOnOrReadByAnotherCopyIsNotCompacted_data()
+    {
+        QTest::addColumn<mirltest::Hold>("hold");
+        QTest::newRow("saving") << mirltest::Hold::Saving;
+        QTest::newRow("reading") << mirltest::Hold::Reading;
+    }
+    void aFileSavedOnOrReadByAnotherCopyIsNotCompacted()
+    {
+        QFETCH(mirltest::Hold, hold);
+        const QByteArray before = mirltest::readFile(file_);
+        db::DataFilePath = file_;
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace(hold);
+        QVERIFY(!mainwin::CompactFile(file_));
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage(core::InputKept::No)});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::readFile(file_), before);
+        QVERIFY(!QFileInfo::exists(file_ + QStringLiteral(".bak")));
+        QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));
+
+        other.reset();
+        mirltest::clearShownWindows();
+        QVERIFY(mainwin::CompactFile(file_));
+        QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), before);
+        QVERIFY(QFileInfo(file_).size() < before.size());
+    }
+
+    // From its start until the compacted file is in its place, no other process reads or
+    // writes the file: the backup copy made on the way lets go of nothing. Then it is free.
+    void noOtherProcessReadsOrWritesTheFileWhileItIsCompacted_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("copy") << QStringLiteral("Copy");
+        QTest::newRow("check") << QStringLiteral("Vérification");
+        QTest::newRow("replacement") << QStringLiteral("Renomme Temp");
+    }
+    void noOtherProcessReadsOrWritesTheFileWhileItIsCompacted()
+    {
+        QFETCH(QString, step);
+        const auto tried = [this] {
+            QProcess other;
+            other.start(QStringLiteral(MIRL_SAVING_COPY), {QStringLiteral("--try"), file_});
+            other.waitForFinished(60000);
+            return QString::fromLatin1(other.readAllStandardOutput()).trimmed();
+        };
+        QString meanwhile;
+        QVERIFY(mainwin::CompactFile(file_, [&](const QString &current) {
+            if (current == step) meanwhile = tried();
+        }));
+        QCOMPARE(meanwhile, QStringLiteral("busy"));
+        QCOMPARE(tried(), QStringLiteral("written"));
     }
 
     // A file that is not there is not made by its compaction, which fails.

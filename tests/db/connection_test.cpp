@@ -1,6 +1,8 @@
 // The main connection and the data file attached to it.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -11,7 +13,9 @@
 #include "data/db/transaction.h"
 #include "ui/messages/error_guard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -59,6 +63,22 @@ class TestConnection : public QObject
     }
 
     static int wines() { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cru")).toInt(); }
+
+    // What a stock line holds: its bottles, and the entries and exits of its wine.
+    struct LineCounts
+    {
+        int bottles = 0, entries = 0, exits = 0;
+    };
+    static LineCounts lineCounts(qint32 line)
+    {
+        const QString movements = QStringLiteral(
+            "SELECT COUNT(*) FROM %1 m JOIN Solde s ON m.Cli_Id = s.Cli_Id AND m.Pay_Id = s.Pay_Id AND "
+            "m.Ter_Id = s.Ter_Id AND m.Cat_Id = s.Cat_Id AND m.App_Id = s.App_Id AND m.Cru_Id = s.Cru_Id AND "
+            "m.Mil_Id = s.Mil_Id AND m.Cnt_Id = s.Cnt_Id WHERE s.Sol_Id = ?");
+        return {db::scalar(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {line}).toInt(),
+                db::scalar(movements.arg(QStringLiteral("Entree")), {line}).toInt(),
+                db::scalar(movements.arg(QStringLiteral("Sortie")), {line}).toInt()};
+    }
 
 private Q_SLOTS:
     void init()
@@ -213,7 +233,8 @@ private Q_SLOTS:
     }
 
     // A save holds the data file for writing from its start, so that another copy's save
-    // waits for its end instead of reading first and then being refused its write.
+    // waits for its end instead of reading first and then being refused its write; it holds
+    // nothing else: this copy's own settings may be written meanwhile.
     void aTransactionHoldsTheDataFileForWritingFromItsStart()
     {
         db::zzInitmirl();
@@ -226,6 +247,21 @@ private Q_SLOTS:
             } catch (const db::DbError &e) {
                 QVERIFY2(db::dataFileInUse(e.source()), qPrintable(e.source()));
             }
+            {
+                QSqlDatabase settings = db::openSqliteFile(QStringLiteral("settings"), db::SystPath);
+                sqlite3_busy_timeout(db::sqliteHandle(settings), 0);
+                QString refused;
+                try {
+                    db::exec(
+                        QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES ('K', 'V', 'S')"),
+                        {}, QStringLiteral("settings"));
+                } catch (const db::DbError &e) {
+                    refused = e.description();
+                }
+                settings.close();
+                QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("the settings were held: ") + refused));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("settings"));
             db::exec(kAddWine);
             t.commit();
         }
@@ -234,6 +270,109 @@ private Q_SLOTS:
         db::exec(QStringLiteral("COMMIT"), {}, other);
         closeOtherCopy();
         QCOMPARE(wines(), 1);
+    }
+
+    // A save that writes only the data file commits it alone: no super-journal (which the
+    // engine would make in this copy's program folder, out of another copy's sight) and no
+    // journal of the settings; the data file's own journal only.
+    void aSaveCommitsTheDataFileAlone()
+    {
+        mirltest::EngineFileWatch watch;
+        db::OpenMda();
+        db::zzInitmirl();
+        const int superJournals = watch.superJournalsOpened();
+        const int settingsJournals = watch.journalsOpened(db::SystPath);
+        const int dataJournals = watch.journalsOpened(db::DbPath);
+        {
+            db::Transaction t;
+            db::exec(kAddWine);
+            t.commit();
+        }
+        QCOMPARE(wines(), 1);
+        QCOMPARE(watch.superJournalsOpened() - superJournals, 0);
+        QCOMPARE(watch.journalsOpened(db::SystPath) - settingsJournals, 0);
+        QCOMPARE(watch.journalsOpened(db::DbPath) - dataJournals, 1);
+    }
+
+    // A copy killed in the middle of the page writes of a save, on a data file that another
+    // copy then opens with a program folder elsewhere (another machine, another user's home),
+    // where it cannot see the first copy's: the save is rolled back, the file is sound, and
+    // each stock line holds its entries less its exits. No save made a super-journal.
+    void aSaveKilledInTheMiddleOfItsWritesIsRolledBackForAnotherCopy()
+    {
+        db::CloseBase();
+        const QList<qint32> lines{cellar::kPalmer2015, cellar::kPalmer2018};
+        const QString file = mirltest::programFolder() + QStringLiteral("Cave.mdb");
+        const QString counted = mirltest::programFolder() + QStringLiteral("Counted.mdb");
+        for (const QString &f : {file, counted}) {
+            QVERIFY(QFile::copy(cellar::builtFile(), f));
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        // The writes of each save, counted on a copy of the file by a copy that is not killed.
+        const QString countingFolder = mirltest::programFolder() + QStringLiteral("counting");
+        QVERIFY(QDir().mkpath(countingFolder));
+        const mirltest::KilledCopy counting =
+            mirltest::runKilledCopy(QStringLiteral(MIRL_SAVING_COPY), counted, countingFolder, lines, 0, 0);
+        QVERIFY2(!counting.killed, qPrintable(counting.errors));
+        QCOMPARE(counting.writesBySave.size(), 2 * int(lines.size()));
+        // The third save: the entry of the second line, its bottle placed in a cell.
+        const int writes = counting.writesBySave.at(2);
+        QVERIFY2(writes >= 4, qPrintable(QString::number(writes)));
+
+        db::DataFilePath = file;
+        db::zzInitmirl();
+        const LineCounts first = lineCounts(lines.at(0)), second = lineCounts(lines.at(1));
+        db::CloseBase();
+        const QString firstFolder = mirltest::programFolder() + QStringLiteral("first");
+        QVERIFY(QDir().mkpath(firstFolder));
+        const mirltest::KilledCopy killed = mirltest::runKilledCopy(QStringLiteral(MIRL_SAVING_COPY), file,
+                                                                    firstFolder, lines, 2, writes / 2 + 1);
+        QVERIFY2(killed.killed, qPrintable(killed.errors));
+        QVERIFY(killed.folder.startsWith(firstFolder));
+        QVERIFY(QFileInfo::exists(file + QStringLiteral("-journal")));
+        // Out of this copy's sight.
+        QVERIFY(QDir().rename(firstFolder, firstFolder + QStringLiteral("-away")));
+
+        db::zzInitmirl();
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA data.integrity_check")).toString(), QStringLiteral("ok"));
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral("-journal")));
+        // The two saves before it landed whole, the killed one not at all.
+        const LineCounts firstNow = lineCounts(lines.at(0)), secondNow = lineCounts(lines.at(1));
+        QCOMPARE(firstNow.entries, first.entries + 1);
+        QCOMPARE(firstNow.exits, first.exits + 1);
+        QCOMPARE(firstNow.bottles, first.bottles);
+        QCOMPARE(secondNow.entries, second.entries);
+        QCOMPARE(secondNow.exits, second.exits);
+        QCOMPARE(secondNow.bottles, second.bottles);
+        QCOMPARE(counting.superJournals, QList<int>(counting.writesBySave.size(), 0));
+    }
+
+    // Super-journals that an earlier version left beside the settings, stopped in the middle
+    // of a commit of the settings and the data file: once the files are open, the start
+    // removes each whose journals are all gone, and keeps one whose journal is still there
+    // (it tells that the journal's commit is to be rolled back) or lies on a disk that is away.
+    void leftSuperJournalsGoOnceNothingNeedsThem()
+    {
+        const auto superJournal = [](const char *name, const QStringList &children) {
+            QFile f(core::AppDir + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            for (const QString &child : children)
+                f.write(QFile::encodeName(child) + '\0');
+        };
+        const QString gone = core::AppDir + QStringLiteral("Gone.mdb-journal");
+        const QString there = core::AppDir + QStringLiteral("There.mdb-journal");
+        QFile journal(there);
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("a journal");
+        journal.close();
+        superJournal("Syst.Mda-mj0A1B2C3D", {core::AppDir + QStringLiteral("Syst.Mda-journal"), gone});
+        superJournal("Syst.Mda-mj11111111", {gone, there});
+        superJournal("Syst.Mda-mj22222222", {QStringLiteral("/mirl-disk-away/Cave.mdb-journal")});
+        db::zzInitmirl();
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(QDir(core::AppDir).entryList({QStringLiteral("Syst.Mda-mj*")}, QDir::Files),
+                 (QStringList{QStringLiteral("Syst.Mda-mj11111111"), QStringLiteral("Syst.Mda-mj22222222")}));
+        QVERIFY(QFileInfo::exists(there));
     }
 
     // The other copy holds the file longer than a save waits: for its own save, or with a

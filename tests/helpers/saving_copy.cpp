@@ -5,15 +5,26 @@
 //
 //   mirl-saving-copy <data file> <rounds> <cell row> <stock line>...
 //
-// It writes "ready" once the file is open. Each round starts when a line comes on its input,
-// so that the copies start their rounds together, and ends with "done": it saves one bottle
-// into and one bottle out of every line named, the bottle placed in a cell of the rack "Cave"
-// on the row given (a row that no other copy uses) and taken from it. It ends with one line per
-// stock line, "line <id> entries <saved> exits <saved>", then
-// "told <n> failed <n> saves <n> ms <elapsed>": told are the saves refused as the file was in
-// use, failed those that showed any other window.
+// It writes "ready" and its program folder once the file is open. Each round starts when a line comes on its
+// input, so that the copies start their rounds together, and ends with "done": it saves one bottle into and
+// one bottle out of every line named, the bottle placed in a cell of the rack "Cave" on the row given (a row
+// that no other copy uses) and taken from it. It ends with one line per stock line, "line <id> entries
+// <saved> exits <saved>", then "told <n> failed <n> saves <n> ms <elapsed>": told are the saves refused as
+// the file was in use, failed those that showed any other window.
+//
+//   mirl-saving-copy --try <data file>
+//
+// tries at once to read the file, then to hold it for writing (letting it go without a
+// change), and writes "busy" when it could not even read it, "read" when it could only read
+// it, "written" when it could do both.
+//
+// With MIRL_WATCH_FILES set, it writes after each save "save <n> writes <w> superjournals <s>":
+// the writes its engine made on the data file, and the super-journals it opened. With
+// MIRL_KILL_AT=<saves>:<write> set, it kills itself at the <write>th write that its engine
+// makes on the data file in the save that follows the first <saves>.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/ui_driver.h"
 
 #include "data/core/globals.h"
@@ -36,6 +47,8 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -80,11 +93,32 @@ stock::ExitDraft exitOf(const Line &line, double day, bool fromCell)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--try") == 0) {
+        sqlite3 *handle = nullptr;
+        if (sqlite3_open_v2(argv[2], &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;
+        const auto run = [handle](const char *sql) {
+            const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) std::exit(2);
+            return rc == SQLITE_OK;
+        };
+        const char *said = !run("SELECT count(*) FROM sqlite_master") ? "busy"
+                           : run("BEGIN IMMEDIATE; ROLLBACK")         ? "written"
+                                                                      : "read";
+        std::printf("%s\n", said);
+        sqlite3_close(handle);
+        return 0;
+    }
     if (argc < 5) {
         std::fprintf(stderr, "usage: mirl-saving-copy <data file> <rounds> <cell row> <stock line>...\n");
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QList<QByteArray> killAt = qgetenv("MIRL_KILL_AT").split(':');
+    const int killAfter = killAt.size() == 2 ? killAt.at(0).toInt() : -1;
+    const bool watching = qEnvironmentVariableIsSet("MIRL_WATCH_FILES");
+    // Watched from the first connection on.
+    std::optional<mirltest::EngineFileWatch> watch;
+    if (watching || killAfter >= 0) watch.emplace();
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -116,7 +150,7 @@ int main(int argc, char **argv)
     }
     const double day = db::toDayNumber(QDate(2024, 3, 14));
 
-    std::printf("ready\n");
+    std::printf("ready %s\n", qPrintable(core::AppDir));
     std::fflush(stdout);
 
     const QString inUse = core::ResString(QStringLiteral("MdbMirl3142mes"), QString());
@@ -125,7 +159,14 @@ int main(int argc, char **argv)
     const auto save = [&](const std::function<void()> &write) {
         ++saves;
         mirltest::clearShownWindows();
+        if (saves == killAfter + 1) watch->killAtWrite(db::DbPath, killAt.at(1).toInt());
+        const int writesBefore = watch ? watch->writesTo(db::DbPath) : 0;
+        const int superBefore = watch ? watch->superJournalsOpened() : 0;
         const bool saved = core::HandleSave(QStringLiteral("Saver"), QStringLiteral("Save"), write);
+        if (watching)
+            std::printf("save %d writes %d superjournals %d\n", saves,
+                        watch->writesTo(db::DbPath) - writesBefore,
+                        watch->superJournalsOpened() - superBefore);
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
         if (saved && shown.isEmpty()) return true;
         if (!saved && shown.size() == 1 && shown.first().text.startsWith(inUse))

@@ -32,7 +32,11 @@ struct ShimFile
     sqlite3_file base;
     sqlite3_file *real;
     bool underFolder;
+    EngineFileLayer *layer; // the watch it was opened under, with what it holds of it
+    void *watched;
 };
+
+EngineFileLayer *g_layer = nullptr;
 
 sqlite3_file *real(sqlite3_file *f)
 {
@@ -49,6 +53,9 @@ bool full(sqlite3_file *f)
 int shimClose(sqlite3_file *f)
 {
     const int rc = real(f)->pMethods ? real(f)->pMethods->xClose(real(f)) : SQLITE_OK;
+    auto *shim = reinterpret_cast<ShimFile *>(f);
+    if (shim->layer) shim->layer->closed(shim->watched);
+    shim->layer = nullptr;
     return rc;
 }
 int shimRead(sqlite3_file *f, void *buffer, int amount, sqlite3_int64 offset)
@@ -61,6 +68,7 @@ int shimWrite(sqlite3_file *f, const void *buffer, int amount, sqlite3_int64 off
         ++g_refused;
         return SQLITE_FULL;
     }
+    if (auto *shim = reinterpret_cast<ShimFile *>(f); shim->layer) shim->layer->written(shim->watched);
     return real(f)->pMethods->xWrite(real(f), buffer, amount, offset);
 }
 int shimTruncate(sqlite3_file *f, sqlite3_int64 size)
@@ -154,13 +162,20 @@ int shimOpen(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, i
     shim->base.pMethods = nullptr;
     shim->real = reinterpret_cast<sqlite3_file *>(shim + 1);
     shim->underFolder = false;
+    shim->layer = nullptr;
+    shim->watched = nullptr;
     if (name) {
         const QByteArray path = QFile::encodeName(QDir::cleanPath(QFile::decodeName(name)));
         const std::lock_guard<std::mutex> lock(g_mutex);
         shim->underFolder = !g_folder.isEmpty() && path.startsWith(g_folder);
     }
     const int rc = g_real->xOpen(g_real, name, shim->real, flags, outFlags);
-    if (rc == SQLITE_OK) shim->base.pMethods = &kMethods;
+    if (rc != SQLITE_OK) return rc;
+    shim->base.pMethods = &kMethods;
+    if (g_layer) {
+        shim->layer = g_layer;
+        shim->watched = g_layer->opened(name, flags);
+    }
     return rc;
 }
 
@@ -292,7 +307,18 @@ FullDisk::~FullDisk()
         const std::lock_guard<std::mutex> lock(g_mutex);
         g_folder.clear();
     }
-    sqlite3_vfs_register(g_real, 1);
+    // The engine's own again, unless a watch still stands in front of it.
+    if (!g_layer) sqlite3_vfs_register(g_real, 1);
+}
+
+void watchEngineFiles(EngineFileLayer *layer)
+{
+    registerShim();
+    g_layer = layer;
+    if (layer)
+        sqlite3_vfs_register(&g_shim, 1);
+    else if (!g_full)
+        sqlite3_vfs_register(g_real, 1);
 }
 
 int FullDisk::refusedWrites() const

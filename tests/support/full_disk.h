@@ -20,4 +20,20 @@ public:
     int refusedWrites() const;
 };
 
+// What the tests' file layer in front of the engine's, the one through which a FullDisk
+// refuses writes, tells another watch of the files the engine opens through it.
+class EngineFileLayer
+{
+public:
+    virtual ~EngineFileLayer() = default;
+    // A file opened, by its name (null for a temporary one) and its open flags; what it returns
+    // is handed back at the file's writes and at its close.
+    virtual void *opened(const char *name, int flags) = 0;
+    virtual void written(void *file) = 0;
+    virtual void closed(void *file) = 0;
+};
+// Puts `layer` (null: none) in front of the engine's file layer: the files the engine opens
+// from now on go through it. The layer must outlive them.
+void watchEngineFiles(EngineFileLayer *layer);
+
 } // namespace mirltest

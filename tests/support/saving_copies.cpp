@@ -1,13 +1,18 @@
 #include "support/saving_copies.h"
 
 #include "support/data_file_fixture.h"
+#include "support/full_disk.h"
 
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
@@ -41,7 +46,79 @@ CopyReport reportOf(QProcess &copy)
     return r;
 }
 
+QByteArray canonical(const char *name)
+{
+    return QFileInfo(QFile::decodeName(name)).absoluteFilePath().toUtf8();
+}
+
+// What EngineFileWatch counts, from the first watch of the process on.
+class Watch : public EngineFileLayer
+{
+public:
+    int superJournals = 0;
+    QHash<QByteArray, int> journals; // by database file
+    QHash<QByteArray, int> writes;   // by database file
+    QByteArray killFile;
+    int killAt = 0;
+
+    void *opened(const char *name, int flags) override
+    {
+        if (!name) return nullptr;
+        if (flags & SQLITE_OPEN_SUPER_JOURNAL) ++superJournals;
+        if (flags & SQLITE_OPEN_MAIN_JOURNAL) {
+            QByteArray file = canonical(name);
+            file.chop(int(qstrlen("-journal")));
+            ++journals[file];
+        }
+        // A database file is told at its writes.
+        return flags & SQLITE_OPEN_MAIN_DB ? new QByteArray(canonical(name)) : nullptr;
+    }
+    void written(void *file) override
+    {
+        if (!file) return;
+        const QByteArray &path = *static_cast<QByteArray *>(file);
+        const int n = ++writes[path];
+        if (killAt > 0 && path == killFile && n == killAt) ::raise(SIGKILL);
+    }
+    void closed(void *file) override { delete static_cast<QByteArray *>(file); }
+};
+// Kept once made: the files opened through it tell it of their writes until they close.
+Watch *g_watch = nullptr;
+
 } // namespace
+
+EngineFileWatch::EngineFileWatch()
+{
+    if (!g_watch) g_watch = new Watch;
+    watchEngineFiles(g_watch);
+}
+
+EngineFileWatch::~EngineFileWatch()
+{
+    watchEngineFiles(nullptr);
+    g_watch->killAt = 0;
+}
+
+int EngineFileWatch::superJournalsOpened() const
+{
+    return g_watch->superJournals;
+}
+
+int EngineFileWatch::journalsOpened(const QString &path) const
+{
+    return g_watch->journals.value(canonical(QFile::encodeName(path).constData()));
+}
+
+int EngineFileWatch::writesTo(const QString &path) const
+{
+    return g_watch->writes.value(canonical(QFile::encodeName(path).constData()));
+}
+
+void EngineFileWatch::killAtWrite(const QString &path, int n)
+{
+    g_watch->killFile = canonical(QFile::encodeName(path).constData());
+    g_watch->killAt = writesTo(path) + n;
+}
 
 QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFile, int copies, int rounds,
                                   const QList<qint32> &lines)
@@ -86,9 +163,52 @@ QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFil
     return reports;
 }
 
-OtherCopyHolds::OtherCopyHolds() : conn_(openFile(db::DataFilePath))
+KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
+                         const QList<qint32> &lines, int savesBefore, int atWrite)
 {
-    db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
+    QStringList args{dataFile, QStringLiteral("1"), QStringLiteral("Z1")};
+    for (const qint32 l : lines)
+        args.append(QString::number(l));
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    if (atWrite > 0)
+        env.insert(QStringLiteral("MIRL_KILL_AT"), QStringLiteral("%1:%2").arg(savesBefore).arg(atWrite));
+    else
+        env.insert(QStringLiteral("MIRL_WATCH_FILES"), QStringLiteral("1"));
+    copy.setProcessEnvironment(env);
+    copy.start(program, args);
+    KilledCopy r;
+    while (!copy.canReadLine() && copy.state() != QProcess::NotRunning)
+        copy.waitForReadyRead(kHangMs);
+    const QString ready = QString::fromLocal8Bit(copy.readLine()).trimmed();
+    if (ready.startsWith(QLatin1String("ready "))) r.folder = ready.mid(6);
+    copy.write("go\n");
+    copy.waitForBytesWritten(kHangMs);
+    copy.closeWriteChannel();
+    if (!copy.waitForFinished(kHangMs)) copy.kill();
+    copy.waitForFinished(kHangMs);
+    r.killed = copy.exitStatus() == QProcess::CrashExit;
+    r.errors = QString::fromLocal8Bit(copy.readAllStandardError());
+    static const QRegularExpression save(QStringLiteral("^save \\d+ writes (\\d+) superjournals (\\d+)$"));
+    for (const QString &text : QString::fromLocal8Bit(copy.readAllStandardOutput()).split(u'\n')) {
+        if (const QRegularExpressionMatch m = save.match(text); m.hasMatch()) {
+            r.writesBySave.append(m.captured(1).toInt());
+            r.superJournals.append(m.captured(2).toInt());
+        }
+    }
+    return r;
+}
+
+OtherCopyHolds::OtherCopyHolds(Hold hold) : conn_(openFile(db::DataFilePath))
+{
+    if (hold == Hold::Saving) {
+        db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
+    } else {
+        // A read under way: the file is read, and stays so until the read ends.
+        db::exec(QStringLiteral("BEGIN"), {}, conn_);
+        db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, conn_);
+    }
     sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Copies of the program saving on one data file at the same time, each a process with a
 // program folder of its own (tests/helpers/saving_copy.cpp), for the tests and the benchmark
-// of two copies on one file.
+// of two copies on one file; a copy stopped in the middle of a save; what the engine does
+// with the files while a copy saves.
 
 #include "ui/messages/save_guard.h"
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 
 namespace mirltest {
@@ -30,12 +32,52 @@ struct CopyReport
 QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFile, int copies, int rounds,
                                   const QList<qint32> &lines);
 
-// The other copy of the program holds the attached data file for a save of its own, longer
-// than this copy waits, until release().
+// A copy started with a folder of its own for its temporary files (its program folder among
+// them), that saves as runSavingCopies' copies do, one round, and is killed at the
+// `atWrite`th write that its engine makes on the data file after `savesBefore` saves. With
+// `atWrite` 0 it is not killed, and it says how many writes each save made.
+struct KilledCopy
+{
+    bool killed = false;      // it ended by the kill
+    QString folder;           // its program folder
+    QList<int> writesBySave;  // with no kill: the data file's writes of each save
+    QList<int> superJournals; // with no kill: the super-journals each save opened
+    QString errors;           // what it wrote on its error output
+};
+KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
+                         const QList<qint32> &lines, int savesBefore, int atWrite);
+
+// While one lives, the engine's file system is one that counts what the connections opened
+// since open and write (the files they had open before keep the engine's own), and that may
+// kill the process at a write. The counts run from the first watch of the process on: take
+// the difference over what is watched.
+class EngineFileWatch
+{
+public:
+    EngineFileWatch();
+    ~EngineFileWatch();
+    EngineFileWatch(const EngineFileWatch &) = delete;
+    EngineFileWatch &operator=(const EngineFileWatch &) = delete;
+
+    // The super-journals opened (the journal that names the journals of a commit of several
+    // files), and the journals of single files opened, whose database file is `path`.
+    int superJournalsOpened() const;
+    int journalsOpened(const QString &path) const;
+    // The writes made on the database file `path` (not its journal).
+    int writesTo(const QString &path) const;
+    // Kills this process (SIGKILL) at the `n`th write on the database file `path` from now.
+    void killAtWrite(const QString &path, int n);
+};
+
+// How the other copy holds the data file: for a save of its own, or for a long read (a report).
+enum class Hold { Saving, Reading };
+
+// The other copy of the program holds the attached data file, longer than this copy waits,
+// until release().
 class OtherCopyHolds
 {
 public:
-    OtherCopyHolds();
+    explicit OtherCopyHolds(Hold hold = Hold::Saving);
     ~OtherCopyHolds() { release(); }
     OtherCopyHolds(const OtherCopyHolds &) = delete;
     OtherCopyHolds &operator=(const OtherCopyHolds &) = delete;
@@ -50,3 +92,5 @@ private:
 QString fileInUseMessage(core::InputKept inputKept = core::InputKept::Yes);
 
 } // namespace mirltest
+
+Q_DECLARE_METATYPE(mirltest::Hold)

@@ -20,7 +20,6 @@ namespace db {
 namespace {
 
 const QString kLockConnection = QStringLiteral("mirl-compact-lock");
-const QString kSourceConnection = QStringLiteral("mirl-compact-source");
 const QString kCheckConnection = QStringLiteral("mirl-compact-check");
 
 core::Error fileError(const QString &description)
@@ -76,14 +75,8 @@ core::PlacedError failure(const std::exception &e, const QString &proc, const QS
                                                         extra, false, core::ErrStep});
 }
 
-} // namespace
-
-QString compactionWorkFile(const QString &file)
-{
-    return file + QStringLiteral(".tmp");
-}
-
-void DB_Backup(const QString &file, const CompactionStep &onStep)
+// The copy of DB_Backup; of a file in hand, read through its hold.
+void backupCopy(const QString &file, const CompactionStep &onStep, const ExclusiveHold *hold)
 {
     core::MsgTitle.clear();
     const QString copy = file + QStringLiteral(".bak");
@@ -91,7 +84,9 @@ void DB_Backup(const QString &file, const CompactionStep &onStep)
     try {
         runStep(QStringLiteral("Copy"), onStep);
         QFile::remove(part);
-        if (!QFile::copy(file, part))
+        if (hold)
+            hold->copyTo(part);
+        else if (!QFile::copy(file, part))
             throw fileError(QStringLiteral("The file '%1' could not be copied to '%2'.").arg(file, copy));
         syncFile(part);
         if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData()) != 0)
@@ -102,23 +97,36 @@ void DB_Backup(const QString &file, const CompactionStep &onStep)
     }
 }
 
+} // namespace
+
+QString compactionWorkFile(const QString &file)
+{
+    return file + QStringLiteral(".tmp");
+}
+
+void DB_Backup(const QString &file, const CompactionStep &onStep)
+{
+    backupCopy(file, onStep, nullptr);
+}
+
 core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
 {
     core::MsgTitle.clear();
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
-    // Other copies of the program wait to write until the compacted file has taken the
-    // file's place: a save made meanwhile would be missing from the copy and the compacted
-    // file, then lost with the file they replace.
+    // Other copies of the program wait to read or write until the compacted file has taken
+    // the file's place: a save made meanwhile would be missing from the copy and the
+    // compacted file, then lost with the file they replace, and a report under way would
+    // read a file that is no longer the data file. The file is read through the hold alone.
     core::ErrStep = QStringLiteral("Compactage");
-    std::optional<WriteHold> hold;
+    std::optional<ExclusiveHold> hold;
     try {
         hold.emplace(kLockConnection, file);
     } catch (const std::exception &e) {
         throw failure(e, QStringLiteral("CompacteDB"), file, QStringLiteral("PROC_ERR"));
     }
     core::ErrStep = QStringLiteral("Appel DB_Backup");
-    DB_Backup(file, onStep);
+    backupCopy(file, onStep, &*hold);
     QString extra = QStringLiteral("PROC_ERR");
     QString dataBase = file;
     try {
@@ -131,12 +139,8 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
 
         runStep(QStringLiteral("Compactage"), onStep);
         QMap<QString, qint64> counts;
-        {
-            counts = rowCounts(kLockConnection);
-            openSqliteFile(kSourceConnection, file);
-            auto done = qScopeGuard([] { closeConnection(kSourceConnection); });
-            exec(QStringLiteral("VACUUM INTO ?"), {work}, kSourceConnection);
-        }
+        counts = rowCounts(kLockConnection);
+        exec(QStringLiteral("VACUUM INTO ?"), {work}, kLockConnection);
 
         runStep(QStringLiteral("Vérification"), onStep);
         {
@@ -157,7 +161,6 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
         if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
             throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file));
     } catch (const std::exception &e) {
-        closeConnection(kSourceConnection);
         closeConnection(kCheckConnection);
         if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);
         throw failure(e, QStringLiteral("CompacteDB"), dataBase, extra);

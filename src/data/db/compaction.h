@@ -21,7 +21,10 @@ using CompactionStep = std::function<void(const QString &step)>;
 void DB_Backup(const QString &file, const CompactionStep &onStep = {});
 
 // Compacts `file`, which nothing may hold open (the caller closes the data file first), and
-// returns the message that tells it is done.
+// returns the message that tells it is done. It holds the file from the copy until the
+// compacted file is in its place, so that no other copy reads or writes it meanwhile; one
+// that is saving on it or reading it for longer than the wait makes it fail with the file
+// left as it was, the error's source telling the file in use (db::dataFileInUse).
 core::Notice CompacteDB(const QString &file, const CompactionStep &onStep = {});
 
 // The work file into which `file` is compacted.

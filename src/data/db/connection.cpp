@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -94,10 +96,17 @@ FileId fileIdOf(const QString &path)
     return {st.st_dev, st.st_ino};
 }
 
+// The table of the data file whose rows a save's first statement deletes none of, to hold the
+// file for writing; empty until a save looks for it.
+QString g_lockTable;
+// The rights check lets the deletion of none of its rows through.
+bool g_takingWriteLock = false;
+
 void detachData()
 {
     g_attachedFile = {};
     g_attachedReadOnly = false;
+    g_lockTable.clear();
     exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
 }
 
@@ -124,6 +133,7 @@ bool refusedWrite(QStringView table, QStringView schema)
         table.startsWith(u"sqlite_", Qt::CaseInsensitive))
         return false;
     if (g_ownAccountWrites > 0 && isUserTable(table)) return false;
+    if (g_takingWriteLock) return false;
     return true;
 }
 
@@ -246,7 +256,7 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
     return db;
 }
 
-WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
+ExclusiveHold::ExclusiveHold(QString connectionName, const QString &path) : name_(std::move(connectionName))
 {
     // Opening the connection would make an empty database of a file that is not there.
     if (!QFileInfo::exists(path))
@@ -256,23 +266,54 @@ WriteHold::WriteHold(QString connectionName, const QString &path) : name_(std::m
         QSqlDatabase db = openSqliteFile(name_, path);
         if (mainConnOpen())
             sqlite3_busy_timeout(sqliteHandle(db), scalar(QStringLiteral("PRAGMA busy_timeout")).toInt());
-        exec(QStringLiteral("BEGIN IMMEDIATE"), {}, name_);
+        // The lock that the exclusive transaction takes, once readers and writers are gone, is
+        // kept after it: the file can be read through this connection (a copy, a compaction)
+        // while nobody else can.
+        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, name_);
+        exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, name_);
+        exec(QStringLiteral("COMMIT"), {}, name_);
     } catch (...) {
         close();
         throw;
     }
 }
 
-WriteHold::~WriteHold()
+ExclusiveHold::~ExclusiveHold()
 {
     close();
 }
 
-void WriteHold::close()
+void ExclusiveHold::close()
 {
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
+}
+
+void ExclusiveHold::copyTo(const QString &target) const
+{
+    const auto failed = [](const QString &text) { return core::Error(core::errnum::PathFileAccess, text); };
+    sqlite3_file *held = nullptr;
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name_, false));
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &held) != SQLITE_OK ||
+        !held || !held->pMethods)
+        throw failed(QStringLiteral("The held file cannot be read."));
+    sqlite3_int64 size = 0;
+    if (held->pMethods->xFileSize(held, &size) != SQLITE_OK)
+        throw failed(QStringLiteral("The held file cannot be read."));
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    constexpr int kBlock = 1 << 16;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += kBlock) {
+        const int n = int(qMin<sqlite3_int64>(kBlock, size - at));
+        if (held->pMethods->xRead(held, block.data(), n, at) != SQLITE_OK)
+            throw failed(QStringLiteral("The held file cannot be read."));
+        if (out.write(block.constData(), n) != n)
+            throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    }
+    if (!out.flush()) throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
 }
 
 QSqlDatabase MainConn()
@@ -297,6 +338,7 @@ void OpenMda()
     if (mainConnOpen()) CloseBase();
     g_attachedFile = {};
     g_attachedReadOnly = false;
+    g_lockTable.clear();
     if (QSqlDatabase::contains(QLatin1String(kMainConnection))) {
         // A reconnection: every cached row set of the old connection is stale.
         invalidateRecordsets();
@@ -409,19 +451,66 @@ void forgetCachedRows()
     invalidateRecordsets();
 }
 
+// A table of the attached data file: its sequence table, which every data file of the
+// program holds (its ids are numbered by the engine), else any table; empty for a file that
+// holds none.
+QString lockTableOfData()
+{
+    const QueryRows rows = select(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
+                                                 "ORDER BY name = 'sqlite_sequence' DESC, rowid LIMIT 1")
+                                      .arg(QLatin1String(kDataSchema)));
+    return rows.count() > 0 ? rows.rows.at(0).at(0).toString() : QString();
+}
+
+bool dataFileAttachedForWriting()
+{
+    return g_attachedFile != FileId() && !g_attachedReadOnly;
+}
+
+// Holds the attached data file, and it alone, for writing: a deletion of no row, which
+// writes nothing. A file that holds no table is held with everything attached.
+void holdDataFileForWriting()
+{
+    if (g_lockTable != QLatin1String("sqlite_sequence")) g_lockTable = lockTableOfData();
+    if (g_lockTable.isEmpty()) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    exec(QStringLiteral("BEGIN"));
+    g_takingWriteLock = true;
+    const auto allowed = qScopeGuard([] { g_takingWriteLock = false; });
+    try {
+        exec(
+            QStringLiteral("DELETE FROM %1.\"%2\" WHERE 0")
+                .arg(QLatin1String(kDataSchema), QString(g_lockTable).replace(u'"', QStringLiteral("\"\""))));
+    } catch (...) {
+        // Held by another copy for longer than the wait: no transaction is left open.
+        core::IgnoreErrors([] { exec(QStringLiteral("ROLLBACK")); });
+        throw;
+    }
+}
+
 } // namespace
 
 void TransBegin(Writes writes)
 {
     if (!inTransaction()) {
         g_savepoints = 0;
-        // A writer from the start, on every attached file at once (a file open for reading
-        // only is just read): while another copy of the program saves on the shared data
-        // file, the busy timeout waits for its end, where a reader that wanted to write later
-        // would be refused at once. Run as a statement, so that its error keeps the engine's
-        // code. The settings of this copy's own program folder are locked as they are written,
-        // the data file not at all.
-        exec(writes == Writes::OwnSettings ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        // A writer of the shared data file from the start: while another copy of the program
+        // saves on it, the busy timeout waits for its end, where a reader that wanted to write
+        // later would be refused at once. Only the data file is held, so that a save that
+        // writes only the data file commits it alone, with its own journal beside it where
+        // every copy that opens it sees it: a transaction that holds two files commits them
+        // through a super-journal beside Syst.Mda, out of another copy's sight, which would
+        // then take a save killed half way for a saved one. The settings of this copy's own
+        // program folder are held as they are written; a transaction that writes only them
+        // does not hold the data file at all, nor does one on a data file open for reading
+        // only, which is just read. Run as statements, so that an error keeps the engine's
+        // code.
+        if (writes == Writes::OwnSettings || !dataFileAttachedForWriting())
+            exec(QStringLiteral("BEGIN"));
+        else
+            holdDataFileForWriting();
         return;
     }
     // Inside an open transaction: a savepoint, so that this part alone can be undone.
@@ -476,6 +565,56 @@ bool inTransaction()
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
+namespace {
+
+// The program folder whose super-journals were looked at since the program started.
+QString g_sweptFolder;
+
+// The journals that a super-journal names: the paths it holds, each ended by a NUL; none
+// when it cannot be read whole.
+std::optional<QStringList> childJournals(const QString &superJournal)
+{
+    QFile f(superJournal);
+    // A commit names a few files: anything much longer is not a super-journal.
+    if (!f.open(QIODevice::ReadOnly) || f.size() > 1024 * 1024) return std::nullopt;
+    QStringList children;
+    for (const QByteArray &name : f.readAll().split('\0')) {
+        if (!name.isEmpty()) children.append(QFile::decodeName(name));
+    }
+    return children;
+}
+
+// A journal named by a super-journal is needed no more: its folder can be seen and it is gone
+// (rolled back, or its commit ended). One on a disk that is away may still be there.
+bool childGone(const QString &journal)
+{
+    const QFileInfo info(journal);
+    return info.isAbsolute() && QFileInfo(info.absolutePath()).isDir() && !info.exists();
+}
+
+// The super-journals that an earlier version left beside Syst.Mda, when the program was
+// stopped in the middle of a commit of several files: once the settings and the data file
+// are open (a hot journal of either rolled back), one whose journals are all gone tells
+// nothing any more.
+void removeLeftSuperJournals()
+{
+    if (g_sweptFolder == core::AppDir) return;
+    g_sweptFolder = core::AppDir;
+    core::IgnoreErrors([] {
+        // The first read of the settings rolls a hot journal of theirs back.
+        scalar(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
+        const QDir folder(core::AppDir);
+        for (const QString &name :
+             folder.entryList({QStringLiteral("Syst.Mda-mj*")}, QDir::Files | QDir::Hidden)) {
+            const QString path = folder.filePath(name);
+            const std::optional<QStringList> children = childJournals(path);
+            if (children && std::all_of(children->cbegin(), children->cend(), childGone)) QFile::remove(path);
+        }
+    });
+}
+
+} // namespace
+
 void zzInitmirl()
 {
     core::MsgTitle.clear();
@@ -514,6 +653,7 @@ void zzInitmirl()
             g_attachedFile = fileIdOf(wanted);
         }
         BaseOpen = true;
+        removeLeftSuperJournals();
     } catch (const core::EndingFault &) {
         throw;
     } catch (const core::Error &e) {
@@ -906,6 +1046,7 @@ QVariant scalar(const QString &sql, const QVariantList &params, const QString &c
 
 void resetConnectionState()
 {
+    g_sweptFolder.clear();
     DataFilePath.clear();
     DbPath.clear();
     DbName.clear();

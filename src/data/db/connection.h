@@ -65,10 +65,15 @@ void ReopenOnSameConnection();
 enum class Writes { DataFile, OwnSettings };
 // A transaction on the main connection; begun while one is open, a savepoint inside it
 // (see db::Transaction, which saves use rather than these three). The outer transaction
-// begins as a writer: it waits, for the busy timeout, while another copy of the program
-// writes the data file, then throws the engine's "database is locked" (dataFileInUse). One
-// that writes only this copy's settings takes no hold on the data file: it neither waits
-// for another copy's save there nor holds one back.
+// begins as a writer of the data file, and of it alone: it waits, for the busy timeout,
+// while another copy of the program writes the data file, then throws the engine's
+// "database is locked" (dataFileInUse). A save that writes only the data file commits it
+// alone, with no super-journal: a transaction that also writes this copy's settings would
+// commit both through one beside Syst.Mda, where another copy opening the data file after a
+// stop in the middle of the commit does not see it, and takes the half-written save for a
+// whole one; so no save writes the settings in its transaction. One that writes only this
+// copy's settings takes no hold on the data file: it neither waits for another copy's save
+// there nor holds one back.
 void TransBegin(Writes writes = Writes::DataFile);
 void TransCommit();
 void TransRollback();
@@ -144,21 +149,26 @@ QVariant scalar(const QString &sql, const QVariantList &params = {}, const QStri
 // on failure.
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses = false);
 
-// The file at `path` held for writing on a connection of its own, named `connectionName`,
-// while this copy of the program replaces or rewrites it: other copies wait to write it (and
-// leave no journal beside it) until the hold is let go. It waits for another copy's save as
-// long as the main connection would, then throws the engine's "database is locked"
-// (dataFileInUse); a file that is not there is not made, and throws a file access error.
-// Nothing is written through it; destroyed, it lets the file go.
-class WriteHold
+// The file at `path` held on a connection of its own, named `connectionName`, while this copy
+// of the program replaces or rewrites it: no other copy reads or writes it (nor leaves a journal
+// beside it) until the hold is let go. It waits, as long as the main connection would, for
+// another copy's save or read under way to end, then throws the engine's "database is locked"
+// (dataFileInUse); a file that is not there is not made, and throws a file access error. The
+// file is read through the hold's connection only (a query on it, copyTo): any other connection
+// of this process waits, and a handle of the file opened and closed beside the engine would
+// let it go. Destroyed, it lets the file go.
+class ExclusiveHold
 {
 public:
-    WriteHold(QString connectionName, const QString &path);
-    ~WriteHold();
-    WriteHold(const WriteHold &) = delete;
-    WriteHold &operator=(const WriteHold &) = delete;
+    ExclusiveHold(QString connectionName, const QString &path);
+    ~ExclusiveHold();
+    ExclusiveHold(const ExclusiveHold &) = delete;
+    ExclusiveHold &operator=(const ExclusiveHold &) = delete;
 
     const QString &connectionName() const { return name_; }
+    // Writes the held file's bytes, as they stand, into the file `target` (made or emptied).
+    // Throws core::Error with the file access error number.
+    void copyTo(const QString &target) const;
 
 private:
     void close();

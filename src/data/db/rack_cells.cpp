@@ -187,9 +187,17 @@ void RDtDeleteById(qint32 RDt_Id)
 void ReconnectAfterCellsDeleted()
 {
     if (!ReconnectDue) return;
-    OpenMda();
-    NetLogin();
-    zzInitmirl();
+    if (ReopenKeepsConnection(DbPath)) {
+        // The same files as the connection has: every table closed and its rows dropped, as
+        // a new connection would have them, without reading the data file's schema again,
+        // which is most of what a reconnection costs.
+        ReopenOnSameConnection();
+        NetLogin();
+    } else {
+        OpenMda();
+        NetLogin();
+        zzInitmirl();
+    }
     ReconnectDue = false;
 }
 

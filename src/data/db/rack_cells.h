@@ -39,8 +39,10 @@ RDtRow RDtCellInFile(qint32 Rng_Id, const QString &lig, const QString &col);
 void RDtDelete();
 // Deletes the cell of this id, as RDtDelete does.
 void RDtDeleteById(qint32 RDt_Id);
-// Once the transaction of a deletion is over: the main connection opened again when
-// ReconnectDue is set, the data file attached at once (the pick lists read it straight away).
+// Once the transaction of a deletion is over, when ReconnectDue is set: every table closed and
+// its rows dropped, as a new main connection has them, and the data file attached at once
+// (the pick lists read it straight away). The connection is opened again only when its files
+// are no longer the settings and the data file in their places.
 void ReconnectAfterCellsDeleted();
 // Moves every cell of stock line `oldSol` to `newSol`, then deletes the old stock line
 // (the program-wide Solde gives its owner, wine and container) when no entry refers to it.

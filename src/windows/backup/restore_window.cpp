@@ -207,9 +207,10 @@ void FmirlCR::btnRestore_Click()
                                      core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
                                      core::AppTitle) == core::msg::IdYes;
         }
-        // Another copy of the program saving on the data file keeps it as it is. A file that
-        // cannot be held for writing at all (read only) is replaced as it stands.
-        std::optional<db::WriteHold> hold;
+        // Another copy of the program saving on the data file, or reading it, keeps it as it
+        // is; held, no other copy reads or writes it until it is replaced. A file that cannot
+        // be held at all (read only) is replaced as it stands.
+        std::optional<db::ExclusiveHold> hold;
         if (copyData) {
             try {
                 hold.emplace(QStringLiteral("mirl-restore-hold"), db::DbPath);
