@@ -452,6 +452,81 @@ private Q_SLOTS:
                  kFarPeak);
     }
 
+    // A wine card open on Palmer 2015, whose peak is 2025 to 2030, while the other copy
+    // changes the other peak year and takes a bottle out: the year the user changes is saved
+    // with the other copy's other year, which the card then shows; the other copy's bottle
+    // stays out.
+    void aPeakYearKeepsTheOtherYearTheOtherCopySaved_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("otherCopys");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("otherShown");
+        QTest::newRow("wine card, peak from") << "Fmirl4"
+                                              << "txtApoD"
+                                              << "2027" << 2025.204 << 2027.204 << "2040";
+        QTest::newRow("wine card, peak to") << "Fmirl4"
+                                            << "txtApoF"
+                                            << "2034" << 2028.203 << 2028.2034 << "2028";
+        QTest::newRow("fixed card, peak from") << "Fmirl41"
+                                               << "txtApoD"
+                                               << "2027" << 2025.204 << 2027.204 << "2040";
+        QTest::newRow("fixed card, peak to") << "Fmirl41"
+                                             << "txtApoF"
+                                             << "2034" << 2028.203 << 2028.2034 << "2028";
+        QTest::newRow("last year removed") << "Fmirl41"
+                                           << "txtApoD"
+                                           << "2027" << 2025.0 << 2027.0 << "";
+        QTest::newRow("first year removed") << "Fmirl4"
+                                            << "txtApoF"
+                                            << "2034" << 0.203 << 0.2034 << "";
+    }
+    void aPeakYearKeepsTheOtherYearTheOtherCopySaved()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, otherCopys);
+        QFETCH(double, stored);
+        QFETCH(QString, otherShown);
+        exittest::freshCellar();
+        std::unique_ptr<QDialog> card(window == QLatin1String("Fmirl4")
+                                          ? cardtest::openWineCard(cellar::kPalmer2015)
+                                          : cardtest::openFixedCard(cellar::kPalmer2015));
+        auto *first = card->findChild<QLineEdit *>(QStringLiteral("txtApoD"));
+        auto *last = card->findChild<QLineEdit *>(QStringLiteral("txtApoF"));
+        QCOMPARE(first->text(), QStringLiteral("2025"));
+        QCOMPARE(last->text(), QStringLiteral("2030"));
+        otherCopyTakesOneOut();
+        otherCopyWrites({QStringLiteral("UPDATE Solde SET MntOri = %1 WHERE Sol_Id = %2")
+                             .arg(otherCopys, 0, 'f', 4)
+                             .arg(cellar::kPalmer2015)});
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QLineEdit *edited = box == QLatin1String("txtApoD") ? first : last;
+        QLineEdit *other = edited == first ? last : first;
+        // The fourth digit leaves the box for the next one, which asks to save the year.
+        exittest::typeInto(card.get(), edited, typed);
+        exittest::backTo(card.get());
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        const auto peak = [] {
+            return cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015})
+                .toDouble();
+        };
+        QCOMPARE(peak(), stored);
+        QCOMPARE(bottles(cellar::kPalmer2015), 4);
+        QCOMPARE(edited->text(), typed);
+        QCOMPARE(other->text(), otherShown);
+        // The other box shows what is stored: leaving it asks nothing.
+        exittest::click(card.get(), other);
+        exittest::click(card.get(), card->findChild<QLineEdit *>(QStringLiteral("txtApr")));
+        exittest::backTo(card.get());
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(peak(), stored);
+    }
+
     // Two copies, each with its own program folder, saving entries and exits of the same
     // stock lines at once: each save waits for the other copy's to end, so that every save
     // lands or is told, and the bottles are those that the copies said they saved.
