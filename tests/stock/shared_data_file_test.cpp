@@ -42,6 +42,7 @@
 
 using cellar::cell;
 using cellar::count;
+using mirltest::otherCopyWrites;
 
 namespace {
 
@@ -55,33 +56,11 @@ int bottles(qint32 line)
     return cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {line}).toInt();
 }
 
-// The other copy of the program writes these statements on the data file, as one
-// transaction on its own connection.
-void otherCopyWrites(const QStringList &statements)
-{
-    const QString conn = mirltest::openFile(db::DataFilePath);
-    db::exec(QStringLiteral("BEGIN"), {}, conn);
-    for (const QString &sql : statements)
-        db::exec(sql, {}, conn);
-    db::exec(QStringLiteral("COMMIT"), {}, conn);
-    mirltest::closeFile(db::DataFilePath);
-}
-
 // The other copy of the program takes one bottle of Palmer 2015 out, with the writes of an
 // exit: its movement row and the stock line's count.
 void otherCopyTakesOneOut()
 {
-    otherCopyWrites(
-        {QStringLiteral(
-             "INSERT INTO Sortie (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-             "Cnd_Id, TSr_Id, Date, Dat1, Dat2, QtéCnt, QtéCnd, PrixUn, PrixUE, PrixUV, DevOri, "
-             "MntOri, MvSMaj) SELECT Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-             "0, %1, 45352, '20240301', '202403', 1, 0, PrixUn, PrixUE, PrixUV, DevOri, 0, "
-             "'20240301120000' FROM Solde WHERE Sol_Id = %2")
-             .arg(cellar::kDrunk)
-             .arg(cellar::kPalmer2015),
-         QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - 1, SolMaj = '20240301120000' WHERE Sol_Id = %1")
-             .arg(cellar::kPalmer2015)});
+    cellar::otherCopyTakesOut({cellar::kPalmer2015, 1, QStringLiteral("20240301")});
 }
 
 // The bottles of Palmer 2015 that came in less those that went out.
