@@ -184,6 +184,74 @@ private Q_SLOTS:
         QCOMPARE(NbToStore, 1);
     }
 
+    // The store window open on Palmer 2018's 3 bottles without a cell while the other copy
+    // takes some of them out: the cells stored are bounded by the bottles the line has left
+    // without a cell in the data file, the last picked left free and named to the user.
+    void theBottlesTheOtherCopyTookOutGetNoCell_data()
+    {
+        QTest::addColumn<qint16>("model");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("takenOut");
+        QTest::addColumn<QStringList>("cells"); // the line's cells then
+        QTest::addColumn<QStringList>("free");  // the cells picked that are not stored
+        QTest::addColumn<qint32>("left");       // NbToStore once the window closed
+        QTest::addColumn<QString>("storedPlace");
+        QTest::newRow("plain grid, one out")
+            << qint16(1) << "FmirlZ3" << 3 << 1 << QStringList{"A, 3", "A, 1", "B, 2"} << QStringList{"C, 1"}
+            << 0 << "Armoire";
+        QTest::newRow("fixed model, two out")
+            << qint16(4) << "FmirlZ31" << 3 << 2 << QStringList{"A, 3", "A, 1"} << QStringList{"B, 2", "C, 1"}
+            << 0 << "Armoire";
+        // Nothing stored: the rack holds none of the line's bottles, and is not its place.
+        QTest::newRow("every bottle without a cell out")
+            << qint16(1) << "FmirlZ3" << 3 << 3 << QStringList{"A, 3"} << QStringList{"A, 1", "B, 2", "C, 1"}
+            << 3 << "";
+        // The picks fit the bottles left: all stored, and none left without a cell.
+        QTest::newRow("fewer picks, one out")
+            << qint16(1) << "FmirlZ3" << 2 << 1 << QStringList{"A, 3", "A, 1", "B, 2"} << QStringList{} << 0
+            << "Armoire";
+    }
+    void theBottlesTheOtherCopyTookOutGetNoCell()
+    {
+        QFETCH(qint16, model);
+        QFETCH(QString, window);
+        QFETCH(int, picks);
+        QFETCH(int, takenOut);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, free);
+        QFETCH(qint32, left);
+        QFETCH(QString, storedPlace);
+        layRack(cellar::kArmoire, model);
+        cellar::reopenTables();
+        const int exits = cellar::count(QStringLiteral("Sortie"));
+        storeIn(QStringLiteral("Armoire"), window, [&](FmirlZ3 *w) {
+            QCOMPARE(w->NbLeft, 3);
+            for (const auto &[row, cell] : {std::pair{0, 0}, {1, 1}, {2, 0}}) {
+                if (picks-- > 0) pickCell(w->pcbRng, row, cell);
+            }
+            cellar::otherCopyTakesOut({cellar::kPalmer2018, takenOut, QStringLiteral("20240301")});
+            mirltest::clearShownWindows();
+            w->btnValider->click();
+            QVERIFY(!w->isVisible());
+        });
+        QCOMPARE(
+            cellar::cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2018})
+                .toInt(),
+            4 - takenOut);
+        QCOMPARE(cellar::count(QStringLiteral("Sortie")), exits + 1);
+        QCOMPARE(cellsOf(cellar::kPalmer2018), cells);
+        QCOMPARE(cellar::count(QStringLiteral("RDt")), cellar::kCells + int(cells.size()) - 1);
+        QCOMPARE(NbToStore, left);
+        QCOMPARE(place(cellar::kPalmer2018), storedPlace);
+        if (free.isEmpty())
+            QCOMPARE(mirltest::shownMessages(), QStringList{});
+        else
+            QCOMPARE(mirltest::shownMessages(),
+                     QStringList{core::ResString(QStringLiteral("FmirlZ31146mes")) + QStringLiteral("\r\n") +
+                                 free.join(QStringLiteral("\r\n"))});
+    }
+
     void theStoredBottlesCouponsArePrinted_data()
     {
         QTest::addColumn<qint16>("model");

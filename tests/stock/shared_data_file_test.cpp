@@ -42,6 +42,7 @@
 
 using cellar::cell;
 using cellar::count;
+using mirltest::otherCopyWrites;
 
 namespace {
 
@@ -55,33 +56,11 @@ int bottles(qint32 line)
     return cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = ?"), {line}).toInt();
 }
 
-// The other copy of the program writes these statements on the data file, as one
-// transaction on its own connection.
-void otherCopyWrites(const QStringList &statements)
-{
-    const QString conn = mirltest::openFile(db::DataFilePath);
-    db::exec(QStringLiteral("BEGIN"), {}, conn);
-    for (const QString &sql : statements)
-        db::exec(sql, {}, conn);
-    db::exec(QStringLiteral("COMMIT"), {}, conn);
-    mirltest::closeFile(db::DataFilePath);
-}
-
 // The other copy of the program takes one bottle of Palmer 2015 out, with the writes of an
 // exit: its movement row and the stock line's count.
 void otherCopyTakesOneOut()
 {
-    otherCopyWrites(
-        {QStringLiteral(
-             "INSERT INTO Sortie (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-             "Cnd_Id, TSr_Id, Date, Dat1, Dat2, QtéCnt, QtéCnd, PrixUn, PrixUE, PrixUV, DevOri, "
-             "MntOri, MvSMaj) SELECT Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, "
-             "0, %1, 45352, '20240301', '202403', 1, 0, PrixUn, PrixUE, PrixUV, DevOri, 0, "
-             "'20240301120000' FROM Solde WHERE Sol_Id = %2")
-             .arg(cellar::kDrunk)
-             .arg(cellar::kPalmer2015),
-         QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - 1, SolMaj = '20240301120000' WHERE Sol_Id = %1")
-             .arg(cellar::kPalmer2015)});
+    cellar::otherCopyTakesOut({cellar::kPalmer2015, 1, QStringLiteral("20240301")});
 }
 
 // The bottles of Palmer 2015 that came in less those that went out.
@@ -450,6 +429,81 @@ private Q_SLOTS:
         QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015})
                      .toDouble(),
                  kFarPeak);
+    }
+
+    // A wine card open on Palmer 2015, whose peak is 2025 to 2030, while the other copy
+    // changes the other peak year and takes a bottle out: the year the user changes is saved
+    // with the other copy's other year, which the card then shows; the other copy's bottle
+    // stays out.
+    void aPeakYearKeepsTheOtherYearTheOtherCopySaved_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("otherCopys");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("otherShown");
+        QTest::newRow("wine card, peak from") << "Fmirl4"
+                                              << "txtApoD"
+                                              << "2027" << 2025.204 << 2027.204 << "2040";
+        QTest::newRow("wine card, peak to") << "Fmirl4"
+                                            << "txtApoF"
+                                            << "2034" << 2028.203 << 2028.2034 << "2028";
+        QTest::newRow("fixed card, peak from") << "Fmirl41"
+                                               << "txtApoD"
+                                               << "2027" << 2025.204 << 2027.204 << "2040";
+        QTest::newRow("fixed card, peak to") << "Fmirl41"
+                                             << "txtApoF"
+                                             << "2034" << 2028.203 << 2028.2034 << "2028";
+        QTest::newRow("last year removed") << "Fmirl41"
+                                           << "txtApoD"
+                                           << "2027" << 2025.0 << 2027.0 << "";
+        QTest::newRow("first year removed") << "Fmirl4"
+                                            << "txtApoF"
+                                            << "2034" << 0.203 << 0.2034 << "";
+    }
+    void aPeakYearKeepsTheOtherYearTheOtherCopySaved()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(double, otherCopys);
+        QFETCH(double, stored);
+        QFETCH(QString, otherShown);
+        exittest::freshCellar();
+        std::unique_ptr<QDialog> card(window == QLatin1String("Fmirl4")
+                                          ? cardtest::openWineCard(cellar::kPalmer2015)
+                                          : cardtest::openFixedCard(cellar::kPalmer2015));
+        auto *first = card->findChild<QLineEdit *>(QStringLiteral("txtApoD"));
+        auto *last = card->findChild<QLineEdit *>(QStringLiteral("txtApoF"));
+        QCOMPARE(first->text(), QStringLiteral("2025"));
+        QCOMPARE(last->text(), QStringLiteral("2030"));
+        otherCopyTakesOneOut();
+        otherCopyWrites({QStringLiteral("UPDATE Solde SET MntOri = %1 WHERE Sol_Id = %2")
+                             .arg(otherCopys, 0, 'f', 4)
+                             .arg(cellar::kPalmer2015)});
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        QLineEdit *edited = box == QLatin1String("txtApoD") ? first : last;
+        QLineEdit *other = edited == first ? last : first;
+        // The fourth digit leaves the box for the next one, which asks to save the year.
+        exittest::typeInto(card.get(), edited, typed);
+        exittest::backTo(card.get());
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        const auto peak = [] {
+            return cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015})
+                .toDouble();
+        };
+        QCOMPARE(peak(), stored);
+        QCOMPARE(bottles(cellar::kPalmer2015), 4);
+        QCOMPARE(edited->text(), typed);
+        QCOMPARE(other->text(), otherShown);
+        // The other box shows what is stored: leaving it asks nothing.
+        exittest::click(card.get(), other);
+        exittest::click(card.get(), card->findChild<QLineEdit *>(QStringLiteral("txtApr")));
+        exittest::backTo(card.get());
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(peak(), stored);
     }
 
     // Two copies, each with its own program folder, saving entries and exits of the same

@@ -48,6 +48,23 @@ void closeFile(const QString &path)
     }
 }
 
+void otherCopyWrites(const std::function<void(const QString &conn)> &writes)
+{
+    const QString conn = openFile(db::DataFilePath);
+    db::exec(QStringLiteral("BEGIN"), {}, conn);
+    writes(conn);
+    db::exec(QStringLiteral("COMMIT"), {}, conn);
+    closeFile(db::DataFilePath);
+}
+
+void otherCopyWrites(const QStringList &statements)
+{
+    otherCopyWrites([&statements](const QString &conn) {
+        for (const QString &sql : statements)
+            db::exec(sql, {}, conn);
+    });
+}
+
 void makeDataFile(const QString &path, int version)
 {
     const QString conn = openFile(path);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace mirltest {
 
 using Row = QMap<QString, QVariant>;
@@ -15,6 +17,10 @@ using Row = QMap<QString, QVariant>;
 // A connection on the file, with the program's collation; closed by closeFile.
 QString openFile(const QString &path);
 void closeFile(const QString &path);
+// Another copy of the program writes on the open data file (db::DataFilePath), as one
+// transaction on a connection of its own: these statements, or what `writes` writes on it.
+void otherCopyWrites(const QStringList &statements);
+void otherCopyWrites(const std::function<void(const QString &conn)> &writes);
 
 // Makes a data file with the tables, indexes and relations of release `version`, no row.
 void makeDataFile(const QString &path, int version);

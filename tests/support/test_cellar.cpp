@@ -453,6 +453,15 @@ qint32 addExit(const Movement &m)
     return putMovement(QLatin1String(db::kMainConnection), QStringLiteral("Sortie"), m);
 }
 
+void otherCopyTakesOut(const Movement &m)
+{
+    mirltest::otherCopyWrites([&m](const QString &conn) {
+        putMovement(conn, QStringLiteral("Sortie"), m);
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt - ?, SolMaj = ? WHERE Sol_Id = ?"),
+                 {m.quantity, db::currentStamp(), m.line}, conn);
+    });
+}
+
 qint32 addRack(const QString &name, qint32 owner, qint16 model)
 {
     return addRow(QStringLiteral("Rng"), {{QStringLiteral("Nom"), name},

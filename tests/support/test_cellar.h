@@ -106,6 +106,9 @@ struct Movement
 };
 qint32 addEntry(const Movement &m);
 qint32 addExit(const Movement &m);
+// The other copy of the program takes bottles of the line out that no cell holds, with the
+// writes of an exit (its movement row and the line's count), on a connection of its own.
+void otherCopyTakesOut(const Movement &m);
 // A rack of the owner with its layout as the rack windows store it; returns its id.
 qint32 addRack(const QString &name, qint32 owner, qint16 model);
 // A rack layout: tag, header of a rack of `model` (1 plain grid, 2 to 4 fixed models), no row.

@@ -171,6 +171,12 @@ RDtRow RDtCellInFile(qint32 Rng_Id, const QString &lig, const QString &col)
     return cell;
 }
 
+qint32 RDtCellsOfLineInFile(qint32 Sol_Id)
+{
+    gateway::setContext(kRDt);
+    return scalar(QStringLiteral("SELECT COUNT(*) FROM RDt WHERE Sol_Id = ?"), {Sol_Id}).toInt();
+}
+
 void RDtDelete()
 {
     rdt().removeAtBookmark(false);

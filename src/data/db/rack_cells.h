@@ -34,6 +34,9 @@ void RDtUpdateById(const RDtRow &rec);
 // or deleted meanwhile counts as it now stands: its RDt_Id and Sol_Id, RDt_Id 0 when the
 // place is free. Inside a transaction the answer holds until its end.
 RDtRow RDtCellInFile(qint32 Rng_Id, const QString &lig, const QString &col);
+// The cells that hold bottles of the stock line, in every rack, counted in the data file
+// itself as RDtCellInFile reads it.
+qint32 RDtCellsOfLineInFile(qint32 Sol_Id);
 // Deletes the cell found last (ReconnectDue is set; the rack view, when open, is read
 // again).
 void RDtDelete();

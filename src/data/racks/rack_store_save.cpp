@@ -2,9 +2,12 @@
 
 #include "data/db/rack_cells.h"
 #include "data/db/stamp.h"
+#include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
 #include "data/db/transaction.h"
 #include "data/db/typed_query.h"
+
+#include <algorithm>
 
 namespace racks {
 
@@ -16,19 +19,29 @@ void SplitCellAddress(const QString &address, QString *lig, QString *col)
     *col = comma < 0 ? QString() : a.mid(comma + 1).trimmed();
 }
 
-QString SaveStoredCells(const StoreCellsDraft &draft)
+StoredCells SaveStoredCells(const StoreCellsDraft &draft)
 {
     db::Transaction t;
-    for (const QString &cell : draft.cells) {
+    StoredCells out;
+    const qint32 withoutCell = db::SoldeInFile(draft.line).QtéCnt - db::RDtCellsOfLineInFile(draft.line);
+    const qsizetype room = std::clamp<qsizetype>(withoutCell, 0, draft.cells.size());
+    out.stored = draft.cells.mid(0, room);
+    out.excess = draft.cells.mid(room);
+    out.left = withoutCell - qint32(room);
+    for (const QString &cell : std::as_const(out.stored)) {
         QString lig, col;
         SplitCellAddress(cell, &lig, &col);
-        if (db::RDtCellInFile(draft.rack, lig, col).RDt_Id != 0) return cell;
+        if (db::RDtCellInFile(draft.rack, lig, col).RDt_Id != 0) {
+            StoredCells taken;
+            taken.taken = cell;
+            return taken;
+        }
     }
     if (!draft.layout.isEmpty())
         db::updateRowById(
             QStringLiteral("Rng"), QStringLiteral("Rng_Id"), draft.rack,
             {{QStringLiteral("Tab"), draft.layout}, {QStringLiteral("RngMaj"), db::currentStamp()}});
-    for (const QString &cell : draft.cells) {
+    for (const QString &cell : std::as_const(out.stored)) {
         db::RDtRow row;
         QString lig, col;
         SplitCellAddress(cell, &lig, &col);
@@ -39,7 +52,7 @@ QString SaveStoredCells(const StoreCellsDraft &draft)
         db::RDtAdd(row);
     }
     t.commit();
-    return {};
+    return out;
 }
 
 } // namespace racks

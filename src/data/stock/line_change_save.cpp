@@ -2,6 +2,7 @@
 
 #include "data/db/stock_lines.h"
 #include "data/db/transaction.h"
+#include "data/stock/entry_checks.h"
 
 #include <QStringList>
 
@@ -25,9 +26,17 @@ db::SoldeRow SaveStockLineChange(const StockLineChange &change)
     take(change.PrixUV, &db::SoldeRow::PrixUV, QStringLiteral("PrixUV"));
     take(change.Apres, &db::SoldeRow::Apres, QStringLiteral("Apres"));
     take(change.Avant, &db::SoldeRow::Avant, QStringLiteral("Avant"));
-    take(change.MntOri, &db::SoldeRow::MntOri, QStringLiteral("MntOri"));
     take(change.QtéCnd, &db::SoldeRow::QtéCnd, QStringLiteral("QtéCnd"));
     db::Transaction transaction;
+    if (change.PeakFirst || change.PeakLast) {
+        // The year changed joins the other one as the data file now holds it.
+        QString first, last;
+        peakTexts(db::SoldeInFile(change.Sol_Id).MntOri, &first, &last);
+        first = change.PeakFirst.value_or(first);
+        last = change.PeakLast.value_or(last);
+        line.MntOri = peakValue(first, last);
+        columns << QStringLiteral("MntOri");
+    }
     db::SoldeUpdateColumnsById(line, columns);
     const db::SoldeRow stored = db::SoldeInFile(change.Sol_Id);
     transaction.commit();

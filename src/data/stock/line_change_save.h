@@ -25,7 +25,11 @@ struct StockLineChange
     // Drinking window.
     std::optional<qint32> Apres;
     std::optional<qint32> Avant;
-    std::optional<double> MntOri;
+    // One year of the peak, as typed (empty: none). The two years share one column, MntOri
+    // (first + last / 10000): the year not set here stays as the data file holds it inside the
+    // save, whatever another copy of the program saved there since the window read the line.
+    std::optional<QString> PeakFirst;
+    std::optional<QString> PeakLast;
     std::optional<qint32> QtéCnd;
 };
 

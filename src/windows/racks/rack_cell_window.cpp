@@ -178,11 +178,11 @@ QString RackCellWindow::text(const char *key) const
     return RackText(kind_.section, QLatin1String(key));
 }
 
-void RackCellWindow::tell(const char *key, bool beep)
+void RackCellWindow::tell(const char *key, bool beep, const QString &after)
 {
     if (beep) QApplication::beep();
     core::MsgTitle = text(kind_.fixedModel ? "0562mes" : "0562tit");
-    core::ShowMsg(text(key), core::msg::Information);
+    core::ShowMsg(text(key) + after, core::msg::Information);
 }
 
 void RackCellWindow::loadRack()

@@ -76,8 +76,9 @@ protected:
 
     // The text of a key of the window's section ("1194mes").
     QString text(const char *key) const;
-    // Shows the message of the section's key with the heading of the window's messages.
-    void tell(const char *key, bool beep = false);
+    // Shows the message of the section's key, followed by `after`, with the heading of the
+    // window's messages.
+    void tell(const char *key, bool beep = false, const QString &after = {});
     // Loads the rack in hand from the work file and places the window; the window's last
     // construction step. A rack that cannot be used is told and leaves loaded() false.
     void loadRack();

@@ -4,9 +4,9 @@
 #include "data/core/messages.h"
 #include "data/core/selection.h"
 #include "data/core/texts.h"
-#include "data/db/connection.h"
 #include "data/db/large_values.h"
 #include "data/db/list_fillers.h"
+#include "data/db/rack_cells.h"
 #include "data/db/racks.h"
 #include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
@@ -141,10 +141,7 @@ FmirlW2::FmirlW2(QWidget *parent) : RackChoiceWindow(QStringLiteral("FmirlW2"), 
     core::Handle(objectName(), QStringLiteral("Form_Load"), [this] {
         db::Solde.Sol_Id = core::CurSol;
         db::SoldeFindId(db::Solde);
-        const qint32 cells =
-            db::scalar(QStringLiteral("SELECT COUNT(*) FROM RDt WHERE Sol_Id = ?"), {db::Solde.Sol_Id})
-                .toInt();
-        NbToStore = db::Solde.QtéCnt - cells;
+        NbToStore = db::Solde.QtéCnt - db::RDtCellsOfLineInFile(db::Solde.Sol_Id);
         fill(cmbRng, NbToStore > 0 ? db::FillRngOfCli() : db::FillRngOfSol());
     });
     frame_->load();

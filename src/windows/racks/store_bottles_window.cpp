@@ -94,24 +94,33 @@ void FmirlZ3::btnValider_Click()
     draft.layout = layout_;
     draft.line = db::Solde.Sol_Id;
     draft.cells = Picks(lstCru);
-    QString taken;
+    StoredCells saved;
     if (!core::HandleSave(objectName(), QStringLiteral("btnValider_Click"),
-                          [&] { taken = SaveStoredCells(draft); }))
+                          [&] { saved = SaveStoredCells(draft); }))
         return;
-    if (!taken.isEmpty()) {
+    if (!saved.taken.isEmpty()) {
         // Stored meanwhile by another user: nothing was written, the user picks again.
         tell("1144mes");
         return;
     }
     db::RngViewClose();
     db::RngOfSolClose();
+    if (!saved.excess.isEmpty()) {
+        // Another user took bottles of the line out meanwhile: the cells it has no bottle
+        // for were left free.
+        const QString crLf = QStringLiteral("\r\n");
+        tell("1146mes", true, crLf + saved.excess.join(crLf));
+    }
     if (core::CouponOn) {
         core::MsgTitle = text("1232mes");
         if (core::ShowMsg(text("1516mes"), core::msg::YesNo | core::msg::Question, core::AppTitle) ==
             core::msg::IdYes)
-            PrintStoreCoupons(db::Rng.Nom.str(), draft.cells);
+            PrintStoreCoupons(db::Rng.Nom.str(), saved.stored);
     }
-    NbToStore = NbLeft;
+    // The bottles without a cell as the data file holds them (with no other user, those the
+    // window left). A store that wrote no cell leaves the count as it was, so that the rack
+    // choice records no storage place in a rack that holds none of the line's bottles.
+    if (!saved.stored.isEmpty()) NbToStore = saved.left;
     stock::EtatRefresh = true;
     accept();
 }

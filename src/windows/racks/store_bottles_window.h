@@ -2,7 +2,8 @@
 // FmirlZ3 and FmirlZ31: cells of the rack in hand (a plain grid; the three fixed models)
 // given to the bottles of the stock line in hand (db::Solde) that have none yet, NbToStore
 // of them at most. Validate writes the cells and leaves in NbToStore the bottles still
-// without one; Cancel and the close box write nothing.
+// without one; a cell picked for a bottle that another user took out meanwhile is not
+// written, and named to the user. Cancel and the close box write nothing.
 
 #include "windows/racks/rack_cell_window.h"
 

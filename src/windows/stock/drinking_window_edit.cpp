@@ -88,16 +88,25 @@ QString DrinkingWindowEdit::res(const QString &key) const
     return core::ResString(section_ + key);
 }
 
+namespace {
+
+// The two peak years of a stored peak as the boxes show them.
+void shownPeakYears(double peak, QString *first, QString *last)
+{
+    peakTexts(peak, first, last);
+    *first = shownPeakYear(*first);
+    *last = shownPeakYear(*last);
+}
+
+} // namespace
+
 void DrinkingWindowEdit::show(const db::SoldeRow &line)
 {
     line_ = line;
     keptAfter_ = line.Apres == 0 ? QString() : QString::number(line.Apres);
     keptBefore_ = line.Avant == 0 ? QString() : QString::number(line.Avant);
     keptKeeping_ = line.QtéCnd == 0 ? QString() : QString::number(line.QtéCnd);
-    QString first, last;
-    peakTexts(line.MntOri, &first, &last);
-    keptPeakFirst_ = line.MntOri == 0 ? QString() : shownPeakYear(first);
-    keptPeakLast_ = line.MntOri == 0 ? QString() : shownPeakYear(last);
+    shownPeakYears(line.MntOri, &keptPeakFirst_, &keptPeakLast_);
     filling_ = true;
     after_->setText(monthYearText(line.Apres));
     before_->setText(monthYearText(line.Avant));
@@ -224,12 +233,23 @@ void DrinkingWindowEdit::leaveYear(QLineEdit *box, QString &kept, const QString 
     changed.Sol_Id = line_.Sol_Id;
     if (box == keeping_) {
         changed.QtéCnd = t.toInt();
+    } else if (box == peakFirst_) {
+        changed.PeakFirst = t;
     } else {
-        const QString first = box == peakFirst_ ? t : peakFirst_->text().trimmed();
-        const QString last = box == peakLast_ ? t : peakLast_->text().trimmed();
-        changed.MntOri = digitsOnly(first) && digitsOnly(last) ? peakValue(first, last) : line_.MntOri;
+        changed.PeakLast = t;
     }
-    if (write(changed)) kept = t;
+    if (!write(changed)) return;
+    kept = t;
+    if (box == keeping_) return;
+    // The other year is the one the data file holds: shown, unless the user has typed
+    // another one there that is not saved.
+    QLineEdit *other = box == peakFirst_ ? peakLast_ : peakFirst_;
+    QString &otherKept = box == peakFirst_ ? keptPeakLast_ : keptPeakFirst_;
+    if (other->text().trimmed() != otherKept) return;
+    QString first, last;
+    shownPeakYears(line_.MntOri, &first, &last);
+    otherKept = box == peakFirst_ ? last : first;
+    putBack(other, otherKept);
 }
 
 } // namespace stock

@@ -3,7 +3,8 @@
 // after, drink before, first and last peak year, keeping years), each compared with the
 // text it was shown with when the user leaves it, a changed value confirmed by a question
 // and written alone into that stock line as the data file holds it (what another copy of
-// the program saved there meanwhile stays). A month must be M/YYYY or MM/YYYY (month 1 to
+// the program saved there meanwhile stays: a peak year is joined to the other year the file
+// holds, which the other box then shows). A month must be M/YYYY or MM/YYYY (month 1 to
 // 12, a four-digit year) and a year digits only; anything else is refused with a message
 // and the stored value stays.
 
