@@ -491,10 +491,12 @@ private Q_SLOTS:
         QVERIFY(db::BaseOpen);
     }
 
+    // The data file is replaced only by a user who administers it; the settings part, this
+    // copy's own, stays open to every user: a settings backup restored by a reader too.
     void rights_data()
     {
         QTest::addColumn<QString>("rights");
-        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("dataOpen");
         QTest::newRow("local user") << "ALL" << true;
         QTest::newRow("administrator") << "ADM" << true;
         QTest::newRow("writer") << "ECR" << false;
@@ -504,26 +506,51 @@ private Q_SLOTS:
     void rights()
     {
         QFETCH(QString, rights);
-        QFETCH(bool, open);
+        QFETCH(bool, dataOpen);
         for (const char *name :
              {"SaveMirl20230105100000", "SaveMirl20240312083000", "SaveMirl20231120231500"})
             for (const char *ext : {".MBK", ".PRM"})
                 QFile::copy(ext == QByteArray(".MBK") ? db::DbPath : db::SystPath,
                             core::AppDir + QLatin1String(name) + QLatin1String(ext));
+        const int countriesThen = countries();
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Chili")}});
+        core::SettingSave(QStringLiteral("Marker"), QStringLiteral("after"));
         db::UserRights = rights;
+        mirltest::answerMessage(QStringLiteral("btnOK"));
         openWindow([&](backup::FmirlCR &w) {
             // No backup named in the settings: the newest of the program folder.
             QCOMPARE(w.txtBdd->text(), core::AppDir + QStringLiteral("SaveMirl20240312083000.MBK"));
             QCOMPARE(w.txtSys->text(), core::AppDir + QStringLiteral("SaveMirl20240312083000.PRM"));
-            for (QWidget *c : {static_cast<QWidget *>(w.imgChkBdd), static_cast<QWidget *>(w.imgChkSys),
-                               static_cast<QWidget *>(w.txtBdd), static_cast<QWidget *>(w.txtSys),
+            for (QWidget *c : {static_cast<QWidget *>(w.imgChkBdd), static_cast<QWidget *>(w.lblChkBdd),
+                               static_cast<QWidget *>(w.txtBdd), static_cast<QWidget *>(w.btnParcBdd)})
+                QCOMPARE(c->isEnabled(), dataOpen);
+            for (QWidget *c : {static_cast<QWidget *>(w.imgChkSys), static_cast<QWidget *>(w.lblChkSys),
+                               static_cast<QWidget *>(w.txtSys), static_cast<QWidget *>(w.btnParcSys),
                                static_cast<QWidget *>(w.btnRestore)})
-                QCOMPARE(c->isEnabled(), open);
+                QVERIFY(c->isEnabled());
+            // The settings box unticked, then ticked again; a closed data box does not tick.
             QTest::mouseClick(w.imgChkSys, Qt::LeftButton);
             QCOMPARE(w.txtSys->isEnabled(), false);
-            QCOMPARE(w.btnRestore->isEnabled(), open);
+            QCOMPARE(w.btnRestore->isEnabled(), dataOpen);
+            QTest::mouseClick(w.imgChkBdd, Qt::LeftButton);
+            QCOMPARE(w.txtBdd->isEnabled(), false);
+            QCOMPARE(w.btnRestore->isEnabled(), false);
+            QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            QVERIFY(w.txtSys->isEnabled());
+            QVERIFY(w.btnRestore->isEnabled());
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+            QVERIFY(!w.isVisible());
         });
-        QVERIFY(started_.isEmpty());
+        // The settings restored alone, without a question, and the program started anew.
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlCR2282mes"))});
+        QVERIFY(!started_.isEmpty());
+        QCOMPARE(keptBeside(db::DbPath).size(), 0);
+        QCOMPARE(keptBeside(db::SystPath).size(), 1);
+        db::OpenMda();
+        db::zzInitmirl();
+        QCOMPARE(countries(), countriesThen + 1);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("none"));
     }
 };
 

@@ -72,12 +72,9 @@ FmirlCR::FmirlCR(QWidget *parent)
     propose(false);
     txtBdd->selectAll();
     btnRestore->setEnabled(true);
-    // The settings hold the users and the update site: both parts are for the users who
-    // administer the program.
-    if (db::UserRights != QLatin1String("ALL") && db::UserRights != QLatin1String("ADM")) {
-        for (bool data : {true, false})
-            closePart(data);
-    }
+    // The shared data file is replaced only by a user who administers it ("ECR" and "LEC" do
+    // not, nor does a code that gives no access); the settings are this copy's own.
+    if (db::UserRights != QLatin1String("ALL") && db::UserRights != QLatin1String("ADM")) closePart(true);
     if (!chkBdd_->ticked() && !chkSys_->ticked()) btnRestore->setEnabled(false);
 
     connect(btnParcBdd, &QPushButton::clicked, this, [this] { browse(true); });
