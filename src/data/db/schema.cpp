@@ -239,7 +239,9 @@ QVector<Table> makeTables()
                .yesNo(u"Eff_Chk", 6)
                .stamp(u"CruMaj")
                .primary(u"CruId", {u"CruLib", u"Pay_Id", u"Ter_Id", u"App_Id"})
-               .unique(u"IdCru", {u"Cru_Id"});
+               .unique(u"IdCru", {u"Cru_Id"})
+               // A wine is found by its name within its appellation, whatever its region.
+               .lookup(u"CruLibApp", {u"CruLib", u"App_Id"});
 
     out << TableBuilder(u"CruCep", 2)
                .lng(u"Cru_Id")
