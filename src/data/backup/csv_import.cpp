@@ -1,6 +1,7 @@
 #include "data/backup/csv_import.h"
 
 #include "data/core/code_page.h"
+#include "data/core/control_characters.h"
 #include "data/core/error.h"
 #include "data/core/selection.h"
 #include "data/db/classifications.h"
@@ -31,6 +32,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <csv.h>
 #include <sqlite3.h>
@@ -283,23 +285,32 @@ struct CsvReader::State
             while (end < limit && !isLineEnd(chunk[end]))
                 ++end;
             if (end < limit) ++end;
-            for (qsizetype i = at; i < end; ++i) {
-                const char c = chunk[i];
-                const qint64 o = offset + (i - at);
-                if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
-                previous = c;
+            // The bytes before the line end, if any: the record begins at the first that is no
+            // blank, and its text as read takes them all, up to what a message shows.
+            const char *bytesAt = chunk.constData() + at;
+            const qsizetype count = end - at;
+            const bool endsLine = isLineEnd(bytesAt[count - 1]);
+            const qsizetype text = endsLine ? count - 1 : count;
+            for (qsizetype i = 0; !begun && i < text; ++i)
+                begun = !isBlank(bytesAt[i]);
+            const auto keep = [this](const char *from, qsizetype n) {
+                raw.append(from, std::min(n, kRawBytes - std::min(raw.size(), kRawBytes)));
+            };
+            keep(bytesAt, text);
+            if (begun && text > 0) contentEnd = offset + text;
+            if (endsLine) {
+                const char c = bytesAt[count - 1];
+                if (c == '\r' || (c == '\n' && (count > 1 ? bytesAt[count - 2] : previous) != '\r')) ++line;
                 if (!begun) {
-                    if (isLineEnd(c)) {
-                        start = o + 1;
-                        startLine = line;
-                        raw.clear();
-                        continue;
-                    }
-                    begun = !isBlank(c);
+                    // A blank line: the record starts after it.
+                    start = offset + count;
+                    startLine = line;
+                    raw.clear();
+                } else {
+                    keep(bytesAt + count - 1, 1);
                 }
-                if (raw.size() < kRawBytes) raw.append(c);
-                if (begun && !isLineEnd(c)) contentEnd = o + 1;
             }
+            previous = bytesAt[count - 1];
             QByteArrayView bytes = QByteArrayView(chunk).sliced(at, end - at);
             if (encoding == CsvEncoding::Windows1252) {
                 feed.clear();
@@ -347,30 +358,45 @@ QByteArray CsvReader::digest() const
 
 namespace {
 
+bool isTabOrLineEnd(QChar c)
+{
+    return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 // The first n characters of a label, padded with blanks to n: a tab or line end, which a
 // label cannot hold, is a blank there.
 QString firstChars(QString value, int n)
 {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (const QChar c : {u'\t', u'\r', u'\n'})
-        value.replace(c, u' ');
+    if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) {
+        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (const QChar c : {u'\t', u'\r', u'\n'})
+            value.replace(c, u' ');
+    }
     return value.leftJustified(n, u' ', true);
 }
 
-// The text without its control characters (a NUL among them), which are no text, but its
-// tabs and line ends, which a comment keeps.
+// A control character (a NUL among them), which is no text, but a tab or line end, which a
+// comment keeps: the characters of the category Other_Control, U+0000 to U+001F and U+007F
+// to U+009F, but those three.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && !isTabOrLineEnd(c)) || (u >= 0x7f && u <= 0x9f);
+}
+
+// The text without its control characters.
 QString withoutControls(QString text)
 {
-    text.removeIf([](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
-    });
+    if (std::any_of(text.cbegin(), text.cend(), isControl)) text.removeIf(isControl);
     return text;
 }
 
 // A field's text as the targets take it: without its control characters, trimmed.
 QString workingValue(const QString &text)
 {
-    return withoutControls(text.trimmed()).trimmed();
+    QString work = text.trimmed();
+    if (!std::any_of(work.cbegin(), work.cend(), isControl)) return work;
+    return withoutControls(std::move(work)).trimmed();
 }
 
 // The numbers of the targets.
@@ -518,7 +544,30 @@ CsvContent ReadCsv(const QByteArray &fileBytes)
 
 QString U_Lcase(const QString &text)
 {
-    const QStringList words = text.trimmed().split(u' ');
+    const QString trimmed = text.trimmed();
+    // ASCII text, most of the time: its letters are changed in place, word by word.
+    if (std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString out = trimmed;
+        QChar *c = out.data();
+        const QChar *end = c + out.size();
+        while (c != end) {
+            QChar *word = c;
+            while (c != end && *c != u' ')
+                ++c;
+            const bool capital = c - word >= 4;
+            for (QChar *l = word; l != c; ++l) {
+                const char16_t u = l->unicode();
+                if (l == word && capital) {
+                    if (u >= 'a' && u <= 'z') *l = QChar(u - 32);
+                } else if (u >= 'A' && u <= 'Z') {
+                    *l = QChar(u + 32);
+                }
+            }
+            if (c != end) ++c;
+        }
+        return out;
+    }
+    const QStringList words = trimmed.split(u' ');
     QStringList out;
     out.reserve(words.size());
     for (const QString &w : words) {
@@ -532,68 +581,105 @@ QString U_Lcase(const QString &text)
 
 double importNumber(const QString &text)
 {
-    QString digits;
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
+    QVarLengthArray<QChar, 64> digits;
     bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
+    // The digits before any exponent, as a whole number, and those after the point: up to 15
+    // of them, a number without exponent is their quotient by a power of ten, which the
+    // division rounds as the reading of the text would.
+    qint64 whole = 0;
+    int significant = 0, decimals = 0;
+    bool negative = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == u' ' || c == u'\t' || c == u'\n') continue;
         if ((c == u'+' || c == u'-') && (digits.isEmpty() || (seenExp && digits.back() == u'e'))) {
-            digits += c;
+            if (!seenExp) negative = c == u'-';
+            digits.append(c);
         } else if (c.isDigit() && c.unicode() < 128) {
-            digits += c;
+            digits.append(c);
             (seenExp ? expDigit : seenDigit) = true;
+            if (!seenExp && ++significant <= 15) {
+                whole = whole * 10 + (c.unicode() - u'0');
+                if (seenPoint) ++decimals;
+            }
         } else if ((c == u'.' || c == u',') && !seenPoint && !seenExp) {
-            digits += u'.';
+            digits.append(u'.');
             seenPoint = true;
         } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && seenDigit && !seenExp) {
-            digits += u'e';
+            digits.append(u'e');
             seenExp = true;
         } else {
             break;
         }
     }
     if (!seenDigit) return 0;
+    if (significant <= 15 && !expDigit) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = double(whole) / kTens[decimals];
+        return negative ? -value : value;
+    }
     // An exponent without digits is no exponent.
-    if (seenExp && !expDigit) digits.truncate(digits.indexOf(u'e'));
-    return digits.toDouble();
+    qsizetype size = digits.size();
+    if (seenExp && !expDigit) size = std::find(digits.cbegin(), digits.cend(), u'e') - digits.cbegin();
+    return QStringView(digits.constData(), size).toDouble();
 }
 
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
-                      const ImportQuestion &ask)
+                      const ImportQuestion &ask, FieldPass pass)
 {
     // A NUL is a control character like the others: a field that starts with one keeps the
     // text after it.
     QString work = workingValue(text);
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
+    // The checks alone take only what asks or refuses: a blank mandatory value, which the
+    // working value, trimmed, is only when it is empty, and the quantities; and what changes
+    // the text that the column's next targets take.
+    const bool values = pass == FieldPass::Values;
     const auto mandatory = [&](int target, auto &field) {
+        if (!values) {
+            if (work.isEmpty()) answerFor(draft, target, setup, ask);
+            return;
+        }
         field = firstChars(work, 32).trimmed();
         if (field.isBlank()) field = answerFor(draft, target, setup, ask);
     };
     if (fed(Country)) mandatory(Country, draft.pays.PayLib);
     if (fed(Region)) mandatory(Region, draft.terroir.TerLib);
-    if (fed(Appellation)) draft.app.AppLib = firstChars(work, 32).trimmed();
+    if (fed(Appellation) && values) draft.app.AppLib = firstChars(work, 32).trimmed();
     if (fed(Supplier)) {
-        draft.fournisseur.FouNom = U_Lcase(firstChars(work, 32)).trimmed();
-        if (draft.fournisseur.FouNom.isBlank())
-            draft.fournisseur.FouNom = answerFor(draft, Supplier, setup, ask);
+        if (values) {
+            draft.fournisseur.FouNom = U_Lcase(firstChars(work, 32)).trimmed();
+            if (draft.fournisseur.FouNom.isBlank())
+                draft.fournisseur.FouNom = answerFor(draft, Supplier, setup, ask);
+        } else if (work.isEmpty()) {
+            answerFor(draft, Supplier, setup, ask);
+        }
     }
-    if (fed(WineName)) wineName(draft, work, setup, ask);
+    if (fed(WineName)) {
+        if (values) {
+            wineName(draft, work, setup, ask);
+        } else {
+            work = work.trimmed();
+            if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
+        }
+    }
     for (const int target : {int(Colour), int(Size)}) {
         if (!fed(target)) continue;
         if (work.trimmed().isEmpty()) work = answerFor(draft, target, setup, ask);
-        (target == Colour ? draft.categ : draft.cont) = firstChars(work, 32);
+        if (values) (target == Colour ? draft.categ : draft.cont) = firstChars(work, 32);
     }
     if (fed(Vintage)) {
         if (work.trimmed().isEmpty()) work = QStringLiteral(".   ");
-        draft.mill.MilLib = firstChars(work, 4);
+        if (values) draft.mill.MilLib = firstChars(work, 4);
     }
-    if (fed(Place)) draft.solde.Empl = firstChars(work, 64);
+    if (fed(Place) && values) draft.solde.Empl = firstChars(work, 64);
     if (fed(Classification)) {
         if (work.trimmed().isEmpty()) work = u'.' + QString(32, u' ');
-        draft.classement.ClaLib = firstChars(work, 32);
+        if (values) draft.classement.ClaLib = firstChars(work, 32);
     }
-    if (fed(EntryAmount)) {
+    if (fed(EntryAmount) && values) {
         const Converted c = convert(importNumber(work), setup);
         setAmount(draft.entree, c, setup.currencyCode);
         setAmount(draft.sortie, c, setup.currencyCode);
@@ -602,7 +688,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         draft.solde.PrixUE = c.euros;
         draft.solde.PrixUn = c.owners;
     }
-    if (fed(StockAmount)) {
+    if (fed(StockAmount) && values) {
         double a = importNumber(work);
         if (a == 0) a = draft.entree.MntOri;
         const Converted c = convert(a, setup);
@@ -619,6 +705,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         if (!quantity(work, q)) draft.quantityOutOfRange = true;
         break;
     }
+    if (!values) return;
     if (fed(Title)) draft.titre.TitLib = firstChars(work, 32);
     if (fed(Article)) draft.art.ArtLib = firstChars(work, 16);
     if (fed(Comment)) draft.comment = work.trimmed();
@@ -677,10 +764,68 @@ public:
     // Runs it with the values; its first row, if any, is then read through next() and value().
     Statement &run(const QVariantList &values)
     {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
+        start();
         for (qsizetype i = 0; i < values.size(); ++i)
             bind(int(i) + 1, values.at(i));
+        return exec();
+    }
+
+    // A run bound value by value: start(), bind() every parameter, then exec().
+    void start()
+    {
+        sqlite3_reset(stmt_);
+        texts_.clear();
+    }
+    // As the connection binds them: a null text or an empty value as NULL; a text as the
+    // record layer stores every text, without its control characters, so that a value is
+    // also looked up as it is stored.
+    void bind(int at, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+            sqlite3_bind_int64(stmt_, at, *static_cast<const int *>(value.constData()));
+            return;
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(stmt_, at, *static_cast<const qlonglong *>(value.constData()));
+            return;
+        case QMetaType::Bool:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            sqlite3_bind_int64(stmt_, at, value.toLongLong());
+            return;
+        case QMetaType::Double:
+            sqlite3_bind_double(stmt_, at, *static_cast<const double *>(value.constData()));
+            return;
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(stmt_, at);
+            return;
+        case QMetaType::QString: {
+            const QString &text = *static_cast<const QString *>(value.constData());
+            if (text.isNull())
+                sqlite3_bind_null(stmt_, at);
+            else if (core::hasControlCharacters(text, core::Lines::Several))
+                bindText(at, core::withoutControlCharacters(text, core::Lines::Several).toUtf8());
+            else
+                bindText(at, text.toUtf8());
+            return;
+        }
+        default:
+            bind(at, QVariant(db::storedValue(value).toString()));
+        }
+    }
+    // A text in UTF-8, kept until the next run.
+    void bindText(int at, QByteArray utf8)
+    {
+        texts_.append(std::move(utf8));
+        bindStatic(at, texts_.last());
+    }
+    // A text in UTF-8 that lives as long as the statement.
+    void bindStatic(int at, const QByteArray &utf8)
+    {
+        sqlite3_bind_text(stmt_, at, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    }
+    Statement &exec()
+    {
         done_ = true;
         firstRow_ = step();
         done_ = !firstRow_;
@@ -755,39 +900,11 @@ private:
         throw e;
     }
 
-    // As the connection binds them: a null text or an empty value as NULL; a text as the
-    // record layer stores every text, without its control characters, so that a value is
-    // also looked up as it is stored.
-    void bind(int at, const QVariant &value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            sqlite3_bind_int64(stmt_, at, value.toLongLong());
-            return;
-        case QMetaType::Double:
-            sqlite3_bind_double(stmt_, at, value.toDouble());
-            return;
-        case QMetaType::UnknownType:
-            sqlite3_bind_null(stmt_, at);
-            return;
-        default: {
-            const QString text = db::storedValue(value).toString();
-            if (text.isNull())
-                sqlite3_bind_null(stmt_, at);
-            else
-                sqlite3_bind_text16(stmt_, at, text.utf16(), int(text.size() * sizeof(QChar)),
-                                    SQLITE_TRANSIENT);
-        }
-        }
-    }
-
     sqlite3 *engine_;
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
+    // The texts bound by the run in hand: the engine reads them where they are.
+    QList<QByteArray> texts_;
     bool firstRow_ = false;
     bool done_ = true;
 };
@@ -807,21 +924,21 @@ public:
             if (info.value(r, QStringLiteral("pk")).toInt() != 0) continue;
             const QString name = info.value(r, QStringLiteral("name")).toString();
             const QString type = info.value(r, QStringLiteral("type")).toString().toUpper();
-            QVariant blank;
+            Blank blank;
             if (name.endsWith(QLatin1String("Maj"))) {
-                stampAt_ = int(defaults_.size());
+                stampAt_ = int(blanks_.size());
             } else if (info.value(r, QStringLiteral("notnull")).toInt() != 0) {
                 const qsizetype open = type.indexOf(u'(');
                 if (type.startsWith(QLatin1String("VARCHAR")) && open > 0)
-                    blank = QString(type.mid(open + 1).chopped(1).toInt(), u' ');
+                    blank.text = QByteArray(type.mid(open + 1).chopped(1).toInt(), ' ');
                 else if (type == QLatin1String("TEXT"))
-                    blank = QStringLiteral(" ");
+                    blank.text = QByteArray(" ");
                 else
-                    blank = 0;
+                    blank.zero = true;
             }
-            at_.insert(name, int(defaults_.size()));
-            at_.insert(name.toLower(), int(defaults_.size()));
-            defaults_.append(blank);
+            at_.insert(name, int(blanks_.size()));
+            at_.insert(name.toLower(), int(blanks_.size()));
+            blanks_.append(blank);
             names.append(quotedName(name));
             marks.append(QStringLiteral("?"));
         }
@@ -832,15 +949,29 @@ public:
     // Adds the row; returns its id.
     qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
     {
-        QVariantList row = defaults_;
+        Statement &st = *statement_;
+        st.start();
+        QVarLengthArray<bool, 32> given(blanks_.size(), false);
         for (const auto &[column, value] : values) {
             int at = at_.value(column, -1);
             if (at < 0) at = at_.value(column.toLower(), -1);
             if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
-            row[at] = value;
+            st.bind(at + 1, value);
+            given[at] = true;
         }
-        if (stampAt_ >= 0) row[stampAt_] = stamp;
-        const qint32 id = qint32(statement_->run(row).lastInsertId());
+        if (stampAt_ >= 0) {
+            st.bind(stampAt_ + 1, stamp);
+            given[stampAt_] = true;
+        }
+        for (int at = 0; at < blanks_.size(); ++at) {
+            if (given[at]) continue;
+            const Blank &blank = blanks_.at(at);
+            if (!blank.text.isNull())
+                st.bindStatic(at + 1, blank.text);
+            else
+                st.bind(at + 1, blank.zero ? QVariant(0) : QVariant());
+        }
+        const qint32 id = qint32(st.exec().lastInsertId());
         db::DataDirty = QStringLiteral("1");
         return id;
     }
@@ -848,8 +979,15 @@ public:
 private:
     static QString quotedName(const QString &name) { return u'"' + name + u'"'; }
 
+    // What a column takes when no value is given: blanks, 0 or nothing.
+    struct Blank
+    {
+        QByteArray text;
+        bool zero = false;
+    };
+
     std::optional<Statement> statement_;
-    QVariantList defaults_;
+    QList<Blank> blanks_;
     QHash<QString, int> at_;
     int stampAt_ = -1;
 };
@@ -886,11 +1024,14 @@ struct Reference
         find.emplace(sql + QStringLiteral(" LIMIT 1"));
     }
 
+    // A label as a finder compares it, within its parent (0 when the table has none).
+    using Key = std::pair<qint32, QString>;
+
     std::optional<Statement> find;
     Insert add;
     // Searched within a parent.
     bool scoped;
-    QHash<QString, Found> known;
+    QHash<Key, Found> known;
 };
 
 // The statements of a run, and the references its lines found or added.
@@ -936,6 +1077,9 @@ struct RunStatements
         qint64 second = -1;
         QString stamp;
         QDate today;
+        // Today as a day number, and as a movement's two date texts.
+        double day = 0;
+        QString dat1, dat2;
 
         void read()
         {
@@ -944,13 +1088,18 @@ struct RunStatements
             second = now;
             db::SetMajStamp();
             stamp = db::StampDate + db::StampTime;
-            today = QDate::currentDate();
+            const QDate date = QDate::currentDate();
+            if (date == today) return;
+            today = date;
+            day = db::toDayNumber(today);
+            dat1 = today.toString(QStringLiteral("yyyyMMdd"));
+            dat2 = today.toString(QStringLiteral("yyyyMM"));
         }
     } clock;
 
     // What the lines not yet kept (the line or the batch in hand) added to the kept values,
     // forgotten again when they are undone.
-    QList<std::pair<QHash<QString, Reference::Found> *, QString>> addedByLine;
+    QList<std::pair<QHash<Reference::Key, Reference::Found> *, Reference::Key>> addedByLine;
     QList<std::pair<QHash<QString, qint32> *, QString>> addedByLineFamily;
 
     void linesUndone()
@@ -990,7 +1139,7 @@ void closeWrittenTables()
 class LineWriter
 {
 public:
-    LineWriter(ImportDraft &d, const ImportSetup &s, const ImportText &t, RunStatements &run)
+    LineWriter(const ImportDraft &d, const ImportSetup &s, const ImportText &t, RunStatements &run)
         : d_(d), s_(s), text_(t), run_(run)
     {}
 
@@ -1011,11 +1160,12 @@ public:
                       return run_.titre.add.run(
                           {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.str(), 32)}}, stamp_);
                   });
-        if (d_.fournisseur.FouNom.isBlank()) d_.fournisseur.FouNom = text_(QStringLiteral("Import1282lab"));
-        reference(run_.fournisseur, escaped(d_.fournisseur.FouNom.str()), 0, d_.fournisseur.FouNom.str(),
-                  "2042", "2044", core::CurFou, false, [this] {
+        db::Fixed<32> supplier = d_.fournisseur.FouNom;
+        if (supplier.isBlank()) supplier = text_(QStringLiteral("Import1282lab"));
+        reference(run_.fournisseur, escaped(supplier.str()), 0, supplier.str(), "2042", "2044", core::CurFou,
+                  false, [this, &supplier] {
                       return run_.fournisseur.add.run(
-                          {{QStringLiteral("FouNom"), storedLabel(d_.fournisseur.FouNom.str(), 32)},
+                          {{QStringLiteral("FouNom"), storedLabel(supplier.str(), 32)},
                            {QStringLiteral("TFo_Id"), s_.supplierType}},
                           stamp_);
                   });
@@ -1024,10 +1174,11 @@ public:
             return byLanguageLabel(d_.categ.str(), db::CatLibLang, db::CatLabLang, &db::CategFindLib,
                                    &db::CategAdd, db::CategState, &db::CategRow::Cat_Id);
         });
-        if (d_.cont.isBlank()) d_.cont = text_(QStringLiteral("Import0580lab"));
-        familyReference(run_.sizes, d_.cont.str(), "2050", "2052", core::CurCnt, [this] {
-            return byLanguageLabel(d_.cont.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib,
-                                   &db::ContAdd, db::ContState, &db::ContRow::Cnt_Id);
+        db::Fixed<32> size = d_.cont;
+        if (size.isBlank()) size = text_(QStringLiteral("Import0580lab"));
+        familyReference(run_.sizes, size.str(), "2050", "2052", core::CurCnt, [&size] {
+            return byLanguageLabel(size.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib, &db::ContAdd,
+                                   db::ContState, &db::ContRow::Cnt_Id);
         });
         // 6 vintage, 7 classification, 8 country, 9 region, 10 appellation.
         reference(run_.mill, d_.mill.MilLib.str(), 0, d_.mill.MilLib.str(), "2054", "2056", core::CurMil,
@@ -1080,23 +1231,20 @@ public:
         const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
                                appellation.trimmed().toLower() == QLatin1String("champagne");
         bool created = false;
-        d_.cru.CruLib = reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp,
-                                  d_.cru.CruLib.str(), "2074", "2076", core::CurCru, false,
-                                  [this, sparkling, &created] {
-                                      created = true;
-                                      const QString label = d_.cru.CruLib.str();
-                                      return run_.cru.add.run(
-                                          {{QStringLiteral("CruLib"), storedLabel(label, 32)},
-                                           {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
-                                           {QStringLiteral("Pay_Id"), core::CurPay},
-                                           {QStringLiteral("Ter_Id"), core::CurTer},
-                                           {QStringLiteral("App_Id"), core::CurApp},
-                                           {QStringLiteral("Tit_Id"), core::CurTit},
-                                           {QStringLiteral("Art_Id"), core::CurArt},
-                                           {QStringLiteral("Eff_Chk"), sparkling}},
-                                          stamp_);
-                                  })
-                            .label;
+        reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp, d_.cru.CruLib.str(), "2074",
+                  "2076", core::CurCru, false, [this, sparkling, &created] {
+                      created = true;
+                      const QString label = d_.cru.CruLib.str();
+                      return run_.cru.add.run({{QStringLiteral("CruLib"), storedLabel(label, 32)},
+                                               {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
+                                               {QStringLiteral("Pay_Id"), core::CurPay},
+                                               {QStringLiteral("Ter_Id"), core::CurTer},
+                                               {QStringLiteral("App_Id"), core::CurApp},
+                                               {QStringLiteral("Tit_Id"), core::CurTit},
+                                               {QStringLiteral("Art_Id"), core::CurArt},
+                                               {QStringLiteral("Eff_Chk"), sparkling}},
+                                              stamp_);
+                  });
         // 12 the classification of a wine this line created: a new wine has none yet.
         if (created) run_.claVin.run(wineIds() + Values{{QStringLiteral("Cla_Id"), core::CurCla}}, stamp_);
         // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
@@ -1136,14 +1284,14 @@ private:
     // A movement of the line's wine, dated today, with its prices and their currency.
     void movement(Insert &table, const db::MvtRow &m, const Values &own)
     {
-        const QDate &today = run_.clock.today;
+        const auto &clock = run_.clock;
         table.run(stockKey() + own +
                       Values{{QStringLiteral("PrixUn"), m.PrixUn},
                              {QStringLiteral("PrixUE"), m.PrixUE},
                              {QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3)},
-                             {QStringLiteral("Date"), db::toDayNumber(today)},
-                             {QStringLiteral("Dat1"), today.toString(QStringLiteral("yyyyMMdd"))},
-                             {QStringLiteral("Dat2"), today.toString(QStringLiteral("yyyyMM"))}},
+                             {QStringLiteral("Date"), clock.day},
+                             {QStringLiteral("Dat1"), clock.dat1},
+                             {QStringLiteral("Dat2"), clock.dat2}},
                   stamp_);
     }
 
@@ -1154,7 +1302,7 @@ private:
                                const char *addFailed, const char *noId, qint32 &current, bool spaced,
                                Add &&add)
     {
-        const QString kept = QString::number(parent) + QChar(0x1f) + key;
+        const Reference::Key kept{parent, key};
         auto known = ref.known.constFind(kept);
         Reference::Found found;
         if (known != ref.known.constEnd()) {
@@ -1277,7 +1425,7 @@ private:
                          QString::number(d_.number)};
     }
 
-    ImportDraft &d_;
+    const ImportDraft &d_;
     const ImportSetup &s_;
     const ImportText &text_;
     RunStatements &run_;
@@ -1332,7 +1480,7 @@ ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text)
 
 ImportWriter::~ImportWriter() = default;
 
-std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts,
+std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &drafts,
                                                       const std::function<void(qint32)> &progress,
                                                       const std::function<bool()> &cancelled)
 {
@@ -1346,7 +1494,7 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
     // undone and written again line by line, so that the refused line alone leaves nothing.
     constexpr qsizetype kBatch = 256;
     // Writes the line; its refusal, if any.
-    const auto writeLine = [&](ImportDraft &draft) -> std::optional<RefusedLine> {
+    const auto writeLine = [&](const ImportDraft &draft) -> std::optional<RefusedLine> {
         try {
             LineWriter(draft, setup, text, statements).write();
             return std::nullopt;
@@ -1363,9 +1511,6 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
     };
     for (qsizetype first = 0; first < drafts.size(); first += kBatch) {
         const qsizetype end = qMin(first + kBatch, drafts.size());
-        // The writer completes a line's values as it goes; a line written again starts from
-        // the values it was given.
-        const QList<ImportDraft> given(drafts.cbegin() + first, drafts.cbegin() + end);
         {
             db::Transaction batch;
             qint32 done = written;
@@ -1384,7 +1529,6 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
         // The batch is undone: what its lines added is no longer in the file.
         statements.linesUndone();
         for (qsizetype i = first; i < end; ++i) {
-            drafts[i] = given.at(i - first);
             db::Transaction line;
             if (std::optional<RefusedLine> failed = writeLine(drafts[i])) {
                 statements.linesUndone();
@@ -1406,7 +1550,7 @@ void ImportWriter::commit()
     run_->transaction.commit();
 }
 
-std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, const ImportSetup &setup,
+std::optional<QList<RefusedLine>> WriteImportLines(const QList<ImportDraft> &drafts, const ImportSetup &setup,
                                                    const ImportText &text,
                                                    const std::function<void(qint32)> &progress,
                                                    const std::function<bool()> &cancelled)
@@ -1491,7 +1635,7 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
                 return answer;
             };
             for (qint16 c = 1; c <= expected; ++c)
-                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask);
+                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask, FieldPass::Checks);
             if (draft.quantityOutOfRange && !draft.abandoned && hooks.quantityOutOfRange)
                 hooks.quantityOutOfRange(line);
             if (draft.abandoned || draft.quantityOutOfRange)
