@@ -137,7 +137,9 @@ QVector<Table> makeTables()
                .id(u"App_Id")
                .stamp(u"AppMaj")
                .primary(u"AppId", {u"AppLib", u"Pay_Id", u"Ter_Id"})
-               .unique(u"IdApp", {u"App_Id"});
+               .unique(u"IdApp", {u"App_Id"})
+               // An appellation is found by its name within its region, whatever its country.
+               .lookup(u"AppLibTer", {u"AppLib", u"Ter_Id"});
 
     out << TableBuilder(u"Art")
                .text(u"ArtLib", 16)
