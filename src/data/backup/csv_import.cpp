@@ -375,6 +375,14 @@ QString firstChars(QString value, int n)
     return value.leftJustified(n, u' ', true);
 }
 
+// firstChars(value, n), trimmed.
+QString firstCharsTrimmed(const QString &value, int n)
+{
+    if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) return firstChars(value, n).trimmed();
+    const QStringView kept = QStringView(value).left(n).trimmed();
+    return kept.size() == value.size() ? value : kept.toString();
+}
+
 // A control character (a NUL among them), which is no text, but a tab or line end, which a
 // comment keeps: the characters of the category Other_Control, U+0000 to U+001F and U+007F
 // to U+009F, but those three.
@@ -452,46 +460,57 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
                                          QStringLiteral("du")};
     static const QStringList seconds = {QStringLiteral("las"), QStringLiteral("la"), QStringLiteral("los"),
                                         QStringLiteral("the")};
-    const auto doubled = [](const QString &a, const QString &b) {
+    const auto doubled = [](QStringView a, QStringView b) {
         return (a == QLatin1String("de") || a == QLatin1String("of")) && seconds.contains(b);
     };
 
-    QStringList p = draft.cru.CruLib.str().split(u' ');
+    // The words of the stored name, its padding blanks included, as views of it.
+    const QString lib = draft.cru.CruLib.str();
+    QVarLengthArray<QStringView, 40> p;
+    for (qsizetype from = 0;;) {
+        const qsizetype blank = lib.indexOf(u' ', from);
+        p.append(QStringView(lib).sliced(from, (blank < 0 ? lib.size() : blank) - from));
+        if (blank < 0) break;
+        from = blank + 1;
+    }
     const qsizetype k = p.size();
     if (k >= 2) {
         if (titles.contains(p[0]) || p[0] == QLatin1String("ch.")) {
-            draft.titre.TitLib = p[0] == QLatin1String("ch.") ? QStringLiteral("Château") : p[0];
-            p[0].clear();
+            draft.titre.TitLib = p[0] == QLatin1String("ch.") ? QStringLiteral("Château") : p[0].toString();
+            p[0] = {};
         } else if (articles.contains(p[0])) {
-            draft.art.ArtLib = p[0];
-            p[0].clear();
+            draft.art.ArtLib = p[0].toString();
+            p[0] = {};
         } else if (doubled(p[0], p[1])) {
-            draft.art.ArtLib = p[0] + u' ' + p[1];
-            p[0].clear();
-            p[1].clear();
+            draft.art.ArtLib = p[0].toString() + u' ' + p[1].toString();
+            p[0] = {};
+            p[1] = {};
         } else if (p[0] == QLatin1String("d#") || p[0] == QLatin1String("l#")) {
-            draft.art.ArtLib = p[0].left(1) + u'\'';
-            p[0].clear();
+            draft.art.ArtLib = p[0].left(1).toString() + u'\'';
+            p[0] = {};
         }
     }
     if (!p[0].isEmpty() || k < 3) return;
     if (articles.contains(p[1])) {
-        draft.art.ArtLib = p[1];
-        p[1].clear();
+        draft.art.ArtLib = p[1].toString();
+        p[1] = {};
     } else if (doubled(p[1], p[2])) {
-        draft.art.ArtLib = p[1] + u' ' + p[2];
-        p[1].clear();
-        p[2].clear();
+        draft.art.ArtLib = p[1].toString() + u' ' + p[2].toString();
+        p[1] = {};
+        p[2] = {};
     } else if (p[1] == QLatin1String("de")) {
         draft.art.ArtLib = QStringLiteral("de");
-        p[1].clear();
+        p[1] = {};
     } else if (p[1] == QLatin1String("l") || p[1] == QLatin1String("d")) {
-        draft.art.ArtLib = p[1] + u'\'';
-        p[1].clear();
+        draft.art.ArtLib = p[1].toString() + u'\'';
+        p[1] = {};
     }
     QString rebuilt;
-    for (const QString &piece : std::as_const(p))
-        rebuilt += piece + u' ';
+    rebuilt.reserve(lib.size() + 1);
+    for (const QStringView piece : std::as_const(p)) {
+        rebuilt += piece;
+        rebuilt += u' ';
+    }
     draft.cru.CruLib = rebuilt.trimmed();
 }
 
@@ -642,15 +661,15 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
             if (work.isEmpty()) answerFor(draft, target, setup, ask);
             return;
         }
-        field = firstChars(work, 32).trimmed();
+        field = firstCharsTrimmed(work, 32);
         if (field.isBlank()) field = answerFor(draft, target, setup, ask);
     };
     if (fed(Country)) mandatory(Country, draft.pays.PayLib);
     if (fed(Region)) mandatory(Region, draft.terroir.TerLib);
-    if (fed(Appellation) && values) draft.app.AppLib = firstChars(work, 32).trimmed();
+    if (fed(Appellation) && values) draft.app.AppLib = firstCharsTrimmed(work, 32);
     if (fed(Supplier)) {
         if (values) {
-            draft.fournisseur.FouNom = U_Lcase(firstChars(work, 32)).trimmed();
+            draft.fournisseur.FouNom = U_Lcase(firstCharsTrimmed(work, 32)).trimmed();
             if (draft.fournisseur.FouNom.isBlank())
                 draft.fournisseur.FouNom = answerFor(draft, Supplier, setup, ask);
         } else if (work.isEmpty()) {
@@ -761,16 +780,8 @@ public:
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    // Runs it with the values; its first row, if any, is then read through next() and value().
-    Statement &run(const QVariantList &values)
-    {
-        start();
-        for (qsizetype i = 0; i < values.size(); ++i)
-            bind(int(i) + 1, values.at(i));
-        return exec();
-    }
-
-    // A run bound value by value: start(), bind() every parameter, then exec().
+    // A run bound value by value: start(), bind() every parameter, then exec(); its first
+    // row, if any, is then read through next() and value().
     void start()
     {
         sqlite3_reset(stmt_);
@@ -799,19 +810,38 @@ public:
         case QMetaType::UnknownType:
             sqlite3_bind_null(stmt_, at);
             return;
-        case QMetaType::QString: {
-            const QString &text = *static_cast<const QString *>(value.constData());
+        case QMetaType::QString:
+            bindValue(at, *static_cast<const QString *>(value.constData()));
+            return;
+        default: {
+            const QString text = db::storedValue(value).toString();
             if (text.isNull())
                 sqlite3_bind_null(stmt_, at);
-            else if (core::hasControlCharacters(text, core::Lines::Several))
-                bindText(at, core::withoutControlCharacters(text, core::Lines::Several).toUtf8());
             else
                 bindText(at, text.toUtf8());
-            return;
         }
-        default:
-            bind(at, QVariant(db::storedValue(value).toString()));
         }
+    }
+    void bindValue(int at, const QVariant &value) { bind(at, value); }
+    void bindValue(int at, qint32 value) { sqlite3_bind_int64(stmt_, at, value); }
+    void bindValue(int at, bool value) { sqlite3_bind_int64(stmt_, at, value ? 1 : 0); }
+    void bindValue(int at, double value) { sqlite3_bind_double(stmt_, at, value); }
+    void bindValue(int at, const QString &text)
+    {
+        if (text.isNull())
+            sqlite3_bind_null(stmt_, at);
+        else if (core::hasControlCharacters(text, core::Lines::Several))
+            bindText(at, core::withoutControlCharacters(text, core::Lines::Several).toUtf8());
+        else
+            bindText(at, text.toUtf8());
+    }
+    // Runs it with these numbers and texts, bound as bind() binds them.
+    template <class... Values> Statement &with(const Values &...values)
+    {
+        start();
+        int at = 0;
+        (bindValue(++at, values), ...);
+        return exec();
     }
     // A text in UTF-8, kept until the next run.
     void bindText(int at, QByteArray utf8)
@@ -946,25 +976,33 @@ public:
                                .arg(quotedName(table), names.join(u','), marks.join(u',')));
     }
 
+    // A row given column by column: begin(), set() each value, then run().
+    Insert &begin()
+    {
+        statement_->start();
+        given_.resize(blanks_.size());
+        std::fill(given_.begin(), given_.end(), false);
+        return *this;
+    }
+    template <class Value> Insert &set(const QString &column, const Value &value)
+    {
+        int at = at_.value(column, -1);
+        if (at < 0) at = at_.value(column.toLower(), -1);
+        if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
+        statement_->bindValue(at + 1, value);
+        given_[at] = true;
+        return *this;
+    }
     // Adds the row; returns its id.
-    qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
+    qint32 run(const QString &stamp)
     {
         Statement &st = *statement_;
-        st.start();
-        QVarLengthArray<bool, 32> given(blanks_.size(), false);
-        for (const auto &[column, value] : values) {
-            int at = at_.value(column, -1);
-            if (at < 0) at = at_.value(column.toLower(), -1);
-            if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
-            st.bind(at + 1, value);
-            given[at] = true;
-        }
         if (stampAt_ >= 0) {
-            st.bind(stampAt_ + 1, stamp);
-            given[stampAt_] = true;
+            st.bindValue(stampAt_ + 1, stamp);
+            given_[stampAt_] = true;
         }
         for (int at = 0; at < blanks_.size(); ++at) {
-            if (given[at]) continue;
+            if (given_[at]) continue;
             const Blank &blank = blanks_.at(at);
             if (!blank.text.isNull())
                 st.bindStatic(at + 1, blank.text);
@@ -974,6 +1012,14 @@ public:
         const qint32 id = qint32(st.exec().lastInsertId());
         db::DataDirty = QStringLiteral("1");
         return id;
+    }
+    // Adds the row of these values; returns its id.
+    qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
+    {
+        begin();
+        for (const auto &[column, value] : values)
+            set(column, value);
+        return run(stamp);
     }
 
 private:
@@ -990,6 +1036,8 @@ private:
     QList<Blank> blanks_;
     QHash<QString, int> at_;
     int stampAt_ = -1;
+    // The columns given a value in the row in hand.
+    QVarLengthArray<bool, 32> given_;
 };
 
 // A label column as a finder compares it: its apostrophes stored as "#".
@@ -1246,53 +1294,57 @@ public:
                                               stamp_);
                   });
         // 12 the classification of a wine this line created: a new wine has none yet.
-        if (created) run_.claVin.run(wineIds() + Values{{QStringLiteral("Cla_Id"), core::CurCla}}, stamp_);
+        if (created) wineIds(run_.claVin.begin()).set(QStringLiteral("Cla_Id"), core::CurCla).run(stamp_);
         // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
         // beside its prices. An exit takes the type that the exits table gives every exit
         // without one (1): its type must name an exit type.
         if (d_.solde.QtéCnt > 0)
-            movement(run_.entree, d_.entree,
-                     {{QStringLiteral("Fou_Id"), core::CurFou}, {QStringLiteral("QtéCnt"), d_.solde.QtéCnt}});
+            movement(run_.entree, d_.entree)
+                .set(QStringLiteral("Fou_Id"), core::CurFou)
+                .set(QStringLiteral("QtéCnt"), d_.solde.QtéCnt)
+                .run(stamp_);
         if (d_.sortie.QtéCnt > 0)
-            movement(run_.sortie, d_.sortie,
-                     {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt},
-                      {QStringLiteral("MntOri"), d_.sortie.MntOri},
-                      {QStringLiteral("TSr_Id"), 1}});
+            movement(run_.sortie, d_.sortie)
+                .set(QStringLiteral("QtéCnt"), d_.sortie.QtéCnt)
+                .set(QStringLiteral("MntOri"), d_.sortie.MntOri)
+                .set(QStringLiteral("TSr_Id"), qint32(1))
+                .run(stamp_);
         // 15 the stock line: a new wine has none yet.
         stockLine(!created);
         comment();
     }
 
 private:
-    using Values = QList<std::pair<QString, QVariant>>;
-
     // The six ids of the line's wine.
-    static Values wineIds()
+    static Insert &wineIds(Insert &row)
     {
-        return {{QStringLiteral("Pay_Id"), core::CurPay}, {QStringLiteral("Ter_Id"), core::CurTer},
-                {QStringLiteral("Cat_Id"), core::CurCat}, {QStringLiteral("App_Id"), core::CurApp},
-                {QStringLiteral("Cru_Id"), core::CurCru}, {QStringLiteral("Mil_Id"), core::CurMil}};
+        return row.set(QStringLiteral("Pay_Id"), core::CurPay)
+            .set(QStringLiteral("Ter_Id"), core::CurTer)
+            .set(QStringLiteral("Cat_Id"), core::CurCat)
+            .set(QStringLiteral("App_Id"), core::CurApp)
+            .set(QStringLiteral("Cru_Id"), core::CurCru)
+            .set(QStringLiteral("Mil_Id"), core::CurMil);
     }
 
     // The owner, the wine and the bottle size.
-    Values stockKey() const
+    Insert &stockKey(Insert &row) const
     {
-        return Values{{QStringLiteral("Cli_Id"), s_.owner}} + wineIds() +
-               Values{{QStringLiteral("Cnt_Id"), core::CurCnt}};
+        return wineIds(row.set(QStringLiteral("Cli_Id"), s_.owner))
+            .set(QStringLiteral("Cnt_Id"), core::CurCnt);
     }
 
-    // A movement of the line's wine, dated today, with its prices and their currency.
-    void movement(Insert &table, const db::MvtRow &m, const Values &own)
+    // A movement of the line's wine, dated today, with its prices and their currency: the
+    // row begun, for the movement's own values.
+    Insert &movement(Insert &table, const db::MvtRow &m)
     {
         const auto &clock = run_.clock;
-        table.run(stockKey() + own +
-                      Values{{QStringLiteral("PrixUn"), m.PrixUn},
-                             {QStringLiteral("PrixUE"), m.PrixUE},
-                             {QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3)},
-                             {QStringLiteral("Date"), clock.day},
-                             {QStringLiteral("Dat1"), clock.dat1},
-                             {QStringLiteral("Dat2"), clock.dat2}},
-                  stamp_);
+        return stockKey(table.begin())
+            .set(QStringLiteral("PrixUn"), m.PrixUn)
+            .set(QStringLiteral("PrixUE"), m.PrixUE)
+            .set(QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3))
+            .set(QStringLiteral("Date"), clock.day)
+            .set(QStringLiteral("Dat1"), clock.dat1)
+            .set(QStringLiteral("Dat2"), clock.dat2);
     }
 
     // Finds the value by its label (as the finder compares it) within its parent, adds it
@@ -1308,7 +1360,7 @@ private:
         if (known != ref.known.constEnd()) {
             found = *known;
         } else {
-            Statement &q = ref.find->run(ref.scoped ? QVariantList{key, parent} : QVariantList{key});
+            Statement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
             if (q.next()) {
                 found.id = q.value(0).toInt();
                 found.label = q.value(1).toString();
@@ -1374,45 +1426,45 @@ private:
     {
         const db::SoldeRow &line = d_.solde;
         if (mayExist) {
-            Statement &q = run_.soldeFind.run({s_.owner, core::CurPay, core::CurTer, core::CurCat,
-                                               core::CurApp, core::CurCru, core::CurMil, core::CurCnt});
+            Statement &q = run_.soldeFind.with(s_.owner, core::CurPay, core::CurTer, core::CurCat,
+                                               core::CurApp, core::CurCru, core::CurMil, core::CurCnt);
             if (q.next()) {
                 const qint32 id = q.value(0).toInt();
                 const qint32 quantity = q.value(1).toInt() + line.QtéCnt;
                 const db::Fixed<64> place = q.value(2).toString().trimmed() + u' ' + line.Empl.str();
                 q.finish();
-                run_.soldeUpdate.run({db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
-                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id});
+                run_.soldeUpdate.with(db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
+                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id);
                 db::DataDirty = QStringLiteral("1");
                 return;
             }
             q.finish();
         }
-        run_.soldeAdd.run(stockKey() +
-                              Values{{QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3)},
-                                     {QStringLiteral("MntOri"), line.MntOri},
-                                     {QStringLiteral("PrixUE"), line.PrixUE},
-                                     {QStringLiteral("PrixUn"), line.PrixUn},
-                                     {QStringLiteral("QtéCnt"), line.QtéCnt},
-                                     {QStringLiteral("Empl"), db::storedText(line.Empl.str(), 64)}},
-                          stamp_);
+        stockKey(run_.soldeAdd.begin())
+            .set(QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3))
+            .set(QStringLiteral("MntOri"), line.MntOri)
+            .set(QStringLiteral("PrixUE"), line.PrixUE)
+            .set(QStringLiteral("PrixUn"), line.PrixUn)
+            .set(QStringLiteral("QtéCnt"), line.QtéCnt)
+            .set(QStringLiteral("Empl"), db::storedText(line.Empl.str(), 64))
+            .run(stamp_);
     }
 
     // One comment per wine: a later one for the same wine replaces the earlier.
     void comment()
     {
         if (d_.comment.trimmed().isEmpty()) return;
-        Statement &q = run_.cmntFind.run(
-            {core::CurPay, core::CurTer, core::CurCat, core::CurApp, core::CurCru, core::CurMil});
+        Statement &q = run_.cmntFind.with(core::CurPay, core::CurTer, core::CurCat, core::CurApp,
+                                          core::CurCru, core::CurMil);
         if (q.next()) {
             const qint32 id = q.value(0).toInt();
             q.finish();
-            run_.cmntUpdate.run({d_.comment, stamp_, id});
+            run_.cmntUpdate.with(d_.comment, stamp_, id);
             db::DataDirty = QStringLiteral("1");
             return;
         }
         q.finish();
-        run_.cmntAdd.run(wineIds() + Values{{QStringLiteral("ComLib"), d_.comment}}, stamp_);
+        wineIds(run_.cmntAdd.begin()).set(QStringLiteral("ComLib"), d_.comment).run(stamp_);
     }
 
     QString reason(const char *number) const
