@@ -508,6 +508,50 @@ Figures measure(int lines)
     return f;
 }
 
+// The later saves of a session: 50 entry saves after the data file was opened, each of a
+// wine without a row of its classification, which it adds; the 50th is timed (the median of
+// the last saves) against the bare writes of a save, and the statements of the first and
+// of the 50th are counted.
+struct LaterSave
+{
+    double ms = 0, bare = 0;
+    int firstStatements = 0, statements = 0;
+};
+
+int g_run = 0;
+
+int countRun(unsigned, void *, void *, void *)
+{
+    ++g_run;
+    return 0;
+}
+
+LaterSave fiftiethSave(int lines)
+{
+    constexpr int kSaves = 50;
+    LaterSave s;
+    mainwin::Ouvrir_Base();
+    const int firstLine = lines / 2 + 1;
+    const int classified = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ClaVin")).toInt();
+    std::vector<double> ms;
+    for (int i = 0; i < kSaves; ++i) {
+        stock::EntryDraft d = entryOn(firstLine + i);
+        d.Cla_Id = 2;
+        g_run = 0;
+        sqlite3_trace_v2(mainHandle(), SQLITE_TRACE_STMT, &countRun, nullptr);
+        ms.push_back(timeOnce([&] { stock::SaveEntry(d, {}); }));
+        sqlite3_trace_v2(mainHandle(), 0, nullptr, nullptr);
+        if (i == 0) s.firstStatements = g_run;
+        s.statements = g_run;
+    }
+    if (db::scalar(QStringLiteral("SELECT COUNT(*) FROM ClaVin")).toInt() != classified + kSaves)
+        std::printf("  the later saves did not each add a classification row\n");
+    s.ms = median(std::vector<double>(ms.end() - kRuns, ms.end()));
+    s.bare = medianOf([&](int r) { bareSave("Entree", firstLine + kSaves + r); });
+    db::CloseBase();
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -523,10 +567,12 @@ int main(int argc, char **argv)
     if (sizes.isEmpty()) sizes = {2000, 20000, 100000};
 
     std::vector<Figures> all;
+    std::vector<LaterSave> later;
     for (int lines : sizes) {
         std::printf("%d stock lines, %d movements:\n", lines, lines * 10);
         std::fflush(stdout);
         all.push_back(measure(lines));
+        later.push_back(fiftiethSave(lines));
         std::printf("  made in %.1f s; %d full scans\n", all.back().made, all.back().scans);
     }
     for (const QString &m : std::as_const(g_messages))
@@ -573,5 +619,12 @@ int main(int argc, char **argv)
     row(
         "peak MB open / before open", [](const Figures &f) { return f.peak; },
         [](const Figures &f) { return f.before; });
+    std::printf("%-28s", "50th entry save / bare");
+    for (const LaterSave &l : later)
+        std::printf(" | %8.1f / %5.1f %5.1fx", l.ms, l.bare, l.ms / l.bare);
+    std::printf("\n%-28s", "statements, 1st and 50th");
+    for (const LaterSave &l : later)
+        std::printf(" | %13d, %5d", l.firstStatements, l.statements);
+    std::printf("\n");
     return 0;
 }

@@ -1,15 +1,47 @@
 // The recordset contract the record layer relies on.
 
+#include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/test_cellar.h"
 #include "support/test_main.h"
 
 #include "data/db/connection.h"
 #include "data/db/recordset.h"
+#include "data/db/stock_key.h"
+#include "data/db/stock_lines.h"
 #include "data/db/typed_query.h"
+#include "data/stock/entry_save.h"
 
 #include <QTest>
 
+#include <functional>
+
+#include <sqlite3.h>
+
 using db::Recordset;
+
+namespace {
+
+int g_statements = 0;
+
+int countStatement(unsigned, void *, void *, void *)
+{
+    ++g_statements;
+    return 0;
+}
+
+// The statements that `f` runs on the main connection.
+int statementsOf(const std::function<void()> &f)
+{
+    sqlite3 *handle = db::sqliteHandle(db::MainConn());
+    g_statements = 0;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, &countStatement, nullptr);
+    f();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return g_statements;
+}
+
+} // namespace
 
 class TestRecordset : public QObject
 {
@@ -424,6 +456,45 @@ private Q_SLOTS:
         db::exec(QStringLiteral("UPDATE W SET V = NULL"));
         db::updateRowById(QStringLiteral("W"), QStringLiteral("W_Id"), 1, {{QStringLiteral("V"), value}});
         QCOMPARE(storedNow(), stored);
+    }
+
+    // The rows a session added stay with the rows, but a find does not read them again one
+    // by one: the 50th entry save of a session, each of a wine new to the cellar, runs the
+    // statements of the first.
+    void aSavesStatementsDoNotGrowWithTheRowsAddedBefore()
+    {
+        cellar::use();
+        constexpr int kSaves = 50;
+        cellar::insertRows(QStringLiteral("Mill"), kSaves,
+                           {{QStringLiteral("MilLib"), QStringLiteral("2100 + i")}});
+        const qint32 firstVintage =
+            cellar::cell(QStringLiteral("SELECT MIN(Mil_Id) FROM Mill WHERE MilLib >= '2101'")).toInt();
+        entrytest::openCellar();
+        db::SoldeRow palmer;
+        palmer.Sol_Id = cellar::kPalmer2015;
+        db::SoldeFindId(palmer);
+        QList<int> statements;
+        for (int i = 0; i < kSaves; ++i) {
+            stock::EntryDraft d;
+            db::setStockKey(d, palmer);
+            d.Mil_Id = firstVintage + i;
+            d.Fou_Id = cellar::kCaveDupont;
+            d.Cla_Id = cellar::kGrandCruClasse;
+            d.quantity = 1;
+            d.prices.PrixUn = 20;
+            d.prices.PrixUE = 20;
+            d.prices.DevOri = QStringLiteral("EUR");
+            d.date = 45000;
+            bool saved = false;
+            statements.append(statementsOf([&] { saved = stock::SaveEntry(d, {}).saved(); }));
+            QVERIFY(saved);
+        }
+        QCOMPARE(cellar::count(QStringLiteral("ClaVin"), QStringLiteral("Mil_Id >= ?"), {firstVintage}),
+                 kSaves);
+        QVERIFY2(statements.last() <= statements.first() + 3,
+                 qPrintable(QStringLiteral("first save %1 statements, last %2")
+                                .arg(statements.first())
+                                .arg(statements.last())));
     }
 };
 MIRL_TEST_CLASS(TestRecordset)

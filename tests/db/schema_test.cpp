@@ -73,7 +73,7 @@ private Q_SLOTS:
                 "IdRDt RDtId SolId IdSol GrpId UsrId GUsId "
                 "TerId IdTer TitId IdTit TFoId IdTFo TMtId IdTMt TSrId IdTSr "
                 "MvEOwnDat MvEWine MvELine MvSOwnDat MvSWine MvSOwnType MvSLine RDtSol RDtRng SolOwn "
-                "SolWine SolOwnWine")
+                "SolWine SolOwnWine AppLibTer CruLibApp")
                 .split(u' ');
         indexes.sort();
         QCOMPARE(mirltest::indexNames(conn_), indexes);

@@ -1,6 +1,7 @@
 #include "data/backup/csv_import.h"
 
 #include "data/core/code_page.h"
+#include "data/core/control_characters.h"
 #include "data/core/error.h"
 #include "data/core/selection.h"
 #include "data/db/classifications.h"
@@ -31,6 +32,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <csv.h>
 #include <sqlite3.h>
@@ -283,23 +285,32 @@ struct CsvReader::State
             while (end < limit && !isLineEnd(chunk[end]))
                 ++end;
             if (end < limit) ++end;
-            for (qsizetype i = at; i < end; ++i) {
-                const char c = chunk[i];
-                const qint64 o = offset + (i - at);
-                if (c == '\r' || (c == '\n' && previous != '\r')) ++line;
-                previous = c;
+            // The bytes before the line end, if any: the record begins at the first that is no
+            // blank, and its text as read takes them all, up to what a message shows.
+            const char *bytesAt = chunk.constData() + at;
+            const qsizetype count = end - at;
+            const bool endsLine = isLineEnd(bytesAt[count - 1]);
+            const qsizetype text = endsLine ? count - 1 : count;
+            for (qsizetype i = 0; !begun && i < text; ++i)
+                begun = !isBlank(bytesAt[i]);
+            const auto keep = [this](const char *from, qsizetype n) {
+                raw.append(from, std::min(n, kRawBytes - std::min(raw.size(), kRawBytes)));
+            };
+            keep(bytesAt, text);
+            if (begun && text > 0) contentEnd = offset + text;
+            if (endsLine) {
+                const char c = bytesAt[count - 1];
+                if (c == '\r' || (c == '\n' && (count > 1 ? bytesAt[count - 2] : previous) != '\r')) ++line;
                 if (!begun) {
-                    if (isLineEnd(c)) {
-                        start = o + 1;
-                        startLine = line;
-                        raw.clear();
-                        continue;
-                    }
-                    begun = !isBlank(c);
+                    // A blank line: the record starts after it.
+                    start = offset + count;
+                    startLine = line;
+                    raw.clear();
+                } else {
+                    keep(bytesAt + count - 1, 1);
                 }
-                if (raw.size() < kRawBytes) raw.append(c);
-                if (begun && !isLineEnd(c)) contentEnd = o + 1;
             }
+            previous = bytesAt[count - 1];
             QByteArrayView bytes = QByteArrayView(chunk).sliced(at, end - at);
             if (encoding == CsvEncoding::Windows1252) {
                 feed.clear();
@@ -347,30 +358,53 @@ QByteArray CsvReader::digest() const
 
 namespace {
 
+bool isTabOrLineEnd(QChar c)
+{
+    return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
 // The first n characters of a label, padded with blanks to n: a tab or line end, which a
 // label cannot hold, is a blank there.
 QString firstChars(QString value, int n)
 {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (const QChar c : {u'\t', u'\r', u'\n'})
-        value.replace(c, u' ');
+    if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) {
+        value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        for (const QChar c : {u'\t', u'\r', u'\n'})
+            value.replace(c, u' ');
+    }
     return value.leftJustified(n, u' ', true);
 }
 
-// The text without its control characters (a NUL among them), which are no text, but its
-// tabs and line ends, which a comment keeps.
+// firstChars(value, n), trimmed.
+QString firstCharsTrimmed(const QString &value, int n)
+{
+    if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) return firstChars(value, n).trimmed();
+    const QStringView kept = QStringView(value).left(n).trimmed();
+    return kept.size() == value.size() ? value : kept.toString();
+}
+
+// A control character (a NUL among them), which is no text, but a tab or line end, which a
+// comment keeps: the characters of the category Other_Control, U+0000 to U+001F and U+007F
+// to U+009F, but those three.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && !isTabOrLineEnd(c)) || (u >= 0x7f && u <= 0x9f);
+}
+
+// The text without its control characters.
 QString withoutControls(QString text)
 {
-    text.removeIf([](QChar c) {
-        return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n';
-    });
+    if (std::any_of(text.cbegin(), text.cend(), isControl)) text.removeIf(isControl);
     return text;
 }
 
 // A field's text as the targets take it: without its control characters, trimmed.
 QString workingValue(const QString &text)
 {
-    return withoutControls(text.trimmed()).trimmed();
+    QString work = text.trimmed();
+    if (!std::any_of(work.cbegin(), work.cend(), isControl)) return work;
+    return withoutControls(std::move(work)).trimmed();
 }
 
 // The numbers of the targets.
@@ -426,46 +460,57 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
                                          QStringLiteral("du")};
     static const QStringList seconds = {QStringLiteral("las"), QStringLiteral("la"), QStringLiteral("los"),
                                         QStringLiteral("the")};
-    const auto doubled = [](const QString &a, const QString &b) {
+    const auto doubled = [](QStringView a, QStringView b) {
         return (a == QLatin1String("de") || a == QLatin1String("of")) && seconds.contains(b);
     };
 
-    QStringList p = draft.cru.CruLib.str().split(u' ');
+    // The words of the stored name, its padding blanks included, as views of it.
+    const QString lib = draft.cru.CruLib.str();
+    QVarLengthArray<QStringView, 40> p;
+    for (qsizetype from = 0;;) {
+        const qsizetype blank = lib.indexOf(u' ', from);
+        p.append(QStringView(lib).sliced(from, (blank < 0 ? lib.size() : blank) - from));
+        if (blank < 0) break;
+        from = blank + 1;
+    }
     const qsizetype k = p.size();
     if (k >= 2) {
         if (titles.contains(p[0]) || p[0] == QLatin1String("ch.")) {
-            draft.titre.TitLib = p[0] == QLatin1String("ch.") ? QStringLiteral("Château") : p[0];
-            p[0].clear();
+            draft.titre.TitLib = p[0] == QLatin1String("ch.") ? QStringLiteral("Château") : p[0].toString();
+            p[0] = {};
         } else if (articles.contains(p[0])) {
-            draft.art.ArtLib = p[0];
-            p[0].clear();
+            draft.art.ArtLib = p[0].toString();
+            p[0] = {};
         } else if (doubled(p[0], p[1])) {
-            draft.art.ArtLib = p[0] + u' ' + p[1];
-            p[0].clear();
-            p[1].clear();
+            draft.art.ArtLib = p[0].toString() + u' ' + p[1].toString();
+            p[0] = {};
+            p[1] = {};
         } else if (p[0] == QLatin1String("d#") || p[0] == QLatin1String("l#")) {
-            draft.art.ArtLib = p[0].left(1) + u'\'';
-            p[0].clear();
+            draft.art.ArtLib = p[0].left(1).toString() + u'\'';
+            p[0] = {};
         }
     }
     if (!p[0].isEmpty() || k < 3) return;
     if (articles.contains(p[1])) {
-        draft.art.ArtLib = p[1];
-        p[1].clear();
+        draft.art.ArtLib = p[1].toString();
+        p[1] = {};
     } else if (doubled(p[1], p[2])) {
-        draft.art.ArtLib = p[1] + u' ' + p[2];
-        p[1].clear();
-        p[2].clear();
+        draft.art.ArtLib = p[1].toString() + u' ' + p[2].toString();
+        p[1] = {};
+        p[2] = {};
     } else if (p[1] == QLatin1String("de")) {
         draft.art.ArtLib = QStringLiteral("de");
-        p[1].clear();
+        p[1] = {};
     } else if (p[1] == QLatin1String("l") || p[1] == QLatin1String("d")) {
-        draft.art.ArtLib = p[1] + u'\'';
-        p[1].clear();
+        draft.art.ArtLib = p[1].toString() + u'\'';
+        p[1] = {};
     }
     QString rebuilt;
-    for (const QString &piece : std::as_const(p))
-        rebuilt += piece + u' ';
+    rebuilt.reserve(lib.size() + 1);
+    for (const QStringView piece : std::as_const(p)) {
+        rebuilt += piece;
+        rebuilt += u' ';
+    }
     draft.cru.CruLib = rebuilt.trimmed();
 }
 
@@ -518,7 +563,30 @@ CsvContent ReadCsv(const QByteArray &fileBytes)
 
 QString U_Lcase(const QString &text)
 {
-    const QStringList words = text.trimmed().split(u' ');
+    const QString trimmed = text.trimmed();
+    // ASCII text, most of the time: its letters are changed in place, word by word.
+    if (std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        QString out = trimmed;
+        QChar *c = out.data();
+        const QChar *end = c + out.size();
+        while (c != end) {
+            QChar *word = c;
+            while (c != end && *c != u' ')
+                ++c;
+            const bool capital = c - word >= 4;
+            for (QChar *l = word; l != c; ++l) {
+                const char16_t u = l->unicode();
+                if (l == word && capital) {
+                    if (u >= 'a' && u <= 'z') *l = QChar(u - 32);
+                } else if (u >= 'A' && u <= 'Z') {
+                    *l = QChar(u + 32);
+                }
+            }
+            if (c != end) ++c;
+        }
+        return out;
+    }
+    const QStringList words = trimmed.split(u' ');
     QStringList out;
     out.reserve(words.size());
     for (const QString &w : words) {
@@ -532,68 +600,105 @@ QString U_Lcase(const QString &text)
 
 double importNumber(const QString &text)
 {
-    QString digits;
-    const QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
+    QVarLengthArray<QChar, 64> digits;
     bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
+    // The digits before any exponent, as a whole number, and those after the point: up to 15
+    // of them, a number without exponent is their quotient by a power of ten, which the
+    // division rounds as the reading of the text would.
+    qint64 whole = 0;
+    int significant = 0, decimals = 0;
+    bool negative = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c == u' ' || c == u'\t' || c == u'\n') continue;
         if ((c == u'+' || c == u'-') && (digits.isEmpty() || (seenExp && digits.back() == u'e'))) {
-            digits += c;
+            if (!seenExp) negative = c == u'-';
+            digits.append(c);
         } else if (c.isDigit() && c.unicode() < 128) {
-            digits += c;
+            digits.append(c);
             (seenExp ? expDigit : seenDigit) = true;
+            if (!seenExp && ++significant <= 15) {
+                whole = whole * 10 + (c.unicode() - u'0');
+                if (seenPoint) ++decimals;
+            }
         } else if ((c == u'.' || c == u',') && !seenPoint && !seenExp) {
-            digits += u'.';
+            digits.append(u'.');
             seenPoint = true;
         } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && seenDigit && !seenExp) {
-            digits += u'e';
+            digits.append(u'e');
             seenExp = true;
         } else {
             break;
         }
     }
     if (!seenDigit) return 0;
+    if (significant <= 15 && !expDigit) {
+        static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = double(whole) / kTens[decimals];
+        return negative ? -value : value;
+    }
     // An exponent without digits is no exponent.
-    if (seenExp && !expDigit) digits.truncate(digits.indexOf(u'e'));
-    return digits.toDouble();
+    qsizetype size = digits.size();
+    if (seenExp && !expDigit) size = std::find(digits.cbegin(), digits.cend(), u'e') - digits.cbegin();
+    return QStringView(digits.constData(), size).toDouble();
 }
 
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
-                      const ImportQuestion &ask)
+                      const ImportQuestion &ask, FieldPass pass)
 {
     // A NUL is a control character like the others: a field that starts with one keeps the
     // text after it.
     QString work = workingValue(text);
     const auto fed = [&](int target) { return column > 0 && setup.TargetColumn[target] == column; };
+    // The checks alone take only what asks or refuses: a blank mandatory value, which the
+    // working value, trimmed, is only when it is empty, and the quantities; and what changes
+    // the text that the column's next targets take.
+    const bool values = pass == FieldPass::Values;
     const auto mandatory = [&](int target, auto &field) {
-        field = firstChars(work, 32).trimmed();
+        if (!values) {
+            if (work.isEmpty()) answerFor(draft, target, setup, ask);
+            return;
+        }
+        field = firstCharsTrimmed(work, 32);
         if (field.isBlank()) field = answerFor(draft, target, setup, ask);
     };
     if (fed(Country)) mandatory(Country, draft.pays.PayLib);
     if (fed(Region)) mandatory(Region, draft.terroir.TerLib);
-    if (fed(Appellation)) draft.app.AppLib = firstChars(work, 32).trimmed();
+    if (fed(Appellation) && values) draft.app.AppLib = firstCharsTrimmed(work, 32);
     if (fed(Supplier)) {
-        draft.fournisseur.FouNom = U_Lcase(firstChars(work, 32)).trimmed();
-        if (draft.fournisseur.FouNom.isBlank())
-            draft.fournisseur.FouNom = answerFor(draft, Supplier, setup, ask);
+        if (values) {
+            draft.fournisseur.FouNom = U_Lcase(firstCharsTrimmed(work, 32)).trimmed();
+            if (draft.fournisseur.FouNom.isBlank())
+                draft.fournisseur.FouNom = answerFor(draft, Supplier, setup, ask);
+        } else if (work.isEmpty()) {
+            answerFor(draft, Supplier, setup, ask);
+        }
     }
-    if (fed(WineName)) wineName(draft, work, setup, ask);
+    if (fed(WineName)) {
+        if (values) {
+            wineName(draft, work, setup, ask);
+        } else {
+            work = work.trimmed();
+            if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
+        }
+    }
     for (const int target : {int(Colour), int(Size)}) {
         if (!fed(target)) continue;
         if (work.trimmed().isEmpty()) work = answerFor(draft, target, setup, ask);
-        (target == Colour ? draft.categ : draft.cont) = firstChars(work, 32);
+        if (values) (target == Colour ? draft.categ : draft.cont) = firstChars(work, 32);
     }
     if (fed(Vintage)) {
         if (work.trimmed().isEmpty()) work = QStringLiteral(".   ");
-        draft.mill.MilLib = firstChars(work, 4);
+        if (values) draft.mill.MilLib = firstChars(work, 4);
     }
-    if (fed(Place)) draft.solde.Empl = firstChars(work, 64);
+    if (fed(Place) && values) draft.solde.Empl = firstChars(work, 64);
     if (fed(Classification)) {
         if (work.trimmed().isEmpty()) work = u'.' + QString(32, u' ');
-        draft.classement.ClaLib = firstChars(work, 32);
+        if (values) draft.classement.ClaLib = firstChars(work, 32);
     }
-    if (fed(EntryAmount)) {
+    if (fed(EntryAmount) && values) {
         const Converted c = convert(importNumber(work), setup);
         setAmount(draft.entree, c, setup.currencyCode);
         setAmount(draft.sortie, c, setup.currencyCode);
@@ -602,7 +707,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         draft.solde.PrixUE = c.euros;
         draft.solde.PrixUn = c.owners;
     }
-    if (fed(StockAmount)) {
+    if (fed(StockAmount) && values) {
         double a = importNumber(work);
         if (a == 0) a = draft.entree.MntOri;
         const Converted c = convert(a, setup);
@@ -619,6 +724,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         if (!quantity(work, q)) draft.quantityOutOfRange = true;
         break;
     }
+    if (!values) return;
     if (fed(Title)) draft.titre.TitLib = firstChars(work, 32);
     if (fed(Article)) draft.art.ArtLib = firstChars(work, 16);
     if (fed(Comment)) draft.comment = work.trimmed();
@@ -674,13 +780,82 @@ public:
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    // Runs it with the values; its first row, if any, is then read through next() and value().
-    Statement &run(const QVariantList &values)
+    // A run bound value by value: start(), bind() every parameter, then exec(); its first
+    // row, if any, is then read through next() and value().
+    void start()
     {
         sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            bind(int(i) + 1, values.at(i));
+        texts_.clear();
+    }
+    // As the connection binds them: a null text or an empty value as NULL; a text as the
+    // record layer stores every text, without its control characters, so that a value is
+    // also looked up as it is stored.
+    void bind(int at, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+            sqlite3_bind_int64(stmt_, at, *static_cast<const int *>(value.constData()));
+            return;
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(stmt_, at, *static_cast<const qlonglong *>(value.constData()));
+            return;
+        case QMetaType::Bool:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            sqlite3_bind_int64(stmt_, at, value.toLongLong());
+            return;
+        case QMetaType::Double:
+            sqlite3_bind_double(stmt_, at, *static_cast<const double *>(value.constData()));
+            return;
+        case QMetaType::UnknownType:
+            sqlite3_bind_null(stmt_, at);
+            return;
+        case QMetaType::QString:
+            bindValue(at, *static_cast<const QString *>(value.constData()));
+            return;
+        default: {
+            const QString text = db::storedValue(value).toString();
+            if (text.isNull())
+                sqlite3_bind_null(stmt_, at);
+            else
+                bindText(at, text.toUtf8());
+        }
+        }
+    }
+    void bindValue(int at, const QVariant &value) { bind(at, value); }
+    void bindValue(int at, qint32 value) { sqlite3_bind_int64(stmt_, at, value); }
+    void bindValue(int at, bool value) { sqlite3_bind_int64(stmt_, at, value ? 1 : 0); }
+    void bindValue(int at, double value) { sqlite3_bind_double(stmt_, at, value); }
+    void bindValue(int at, const QString &text)
+    {
+        if (text.isNull())
+            sqlite3_bind_null(stmt_, at);
+        else if (core::hasControlCharacters(text, core::Lines::Several))
+            bindText(at, core::withoutControlCharacters(text, core::Lines::Several).toUtf8());
+        else
+            bindText(at, text.toUtf8());
+    }
+    // Runs it with these numbers and texts, bound as bind() binds them.
+    template <class... Values> Statement &with(const Values &...values)
+    {
+        start();
+        int at = 0;
+        (bindValue(++at, values), ...);
+        return exec();
+    }
+    // A text in UTF-8, kept until the next run.
+    void bindText(int at, QByteArray utf8)
+    {
+        texts_.append(std::move(utf8));
+        bindStatic(at, texts_.last());
+    }
+    // A text in UTF-8 that lives as long as the statement.
+    void bindStatic(int at, const QByteArray &utf8)
+    {
+        sqlite3_bind_text(stmt_, at, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    }
+    Statement &exec()
+    {
         done_ = true;
         firstRow_ = step();
         done_ = !firstRow_;
@@ -755,39 +930,11 @@ private:
         throw e;
     }
 
-    // As the connection binds them: a null text or an empty value as NULL; a text as the
-    // record layer stores every text, without its control characters, so that a value is
-    // also looked up as it is stored.
-    void bind(int at, const QVariant &value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            sqlite3_bind_int64(stmt_, at, value.toLongLong());
-            return;
-        case QMetaType::Double:
-            sqlite3_bind_double(stmt_, at, value.toDouble());
-            return;
-        case QMetaType::UnknownType:
-            sqlite3_bind_null(stmt_, at);
-            return;
-        default: {
-            const QString text = db::storedValue(value).toString();
-            if (text.isNull())
-                sqlite3_bind_null(stmt_, at);
-            else
-                sqlite3_bind_text16(stmt_, at, text.utf16(), int(text.size() * sizeof(QChar)),
-                                    SQLITE_TRANSIENT);
-        }
-        }
-    }
-
     sqlite3 *engine_;
     QString sql_;
     sqlite3_stmt *stmt_ = nullptr;
+    // The texts bound by the run in hand: the engine reads them where they are.
+    QList<QByteArray> texts_;
     bool firstRow_ = false;
     bool done_ = true;
 };
@@ -807,21 +954,21 @@ public:
             if (info.value(r, QStringLiteral("pk")).toInt() != 0) continue;
             const QString name = info.value(r, QStringLiteral("name")).toString();
             const QString type = info.value(r, QStringLiteral("type")).toString().toUpper();
-            QVariant blank;
+            Blank blank;
             if (name.endsWith(QLatin1String("Maj"))) {
-                stampAt_ = int(defaults_.size());
+                stampAt_ = int(blanks_.size());
             } else if (info.value(r, QStringLiteral("notnull")).toInt() != 0) {
                 const qsizetype open = type.indexOf(u'(');
                 if (type.startsWith(QLatin1String("VARCHAR")) && open > 0)
-                    blank = QString(type.mid(open + 1).chopped(1).toInt(), u' ');
+                    blank.text = QByteArray(type.mid(open + 1).chopped(1).toInt(), ' ');
                 else if (type == QLatin1String("TEXT"))
-                    blank = QStringLiteral(" ");
+                    blank.text = QByteArray(" ");
                 else
-                    blank = 0;
+                    blank.zero = true;
             }
-            at_.insert(name, int(defaults_.size()));
-            at_.insert(name.toLower(), int(defaults_.size()));
-            defaults_.append(blank);
+            at_.insert(name, int(blanks_.size()));
+            at_.insert(name.toLower(), int(blanks_.size()));
+            blanks_.append(blank);
             names.append(quotedName(name));
             marks.append(QStringLiteral("?"));
         }
@@ -829,29 +976,68 @@ public:
                                .arg(quotedName(table), names.join(u','), marks.join(u',')));
     }
 
-    // Adds the row; returns its id.
-    qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
+    // A row given column by column: begin(), set() each value, then run().
+    Insert &begin()
     {
-        QVariantList row = defaults_;
-        for (const auto &[column, value] : values) {
-            int at = at_.value(column, -1);
-            if (at < 0) at = at_.value(column.toLower(), -1);
-            if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
-            row[at] = value;
+        statement_->start();
+        given_.resize(blanks_.size());
+        std::fill(given_.begin(), given_.end(), false);
+        return *this;
+    }
+    template <class Value> Insert &set(const QString &column, const Value &value)
+    {
+        int at = at_.value(column, -1);
+        if (at < 0) at = at_.value(column.toLower(), -1);
+        if (at < 0) throw core::Error(5, QStringLiteral("No column %1").arg(column));
+        statement_->bindValue(at + 1, value);
+        given_[at] = true;
+        return *this;
+    }
+    // Adds the row; returns its id.
+    qint32 run(const QString &stamp)
+    {
+        Statement &st = *statement_;
+        if (stampAt_ >= 0) {
+            st.bindValue(stampAt_ + 1, stamp);
+            given_[stampAt_] = true;
         }
-        if (stampAt_ >= 0) row[stampAt_] = stamp;
-        const qint32 id = qint32(statement_->run(row).lastInsertId());
+        for (int at = 0; at < blanks_.size(); ++at) {
+            if (given_[at]) continue;
+            const Blank &blank = blanks_.at(at);
+            if (!blank.text.isNull())
+                st.bindStatic(at + 1, blank.text);
+            else
+                st.bind(at + 1, blank.zero ? QVariant(0) : QVariant());
+        }
+        const qint32 id = qint32(st.exec().lastInsertId());
         db::DataDirty = QStringLiteral("1");
         return id;
+    }
+    // Adds the row of these values; returns its id.
+    qint32 run(const QList<std::pair<QString, QVariant>> &values, const QString &stamp)
+    {
+        begin();
+        for (const auto &[column, value] : values)
+            set(column, value);
+        return run(stamp);
     }
 
 private:
     static QString quotedName(const QString &name) { return u'"' + name + u'"'; }
 
+    // What a column takes when no value is given: blanks, 0 or nothing.
+    struct Blank
+    {
+        QByteArray text;
+        bool zero = false;
+    };
+
     std::optional<Statement> statement_;
-    QVariantList defaults_;
+    QList<Blank> blanks_;
     QHash<QString, int> at_;
     int stampAt_ = -1;
+    // The columns given a value in the row in hand.
+    QVarLengthArray<bool, 32> given_;
 };
 
 // A label column as a finder compares it: its apostrophes stored as "#".
@@ -886,11 +1072,14 @@ struct Reference
         find.emplace(sql + QStringLiteral(" LIMIT 1"));
     }
 
+    // A label as a finder compares it, within its parent (0 when the table has none).
+    using Key = std::pair<qint32, QString>;
+
     std::optional<Statement> find;
     Insert add;
     // Searched within a parent.
     bool scoped;
-    QHash<QString, Found> known;
+    QHash<Key, Found> known;
 };
 
 // The statements of a run, and the references its lines found or added.
@@ -936,6 +1125,9 @@ struct RunStatements
         qint64 second = -1;
         QString stamp;
         QDate today;
+        // Today as a day number, and as a movement's two date texts.
+        double day = 0;
+        QString dat1, dat2;
 
         void read()
         {
@@ -944,13 +1136,18 @@ struct RunStatements
             second = now;
             db::SetMajStamp();
             stamp = db::StampDate + db::StampTime;
-            today = QDate::currentDate();
+            const QDate date = QDate::currentDate();
+            if (date == today) return;
+            today = date;
+            day = db::toDayNumber(today);
+            dat1 = today.toString(QStringLiteral("yyyyMMdd"));
+            dat2 = today.toString(QStringLiteral("yyyyMM"));
         }
     } clock;
 
     // What the lines not yet kept (the line or the batch in hand) added to the kept values,
     // forgotten again when they are undone.
-    QList<std::pair<QHash<QString, Reference::Found> *, QString>> addedByLine;
+    QList<std::pair<QHash<Reference::Key, Reference::Found> *, Reference::Key>> addedByLine;
     QList<std::pair<QHash<QString, qint32> *, QString>> addedByLineFamily;
 
     void linesUndone()
@@ -990,7 +1187,7 @@ void closeWrittenTables()
 class LineWriter
 {
 public:
-    LineWriter(ImportDraft &d, const ImportSetup &s, const ImportText &t, RunStatements &run)
+    LineWriter(const ImportDraft &d, const ImportSetup &s, const ImportText &t, RunStatements &run)
         : d_(d), s_(s), text_(t), run_(run)
     {}
 
@@ -1011,11 +1208,12 @@ public:
                       return run_.titre.add.run(
                           {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.str(), 32)}}, stamp_);
                   });
-        if (d_.fournisseur.FouNom.isBlank()) d_.fournisseur.FouNom = text_(QStringLiteral("Import1282lab"));
-        reference(run_.fournisseur, escaped(d_.fournisseur.FouNom.str()), 0, d_.fournisseur.FouNom.str(),
-                  "2042", "2044", core::CurFou, false, [this] {
+        db::Fixed<32> supplier = d_.fournisseur.FouNom;
+        if (supplier.isBlank()) supplier = text_(QStringLiteral("Import1282lab"));
+        reference(run_.fournisseur, escaped(supplier.str()), 0, supplier.str(), "2042", "2044", core::CurFou,
+                  false, [this, &supplier] {
                       return run_.fournisseur.add.run(
-                          {{QStringLiteral("FouNom"), storedLabel(d_.fournisseur.FouNom.str(), 32)},
+                          {{QStringLiteral("FouNom"), storedLabel(supplier.str(), 32)},
                            {QStringLiteral("TFo_Id"), s_.supplierType}},
                           stamp_);
                   });
@@ -1024,10 +1222,11 @@ public:
             return byLanguageLabel(d_.categ.str(), db::CatLibLang, db::CatLabLang, &db::CategFindLib,
                                    &db::CategAdd, db::CategState, &db::CategRow::Cat_Id);
         });
-        if (d_.cont.isBlank()) d_.cont = text_(QStringLiteral("Import0580lab"));
-        familyReference(run_.sizes, d_.cont.str(), "2050", "2052", core::CurCnt, [this] {
-            return byLanguageLabel(d_.cont.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib,
-                                   &db::ContAdd, db::ContState, &db::ContRow::Cnt_Id);
+        db::Fixed<32> size = d_.cont;
+        if (size.isBlank()) size = text_(QStringLiteral("Import0580lab"));
+        familyReference(run_.sizes, size.str(), "2050", "2052", core::CurCnt, [&size] {
+            return byLanguageLabel(size.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib, &db::ContAdd,
+                                   db::ContState, &db::ContRow::Cnt_Id);
         });
         // 6 vintage, 7 classification, 8 country, 9 region, 10 appellation.
         reference(run_.mill, d_.mill.MilLib.str(), 0, d_.mill.MilLib.str(), "2054", "2056", core::CurMil,
@@ -1080,71 +1279,72 @@ public:
         const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
                                appellation.trimmed().toLower() == QLatin1String("champagne");
         bool created = false;
-        d_.cru.CruLib = reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp,
-                                  d_.cru.CruLib.str(), "2074", "2076", core::CurCru, false,
-                                  [this, sparkling, &created] {
-                                      created = true;
-                                      const QString label = d_.cru.CruLib.str();
-                                      return run_.cru.add.run(
-                                          {{QStringLiteral("CruLib"), storedLabel(label, 32)},
-                                           {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
-                                           {QStringLiteral("Pay_Id"), core::CurPay},
-                                           {QStringLiteral("Ter_Id"), core::CurTer},
-                                           {QStringLiteral("App_Id"), core::CurApp},
-                                           {QStringLiteral("Tit_Id"), core::CurTit},
-                                           {QStringLiteral("Art_Id"), core::CurArt},
-                                           {QStringLiteral("Eff_Chk"), sparkling}},
-                                          stamp_);
-                                  })
-                            .label;
+        reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp, d_.cru.CruLib.str(), "2074",
+                  "2076", core::CurCru, false, [this, sparkling, &created] {
+                      created = true;
+                      const QString label = d_.cru.CruLib.str();
+                      return run_.cru.add.run({{QStringLiteral("CruLib"), storedLabel(label, 32)},
+                                               {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
+                                               {QStringLiteral("Pay_Id"), core::CurPay},
+                                               {QStringLiteral("Ter_Id"), core::CurTer},
+                                               {QStringLiteral("App_Id"), core::CurApp},
+                                               {QStringLiteral("Tit_Id"), core::CurTit},
+                                               {QStringLiteral("Art_Id"), core::CurArt},
+                                               {QStringLiteral("Eff_Chk"), sparkling}},
+                                              stamp_);
+                  });
         // 12 the classification of a wine this line created: a new wine has none yet.
-        if (created) run_.claVin.run(wineIds() + Values{{QStringLiteral("Cla_Id"), core::CurCla}}, stamp_);
+        if (created) wineIds(run_.claVin.begin()).set(QStringLiteral("Cla_Id"), core::CurCla).run(stamp_);
         // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
         // beside its prices. An exit takes the type that the exits table gives every exit
         // without one (1): its type must name an exit type.
         if (d_.solde.QtéCnt > 0)
-            movement(run_.entree, d_.entree,
-                     {{QStringLiteral("Fou_Id"), core::CurFou}, {QStringLiteral("QtéCnt"), d_.solde.QtéCnt}});
+            movement(run_.entree, d_.entree)
+                .set(QStringLiteral("Fou_Id"), core::CurFou)
+                .set(QStringLiteral("QtéCnt"), d_.solde.QtéCnt)
+                .run(stamp_);
         if (d_.sortie.QtéCnt > 0)
-            movement(run_.sortie, d_.sortie,
-                     {{QStringLiteral("QtéCnt"), d_.sortie.QtéCnt},
-                      {QStringLiteral("MntOri"), d_.sortie.MntOri},
-                      {QStringLiteral("TSr_Id"), 1}});
+            movement(run_.sortie, d_.sortie)
+                .set(QStringLiteral("QtéCnt"), d_.sortie.QtéCnt)
+                .set(QStringLiteral("MntOri"), d_.sortie.MntOri)
+                .set(QStringLiteral("TSr_Id"), qint32(1))
+                .run(stamp_);
         // 15 the stock line: a new wine has none yet.
         stockLine(!created);
         comment();
     }
 
 private:
-    using Values = QList<std::pair<QString, QVariant>>;
-
     // The six ids of the line's wine.
-    static Values wineIds()
+    static Insert &wineIds(Insert &row)
     {
-        return {{QStringLiteral("Pay_Id"), core::CurPay}, {QStringLiteral("Ter_Id"), core::CurTer},
-                {QStringLiteral("Cat_Id"), core::CurCat}, {QStringLiteral("App_Id"), core::CurApp},
-                {QStringLiteral("Cru_Id"), core::CurCru}, {QStringLiteral("Mil_Id"), core::CurMil}};
+        return row.set(QStringLiteral("Pay_Id"), core::CurPay)
+            .set(QStringLiteral("Ter_Id"), core::CurTer)
+            .set(QStringLiteral("Cat_Id"), core::CurCat)
+            .set(QStringLiteral("App_Id"), core::CurApp)
+            .set(QStringLiteral("Cru_Id"), core::CurCru)
+            .set(QStringLiteral("Mil_Id"), core::CurMil);
     }
 
     // The owner, the wine and the bottle size.
-    Values stockKey() const
+    Insert &stockKey(Insert &row) const
     {
-        return Values{{QStringLiteral("Cli_Id"), s_.owner}} + wineIds() +
-               Values{{QStringLiteral("Cnt_Id"), core::CurCnt}};
+        return wineIds(row.set(QStringLiteral("Cli_Id"), s_.owner))
+            .set(QStringLiteral("Cnt_Id"), core::CurCnt);
     }
 
-    // A movement of the line's wine, dated today, with its prices and their currency.
-    void movement(Insert &table, const db::MvtRow &m, const Values &own)
+    // A movement of the line's wine, dated today, with its prices and their currency: the
+    // row begun, for the movement's own values.
+    Insert &movement(Insert &table, const db::MvtRow &m)
     {
-        const QDate &today = run_.clock.today;
-        table.run(stockKey() + own +
-                      Values{{QStringLiteral("PrixUn"), m.PrixUn},
-                             {QStringLiteral("PrixUE"), m.PrixUE},
-                             {QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3)},
-                             {QStringLiteral("Date"), db::toDayNumber(today)},
-                             {QStringLiteral("Dat1"), today.toString(QStringLiteral("yyyyMMdd"))},
-                             {QStringLiteral("Dat2"), today.toString(QStringLiteral("yyyyMM"))}},
-                  stamp_);
+        const auto &clock = run_.clock;
+        return stockKey(table.begin())
+            .set(QStringLiteral("PrixUn"), m.PrixUn)
+            .set(QStringLiteral("PrixUE"), m.PrixUE)
+            .set(QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3))
+            .set(QStringLiteral("Date"), clock.day)
+            .set(QStringLiteral("Dat1"), clock.dat1)
+            .set(QStringLiteral("Dat2"), clock.dat2);
     }
 
     // Finds the value by its label (as the finder compares it) within its parent, adds it
@@ -1154,13 +1354,13 @@ private:
                                const char *addFailed, const char *noId, qint32 &current, bool spaced,
                                Add &&add)
     {
-        const QString kept = QString::number(parent) + QChar(0x1f) + key;
+        const Reference::Key kept{parent, key};
         auto known = ref.known.constFind(kept);
         Reference::Found found;
         if (known != ref.known.constEnd()) {
             found = *known;
         } else {
-            Statement &q = ref.find->run(ref.scoped ? QVariantList{key, parent} : QVariantList{key});
+            Statement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
             if (q.next()) {
                 found.id = q.value(0).toInt();
                 found.label = q.value(1).toString();
@@ -1226,45 +1426,45 @@ private:
     {
         const db::SoldeRow &line = d_.solde;
         if (mayExist) {
-            Statement &q = run_.soldeFind.run({s_.owner, core::CurPay, core::CurTer, core::CurCat,
-                                               core::CurApp, core::CurCru, core::CurMil, core::CurCnt});
+            Statement &q = run_.soldeFind.with(s_.owner, core::CurPay, core::CurTer, core::CurCat,
+                                               core::CurApp, core::CurCru, core::CurMil, core::CurCnt);
             if (q.next()) {
                 const qint32 id = q.value(0).toInt();
                 const qint32 quantity = q.value(1).toInt() + line.QtéCnt;
                 const db::Fixed<64> place = q.value(2).toString().trimmed() + u' ' + line.Empl.str();
                 q.finish();
-                run_.soldeUpdate.run({db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
-                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id});
+                run_.soldeUpdate.with(db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
+                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id);
                 db::DataDirty = QStringLiteral("1");
                 return;
             }
             q.finish();
         }
-        run_.soldeAdd.run(stockKey() +
-                              Values{{QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3)},
-                                     {QStringLiteral("MntOri"), line.MntOri},
-                                     {QStringLiteral("PrixUE"), line.PrixUE},
-                                     {QStringLiteral("PrixUn"), line.PrixUn},
-                                     {QStringLiteral("QtéCnt"), line.QtéCnt},
-                                     {QStringLiteral("Empl"), db::storedText(line.Empl.str(), 64)}},
-                          stamp_);
+        stockKey(run_.soldeAdd.begin())
+            .set(QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3))
+            .set(QStringLiteral("MntOri"), line.MntOri)
+            .set(QStringLiteral("PrixUE"), line.PrixUE)
+            .set(QStringLiteral("PrixUn"), line.PrixUn)
+            .set(QStringLiteral("QtéCnt"), line.QtéCnt)
+            .set(QStringLiteral("Empl"), db::storedText(line.Empl.str(), 64))
+            .run(stamp_);
     }
 
     // One comment per wine: a later one for the same wine replaces the earlier.
     void comment()
     {
         if (d_.comment.trimmed().isEmpty()) return;
-        Statement &q = run_.cmntFind.run(
-            {core::CurPay, core::CurTer, core::CurCat, core::CurApp, core::CurCru, core::CurMil});
+        Statement &q = run_.cmntFind.with(core::CurPay, core::CurTer, core::CurCat, core::CurApp,
+                                          core::CurCru, core::CurMil);
         if (q.next()) {
             const qint32 id = q.value(0).toInt();
             q.finish();
-            run_.cmntUpdate.run({d_.comment, stamp_, id});
+            run_.cmntUpdate.with(d_.comment, stamp_, id);
             db::DataDirty = QStringLiteral("1");
             return;
         }
         q.finish();
-        run_.cmntAdd.run(wineIds() + Values{{QStringLiteral("ComLib"), d_.comment}}, stamp_);
+        wineIds(run_.cmntAdd.begin()).set(QStringLiteral("ComLib"), d_.comment).run(stamp_);
     }
 
     QString reason(const char *number) const
@@ -1277,7 +1477,7 @@ private:
                          QString::number(d_.number)};
     }
 
-    ImportDraft &d_;
+    const ImportDraft &d_;
     const ImportSetup &s_;
     const ImportText &text_;
     RunStatements &run_;
@@ -1332,7 +1532,7 @@ ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text)
 
 ImportWriter::~ImportWriter() = default;
 
-std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts,
+std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &drafts,
                                                       const std::function<void(qint32)> &progress,
                                                       const std::function<bool()> &cancelled)
 {
@@ -1346,7 +1546,7 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
     // undone and written again line by line, so that the refused line alone leaves nothing.
     constexpr qsizetype kBatch = 256;
     // Writes the line; its refusal, if any.
-    const auto writeLine = [&](ImportDraft &draft) -> std::optional<RefusedLine> {
+    const auto writeLine = [&](const ImportDraft &draft) -> std::optional<RefusedLine> {
         try {
             LineWriter(draft, setup, text, statements).write();
             return std::nullopt;
@@ -1363,9 +1563,6 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
     };
     for (qsizetype first = 0; first < drafts.size(); first += kBatch) {
         const qsizetype end = qMin(first + kBatch, drafts.size());
-        // The writer completes a line's values as it goes; a line written again starts from
-        // the values it was given.
-        const QList<ImportDraft> given(drafts.cbegin() + first, drafts.cbegin() + end);
         {
             db::Transaction batch;
             qint32 done = written;
@@ -1384,7 +1581,6 @@ std::optional<QList<RefusedLine>> ImportWriter::write(QList<ImportDraft> &drafts
         // The batch is undone: what its lines added is no longer in the file.
         statements.linesUndone();
         for (qsizetype i = first; i < end; ++i) {
-            drafts[i] = given.at(i - first);
             db::Transaction line;
             if (std::optional<RefusedLine> failed = writeLine(drafts[i])) {
                 statements.linesUndone();
@@ -1406,7 +1602,7 @@ void ImportWriter::commit()
     run_->transaction.commit();
 }
 
-std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, const ImportSetup &setup,
+std::optional<QList<RefusedLine>> WriteImportLines(const QList<ImportDraft> &drafts, const ImportSetup &setup,
                                                    const ImportText &text,
                                                    const std::function<void(qint32)> &progress,
                                                    const std::function<bool()> &cancelled)
@@ -1491,7 +1687,7 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
                 return answer;
             };
             for (qint16 c = 1; c <= expected; ++c)
-                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask);
+                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask, FieldPass::Checks);
             if (draft.quantityOutOfRange && !draft.abandoned && hooks.quantityOutOfRange)
                 hooks.quantityOutOfRange(line);
             if (draft.abandoned || draft.quantityOutOfRange)

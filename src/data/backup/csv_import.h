@@ -139,9 +139,14 @@ struct ImportDraft
 // abandoned the line.
 using ImportQuestion = std::function<std::optional<QString>(const QString &caption)>;
 
+// What the field pass works out of a column: every target's value, or only its checks (the
+// questions it asks and whether the line is abandoned or holds a quantity out of range),
+// which give the draft no other value.
+enum class FieldPass { Values, Checks };
+
 // Serves every target fed by the column (1-based) from its text.
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
-                      const ImportQuestion &ask);
+                      const ImportQuestion &ask, FieldPass pass = FieldPass::Values);
 
 // The first target (1 to 18) that a field of the line cut as it was read would take more of
 // than was kept: the comment and the numbers take the whole text, a label its first
@@ -179,7 +184,7 @@ public:
     // Writes the lines; `progress` runs after each line with the lines written in the run so
     // far, and `cancelled` is asked after each line. Returns the lines refused, or nothing
     // when cancelled. A database error outside the lines is thrown.
-    std::optional<QList<RefusedLine>> write(QList<ImportDraft> &drafts,
+    std::optional<QList<RefusedLine>> write(const QList<ImportDraft> &drafts,
                                             const std::function<void(qint32)> &progress,
                                             const std::function<bool()> &cancelled);
     void commit();
@@ -192,7 +197,7 @@ private:
 
 // The lines written in one run of ImportWriter; the lines refused, or nothing when cancelled
 // (then nothing is written).
-std::optional<QList<RefusedLine>> WriteImportLines(QList<ImportDraft> &drafts, const ImportSetup &setup,
+std::optional<QList<RefusedLine>> WriteImportLines(const QList<ImportDraft> &drafts, const ImportSetup &setup,
                                                    const ImportText &text,
                                                    const std::function<void(qint32)> &progress,
                                                    const std::function<bool()> &cancelled);

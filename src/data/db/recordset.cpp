@@ -232,6 +232,7 @@ void Recordset::forgetRows()
     count_ = -1;
     appended_.clear();
     appendedVisible_.clear();
+    appendedRows_.clear();
 }
 
 void Recordset::toFirst()
@@ -421,11 +422,21 @@ void Recordset::loadView() const
             const auto it = found.constFind(id.toLongLong());
             if (it != found.constEnd()) {
                 kept.append(*it);
+                appendedRows_.insert(id.toLongLong(), *it);
                 continue;
+            }
+            // Not among the rows the query gives now. A row that the filter hides as it was
+            // last written or read here stays hidden without being read again, so that a find
+            // does not read every row added before it; only a row that may still show is read.
+            const bool visible = !filterActive_ || appendedVisible_.contains(id);
+            if (!visible) {
+                const auto known = appendedRows_.constFind(id.toLongLong());
+                if (known != appendedRows_.cend() && !matchesFilter(*known)) continue;
             }
             Row r;
             if (!fetchById(id, &r)) continue;
-            if (!filterActive_ || appendedVisible_.contains(id) || matchesFilter(r)) kept.append(r);
+            appendedRows_.insert(id.toLongLong(), r);
+            if (visible || matchesFilter(r)) kept.append(r);
         }
         rows = std::move(kept);
     }
@@ -851,6 +862,7 @@ void Recordset::update()
         if (count_ >= 0) ++count_;
         if (holdAll_ && allLoaded_) all_.append(row);
         appended_.append(id);
+        appendedRows_.insert(id.toLongLong(), row);
         if (filterActive_) appendedVisible_.append(id);
         if (viewLoaded_) {
             view_.append(row);
@@ -878,6 +890,8 @@ void Recordset::update()
             const int i = viewIndexOf(id);
             if (i >= 0) view_[i] = current_;
         }
+        const auto added = appendedRows_.find(id.toLongLong());
+        if (added != appendedRows_.end()) *added = current_;
     }
 }
 
@@ -903,6 +917,7 @@ void Recordset::deleteCurrent()
     }
     appended_.removeAll(id);
     appendedVisible_.removeAll(id);
+    appendedRows_.remove(id.toLongLong());
     if (viewLoaded_) {
         const int i = viewIndexOf(id);
         if (i >= 0) {

@@ -168,6 +168,9 @@ private:
 
     QVector<QVariant> appended_;        // ids of the rows added since the rows were read
     QVector<QVariant> appendedVisible_; // those added under the current filter
+    // Those rows as they were last written or read here: what the filter is tested on
+    // before a row the query no longer gives is read again.
+    mutable QHash<qlonglong, Row> appendedRows_;
 
     mutable bool pendingFirst_ = false; // the cursor stands on the first visible row, not read yet
     mutable bool pendingEnd_ = false;   // the cursor stands past the last visible row, not counted yet

@@ -137,7 +137,9 @@ QVector<Table> makeTables()
                .id(u"App_Id")
                .stamp(u"AppMaj")
                .primary(u"AppId", {u"AppLib", u"Pay_Id", u"Ter_Id"})
-               .unique(u"IdApp", {u"App_Id"});
+               .unique(u"IdApp", {u"App_Id"})
+               // An appellation is found by its name within its region, whatever its country.
+               .lookup(u"AppLibTer", {u"AppLib", u"Ter_Id"});
 
     out << TableBuilder(u"Art")
                .text(u"ArtLib", 16)
@@ -239,7 +241,9 @@ QVector<Table> makeTables()
                .yesNo(u"Eff_Chk", 6)
                .stamp(u"CruMaj")
                .primary(u"CruId", {u"CruLib", u"Pay_Id", u"Ter_Id", u"App_Id"})
-               .unique(u"IdCru", {u"Cru_Id"});
+               .unique(u"IdCru", {u"Cru_Id"})
+               // A wine is found by its name within its appellation, whatever its region.
+               .lookup(u"CruLibApp", {u"CruLib", u"App_Id"});
 
     out << TableBuilder(u"CruCep", 2)
                .lng(u"Cru_Id")
