@@ -203,10 +203,11 @@ private Q_SLOTS:
         QTest::newRow("fixed model, two out")
             << qint16(4) << "FmirlZ31" << 3 << 2 << QStringList{"A, 3", "A, 1"} << QStringList{"B, 2", "C, 1"}
             << 0 << "Armoire";
-        // Nothing stored: the rack holds none of the line's bottles, and is not its place.
+        // Nothing stored: the rack holds none of the line's bottles, and is not its place;
+        // none of them is left without a cell.
         QTest::newRow("every bottle without a cell out")
             << qint16(1) << "FmirlZ3" << 3 << 3 << QStringList{"A, 3"} << QStringList{"A, 1", "B, 2", "C, 1"}
-            << 3 << "";
+            << 0 << "";
         // The picks fit the bottles left: all stored, and none left without a cell.
         QTest::newRow("fewer picks, one out")
             << qint16(1) << "FmirlZ3" << 2 << 1 << QStringList{"A, 3", "A, 1", "B, 2"} << QStringList{} << 0
@@ -250,6 +251,38 @@ private Q_SLOTS:
             QCOMPARE(mirltest::shownMessages(),
                      QStringList{core::ResString(QStringLiteral("FmirlZ31146mes")) + QStringLiteral("\r\n") +
                                  free.join(QStringLiteral("\r\n"))});
+    }
+
+    // The other copy takes out every bottle of Palmer 2018 that has no cell while the store
+    // window is open: nothing is stored, and the rack choice, still open, goes on as the data
+    // file has it: the next rack chosen, the Cave that holds its last bottle, opens the window
+    // that frees cells, and no storage place is recorded.
+    void aStoreLeftWithNoBottleToStoreTurnsTheChoiceToFreeing()
+    {
+        layRack(cellar::kCave, 1);
+        layRack(cellar::kArmoire, 1);
+        cellar::reopenTables();
+        const QString placeBefore = place(cellar::kPalmer2018);
+        mirltest::whenShown(QStringLiteral("FmirlZ3"), [](QWidget *shown) {
+            auto *w = static_cast<FmirlZ3 *>(shown);
+            pickCell(w->pcbRng, 0, 0);
+            cellar::otherCopyTakesOut({cellar::kPalmer2018, 3, QStringLiteral("20240301")});
+            w->btnValider->click();
+        });
+        FmirlW2 w;
+        show(&w);
+        chooseItem(w.cmbRng, QStringLiteral("Armoire"));
+        QCOMPARE(cellsOf(cellar::kPalmer2018), QStringList{"A, 3"});
+        QCOMPARE(NbToStore, 0);
+        QCOMPARE(place(cellar::kPalmer2018), placeBefore);
+        mirltest::clearShownWindows();
+        chooseItem(w.cmbRng, QStringLiteral("Cave"));
+        QStringList opened;
+        for (const mirltest::ShownWindow &shown : mirltest::shownWindows())
+            opened << shown.name;
+        QCOMPARE(opened, QStringList{"FmirlZ5"});
+        w.btnFermer->click();
+        QCOMPARE(place(cellar::kPalmer2018), placeBefore);
     }
 
     void theStoredBottlesCouponsArePrinted_data()

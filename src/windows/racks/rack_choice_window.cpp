@@ -163,8 +163,9 @@ void FmirlW2::cmbRng_Click(int index)
         mainwin::showChosenWindow(fixed ? QStringLiteral("FmirlZ51") : QStringLiteral("FmirlZ5"));
         return;
     }
+    NoCellStored = false;
     if (!mainwin::showChosenWindow(fixed ? QStringLiteral("FmirlZ31") : QStringLiteral("FmirlZ3"))) return;
-    if (NbToStore != 0) return;
+    if (NbToStore != 0 || NoCellStored) return;
     // The place alone is written, into the line as the data file holds it.
     stock::StockLineChange change;
     change.Sol_Id = db::Solde.Sol_Id;

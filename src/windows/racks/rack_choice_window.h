@@ -63,5 +63,8 @@ private:
 
 // The bottles of the stock line that no rack cell holds yet.
 inline qint32 NbToStore = 0;
+// Set by a store window whose Validate wrote no cell, another copy of the program having
+// left it no bottle to store: the rack chosen then does not become the line's storage place.
+inline bool NoCellStored = false;
 
 } // namespace racks

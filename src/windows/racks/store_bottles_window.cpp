@@ -118,9 +118,9 @@ void FmirlZ3::btnValider_Click()
             PrintStoreCoupons(db::Rng.Nom.str(), saved.stored);
     }
     // The bottles without a cell as the data file holds them (with no other user, those the
-    // window left). A store that wrote no cell leaves the count as it was, so that the rack
-    // choice records no storage place in a rack that holds none of the line's bottles.
-    if (!saved.stored.isEmpty()) NbToStore = saved.left;
+    // window left).
+    NbToStore = saved.left;
+    NoCellStored = saved.stored.isEmpty();
     stock::EtatRefresh = true;
     accept();
 }
