@@ -657,10 +657,10 @@ private Q_SLOTS:
             QVERIFY2(qAbs(now.toDouble() - (users ? stored : value.toDouble())) < 1e-9,
                      qPrintable(QStringLiteral("%1 %2").arg(name, now.toString())));
         }
-        // The packaging, which neither window shows, stays.
+        // The entry empties the packaging, which it never sets; the exit leaves it.
         QCOMPARE(
             cell(QStringLiteral("SELECT Cnd_Id FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}).toInt(),
-            3);
+            exit ? 3 : 0);
     }
 
     // Bottles of the stock line taken out meanwhile by the other copy: the exit counts

@@ -177,13 +177,16 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
     }
     s.QtéCnt = s.QtéCnt + draft.quantity;
     QStringList columns = applyStockLineChange(change, &s);
+    // The entry records no packaging: the line's is emptied.
+    s.Cnd_Id = 0;
+    columns << QStringLiteral("Cnd_Id");
     if (!found) {
         step(QStringLiteral("Save lblSolde"));
         db::SoldeAdd(s);
     } else {
         step(QStringLiteral("Update lblSolde"));
-        // The bottles and what the user changed, nothing else: the packaging, which the
-        // window does not show, and every value left as shown stay as the data file holds them.
+        // The bottles, the packaging and what the user changed, nothing else: every value left
+        // as shown stays as the data file holds it.
         db::SoldeUpdateColumnsById(s, columns << QStringLiteral("QtéCnt"));
     }
     result.Sol_Id = s.Sol_Id;
