@@ -200,6 +200,25 @@ private Q_SLOTS:
                  QStringLiteral("Cave"));
     }
 
+    // A peak that the stock line holds as no years leaves the peak boxes empty; an entry whose
+    // user typed none keeps it in the line.
+    void aPeakTheWindowDoesNotShowStays()
+    {
+        constexpr double kFarPeak = 3001.3005;
+        db::exec(QStringLiteral("UPDATE Solde SET MntOri = ? WHERE Sol_Id = 1"), {kFarPeak});
+        cellar::reopenTables();
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        QCOMPARE(w.txtApo1->text(), QString());
+        QCOMPARE(w.txtApo2->text(), QString());
+        click(w, w.btnEnregistrer);
+        QCOMPARE(entries(), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT MntOri FROM Solde WHERE Sol_Id = 1")).toDouble(), kFarPeak);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Sol_Id = 1")).toInt(), 7);
+    }
+
     void theQuantityIsAWholeNumberOfBottles_data()
     {
         QTest::addColumn<QString>("typed");

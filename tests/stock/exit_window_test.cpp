@@ -607,6 +607,30 @@ private Q_SLOTS:
         QCOMPARE(line("MntOri").toDouble(), 2030.203);
     }
 
+    // A peak past the years the window shows, or that the stock line holds as no years,
+    // leaves its boxes empty; an exit whose user typed none keeps it in the line.
+    void aPeakTheWindowDoesNotShowStays_data()
+    {
+        QTest::addColumn<double>("peak");
+        QTest::newRow("past 2200") << 2250.226;
+        QTest::newRow("past 3000") << 3001.3005;
+    }
+    void aPeakTheWindowDoesNotShowStays()
+    {
+        QFETCH(double, peak);
+        db::exec(QStringLiteral("UPDATE Solde SET MntOri = ? WHERE Sol_Id = 1"), {peak});
+        reopenTables();
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("1"));
+        QCOMPARE(w.txtApoD->text(), QString());
+        QCOMPARE(w.txtApoF->text(), QString());
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + 1);
+        QCOMPARE(line("MntOri").toDouble(), peak);
+        QCOMPARE(line("Apres").toInt(), 202503);
+    }
+
     void aFailedSaveKeepsTheExitTyped()
     {
         db::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON data.Solde "

@@ -99,6 +99,42 @@ void exitWithCells(stock::Fmirl9 &w, const QString &quantity)
     exittest::pick(&w, w.cmbRng, QStringLiteral("Cave"));
 }
 
+// A fresh cellar with the entry window open, Palmer 2015 chosen and the quantity typed (no
+// rack positions), or the exit window open as exitWithCells leaves it; saved as its user saves.
+struct BottleWindowOpen
+{
+    BottleWindowOpen(bool isExit, const QString &quantity)
+    {
+        if (isExit)
+            exittest::freshCellar();
+        else
+            entrytest::freshEntry();
+        core::PlanOn = isExit;
+        if (isExit) {
+            w = &exit.emplace();
+            exitWithCells(*exit, quantity);
+        } else {
+            w = &entry.emplace();
+            enterPalmer2015(*entry, quantity);
+        }
+    }
+    QLineEdit *quantity() const { return exit ? exit->txtQte : entry->txtQte; }
+    void clickSave()
+    {
+        mirltest::clearShownWindows();
+        if (exit) {
+            exittest::click(w, exit->btnEnregistrer);
+            exittest::backTo(w);
+        } else {
+            entrytest::click(*entry, entry->btnEnregistrer);
+        }
+    }
+
+    std::optional<stock::Fmirl2> entry;
+    std::optional<stock::Fmirl9> exit;
+    QWidget *w = nullptr;
+};
+
 // A window that changes stock line Palmer 2015, open with the change typed into `box`;
 // `make` makes the change as its user does: a button pressed, the box left, or (the rack
 // choice, which has no box) the rack typed chosen from its list.
@@ -257,38 +293,9 @@ private Q_SLOTS:
     void aSaveWhileTheOtherCopyHoldsTheFileIsToldAndCanBeMadeAgain()
     {
         QFETCH(bool, exit);
-        if (exit)
-            exittest::freshCellar();
-        else
-            entrytest::freshEntry();
-        core::PlanOn = exit;
-        std::optional<stock::Fmirl2> entry;
-        std::optional<stock::Fmirl9> exitWindow;
-        QWidget *w = nullptr;
-        QLineEdit *quantity = nullptr;
-        QPushButton *save = nullptr;
-        if (exit) {
-            w = &exitWindow.emplace();
-            quantity = exitWindow->txtQte;
-            save = exitWindow->btnEnregistrer;
-            exitWithCells(*exitWindow, QStringLiteral("2"));
-        } else {
-            w = &entry.emplace();
-            quantity = entry->txtQte;
-            save = entry->btnEnregistrer;
-            enterPalmer2015(*entry, QStringLiteral("2"));
-        }
-        const auto clickSave = [&] {
-            mirltest::clearShownWindows();
-            if (exit) {
-                exittest::click(w, save);
-                exittest::backTo(w);
-            } else {
-                entrytest::click(*entry, save);
-            }
-        };
+        BottleWindowOpen open(exit, QStringLiteral("2"));
         mirltest::OtherCopyHolds other;
-        clickSave();
+        open.clickSave();
         QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries);
@@ -296,12 +303,12 @@ private Q_SLOTS:
         QCOMPARE(bottles(cellar::kPalmer2015), 5);
         QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells);
         QVERIFY(!db::inTransaction());
-        QVERIFY(w->isVisible());
-        QCOMPARE(quantity->text(), QStringLiteral("2"));
-        if (exit) QCOMPARE(exitWindow->sorties().count(), 2);
+        QVERIFY(open.w->isVisible());
+        QCOMPARE(open.quantity()->text(), QStringLiteral("2"));
+        if (exit) QCOMPARE(open.exit->sorties().count(), 2);
 
         other.release();
-        clickSave();
+        open.clickSave();
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
         QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + (exit ? 0 : 1));
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + (exit ? 1 : 0));
@@ -567,6 +574,93 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("Cli_Id = ?"), {cellar::kMartin}), 1);
         QCOMPARE(bottles(qint32(added)), 5);
         QCOMPARE(count(QStringLiteral("Entree"), QStringLiteral("Cli_Id = ?"), {cellar::kMartin}), 1);
+    }
+
+    // The entry or exit window shows Palmer 2015's drinking window (March 2025 to December
+    // 2030, kept until 2035, at its peak 2025 to 2030) and prices; the other copy changes
+    // them, its storage place, and takes a bottle out before the Save. The line keeps what
+    // the other copy stored wherever the user changed nothing, takes the user's value where
+    // the user changed a box, and counts the window's bottles from the other copy's.
+    void aSaveKeepsWhatTheOtherCopyStoredWhereItsUserChangedNothing_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<double>("stored");
+        for (const bool exit : {false, true}) {
+            const auto row = [exit](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", exit ? "exit" : "entry", name) << exit;
+            };
+            row("nothing changed") << ""
+                                   << ""
+                                   << "" << 0.0;
+            row("drink before") << "txtAvant"
+                                << "12/2040"
+                                << "Avant" << 204012.0;
+            row("drink after emptied") << "txtApres"
+                                       << ""
+                                       << "Apres" << 0.0;
+            row("keeping year") << "txtGarde"
+                                << "2045"
+                                << "QtéCnd" << 2045.0;
+            row("first peak year") << (exit ? "txtApoD" : "txtApo1") << "2027"
+                                   << "MntOri" << 2027.2036;
+            row("purchase price") << "txtPUA"
+                                  << "55"
+                                  << "PrixUn" << 55.0;
+            row("second price") << "txtPUV"
+                                << "75"
+                                << "PrixUV" << 75.0;
+        }
+    }
+    void aSaveKeepsWhatTheOtherCopyStoredWhereItsUserChangedNothing()
+    {
+        QFETCH(bool, exit);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(double, stored);
+        BottleWindowOpen open(exit, exit ? QStringLiteral("1") : QStringLiteral("2"));
+        if (!box.isEmpty()) {
+            auto *field = open.w->findChild<QLineEdit *>(box);
+            QVERIFY(field);
+            exittest::typeInto(open.w, field, typed);
+        }
+        const QList<std::pair<QString, QVariant>> others{
+            {QStringLiteral("Apres"), 202709}, {QStringLiteral("Avant"), 203506},
+            {QStringLiteral("QtéCnd"), 2050},  {QStringLiteral("MntOri"), 2026.2036},
+            {QStringLiteral("PrixUn"), 52.0},  {QStringLiteral("PrixUE"), 52.0},
+            {QStringLiteral("PrixUV"), 65.0},  {QStringLiteral("Empl"), QStringLiteral("Grenier")},
+            {QStringLiteral("QtéCnt"), 4}};
+        QStringList sets;
+        for (const auto &[name, value] : others)
+            sets << QStringLiteral("\"%1\" = '%2'").arg(name, value.toString());
+        otherCopyWrites({QStringLiteral("UPDATE Solde SET %1 WHERE Sol_Id = %2")
+                             .arg(sets.join(QStringLiteral(", ")))
+                             .arg(cellar::kPalmer2015)});
+        open.clickSave();
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + (exit ? 0 : 1));
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + (exit ? 1 : 0));
+        QCOMPARE(bottles(cellar::kPalmer2015), exit ? 3 : 6);
+        for (const auto &[name, value] : others) {
+            if (name == QStringLiteral("QtéCnt")) continue;
+            const QVariant now = cell(QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(name),
+                                      {cellar::kPalmer2015});
+            if (name == QLatin1String("Empl")) {
+                QCOMPARE(now.toString().trimmed(), value.toString());
+                continue;
+            }
+            // The base price goes with the purchase price it is the base of.
+            const bool users = name == column || (name == QLatin1String("PrixUE") && column == "PrixUn");
+            QVERIFY2(qAbs(now.toDouble() - (users ? stored : value.toDouble())) < 1e-9,
+                     qPrintable(QStringLiteral("%1 %2").arg(name, now.toString())));
+        }
+        // The entry empties the packaging, which it never sets; the exit leaves it.
+        QCOMPARE(
+            cell(QStringLiteral("SELECT Cnd_Id FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}).toInt(),
+            exit ? 3 : 0);
     }
 
     // Bottles of the stock line taken out meanwhile by the other copy: the exit counts

@@ -261,17 +261,28 @@ private Q_SLOTS:
     }
 
     // The drinking window changed and confirmed on the card that the entry or the exit window
-    // opened: once the card is closed, that window shows it as the line now holds it, and its
-    // save keeps it.
+    // opened: once the card is closed, the exit window shows it as the line now holds it (the
+    // entry window's fill leaves a box whose year the line no longer holds), and the save of
+    // either window keeps it.
     void theWindowThatOpenedTheCardKeepsItsDrinkingWindow_data()
     {
         QTest::addColumn<bool>("exit");
-        QTest::newRow("entry window") << false;
-        QTest::newRow("exit window") << true;
+        QTest::addColumn<QString>("keptUntil");
+        QTest::addColumn<QString>("keepingShown");
+        QTest::newRow("entry window") << false << "2040"
+                                      << "2040";
+        QTest::newRow("exit window") << true << "2040"
+                                     << "2040";
+        QTest::newRow("entry window, keeping year removed") << false << ""
+                                                            << "2035";
+        QTest::newRow("exit window, keeping year removed") << true << ""
+                                                           << "";
     }
     void theWindowThatOpenedTheCardKeepsItsDrinkingWindow()
     {
         QFETCH(bool, exit);
+        QFETCH(QString, keptUntil);
+        QFETCH(QString, keepingShown);
         const auto stored = [](const char *column) {
             return cell(
                 QStringLiteral("SELECT \"%1\" FROM Solde WHERE Sol_Id = ?").arg(QString::fromUtf8(column)),
@@ -288,7 +299,8 @@ private Q_SLOTS:
                 click(card, card->txtAvt);
                 // The fourth digit moves on, which asks at once.
                 mirltest::answerMessage(QStringLiteral("btnYes"));
-                typeInto(card, card->txtGarde, QStringLiteral("2040"));
+                typeInto(card, card->txtGarde, keptUntil);
+                if (keptUntil.isEmpty()) click(card, card->txtApoD);
                 storedByTheCard = {stored("Apres").toInt(), stored("QtéCnd").toInt()};
                 click(card, card->btnFermer);
             });
@@ -324,9 +336,9 @@ private Q_SLOTS:
             after = w.txtApres;
             keeping = w.txtGarde;
         }
-        QCOMPARE(storedByTheCard, (QList<int>{203106, 2040}));
+        QCOMPARE(storedByTheCard, (QList<int>{203106, keptUntil.toInt()}));
         QCOMPARE(after->text(), QStringLiteral("06/2031"));
-        QCOMPARE(keeping->text(), QStringLiteral("2040"));
+        QCOMPARE(keeping->text(), keepingShown);
 
         mirltest::clearShownWindows();
         if (exit) {
@@ -339,7 +351,7 @@ private Q_SLOTS:
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
         QCOMPARE(stored("QtéCnt").toInt(), exit ? 4 : 6);
         QCOMPARE(stored("Apres").toInt(), 203106);
-        QCOMPARE(stored("QtéCnd").toInt(), 2040);
+        QCOMPARE(stored("QtéCnd").toInt(), keptUntil.toInt());
         QCOMPARE(stored("Avant").toInt(), 203012);
     }
 

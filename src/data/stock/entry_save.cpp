@@ -163,27 +163,31 @@ SaveResult SaveEntry(const EntryDraft &draft, const QList<RngPosRecord> &positio
     db::setStockKey(s, draft);
     db::SoldeFindKey(s);
     const bool found = db::SoldeState.Status == 0;
+    // A new line takes every value of the entry; a line found, read within the transaction,
+    // only the values its user changed from what the window showed of it.
+    StockLineChange change = lineChangeFrom(
+        found ? draft.shown : std::nullopt,
+        {draft.Apres, draft.Avant, draft.keepingYear, draft.peak, draft.prices.PrixUn, draft.prices.PrixUV});
+    if (change.PrixUn) change.PrixUE = draft.prices.PrixUE;
+    if (change.PrixUn || change.PrixUV) change.DevOri = draft.prices.DevOri;
+    if (!draft.storage.trimmed().isEmpty()) change.Empl = draft.storage;
     if (!found) {
         s = db::SoldeRow{};
         db::setStockKey(s, draft);
     }
-    s.Cnd_Id = 0;
     s.QtéCnt = s.QtéCnt + draft.quantity;
-    s.PrixUn = draft.prices.PrixUn;
-    s.PrixUE = draft.prices.PrixUE;
-    s.PrixUV = draft.prices.PrixUV;
-    s.DevOri = draft.prices.DevOri;
-    s.MntOri = draft.peak;
-    s.Apres = draft.Apres;
-    s.Avant = draft.Avant;
-    s.QtéCnd = draft.keepingYear;
-    if (!draft.storage.trimmed().isEmpty()) s.Empl = draft.storage;
+    QStringList columns = applyStockLineChange(change, &s);
+    // The entry records no packaging: the line's is emptied.
+    s.Cnd_Id = 0;
+    columns << QStringLiteral("Cnd_Id");
     if (!found) {
         step(QStringLiteral("Save lblSolde"));
         db::SoldeAdd(s);
     } else {
         step(QStringLiteral("Update lblSolde"));
-        db::SoldeUpdate(s);
+        // The bottles, the packaging and what the user changed, nothing else: every value left
+        // as shown stays as the data file holds it.
+        db::SoldeUpdateColumnsById(s, columns << QStringLiteral("QtéCnt"));
     }
     result.Sol_Id = s.Sol_Id;
 

@@ -5,6 +5,7 @@
 
 #include "data/db/reference_records.h"
 #include "data/stock/entry_state.h"
+#include "data/stock/line_change_save.h"
 
 #include <QList>
 #include <QString>
@@ -57,6 +58,11 @@ struct EntryDraft
     qint32 Avant = 0;
     qint32 keepingYear = 0;
     double peak = 0;
+    // What the window showed of the stock line, read as the values above are: a stock line
+    // found keeps what the data file holds where the user left the value shown, whatever
+    // another copy of the program stored there since the window read it. None: a line found
+    // takes every value above.
+    std::optional<StockLineValues> shown;
     // The rack chosen; empty keeps the stock line's storage text.
     QString storage;
     // The wine as the window edited it, when its comment, article or title is no longer

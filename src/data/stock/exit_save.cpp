@@ -112,20 +112,17 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
             db::CmtSorAdd(c);
         }
 
-        // Only what the exit changes: the packaging and the storage text stay. The sale
-        // price stays in the line's currency, as it is shown at the next exit.
+        // Only what the exit changes: the packaging and the storage text stay, as do the
+        // values the user left as the window showed them. The sale price stays in the line's
+        // currency, as it is shown at the next exit.
         ExitSection = QStringLiteral("lblSolde");
         db::SoldeRow &line = findStockLine(draft);
         line.QtéCnt -= draft.quantity;
-        line.QtéCnd = draft.keepingYear;
-        line.PrixUn = draft.PrixUn;
-        line.PrixUE = exit.PrixUE;
-        line.PrixUV = draft.PrixUV;
-        line.DevOri = owner.DevCod.str();
-        line.MntOri = draft.peak;
-        line.Apres = draft.Apres;
-        line.Avant = draft.Avant;
-        db::SoldeUpdate(line);
+        StockLineChange change = lineChangeFrom(draft.shown, {draft.Apres, draft.Avant, draft.keepingYear,
+                                                              draft.peak, draft.PrixUn, draft.PrixUV});
+        if (change.PrixUn) change.PrixUE = exit.PrixUE;
+        if (change.PrixUn || change.PrixUV) change.DevOri = owner.DevCod.str();
+        db::SoldeUpdateColumnsById(line, applyStockLineChange(change, &line) << QStringLiteral("QtéCnt"));
 
         ExitSection = QStringLiteral("Rangement");
         db::ReconnectDue = false;

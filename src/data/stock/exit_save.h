@@ -3,6 +3,8 @@
 // exit's stock line, then the exit row, its comment, the stock line and the freed cells
 // written in one transaction.
 
+#include "data/stock/line_change_save.h"
+
 #include <QList>
 #include <QString>
 
@@ -32,6 +34,11 @@ struct ExitDraft
     qint32 Avant = 0;
     qint32 keepingYear = 0;
     double peak = 0;
+    // What the window showed of the stock line, read as the prices and the drinking window
+    // above are: the line keeps what the data file holds where the user left the value shown,
+    // whatever another copy of the program stored there since the window read it. None: the
+    // line takes every value above.
+    std::optional<StockLineValues> shown;
     // The rack cells listed are freed (rack positions are in use).
     bool freeCells = false;
 };
@@ -57,11 +64,11 @@ struct ExitResult
 extern QString ExitSection;
 
 // Writes the exit in one transaction, in this order: the exit row, its comment (when one
-// was typed), the stock line (bottles taken off, prices and drinking window, nothing else)
-// and the deletion of the cells. A stock line that no longer holds the bottles is an
-// error. A failure rolls everything back, leaves the cached rows to be read afresh and is
-// thrown to the caller. After the commit the main connection is opened again when a cell
-// was deleted.
+// was typed), the stock line (bottles taken off, the prices and drinking window the user
+// changed, nothing else) and the deletion of the cells. A stock line that no longer holds
+// the bottles is an error. A failure rolls everything back, leaves the cached rows to be
+// read afresh and is thrown to the caller. After the commit the main connection is opened
+// again when a cell was deleted.
 ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells);
 
 } // namespace stock

@@ -192,15 +192,21 @@ QLabel *BottleWindow::copyrightLabel(const char *name)
 
 void BottleWindow::fillDrinkingWindow(const db::SoldeRow &line, QLineEdit *peakFirst, QLineEdit *peakLast)
 {
-    if (line.Apres != 0) txtApres->setText(monthYearText(line.Apres));
-    if (line.Avant != 0) txtAvant->setText(monthYearText(line.Avant));
-    if (line.QtéCnd != 0) txtGarde->setText(keepingYearText(line.QtéCnd));
+    if (line.Apres != 0) showLineText(txtApres, monthYearText(line.Apres));
+    if (line.Avant != 0) showLineText(txtAvant, monthYearText(line.Avant));
+    if (line.QtéCnd != 0) showLineText(txtGarde, keepingYearText(line.QtéCnd));
     if (line.MntOri != 0) {
         QString first, last;
         peakTexts(line.MntOri, &first, &last);
-        peakFirst->setText(first);
-        peakLast->setText(last);
+        showLineText(peakFirst, first);
+        showLineText(peakLast, last);
     }
+}
+
+void BottleWindow::showLineText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    shownLineTexts_.insert(box, text);
 }
 
 bool BottleWindow::event(QEvent *e)

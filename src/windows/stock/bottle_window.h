@@ -10,6 +10,7 @@
 #include "ui/frame/frame_spec.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -167,6 +168,13 @@ protected:
     // year and, when the line has them, the peak years in the two boxes given. An empty
     // value leaves its box as it stands.
     void fillDrinkingWindow(const db::SoldeRow &line, QLineEdit *peakFirst, QLineEdit *peakLast);
+    // Puts into a box of the stock line's values (drinking window, keeping and peak years,
+    // prices) what the window shows of the line there, or empties it. The save writes into
+    // the line only the values whose box the user changed from what the window last put
+    // there, so that the line keeps what another copy of the program stored in the others.
+    void showLineText(QLineEdit *box, const QString &text);
+    // What the window last put into that box; empty when nothing.
+    QString shownLineText(QLineEdit *box) const { return shownLineTexts_.value(box); }
 
     void focusTo(QWidget *control);
     // The focus move at the end of a handler: an error is logged under the procedure.
@@ -185,6 +193,7 @@ private:
 
     BottleWindowKind kind_;
     bool activated_ = false;
+    QHash<const QLineEdit *, QString> shownLineTexts_;
 };
 
 } // namespace stock

@@ -292,7 +292,7 @@ void Fmirl2::emptyDrinkingWindow()
 {
     bChargement = true;
     for (QLineEdit *b : {txtApo1, txtApo2, txtGarde, txtApres, txtAvant})
-        b->clear();
+        showLineText(b, {});
     bChargement = false;
 }
 

@@ -19,6 +19,7 @@ namespace stock {
 
 class PickBox;
 struct EntryDraft;
+struct StockLineValues;
 
 class Fmirl2 : public BottleWindow
 {
@@ -229,6 +230,8 @@ private:
     bool checkRequiredIds();
     bool askPlacement();
     bool prepareDraft(EntryDraft *draft);
+    // The stock line's values as the save reads them from the texts of their boxes.
+    StockLineValues lineValuesOf(const std::function<QString(QLineEdit *)> &text) const;
     void afterTakenCells(const QList<qint32> &taken);
     void resetAfterSave();
 

@@ -238,8 +238,8 @@ bool Fmirl2::quantityHints()
 void Fmirl2::pricePrefill()
 {
     const bool decimals = db::CliDevise.Decim;
-    if (typedPrice(txtPUA->text()) == 0) txtPUA->setText(priceText(db::Solde.PrixUn, decimals));
-    if (typedPrice(txtPUV->text()) == 0) txtPUV->setText(priceText(db::Solde.PrixUV, decimals));
+    if (typedPrice(txtPUA->text()) == 0) showLineText(txtPUA, priceText(db::Solde.PrixUn, decimals));
+    if (typedPrice(txtPUV->text()) == 0) showLineText(txtPUV, priceText(db::Solde.PrixUV, decimals));
 }
 
 void Fmirl2::txtQte_GotFocus()

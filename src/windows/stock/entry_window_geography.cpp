@@ -451,7 +451,7 @@ void Fmirl2::clearStockDisplay()
         b->setEnabled(false);
     lblSolde->clear();
     btnCons->hide();
-    txtPUA->clear();
+    showLineText(txtPUA, {});
 }
 
 void Fmirl2::resetOnLeavingAppellation()

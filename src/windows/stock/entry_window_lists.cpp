@@ -86,7 +86,7 @@ void Fmirl2::cmbMil_Click()
         showStock();
         bChargement = true;
         for (QLineEdit *b : {txtApres, txtAvant, txtGarde, txtApo1, txtApo2})
-            b->clear();
+            showLineText(b, {});
         fillFromStockLine();
         bChargement = false;
         bSoldeLu = true;
@@ -128,8 +128,8 @@ void Fmirl2::balanceDisplay()
 void Fmirl2::showStock()
 {
     balanceDisplay();
-    txtPUA->setText(priceText(db::Solde.PrixUn, db::CliDevise.Decim));
-    txtPUV->setText(priceText(db::Solde.PrixUV, db::CliDevise.Decim));
+    showLineText(txtPUA, priceText(db::Solde.PrixUn, db::CliDevise.Decim));
+    showLineText(txtPUV, priceText(db::Solde.PrixUV, db::CliDevise.Decim));
 }
 
 void Fmirl2::fillFromStockLine()

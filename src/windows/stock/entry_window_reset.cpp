@@ -68,7 +68,7 @@ void Fmirl2::InitEntrées(int level)
         btnCons->hide();
         bChargement = true;
         for (QLineEdit *b : {txtApres, txtAvant, txtGarde})
-            b->clear();
+            showLineText(b, {});
         cmbCla->clear();
         cmbRng->clear();
         if (core::PlanOn) cmbRng->fill(db::FillRngOfCli());

@@ -46,10 +46,10 @@ using namespace entrytext;
 namespace {
 
 // The drinking-window month prepared for the save; false when it is not a month.
-bool preparedMonth(QLineEdit *box, qint32 *value)
+bool preparedMonth(const QString &text, qint32 *value)
 {
     bool ok = false;
-    const QString t = storedYearMonth(box->text(), &ok);
+    const QString t = storedYearMonth(text, &ok);
     *value = ok && !t.isEmpty() ? t.toInt() : 0;
     return ok;
 }
@@ -61,7 +61,7 @@ bool Fmirl2::checkDrinkingWindow()
     core::ErrStep = QStringLiteral("Click sur Enregistrer: Contrôle des dates 'à consommer'");
     qint32 month = 0;
     for (QLineEdit *box : {txtApres, txtAvant}) {
-        if (!preparedMonth(box, &month)) {
+        if (!preparedMonth(box->text(), &month)) {
             say(res("Fmirl20352mes"), core::msg::Exclamation, shared("MMirl20774tit"));
             box->selectAll();
             core::ErrStep = box->objectName();
@@ -204,13 +204,27 @@ bool Fmirl2::prepareDraft(EntryDraft *draft)
     draft->Cla_Id = lClaId;
     draft->quantity = wholeQuantity(txtQte->text());
     draft->date = CheckedDate;
-    preparedMonth(txtApres, &draft->Apres);
-    preparedMonth(txtAvant, &draft->Avant);
-    draft->keepingYear = qint32(core::ValOf(txtGarde->text()));
-    draft->peak = peakValue(txtApo1->text(), txtApo2->text());
+    const StockLineValues typed = lineValuesOf([](QLineEdit *box) { return box->text(); });
+    draft->Apres = typed.Apres;
+    draft->Avant = typed.Avant;
+    draft->keepingYear = typed.QtéCnd;
+    draft->peak = typed.peak;
+    draft->shown = lineValuesOf([this](QLineEdit *box) { return shownLineText(box); });
     draft->storage = cmbRng->text().trimmed();
     draft->placeCells = core::PlanOn;
     return true;
+}
+
+StockLineValues Fmirl2::lineValuesOf(const std::function<QString(QLineEdit *)> &text) const
+{
+    StockLineValues v;
+    preparedMonth(text(txtApres), &v.Apres);
+    preparedMonth(text(txtAvant), &v.Avant);
+    v.QtéCnd = qint32(core::ValOf(text(txtGarde)));
+    v.peak = peakValue(text(txtApo1), text(txtApo2));
+    v.PrixUn = typedPrice(text(txtPUA));
+    v.PrixUV = typedPrice(text(txtPUV));
+    return v;
 }
 
 void Fmirl2::afterTakenCells(const QList<qint32> &taken)
@@ -307,8 +321,9 @@ void Fmirl2::resetAfterSave()
             }
         }
         cmbMil->setListIndex(-1);
-        for (QLineEdit *b : {txtQte, txtPUA, txtPUV})
-            b->clear();
+        txtQte->clear();
+        for (QLineEdit *b : {txtPUA, txtPUV})
+            showLineText(b, {});
         lblSolde->clear();
         btnCons->hide();
         cmbArt->setListIndex(-1);

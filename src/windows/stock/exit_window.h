@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +23,7 @@ struct SoldeRow;
 namespace stock {
 
 class PickBox;
+struct StockLineValues;
 class PositionFile;
 
 class Fmirl9 : public BottleWindow
@@ -143,6 +146,8 @@ private:
     bool saveChecks();
     bool askForCells();
     void saveExit();
+    // The stock line's values as the save reads them from the texts of their boxes.
+    StockLineValues lineValuesOf(const std::function<QString(QLineEdit *)> &text) const;
     void resetForNextExit();
 
     // Helpers.

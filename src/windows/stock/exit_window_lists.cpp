@@ -65,8 +65,9 @@ void Fmirl9::InitSorties()
         cmbCru->clear();
         for (QLabel *l : {lblTit, lblArt, lblCla, lblSolde})
             l->clear();
-        for (QLineEdit *b : {txtQte, txtPUA, txtPUV})
-            b->clear();
+        txtQte->clear();
+        for (QLineEdit *b : {txtPUA, txtPUV})
+            showLineText(b, {});
         btnCons->hide();
         emptyDrinkingWindow();
         btnDegust->setEnabled(false);
@@ -82,7 +83,7 @@ void Fmirl9::emptyDrinkingWindow()
 {
     Filling = true;
     for (QLineEdit *b : {txtApres, txtAvant, txtApoD, txtApoF, txtGarde})
-        b->clear();
+        showLineText(b, {});
     Filling = false;
 }
 
@@ -106,7 +107,7 @@ void Fmirl9::resetStockDisplay()
     txtQte->clear();
     lblSolde->clear();
     btnCons->hide();
-    txtPUA->clear();
+    showLineText(txtPUA, {});
     cmbRng->clear();
     forgetPicks();
     lblCla->clear();
@@ -315,7 +316,7 @@ void Fmirl9::showDrinkingWindow()
     // The exit shows no peak year past 2200, nor one of more than four characters.
     if (line.MntOri != 0) {
         for (QLineEdit *b : {txtApoD, txtApoF}) {
-            if (b->text().trimmed().size() > 4 || b->text().toDouble() > 2200) b->clear();
+            if (b->text().trimmed().size() > 4 || b->text().toDouble() > 2200) showLineText(b, {});
         }
     }
     Filling = false;
@@ -351,9 +352,9 @@ void Fmirl9::RechSolde()
             return;
         }
         const bool decimals = db::CliDevise.Decim;
-        txtPUA->setText(priceText(line.PrixUn, decimals));
+        showLineText(txtPUA, priceText(line.PrixUn, decimals));
         BalanceAfter = line.QtéCnt - quantityValue(txtQte->text());
-        txtPUV->setText(priceText(line.PrixUV, decimals));
+        showLineText(txtPUV, priceText(line.PrixUV, decimals));
         btnDegust->setEnabled(true);
         btnNotes->setEnabled(true);
         enableDrinkingWindow(true);

@@ -147,8 +147,12 @@ void Fmirl9::btnCons_Click()
         db::ClassementFindId(db::Classement);
         db::ClaVinFindId(db::ClaVin);
         // The card may have changed the line's drinking window: it is shown as the data file
-        // now holds it, so that the save writes what the user confirmed last.
-        if (readStockLine().Sol_Id != 0) showDrinkingWindow();
+        // now holds it, a value the card removed included, so that the save writes what the
+        // user confirmed last.
+        if (readStockLine().Sol_Id != 0) {
+            emptyDrinkingWindow();
+            showDrinkingWindow();
+        }
     });
 }
 
@@ -254,14 +258,15 @@ void Fmirl9::saveExit()
     draft.TSr_Id = db::TypSor.TSr_Id;
     draft.quantity = wholeQuantity(txtQte->text());
     draft.date = CheckedDate;
-    draft.PrixUn = TypedPrice(txtPUA->text());
-    draft.PrixUV = TypedPrice(txtPUV->text());
+    const StockLineValues typed = lineValuesOf([](QLineEdit *box) { return box->text(); });
+    draft.PrixUn = typed.PrixUn;
+    draft.PrixUV = typed.PrixUV;
     draft.comment = txtCom->text();
-    bool ok = true;
-    draft.Apres = storedYearMonth(txtApres->text(), &ok).toInt();
-    draft.Avant = storedYearMonth(txtAvant->text(), &ok).toInt();
-    draft.keepingYear = quantityValue(txtGarde->text());
-    draft.peak = peakValue(txtApoD->text(), txtApoF->text());
+    draft.Apres = typed.Apres;
+    draft.Avant = typed.Avant;
+    draft.keepingYear = typed.QtéCnd;
+    draft.peak = typed.peak;
+    draft.shown = lineValuesOf([this](QLineEdit *box) { return shownLineText(box); });
     draft.freeCells = core::PlanOn;
     const QList<RngPosRecord> records = sorties_->readAll();
     QList<ExitCell> cells;
@@ -310,12 +315,27 @@ void Fmirl9::saveExit()
     resetForNextExit();
 }
 
+StockLineValues Fmirl9::lineValuesOf(const std::function<QString(QLineEdit *)> &text) const
+{
+    StockLineValues v;
+    bool ok = true;
+    v.Apres = storedYearMonth(text(txtApres), &ok).toInt();
+    v.Avant = storedYearMonth(text(txtAvant), &ok).toInt();
+    v.QtéCnd = quantityValue(text(txtGarde));
+    v.peak = peakValue(text(txtApoD), text(txtApoF));
+    v.PrixUn = TypedPrice(text(txtPUA));
+    v.PrixUV = TypedPrice(text(txtPUV));
+    return v;
+}
+
 void Fmirl9::resetForNextExit()
 {
     core::PickSol = 0;
     PreSelected = false;
-    for (QLineEdit *b : {txtQte, txtPUA, txtPUV, txtCom})
+    for (QLineEdit *b : {txtQte, txtCom})
         b->clear();
+    for (QLineEdit *b : {txtPUA, txtPUV})
+        showLineText(b, {});
     lblSolde->clear();
     btnCons->hide();
     lblArt->clear();
