@@ -398,8 +398,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys"); // those of the eight titles, then of the eight quick buttons
         QTest::addColumn<QString>("acts"); // '1' where the key's menu opens or its command runs
         QTest::addColumn<QStringList>("windows");
-        // The backup, after which the quit offers one more.
-        const QStringList admin = {QStringLiteral("FmirlC"), QStringLiteral("FmirlCQ")};
+        // The backup window, left without a backup or a cancel: the quit then offers none.
+        const QStringList admin = {QStringLiteral("FmirlC")};
         const QStringList reader = QStringList{QStringLiteral("Fmirl5"), QStringLiteral("Fmirl6"),
                                                QStringLiteral("FmirlA"), QStringLiteral("Fmirl4")} +
                                    admin;

@@ -152,6 +152,14 @@ std::unique_ptr<mainwin::Fmirl1> mainWindowOn(Cellar c)
     return makeMainWindow(true);
 }
 
+void clickEntry(mainwin::Fmirl1 &w, int n, int i)
+{
+    if (!w.menus().MenuOpen[n]) QTest::mouseClick(w.MnuP0->titleArea(n), Qt::LeftButton, {}, QPoint(20, 10));
+    mainwin::ClickArea *row = w.MnuP0->entryArea(n, i);
+    QVERIFY(row->isVisible());
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 8));
+}
+
 QString titles(const mainwin::Fmirl1 &w)
 {
     QString s;

@@ -53,6 +53,9 @@ std::unique_ptr<mainwin::Fmirl1> makeMainWindow(bool show = false);
 // windows, and the main window shown on it.
 std::unique_ptr<mainwin::Fmirl1> mainWindowOn(Cellar c);
 
+// Opens menu n by a click on its title, when it is not open, then clicks its row i.
+void clickEntry(mainwin::Fmirl1 &w, int n, int i);
+
 // Availability as text: "1" enabled, "0" disabled, one character per title (1 to 8), per
 // entry of menu n, per quick button.
 QString titles(const mainwin::Fmirl1 &w);

@@ -34,14 +34,7 @@ class TestMenuCommands : public QObject
     std::unique_ptr<mainwin::Fmirl1> w_;
 
     // Opens the menu by a click on its title, then clicks the row.
-    void clickEntry(int n, int i)
-    {
-        if (!w_->menus().MenuOpen[n])
-            QTest::mouseClick(w_->MnuP0->titleArea(n), Qt::LeftButton, {}, QPoint(20, 10));
-        mainwin::ClickArea *row = w_->MnuP0->entryArea(n, i);
-        QVERIFY(row->isVisible());
-        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, 8));
-    }
+    void clickEntry(int n, int i) { maintest::clickEntry(*w_, n, i); }
 
 private Q_SLOTS:
     void init()
@@ -191,22 +184,32 @@ private Q_SLOTS:
 
     void backupCommandKeepsTheDataChangedUnlessSaved_data()
     {
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("left"); // DataDirty as the backup window leaves it
         QTest::addColumn<QString>("after");
-        QTest::newRow("backup made") << "0"
+        QTest::newRow("backup made") << "1"
+                                     << "0"
                                      << "0";
-        QTest::newRow("cancelled") << "a"
+        QTest::newRow("cancelled") << "0"
+                                   << "a"
                                    << "1";
-        QTest::newRow("cancelled, other case") << "A"
+        QTest::newRow("cancelled, other case") << "0"
+                                               << "A"
                                                << "1";
-        QTest::newRow("closed by its close box") << "S"
-                                                 << "1";
+        // Closed without one of its buttons, the window leaves what it was shown with.
+        QTest::newRow("closed by its close box") << "0"
+                                                 << "S"
+                                                 << "S";
+        QTest::newRow("closed by its close box after a change") << "1"
+                                                                << "S"
+                                                                << "S";
     }
     void backupCommandKeepsTheDataChangedUnlessSaved()
     {
+        QFETCH(QString, before);
         QFETCH(QString, left);
         QFETCH(QString, after);
-        db::DataDirty = QStringLiteral("0");
+        db::DataDirty = before;
         whenOpened(QStringLiteral("FmirlC"), [left] { db::DataDirty = left; });
         QTest::mouseClick(w_->MCde[6], Qt::LeftButton);
         QCOMPARE(openedWindows().constFirst().dataDirty, QStringLiteral("S"));

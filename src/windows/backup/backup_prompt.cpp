@@ -146,6 +146,12 @@ FmirlCQ::FmirlCQ(QWidget *parent) : QDialog(parent)
     } else {
         btnSave->setEnabled(false);
     }
+    if (!mayBackUpDataFile()) {
+        // As in the backup window: the path stays in sight, out of reach, and nothing copies.
+        txtDirSave->setEnabled(false);
+        btnParcDir->setEnabled(false);
+        btnSave->setEnabled(false);
+    }
     chkRap_->setTicked(core::RapSauvText == QLatin1String("OUI"));
 
     connect(btnParcDir, &QPushButton::clicked, this, [this] {

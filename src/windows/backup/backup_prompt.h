@@ -2,7 +2,8 @@
 // FmirlCQ: before the program quits, makes a new data file or opens another one after the
 // data changed, offers to back the data file up to a dated file first. Its answer is
 // db::DataDirty: "0" after the backup or when declined, "a" when the user gave the action
-// up, and "Q" (what its opener set) when it was closed another way.
+// up, and "Q" (what its opener set) when it was closed another way. A user who may not back
+// the data file up finds the copy out of reach, and can only go on or give up.
 
 #include <QDialog>
 

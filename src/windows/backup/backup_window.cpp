@@ -62,7 +62,7 @@ FmirlC::FmirlC(QWidget *parent)
     } else {
         btnSave->setEnabled(false);
     }
-    if (db::UserRights == QLatin1String("ECR") || db::UserRights == QLatin1String("LEC")) closePart(true);
+    if (!mayBackUpDataFile()) closePart(true);
     chkRap_->setTicked(core::RapSauvText == QLatin1String("OUI"));
 
     connect(btnParcBdd, &QPushButton::clicked, this, [this] { chooseFolder(true); });

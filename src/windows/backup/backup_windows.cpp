@@ -257,6 +257,11 @@ bool TickBox::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+bool mayBackUpDataFile()
+{
+    return db::UserRights != QLatin1String("ECR") && db::UserRights != QLatin1String("LEC");
+}
+
 bool pressCancelOnEscape(const QKeyEvent *event, QPushButton *cancel)
 {
     if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return false;

@@ -81,6 +81,10 @@ private:
     QLabel *empty_;
 };
 
+// Whether the logged-in user may back the data file up: "ECR" and "LEC" users back up only
+// the settings, whichever window offers the copy.
+bool mayBackUpDataFile();
+
 // Escape presses the cancel button (the close box leaves the opener's value); true when it
 // did.
 bool pressCancelOnEscape(const QKeyEvent *event, QPushButton *cancel);

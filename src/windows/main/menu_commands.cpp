@@ -170,9 +170,9 @@ void MFSauv_Click(Fmirl1 &w)
     db::DataDirty = QStringLiteral("S");
     if (!showChosenWindow(QStringLiteral("FmirlC"))) {
         db::DataDirty = before;
-    } else if (db::DataDirty != QLatin1String("0")) {
-        // Whatever way the window closed without a backup, the data still count as changed
-        // since the last one.
+    } else if (db::DataDirty == QLatin1String("A") || db::DataDirty == QLatin1String("a")) {
+        // Cancelled: the data count as changed since the last backup again. Closed by its close
+        // box, the window leaves the "S" it was shown with, and quitting offers no backup.
         db::DataDirty = QStringLiteral("1");
     }
     w.HelpContextID = 1002;
