@@ -2,6 +2,7 @@
 // or anywhere in the start that puts it right, the next start leaves the pair of one restore
 // or of none, and says which.
 
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -133,8 +135,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        backup::JournalWrittenHook = nullptr;
         backup::BetweenSwapsHook = nullptr;
         backup::HardLinkHook = nullptr;
+        mirltest::closeFile(db::DbPath);
     }
 
     // Where the restore or the start before stopped, what the next start does, and whether
@@ -223,6 +227,89 @@ private Q_SLOTS:
         const QStringList folder = filesBeside(db::DbPath);
         QCOMPARE(backup::recoverInterruptedRestore(false).outcome, Outcome::None);
         QCOMPARE(filesBeside(db::DbPath), folder);
+    }
+
+    // A restore stopped once its journal was written, before its first swap (or between its
+    // swaps), and another copy of the program saving in the data file afterwards: the next
+    // start undoes a restore whose data file is not the one it began on, so that the other
+    // copy's saves stay in it, and says so; it finishes one whose data file did not change,
+    // or was already swapped (the saves are then in the backup's copy). A journal of an
+    // earlier release, which cannot tell, is undone.
+    void aDataFileChangedSinceTheRestoreBeganKeepsItsSaves_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("no save since") << "journal"
+                                       << "nothing" << Outcome::Finished;
+        QTest::newRow("three saves since") << "journal"
+                                           << "saves" << Outcome::DataFileChanged;
+        QTest::newRow("a save under way") << "journal"
+                                          << "saving" << Outcome::DataFileChanged;
+        QTest::newRow("saves after the data file's swap") << "between"
+                                                          << "saves" << Outcome::Finished;
+        QTest::newRow("a journal of an earlier release") << "earlier"
+                                                         << "nothing" << Outcome::DataFileChanged;
+    }
+    void aDataFileChangedSinceTheRestoreBeganKeepsItsSaves()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, since);
+        QFETCH(Outcome, outcome);
+        const QVector<backup::RestoreSwap> swaps = preparedSwaps();
+        std::function<void()> &hook =
+            stop == QLatin1String("between") ? backup::BetweenSwapsHook : backup::JournalWrittenHook;
+        hook = [] { throw std::runtime_error("stopped"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, backup::swapWholeOrNothing(swaps));
+        hook = nullptr;
+        QVERIFY(QFile::exists(backup::restoreJournalPath()));
+        QCOMPARE(mirltest::readFile(db::SystPath), settingsBefore_);
+        if (stop == QLatin1String("earlier")) {
+            QByteArray journal = "mirl restore journal 1\n";
+            for (const backup::RestoreSwap &s : swaps)
+                journal += (s.settings ? "settings" : "data") + QByteArray(" ") +
+                           QFile::encodeName(s.work).toPercentEncoding() + ' ' +
+                           QFile::encodeName(s.target).toPercentEncoding() + ' ' +
+                           QFile::encodeName(s.kept).toPercentEncoding() + '\n';
+            QFile f(backup::restoreJournalPath());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(journal + "end\n");
+        }
+        const QString other = mirltest::openFile(db::DbPath);
+        const int countriesThen = mirltest::rowCount(other, QStringLiteral("Pays"));
+        int saves = 0;
+        if (since == QLatin1String("saves")) {
+            for (; saves < 3; ++saves)
+                mirltest::addRow(other, QStringLiteral("Pays"),
+                                 {{QStringLiteral("PayLib"), QString::number(saves)}});
+        } else if (since == QLatin1String("saving")) {
+            // Its save goes on all through the start, which waits for it as long as it waits for
+            // any other copy's save.
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, other);
+            mirltest::addRow(other, QStringLiteral("Pays"),
+                             {{QStringLiteral("PayLib"), QStringLiteral("1")}});
+            saves = 1;
+        }
+
+        const backup::RestoreRecovery r = backup::recoverInterruptedRestore(false);
+        if (since == QLatin1String("saving")) db::exec(QStringLiteral("COMMIT"), {}, other);
+        QCOMPARE(r.outcome, outcome);
+        QCOMPARE(r.targets, (QStringList{db::DbPath, db::SystPath}));
+        mirltest::closeFile(db::DbPath);
+        const bool restored = outcome == Outcome::Finished;
+        QCOMPARE(mirltest::readFile(db::SystPath), restored ? settingsBackupBytes_ : settingsBefore_);
+        for (const backup::RestoreSwap &s : swaps) {
+            QVERIFY(!QFile::exists(s.work));
+            QCOMPARE(QFile::exists(s.kept), restored);
+        }
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+        if (stop == QLatin1String("journal") && restored) {
+            QCOMPARE(mirltest::readFile(db::DbPath), dataBackupBytes_);
+            return;
+        }
+        // Every save is in the data file of now.
+        QCOMPARE(mirltest::rowCount(mirltest::openFile(db::DbPath), QStringLiteral("Pays")),
+                 countriesThen + saves);
     }
 
     // A data file on a disk that is not there at the next start: the journal waits for it,

@@ -2,6 +2,7 @@
 // the settings or of both, the replaced files kept and the program started anew; a backup
 // that is not a sound database of its kind refused before anything is touched.
 
+#include "support/data_file_fixture.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
 #include "support/test_cellar.h"
@@ -36,9 +37,12 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestRestoreWindow : public QObject
 {
@@ -115,6 +119,7 @@ private Q_SLOTS:
     void cleanup()
     {
         backup::StartProgramHook = nullptr;
+        backup::JournalWrittenHook = nullptr;
         backup::BetweenSwapsHook = nullptr;
         backup::HardLinkHook = nullptr;
     }
@@ -264,47 +269,62 @@ private Q_SLOTS:
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), QStringLiteral("1"));
     }
 
-    // The program stopped between the two swaps of a restore (the data file swapped, the
-    // settings not): the next start finishes the restore when the settings' copy is still at
-    // hand, and otherwise undoes it; either way it says so, and the pair is that of one
-    // restore or of none.
-    void aRestoreStoppedBetweenItsSwapsIsPutRightAtTheNextStart_data()
+    // The program stopped once the journal of a restore was written: between its two swaps
+    // (the data file swapped, the settings not), or before the first. The next start finishes
+    // the restore when the copies are still at hand, and otherwise undoes it; either way it
+    // says so, and the pair is that of one restore or of none. Another copy of the program,
+    // on the same data file, that saved in it meanwhile keeps its saves: a restore stopped
+    // before the data file's swap is then undone, and the user is told why.
+    void aRestoreStoppedOnceItsJournalIsWrittenIsPutRightAtTheNextStart_data()
     {
+        QTest::addColumn<bool>("beforeSwaps");
         QTest::addColumn<bool>("copyLost");
-        QTest::newRow("finished") << false;
-        QTest::newRow("undone") << true;
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("between the swaps, finished") << false << false << 0 << "FmirlCR4104mes";
+        QTest::newRow("between the swaps, undone") << false << true << 0 << "FmirlCR4106mes";
+        QTest::newRow("before the swaps, no save since") << true << false << 0 << "FmirlCR4104mes";
+        QTest::newRow("before the swaps, three saves since") << true << false << 3 << "FmirlCR4122mes";
     }
-    void aRestoreStoppedBetweenItsSwapsIsPutRightAtTheNextStart()
+    void aRestoreStoppedOnceItsJournalIsWrittenIsPutRightAtTheNextStart()
     {
+        QFETCH(bool, beforeSwaps);
         QFETCH(bool, copyLost);
+        QFETCH(int, saves);
+        QFETCH(QString, told);
+        const bool restored = told == QLatin1String("FmirlCR4104mes");
         const int countriesThen = countries();
         makeBackups();
-        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped between the swaps"); };
+        std::function<void()> &stop = beforeSwaps ? backup::JournalWrittenHook : backup::BetweenSwapsHook;
+        stop = [] { throw std::runtime_error("stopped"); };
         mirltest::answerMessage(QStringLiteral("btnYes"));
         openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
-        backup::BetweenSwapsHook = nullptr;
+        stop = nullptr;
         QVERIFY(started_.isEmpty());
         const QString dataFile = db::DbPath;
         const QString settings = db::SystPath;
         QVERIFY(QFile::exists(backup::restoreJournalPath()));
-        QCOMPARE(keptBeside(dataFile).size(), 1);
+        QCOMPARE(keptBeside(dataFile).size(), beforeSwaps ? 0 : 1);
         QCOMPARE(keptBeside(settings).size(), 0);
         if (copyLost) QVERIFY(QFile::remove(backup::workFileOf(settings)));
+        // The other copy, each save a transaction of its own.
+        const QString other = mirltest::openFile(dataFile);
+        for (int i = 0; i < saves; ++i)
+            mirltest::addRow(other, QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QString::number(i)}});
+        mirltest::closeFile(dataFile);
 
         QVERIFY(startAgain());
         const QString crLf = QStringLiteral("\r\n");
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
-                             core::ResString(copyLost ? QStringLiteral("FmirlCR4106mes")
-                                                      : QStringLiteral("FmirlCR4104mes")) +
-                             crLf + dataFile + crLf + settings});
+                             core::ResString(told) + crLf + dataFile + crLf + settings});
         QCOMPARE(mirltest::shownWindows().constFirst().heading,
                  core::ResString(QStringLiteral("FmirlCR4100mes")));
-        QCOMPARE(countries(), copyLost ? countriesThen + 1 : countriesThen);
+        QCOMPARE(countries(), restored ? countriesThen : countriesThen + 1 + saves);
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
-                 copyLost ? QStringLiteral("after") : QStringLiteral("none"));
-        QCOMPARE(keptBeside(dataFile).size(), copyLost ? 0 : 1);
-        QCOMPARE(keptBeside(settings).size(), copyLost ? 0 : 1);
+                 restored ? QStringLiteral("none") : QStringLiteral("after"));
+        QCOMPARE(keptBeside(dataFile).size(), restored ? 1 : 0);
+        QCOMPARE(keptBeside(settings).size(), restored ? 1 : 0);
         QVERIFY(!QFile::exists(backup::restoreJournalPath()));
         for (const QString &target : {dataFile, settings})
             QVERIFY(!QFile::exists(backup::workFileOf(target)));
@@ -312,6 +332,39 @@ private Q_SLOTS:
         // Said once: the start after has nothing to put right.
         QVERIFY(startAgain());
         QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // What the journal keeps of the data file is read without letting the file go: up to its
+    // swap, another copy of the program (another process) finds it locked.
+    void theDataFileStaysHeldUpToItsSwap()
+    {
+        makeBackups();
+        const QString dataFile = db::DbPath;
+        bool locked = false;
+        backup::JournalWrittenHook = [&] {
+            // Another process, which asks the system itself: a child's engine would take the
+            // parent's locks for its own.
+            const pid_t child = fork();
+            if (child == 0) {
+                // The child ends here whatever happens: it never goes back to the tests.
+                const int fd = ::open(QFile::encodeName(dataFile).constData(), O_RDWR);
+                // The bytes that the engine locks for a save (its pending and shared bytes).
+                struct flock save = {};
+                save.l_type = F_WRLCK;
+                save.l_whence = SEEK_SET;
+                save.l_start = 0x40000000;
+                save.l_len = 512;
+                _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &save) == 0 && save.l_type != F_UNLCK ? 0 : 1);
+            }
+            int status = 0;
+            locked = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        QVERIFY(locked);
+        QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
+                                        QString::number(QCoreApplication::applicationPid())}));
+        QCOMPARE(keptBeside(dataFile).size(), 1);
     }
 
     // A restore stopped between its swaps whose data file's disk is away at the next start:

@@ -3,12 +3,17 @@
 #include "data/backup/backup_copy.h"
 #include "data/core/error.h"
 #include "data/core/globals.h"
+#include "data/db/connection.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,12 +21,17 @@ namespace backup {
 
 namespace {
 
-const QByteArray kHeader = QByteArrayLiteral("mirl restore journal 1");
+const QByteArray kHeader = QByteArrayLiteral("mirl restore journal 2");
+// The journal of earlier releases, which kept nothing of the data file.
+const QByteArray kHeaderWithoutStamps = QByteArrayLiteral("mirl restore journal 1");
 const QByteArray kBegunHeader = QByteArrayLiteral("mirl restore begun 1");
 const QByteArray kEnd = QByteArrayLiteral("end");
 // A journal names two swaps: anything much longer is not one.
 constexpr qint64 kJournalMax = 64 * 1024;
 constexpr qint32 kPathNotFound = 76;
+// The SQLite header, which holds the file change counter that every committed write raises.
+constexpr int kDatabaseHeader = 100;
+const QString kRecoveryHold = QStringLiteral("mirl-recovery-hold");
 
 QByteArray nameOf(const QString &path)
 {
@@ -79,14 +89,81 @@ void unlinkOrThrow(const QString &path)
     if (::unlink(nameOf(path).constData()) != 0 && errno != ENOENT) throwFileErrno(path);
 }
 
-// Each path as the bytes of its name, escaped, so that no character of a name can end a field.
-QByteArray journalText(const QVector<RestoreSwap> &swaps)
+// What a data file was: another copy's save changes its size or its time, and always its
+// header's change counter.
+struct FileStamp
+{
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    QByteArray header;   // check value of the header
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+// A swap of the journal, with what its data file was when the restore began; nothing for
+// the settings, and for a journal of an earlier release.
+struct JournalSwap
+{
+    RestoreSwap swap;
+    std::optional<FileStamp> before;
+};
+
+core::Error unreadable(const QString &path)
+{
+    return core::Error(core::errnum::PathFileAccess,
+                       QStringLiteral("The file '%1' cannot be read.").arg(path));
+}
+
+// The header of the held file, read through the hold's own handle of it. A short file reads
+// as zeros past its end, as the engine reads it.
+QByteArray heldHeader(const db::ExclusiveHold &hold, const QString &path)
+{
+    sqlite3_file *file = nullptr;
+    sqlite3 *handle = db::sqliteHandle(QSqlDatabase::database(hold.connectionName(), false));
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods)
+        throw unreadable(path);
+    QByteArray header(kDatabaseHeader, '\0');
+    const int read = file->pMethods->xRead(file, header.data(), kDatabaseHeader, 0);
+    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ) throw unreadable(path);
+    return header;
+}
+
+QByteArray fileHeader(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw unreadable(path);
+    QByteArray header = f.read(kDatabaseHeader);
+    if (header.size() < kDatabaseHeader) header.append(QByteArray(kDatabaseHeader - header.size(), '\0'));
+    return header;
+}
+
+// Read through `hold` when it holds the file.
+FileStamp stampOf(const QString &path, const db::ExclusiveHold *hold)
+{
+    struct stat st
+    {
+    };
+    if (::stat(nameOf(path).constData(), &st) != 0) throwFileErrno(path);
+    const QByteArray header = hold ? heldHeader(*hold, path) : fileHeader(path);
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            QCryptographicHash::hash(header, QCryptographicHash::Sha1)};
+}
+
+// Each path as the bytes of its name, escaped, so that no character of a name can end a field;
+// a data file's stamp after its names.
+QByteArray journalText(const QVector<JournalSwap> &swaps)
 {
     QByteArray text = kHeader + '\n';
-    for (const RestoreSwap &s : swaps) {
+    for (const JournalSwap &j : swaps) {
+        const RestoreSwap &s = j.swap;
         text += (s.settings ? QByteArrayLiteral("settings") : QByteArrayLiteral("data")) + ' ' +
                 nameOf(s.work).toPercentEncoding() + ' ' + nameOf(s.target).toPercentEncoding() + ' ' +
-                nameOf(s.kept).toPercentEncoding() + '\n';
+                nameOf(s.kept).toPercentEncoding();
+        if (j.before)
+            text += ' ' + QByteArray::number(j.before->size) + ' ' + QByteArray::number(j.before->modified) +
+                    ' ' + j.before->header.toHex();
+        text += '\n';
     }
     return text + kEnd + '\n';
 }
@@ -105,20 +182,35 @@ std::optional<QList<QByteArray>> recordLines(const QString &path, const QByteArr
 
 // The swaps a journal names; none when it is not a whole journal of this program, or names
 // anything but a restore's own files: the copy of each target beside it, the target's kept
-// names, the program folder's settings.
-std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
+// names, the program folder's settings. A journal of this release keeps the stamp of the
+// one data file it replaces.
+std::optional<QVector<JournalSwap>> readJournal(const QString &path)
 {
-    const std::optional<QList<QByteArray>> lines = recordLines(path, kHeader);
+    bool stamped = true;
+    std::optional<QList<QByteArray>> lines = recordLines(path, kHeader);
+    if (!lines) {
+        lines = recordLines(path, kHeaderWithoutStamps);
+        stamped = false;
+    }
     if (!lines || lines->isEmpty()) return std::nullopt;
-    QVector<RestoreSwap> swaps;
+    QVector<JournalSwap> swaps;
     for (const QByteArray &line : *lines) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 4) return std::nullopt;
-        RestoreSwap s;
+        JournalSwap j;
+        RestoreSwap &s = j.swap;
         if (fields.at(0) == "settings")
             s.settings = true;
         else if (fields.at(0) != "data")
             return std::nullopt;
+        if (fields.size() != (stamped && !s.settings ? 7 : 4)) return std::nullopt;
+        if (fields.size() == 7) {
+            bool sized = false, timed = false;
+            j.before = FileStamp{fields.at(4).toLongLong(&sized), fields.at(5).toLongLong(&timed),
+                                 QByteArray::fromHex(fields.at(6))};
+            if (!sized || !timed ||
+                j.before->header.size() != QCryptographicHash::hashLength(QCryptographicHash::Sha1))
+                return std::nullopt;
+        }
         s.work = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(1)));
         s.target = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(2)));
         s.kept = QFile::decodeName(QByteArray::fromPercentEncoding(fields.at(3)));
@@ -127,8 +219,19 @@ std::optional<QVector<RestoreSwap>> readJournal(const QString &path)
             !s.kept.startsWith(s.target) || !stamp.startsWith(u'.') || stamp.contains(u'/'))
             return std::nullopt;
         if (s.settings && s.target != core::AppDir + QStringLiteral("Syst.Mda")) return std::nullopt;
-        swaps.append(s);
+        swaps.append(j);
     }
+    // One data file and the settings: a journal naming a second data file is none of this program's.
+    const auto dataFile = [](const JournalSwap &j) { return !j.swap.settings; };
+    if (std::count_if(swaps.cbegin(), swaps.cend(), dataFile) > 1) return std::nullopt;
+    return swaps;
+}
+
+QVector<RestoreSwap> swapsOf(const QVector<JournalSwap> &journal)
+{
+    QVector<RestoreSwap> swaps;
+    for (const JournalSwap &j : journal)
+        swaps.append(j.swap);
     return swaps;
 }
 
@@ -144,6 +247,14 @@ bool placed(const RestoreSwap &s)
 bool keptOnly(const RestoreSwap &s)
 {
     return !exists(s.target) && exists(s.kept);
+}
+
+// The file that another copy of the program saves in while a swap is not made: the target, or
+// the replaced file under its kept name alone; empty when neither is there.
+QString fileInPlace(const RestoreSwap &s)
+{
+    if (exists(s.target)) return s.target;
+    return keptOnly(s) ? s.kept : QString();
 }
 
 // The kept name is free, or already the replaced file's name.
@@ -193,6 +304,33 @@ void removeJournal()
     syncFolderOf(restoreJournalPath());
 }
 
+// Whether the data file of a swap not made changed since the restore began: another copy of
+// the program saved in it once this one stopped. It is held from here on; one that another
+// copy keeps busy is changing. A journal of an earlier release cannot tell, and its file is
+// taken as changed: undone, the restore loses no save, and can be made again from its backup,
+// which it left as it was; finished, it would leave the saves of another copy in the
+// replaced file, where nobody looks for them.
+bool dataFileChanged(const JournalSwap &j, std::optional<db::ExclusiveHold> &hold)
+{
+    const RestoreSwap &s = j.swap;
+    if (s.settings || placed(s)) return false;
+    const QString file = fileInPlace(s);
+    // No file: no save to keep.
+    if (file.isEmpty()) return false;
+    if (!j.before) return true;
+    try {
+        hold.emplace(kRecoveryHold, file);
+    } catch (const core::Error &e) {
+        // A file that cannot be held at all (read only) is read as it stands.
+        if (db::dataFileInUse(e.source())) return true;
+    }
+    try {
+        return stampOf(file, hold ? &*hold : nullptr) != *j.before;
+    } catch (const core::Error &) {
+        return true;
+    }
+}
+
 // A restore that stopped before its journal: the copies it named are removed (its own work
 // files only), and so is its record. What it named; nothing when there was no record.
 std::optional<QStringList> dropCopiesOfRestoreBegun()
@@ -237,15 +375,21 @@ void dropRestoreBegun()
     syncFolderOf(restoreBegunPath());
 }
 
-void swapWholeOrNothing(const QVector<RestoreSwap> &swaps)
+void swapWholeOrNothing(const QVector<RestoreSwap> &swaps, const db::ExclusiveHold *dataHold)
 {
     try {
-        writeFileWhole(restoreJournalPath(), journalText(swaps));
+        QVector<JournalSwap> journal;
+        for (const RestoreSwap &s : swaps) {
+            journal.append({s, {}});
+            if (!s.settings) journal.last().before = stampOf(s.target, dataHold);
+        }
+        writeFileWhole(restoreJournalPath(), journalText(journal));
     } catch (const core::Error &) {
         for (const RestoreSwap &s : swaps)
             ::unlink(nameOf(s.work).constData());
         throw;
     }
+    if (JournalWrittenHook) JournalWrittenHook();
     for (qsizetype i = 0; i < swaps.size(); ++i) {
         if (i > 0 && BetweenSwapsHook) BetweenSwapsHook();
         try {
@@ -281,15 +425,20 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
         }
         return r;
     }
-    const std::optional<QVector<RestoreSwap>> swaps = readJournal(journal);
-    if (!swaps) {
+    const std::optional<QVector<JournalSwap>> journalSwaps = readJournal(journal);
+    if (!journalSwaps) {
         r.outcome = RestoreRecovery::Outcome::Unreadable;
         dropRestoreBegun();
         ::unlink(nameOf(journal).constData());
         return r;
     }
+    const QVector<RestoreSwap> swaps = swapsOf(*journalSwaps);
     bool whole = true;
-    for (const RestoreSwap &s : *swaps) {
+    bool changed = false;
+    // Held from its check to its swap, the data file takes no other copy's save in between.
+    std::optional<db::ExclusiveHold> hold;
+    for (const JournalSwap &j : *journalSwaps) {
+        const RestoreSwap &s = j.swap;
         r.targets.append(s.target);
         // A folder out of reach (a disk not mounted) hides what was swapped there: the
         // journal waits for it.
@@ -304,12 +453,17 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
                             soundDatabase(s.work, s.settings ? CopyKind::Settings : CopyKind::DataFile)))
             whole = false;
     }
+    for (const JournalSwap &j : *journalSwaps)
+        changed = dataFileChanged(j, hold) || changed;
+    if (changed) whole = false;
     try {
-        for (const RestoreSwap &s : *swaps)
+        for (const RestoreSwap &s : swaps)
             whole ? swapOne(s) : undoOne(s);
-        syncFolders(*swaps);
+        syncFolders(swaps);
         removeJournal();
-        r.outcome = whole ? RestoreRecovery::Outcome::Finished : RestoreRecovery::Outcome::Undone;
+        r.outcome = whole     ? RestoreRecovery::Outcome::Finished
+                    : changed ? RestoreRecovery::Outcome::DataFileChanged
+                              : RestoreRecovery::Outcome::Undone;
     } catch (const core::Error &e) {
         r.outcome = RestoreRecovery::Outcome::Failed;
         r.error = e.description();
@@ -319,8 +473,8 @@ RestoreRecovery recoverInterruptedRestore(bool otherCopyRuns)
 
 void giveUpInterruptedRestore()
 {
-    const std::optional<QVector<RestoreSwap>> swaps = readJournal(restoreJournalPath());
-    for (const RestoreSwap &s : swaps.value_or(QVector<RestoreSwap>())) {
+    const std::optional<QVector<JournalSwap>> journal = readJournal(restoreJournalPath());
+    for (const RestoreSwap &s : swapsOf(journal.value_or(QVector<JournalSwap>()))) {
         if (!QFileInfo(QFileInfo(s.target).path()).isDir()) continue;
         try {
             undoOne(s);

@@ -6,13 +6,19 @@
 // behind (the program stopped between two swaps) finishes the restore when every copy is
 // still in place or still at hand and sound, and otherwise undoes the swaps made; either
 // way the files are a pair again, and a start stopped in the middle of that does the same
-// at the next one.
+// at the next one. The journal also keeps what the data file was when the restore began:
+// another copy of the program may save in it once this one stopped, and a restore whose
+// data file changed since is undone rather than finished, so that those saves stay in it.
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <functional>
+
+namespace db {
+class ExclusiveHold;
+}
 
 namespace backup {
 
@@ -40,9 +46,12 @@ void dropRestoreBegun();
 // second name, or on a disk without hard links (FAT, exFAT) as its only one, then the copy
 // given the target's), and removes the journal. When the journal cannot be written
 // nothing is swapped and the copies are removed; when a swap fails the swaps made are
-// undone. Either way it throws core::Error with the file error number.
-void swapWholeOrNothing(const QVector<RestoreSwap> &swaps);
+// undone. Either way it throws core::Error with the file error number. The data file is read
+// through `dataHold` when given, which holds it: a handle of it opened beside would let it go.
+void swapWholeOrNothing(const QVector<RestoreSwap> &swaps, const db::ExclusiveHold *dataHold = nullptr);
 
+// Runs once the journal is written, before the first swap; tests stop the restore there.
+inline std::function<void()> JournalWrittenHook;
 // Runs between two swaps; tests stop the restore there.
 inline std::function<void()> BetweenSwapsHook;
 // Takes the place of the system's hard link when set (0, or -1 with errno); tests give the
@@ -53,10 +62,14 @@ inline std::function<int(const char *from, const char *to)> HardLinkHook;
 struct RestoreRecovery
 {
     enum class Outcome {
-        None,       // no journal, or another copy of the program runs and may be restoring
-        NotMade,    // stopped before its journal: its copies are removed, no file had changed
-        Finished,   // every copy now stands in place of its file
-        Undone,     // a copy was lost: every file is back as it was before the restore
+        None,     // no journal, or another copy of the program runs and may be restoring
+        NotMade,  // stopped before its journal: its copies are removed, no file had changed
+        Finished, // every copy now stands in place of its file
+        Undone,   // a copy was lost: every file is back as it was before the restore
+        // The data file changed since the restore began (another copy of the program saved in
+        // it), or a journal of an earlier release cannot tell: the data file is kept as it is
+        // and every file is as it was before the restore.
+        DataFileChanged,
         Unreadable, // the journal cannot be read: the files are left as they are
         Failed,     // a swap could be neither made nor undone: the journal stays
     };

@@ -24,6 +24,9 @@ RecoveryTold TellRestoreRecovery(const RestoreRecovery &recovery)
     case Outcome::Undone:
         said += core::ResString(QStringLiteral("FmirlCR4106mes")) + crLf + recovery.targets.join(crLf);
         break;
+    case Outcome::DataFileChanged:
+        said += core::ResString(QStringLiteral("FmirlCR4122mes")) + crLf + recovery.targets.join(crLf);
+        break;
     case Outcome::Unreadable:
         said += core::ResString(QStringLiteral("FmirlCR4108mes"));
         break;

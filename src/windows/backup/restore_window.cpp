@@ -251,7 +251,7 @@ void FmirlCR::btnRestore_Click()
             core::ErrStep = QStringLiteral("Remplacement des fichiers");
             db::CloseBase();
             try {
-                swapWholeOrNothing(swaps);
+                swapWholeOrNothing(swaps, hold ? &*hold : nullptr);
                 hold.reset();
             } catch (const core::Error &) {
                 hold.reset();
