@@ -422,19 +422,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("says");
-        QTest::newRow("read-only file") << false << QStringLiteral("' est en lecture seule : il est ouvert");
-        QTest::newRow("read-only folder")
-            << true << QStringLiteral("' est dans un dossier où l'on ne peut pas écrire : il est ouvert");
+        // The lookup indexes that the file lacks, as a file made before the finders had them:
+        // they only speed the finds up, and a file that cannot take them opens without them.
+        QTest::addColumn<QStringList>("lacks");
+        const QString readOnlyFile = QStringLiteral("' est en lecture seule : il est ouvert");
+        const QString readOnlyFolder =
+            QStringLiteral("' est dans un dossier où l'on ne peut pas écrire : il est ouvert");
+        const QStringList lookups = {QStringLiteral("CruLibApp"), QStringLiteral("AppLibTer")};
+        QTest::newRow("read-only file") << false << readOnlyFile << QStringList();
+        QTest::newRow("read-only folder") << true << readOnlyFolder << QStringList();
+        QTest::newRow("read-only file without lookups") << false << readOnlyFile << lookups;
+        QTest::newRow("read-only folder without lookups") << true << readOnlyFolder << lookups;
     }
     void fileWhoseChangesCannotBeSavedIsToldAtItsOpening()
     {
         QFETCH(bool, folder);
         QFETCH(QString, says);
+        QFETCH(QStringList, lacks);
         const QString dir = mirltest::programFolder() + QStringLiteral("locked");
         const QString path = dir + QStringLiteral("/cave.mdb");
         QVERIFY(QDir().mkpath(dir));
         QFile::remove(path);
         QVERIFY(QFile::copy(demo(), path));
+        if (!lacks.isEmpty()) {
+            const QString conn = mirltest::openFile(path);
+            for (const QString &index : std::as_const(lacks))
+                db::exec(QStringLiteral("DROP INDEX \"%1\"").arg(index), {}, conn);
+            mirltest::closeFile(path);
+        }
         const QString locked = folder ? dir : path;
         // Read-only for root as for anyone; the temporary folder can be removed afterwards.
         if (!setImmutable(locked, true))
@@ -458,6 +473,10 @@ private Q_SLOTS:
             QVERIFY2(db::writeRefusedByDisk(e), qPrintable(e.source() + u' ' + e.description()));
         }
         QCOMPARE(mirltest::readFile(path), before);
+        // Its finds work without the indexes it lacks.
+        QVERIFY(db::scalar(QStringLiteral("SELECT COUNT(*) FROM Cru WHERE CruLib = ? AND App_Id = ?"),
+                           {QStringLiteral("x"), 1})
+                    .isValid());
     }
 
     void missingFileOpensTheDemonstrationFile()

@@ -1,5 +1,6 @@
 // The recordset contract the record layer relies on.
 
+#include "support/data_file_fixture.h"
 #include "support/entry_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -60,6 +61,8 @@ class TestRecordset : public QObject
         for (const QVariantList &r : rows)
             db::exec(QStringLiteral("INSERT INTO T (TLib, Num, Amount) VALUES (?, ?, ?)"), r);
     }
+
+    enum Writer { OtherCopy, SameConnection, OtherRecordset };
 
     QList<int> ids(Recordset &rs)
     {
@@ -398,6 +401,17 @@ private Q_SLOTS:
         QVERIFY(!db::inTransaction());
         // A rollback with nothing open does nothing.
         db::TransRollback();
+        // Opened again, the rows hold nothing of the row undone, whose id the next row takes.
+        rs.open(QStringLiteral("SELECT * FROM T ORDER BY T_Id"), {}, QStringLiteral("T"),
+                QStringLiteral("T_Id"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("again"));
+        rs.update();
+        QCOMPARE(rs.bookmark().toInt(), 6);
+        rs.setFilter({{QStringLiteral("TLib"), QStringLiteral("gone")}});
+        QCOMPARE(ids(rs), QList<int>{});
+        rs.setFilter({{QStringLiteral("TLib"), QStringLiteral("again")}});
+        QCOMPARE(ids(rs), QList<int>{6});
     }
 
     void readOnlyRightsRefuseDataWrites()
@@ -456,6 +470,129 @@ private Q_SLOTS:
         db::exec(QStringLiteral("UPDATE W SET V = NULL"));
         db::updateRowById(QStringLiteral("W"), QStringLiteral("W_Id"), 1, {{QStringLiteral("V"), value}});
         QCOMPARE(storedNow(), stored);
+    }
+
+    // A row added here and changed or deleted since by another copy of the program, by a
+    // statement of this one or through another recordset: a later find shows it as the file
+    // holds it, or not at all once it is gone; a row the find hid before and that now
+    // matches is found, one that no longer matches is not. It stays after the rows read
+    // before it until a requery, which puts it in the query's order or leaves it out.
+    void addedRowsChangedElsewhere_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("addedNum");
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QList<int>>("found");
+        QTest::addColumn<QString>("addedLib");
+        QTest::addColumn<QList<int>>("requeried");
+        const QString all = QStringLiteral("SELECT * FROM T ORDER BY T_Id");
+        const QString byLabel = QStringLiteral("SELECT * FROM T ORDER BY TLib, T_Id");
+        const QString num = QStringLiteral("Num");
+        const QString lib = QStringLiteral("TLib");
+        const QString intoFilter = QStringLiteral("UPDATE T SET Num = 2, TLib = '0' WHERE T_Id = 6");
+        for (const auto &[writer, name] :
+             {std::pair{OtherCopy, "another copy"}, std::pair{SameConnection, "a statement"},
+              std::pair{OtherRecordset, "another recordset"}}) {
+            QTest::addRow("%s brings it into the filter", name)
+                << all << 9 << int(writer) << intoFilter << num << QVariant(2) << QList<int>{2, 4, 6}
+                << QStringLiteral("0") << QList<int>{2, 4, 6};
+            QTest::addRow("%s brings it into the filter of a sorted query", name)
+                << byLabel << 9 << int(writer) << intoFilter << num << QVariant(2) << QList<int>{2, 4, 6}
+                << QStringLiteral("0") << QList<int>{6, 2, 4};
+            QTest::addRow("%s takes it out of the filter", name)
+                << all << 2 << int(writer) << QStringLiteral("UPDATE T SET Num = 3 WHERE T_Id = 6") << num
+                << QVariant(2) << QList<int>{2, 4} << QString() << QList<int>{2, 4};
+        }
+        QTest::newRow("another copy deletes it")
+            << all << 2 << int(OtherCopy) << QStringLiteral("DELETE FROM T WHERE T_Id = 6") << num
+            << QVariant(2) << QList<int>{2, 4} << QString() << QList<int>{2, 4};
+        QTest::newRow("a statement deletes it")
+            << all << 2 << int(SameConnection) << QStringLiteral("DELETE FROM T WHERE T_Id = 6") << num
+            << QVariant(2) << QList<int>{2, 4} << QString() << QList<int>{2, 4};
+        QTest::newRow("another copy renames it, found by its new name")
+            << byLabel << 9 << int(OtherCopy) << QStringLiteral("UPDATE T SET TLib = 'c' WHERE T_Id = 6")
+            << lib << QVariant(QStringLiteral("C")) << QList<int>{3, 6} << QStringLiteral("c")
+            << QList<int>{3, 6};
+        QTest::newRow("another copy renames it, not found by its old name")
+            << all << 9 << int(OtherCopy) << QStringLiteral("UPDATE T SET TLib = 'c' WHERE T_Id = 6") << lib
+            << QVariant(QStringLiteral("new")) << QList<int>{} << QString() << QList<int>{};
+        // A row the query does not select stays with the rows until the requery.
+        const QString small = QStringLiteral("SELECT * FROM T WHERE Num < 5 ORDER BY T_Id");
+        QTest::newRow("outside the query, unchanged")
+            << small << 9 << int(OtherCopy) << QString() << num << QVariant(9) << QList<int>{6}
+            << QStringLiteral("new") << QList<int>{};
+        QTest::newRow("outside the query, deleted")
+            << small << 9 << int(OtherCopy) << QStringLiteral("DELETE FROM T WHERE T_Id = 6") << num
+            << QVariant(9) << QList<int>{} << QString() << QList<int>{};
+        QTest::newRow("outside the query, brought into it")
+            << small << 9 << int(OtherCopy) << intoFilter << num << QVariant(2) << QList<int>{2, 4, 6}
+            << QStringLiteral("0") << QList<int>{2, 4, 6};
+        // The query cannot say whether such a row matches: the find tests the values it had
+        // when it was last written or read here, as if every row had been held.
+        QTest::newRow("outside the query, renamed by another copy")
+            << small << 9 << int(OtherCopy) << QStringLiteral("UPDATE T SET TLib = 'zz' WHERE T_Id = 6")
+            << lib << QVariant(QStringLiteral("zz")) << QList<int>{} << QString() << QList<int>{};
+        QTest::newRow("outside the query, found by the name it had here")
+            << small << 9 << int(OtherCopy) << QStringLiteral("UPDATE T SET TLib = 'zz' WHERE T_Id = 6")
+            << lib << QVariant(QStringLiteral("new")) << QList<int>{} << QString() << QList<int>{};
+    }
+    void addedRowsChangedElsewhere()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, addedNum);
+        QFETCH(int, writer);
+        QFETCH(QString, change);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QList<int>, found);
+        QFETCH(QString, addedLib);
+        QFETCH(QList<int>, requeried);
+        Recordset rs;
+        rs.open(query, {}, QStringLiteral("T"), QStringLiteral("T_Id"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("TLib"), QStringLiteral("new"));
+        rs.setValue(QStringLiteral("Num"), addedNum);
+        rs.update();
+        QCOMPARE(rs.bookmark().toInt(), 6);
+        // A find that hides it, and one that shows it, read before the change.
+        rs.setFilter({{QStringLiteral("Num"), 1}});
+        QCOMPARE(ids(rs), (QList<int>{1, 3}));
+        rs.setFilter({{QStringLiteral("Num"), addedNum}});
+        QVERIFY(ids(rs).contains(6));
+        if (!change.isEmpty()) {
+            if (writer == OtherCopy) {
+                mirltest::otherCopyWrites(QStringList{change});
+            } else if (writer == SameConnection) {
+                db::exec(change);
+            } else {
+                // The same change, made by a recordset of its own on the row.
+                Recordset other;
+                other.open(QStringLiteral("SELECT * FROM T"), {}, QStringLiteral("T"),
+                           QStringLiteral("T_Id"));
+                other.setBookmark(6);
+                if (change.startsWith(QStringLiteral("DELETE"))) {
+                    other.deleteCurrent();
+                } else if (change.contains(QStringLiteral("TLib = '0'"))) {
+                    other.setValue(QStringLiteral("Num"), 2);
+                    other.setValue(QStringLiteral("TLib"), QStringLiteral("0"));
+                    other.update();
+                } else {
+                    other.setValue(QStringLiteral("Num"), 3);
+                    other.update();
+                }
+            }
+        }
+        rs.setFilter({{column, value}});
+        QCOMPARE(ids(rs), found);
+        if (found.contains(6)) {
+            rs.setBookmark(6);
+            QCOMPARE(rs.value(QStringLiteral("TLib")).toString(), addedLib);
+        }
+        rs.requery();
+        QCOMPARE(ids(rs), requeried);
     }
 
     // The rows a session added stay with the rows, but a find does not read them again one

@@ -6,7 +6,9 @@
 // alone; the rows of the whole query are read only by a move that walks them. Updatable
 // rows (opened with their table and id column) are written straight through to the table
 // by their id. Rows added since the rows were last read stay after the others, in the
-// order they were added, until a requery, as when every row was held from the opening.
+// order they were added, until a requery, as when every row was held from the opening: a
+// find that the query does not give such a row tests the row as it was last written or
+// read here, and reads it again only when that row matches.
 
 #include "data/db/db_error.h"
 

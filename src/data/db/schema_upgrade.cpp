@@ -7,6 +7,7 @@
 #include "data/db/sqlite_ext.h"
 #include "data/db/stamp.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
@@ -101,12 +102,17 @@ struct WouldWrite
 {
 };
 
+// Whether an upgrade adds the lookup indexes a file lacks, which only speed the finds up.
+enum class Lookups { Added, Left };
+
 class Upgrade
 {
 public:
     explicit Upgrade(const QString &conn) : conn_(conn), schema_(conn) {}
     // An upgrade that only looks at the catalog: see upToDate.
-    explicit Upgrade(const FileCatalog &catalog) : schema_(catalog), looking_(true) {}
+    explicit Upgrade(const FileCatalog &catalog, Lookups lookups = Lookups::Added)
+        : schema_(catalog), looking_(true), lookups_(lookups)
+    {}
 
     UpgradeResult run()
     {
@@ -137,7 +143,7 @@ private:
     {
         for (int v = 1; v <= schema::kCurrentVersion; ++v)
             step(v);
-        addLookupIndexes();
+        if (lookups_ == Lookups::Added) addLookupIndexes();
         reorderLabelIndexes();
         if (result_.changed() || schema_.userVersion() < schema::kCurrentVersion)
             exec(QStringLiteral("PRAGMA user_version = %1").arg(schema::kCurrentVersion));
@@ -245,6 +251,7 @@ private:
     QString conn_;
     FileSchema schema_;
     bool looking_ = false;
+    Lookups lookups_ = Lookups::Added;
     UpgradeResult result_;
 };
 
@@ -278,6 +285,10 @@ UpgradeResult UpgradeDataFile(const QString &path)
 {
     // Most openings find the file as this program left it: then it is not opened for writing.
     if (DataFileUpToDate(path)) return {};
+    // A file that cannot be written here (read-only, or in a folder that takes no journal)
+    // opens without the lookup indexes it lacks, as it would be read the same without them.
+    const bool writable = QFileInfo(path).isWritable() && folderTakesNewFiles(path);
+    if (!writable && Upgrade(*fileCatalog(path), Lookups::Left).upToDate()) return {};
     UpgradeResult result;
     {
         openSqliteFile(kUpgradeConnection, path);
