@@ -3,6 +3,7 @@
 // then the wines, stock lines, movements and comments written, and the lines not taken in
 // the report file as read.
 
+#include "support/data_file_fixture.h"
 #include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
@@ -292,6 +293,33 @@ private Q_SLOTS:
         QVERIFY2(toldAgain.constFirst() != mirltest::fileInUseMessage(core::InputKept::No),
                  qPrintable(toldAgain.join(u'|')));
         QCOMPARE(count(imported, {cellar::kDupont}), 1);
+    }
+
+    // Started after another copy of the program replaced the data file that this one has open
+    // (its restore, its compaction): the message says so in place of the engine's error, and
+    // nothing is written, neither in the new file nor in the one replaced.
+    void anImportOnAFileTheOtherCopyReplacedIsToldAndWritesNothing()
+    {
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                 "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
+        const int entries = count(QStringLiteral("SELECT count(*) FROM Entree"));
+        const QString replaced = db::DataFilePath + QStringLiteral(".replaced");
+        QStringList told;
+        openImport([&](backup::Import &w) {
+            readAndMap(w);
+            mirltest::otherCopyReplacesDataFile(replaced);
+            mirltest::clearShownWindows();
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            told = mirltest::shownMessages();
+        });
+        QCOMPARE(told, QStringList{mirltest::fileReplacedMessage()});
+        for (const QString &file : {db::DataFilePath, replaced}) {
+            const QString conn = mirltest::openFile(file);
+            QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Entree")), entries);
+            mirltest::closeFile(file);
+        }
     }
 
     // A comment longer than the import reads is not cut short: its line is told, by its

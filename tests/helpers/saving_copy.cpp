@@ -9,8 +9,10 @@
 // input, so that the copies start their rounds together, and ends with "done": it saves one bottle into and
 // one bottle out of every line named, the bottle placed in a cell of the rack "Cave" on the row given (a row
 // that no other copy uses) and taken from it. It ends with one line per stock line, "line <id> entries
-// <saved> exits <saved>", then "told <n> failed <n> saves <n> ms <elapsed>": told are the saves refused as
-// the file was in use, failed those that showed any other window.
+// <saved> exits <saved>", then "told <n> replaced <n> failed <n> saves <n> ms <elapsed>": told are the saves
+// refused as the file was in use, replaced those refused as another copy had replaced the file, failed
+// those that showed any other window. With MIRL_REOPEN_EVERY=<n> set, it closes the data file and opens
+// it again at its path before every <n>th save, as a user who opens the file anew does.
 //
 //   mirl-saving-copy --try <data file>
 //
@@ -116,6 +118,7 @@ int main(int argc, char **argv)
     const QList<QByteArray> killAt = qgetenv("MIRL_KILL_AT").split(':');
     const int killAfter = killAt.size() == 2 ? killAt.at(0).toInt() : -1;
     const bool watching = qEnvironmentVariableIsSet("MIRL_WATCH_FILES");
+    const int reopenEvery = qEnvironmentVariableIntValue("MIRL_REOPEN_EVERY");
     // Watched from the first connection on.
     std::optional<mirltest::EngineFileWatch> watch;
     if (watching || killAfter >= 0) watch.emplace();
@@ -154,9 +157,15 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     const QString inUse = core::ResString(QStringLiteral("MdbMirl3142mes"), QString());
-    int told = 0, failed = 0, saves = 0;
+    const QString replacedFile = core::ResString(QStringLiteral("MdbMirl3148mes"), QString());
+    int told = 0, replaced = 0, failed = 0, saves = 0;
     // A save either lands, or is told in the file-in-use message, or shows another window.
     const auto save = [&](const std::function<void()> &write) {
+        if (reopenEvery > 0 && saves > 0 && saves % reopenEvery == 0) {
+            db::CloseBase();
+            db::zzInitmirl();
+            db::OpenAllTables();
+        }
         ++saves;
         mirltest::clearShownWindows();
         if (saves == killAfter + 1) watch->killAtWrite(db::DbPath, killAt.at(1).toInt());
@@ -171,6 +180,8 @@ int main(int argc, char **argv)
         if (saved && shown.isEmpty()) return true;
         if (!saved && shown.size() == 1 && shown.first().text.startsWith(inUse))
             ++told;
+        else if (!saved && shown.size() == 1 && shown.first().text == replacedFile)
+            ++replaced;
         else
             ++failed;
         for (const mirltest::ShownWindow &w : shown)
@@ -204,6 +215,7 @@ int main(int argc, char **argv)
     }
     for (const Line &line : std::as_const(lines))
         std::printf("line %d entries %d exits %d\n", line.row.Sol_Id, line.entries, line.exits);
-    std::printf("told %d failed %d saves %d ms %lld\n", told, failed, saves, qlonglong(elapsed));
+    std::printf("told %d replaced %d failed %d saves %d ms %lld\n", told, replaced, failed, saves,
+                qlonglong(elapsed));
     return 0;
 }

@@ -3,6 +3,7 @@
 // the recipe editor opened on the dish's recipe.
 
 #include "exit_driver.h"
+#include "support/data_file_fixture.h"
 #include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -200,6 +201,41 @@ private Q_SLOTS:
         QCOMPARE(count(table), before + 1);
         QCOMPARE(label->text(), QString());
         QCOMPARE(openings_.size(), dish ? 1 : 0);
+    }
+
+    // Validated, by the mouse then by Return, after another copy of the program replaced the
+    // data file that this one has open (its restore, its compaction): the message says so in
+    // place of the error window, the label stays typed, and nothing is stored, neither in the
+    // new file nor in the one replaced.
+    void aLabelValidatedOnAFileTheOtherCopyReplacedIsToldAndStoresNothing()
+    {
+        pairing::FAMV01 w;
+        showWindow(&w);
+        typeInto(&w, w.txtNTyp, QStringLiteral("Soupes froides"));
+        const int before = count(QStringLiteral("TypMet"));
+        const QString replaced = db::DataFilePath + QStringLiteral(".replaced");
+        mirltest::otherCopyReplacesDataFile(replaced);
+        for (const bool byKeyboard : {false, true}) {
+            mirltest::clearShownWindows();
+            if (byKeyboard)
+                press(&w, Qt::Key_Return);
+            else
+                click(&w, w.btnValider);
+            QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileReplacedMessage()});
+            QCOMPARE(mirltest::shownWindows().size(), 1);
+            QCOMPARE(mirltest::shownWindows().at(0).heading,
+                     core::ResString(QStringLiteral("MdbMirl3146mes")));
+            QVERIFY(!db::inTransaction());
+            QCOMPARE(w.txtNTyp->text(), QStringLiteral("Soupes froides"));
+        }
+        const auto stored = [](const QString &path) {
+            const QString conn = mirltest::openFile(path);
+            const int n = mirltest::rowCount(conn, QStringLiteral("TypMet"));
+            mirltest::closeFile(path);
+            return n;
+        };
+        QCOMPARE(stored(db::DataFilePath), before);
+        QCOMPARE(stored(replaced), before);
     }
 
     void aBlankTypeIsNotOffered()

@@ -22,6 +22,7 @@
 #include "data/db/stock_records.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/position_file.h"
+#include "windows/main/data_file_commands.h"
 #include "windows/racks/rack_choice_window.h"
 #include "windows/stock/entry_window.h"
 #include "windows/stock/exit_window.h"
@@ -547,6 +548,64 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + exits);
         QCOMPARE(bottles(cellar::kPalmer2015), 5 + change.value(cellar::kPalmer2015));
         QCOMPARE(bottles(cellar::kPalmer2018), 4 + change.value(cellar::kPalmer2018));
+        QCOMPARE(cell(QStringLiteral("PRAGMA data.integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // One copy compacts the data file twenty times while another saves entries and exits on
+    // it, keeping the file open from its start or opening it afresh every few saves: every
+    // compaction goes through, and the bottles in the compacted file are those the saving copy
+    // said it saved. A save met by a compaction waits for it, or is told that the file was
+    // replaced and writes nothing.
+    void aCompactionWhileTheOtherCopySavesLosesNoSave_data()
+    {
+        QTest::addColumn<int>("reopenEvery");
+        QTest::newRow("file kept open") << 0;
+        QTest::newRow("file opened afresh") << 3;
+    }
+    void aCompactionWhileTheOtherCopySavesLosesNoSave()
+    {
+        QFETCH(int, reopenEvery);
+        exittest::freshCellar();
+        // Bottles enough for the exits of the entries refused.
+        constexpr int kMore = 100;
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = QtéCnt + ? WHERE Sol_Id IN (?, ?)"),
+                 {kMore, cellar::kPalmer2015, cellar::kPalmer2018});
+        db::CloseBase();
+        const QString file = mirltest::programFolder() + QStringLiteral("Cave.mdb");
+        QFile::remove(file);
+        QVERIFY(QFile::copy(db::DataFilePath, file));
+        const QList<qint32> lines{cellar::kPalmer2015, cellar::kPalmer2018};
+        constexpr int kCompactions = 20;
+        int compacted = 0;
+        QStringList toldHere;
+        const mirltest::CopyReport saver = mirltest::runSavingCopyBeside(
+            QStringLiteral(MIRL_SAVING_COPY), file, kCompactions, lines, reopenEvery, [&](int) {
+                mirltest::clearShownWindows();
+                if (mainwin::CompactFile(file)) ++compacted;
+                toldHere += mirltest::shownMessages();
+            });
+        QVERIFY2(saver.finished, qPrintable(saver.errors));
+        QVERIFY2(saver.failed == 0, qPrintable(saver.errors));
+        QVERIFY2(compacted == kCompactions, qPrintable(toldHere.join(u'|')));
+        QCOMPARE(toldHere.size(), kCompactions);
+        int entries = 0, exits = 0;
+        QMap<qint32, int> change;
+        for (const qint32 l : lines) {
+            entries += saver.entries.value(l);
+            exits += saver.exits.value(l);
+            change[l] = saver.entries.value(l) - saver.exits.value(l);
+        }
+        QCOMPARE(entries + exits + saver.told + saver.replaced, saver.saves);
+        QCOMPARE(saver.saves, kCompactions * 2 * int(lines.size()));
+        // Opened afresh, the copy goes on saving on the compacted files.
+        if (reopenEvery > 0)
+            QVERIFY2(entries + exits >= kCompactions, qPrintable(QString::number(entries + exits)));
+        db::DataFilePath = file;
+        db::zzInitmirl();
+        QCOMPARE(count(QStringLiteral("Entree")), cellar::kEntries + entries);
+        QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + exits);
+        QCOMPARE(bottles(cellar::kPalmer2015), 5 + kMore + change.value(cellar::kPalmer2015));
+        QCOMPARE(bottles(cellar::kPalmer2018), 4 + kMore + change.value(cellar::kPalmer2018));
         QCOMPARE(cell(QStringLiteral("PRAGMA data.integrity_check")).toString(), QStringLiteral("ok"));
     }
 

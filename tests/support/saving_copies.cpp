@@ -15,6 +15,7 @@
 #include <csignal>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 
 namespace mirltest {
@@ -29,7 +30,8 @@ CopyReport reportOf(QProcess &copy)
     CopyReport r;
     r.errors = QString::fromLocal8Bit(copy.readAllStandardError());
     static const QRegularExpression line(QStringLiteral("^line (\\d+) entries (\\d+) exits (\\d+)$"));
-    static const QRegularExpression end(QStringLiteral("^told (\\d+) failed (\\d+) saves (\\d+) ms (\\d+)$"));
+    static const QRegularExpression end(
+        QStringLiteral("^told (\\d+) replaced (\\d+) failed (\\d+) saves (\\d+) ms (\\d+)$"));
     const QStringList said = QString::fromLocal8Bit(copy.readAllStandardOutput()).split(u'\n');
     for (const QString &text : said) {
         if (const QRegularExpressionMatch m = line.match(text); m.hasMatch()) {
@@ -37,13 +39,29 @@ CopyReport reportOf(QProcess &copy)
             r.exits.insert(m.captured(1).toInt(), m.captured(3).toInt());
         } else if (const QRegularExpressionMatch e = end.match(text); e.hasMatch()) {
             r.told = e.captured(1).toInt();
-            r.failed = e.captured(2).toInt();
-            r.saves = e.captured(3).toInt();
-            r.ms = e.captured(4).toLongLong();
+            r.replaced = e.captured(2).toInt();
+            r.failed = e.captured(3).toInt();
+            r.saves = e.captured(4).toInt();
+            r.ms = e.captured(5).toLongLong();
             r.finished = copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
         }
     }
     return r;
+}
+
+// Reads the copy's next line, once it has said it.
+void waitForLine(QProcess &copy)
+{
+    while (!copy.canReadLine() && copy.state() != QProcess::NotRunning)
+        copy.waitForReadyRead(kHangMs);
+    if (copy.canReadLine()) copy.readLine();
+}
+
+void endCopy(QProcess &copy)
+{
+    copy.closeWriteChannel();
+    if (!copy.waitForFinished(kHangMs)) copy.kill();
+    copy.waitForFinished(kHangMs);
 }
 
 QByteArray canonical(const char *name)
@@ -137,11 +155,6 @@ QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFil
     }
     // Each copy says when its file is open, then when it has done a round: all start each
     // round together.
-    const auto waitForLine = [](QProcess &copy) {
-        while (!copy.canReadLine() && copy.state() != QProcess::NotRunning)
-            copy.waitForReadyRead(kHangMs);
-        if (copy.canReadLine()) copy.readLine();
-    };
     for (auto &copy : running)
         waitForLine(*copy);
     for (int round = 0; round < rounds; ++round) {
@@ -152,15 +165,37 @@ QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFil
         for (auto &copy : running)
             waitForLine(*copy);
     }
-    for (auto &copy : running)
-        copy->closeWriteChannel();
     QList<CopyReport> reports;
     for (auto &copy : running) {
-        if (!copy->waitForFinished(kHangMs)) copy->kill();
-        copy->waitForFinished(kHangMs);
+        endCopy(*copy);
         reports.append(reportOf(*copy));
     }
     return reports;
+}
+
+CopyReport runSavingCopyBeside(const QString &program, const QString &dataFile, int rounds,
+                               const QList<qint32> &lines, int reopenEvery,
+                               const std::function<void(int round)> &meanwhile)
+{
+    QStringList args{dataFile, QString::number(rounds), QStringLiteral("Z1")};
+    for (const qint32 l : lines)
+        args.append(QString::number(l));
+    QProcess copy;
+    if (reopenEvery > 0) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("MIRL_REOPEN_EVERY"), QString::number(reopenEvery));
+        copy.setProcessEnvironment(env);
+    }
+    copy.start(program, args);
+    waitForLine(copy);
+    for (int round = 0; round < rounds && copy.state() == QProcess::Running; ++round) {
+        copy.write("go\n");
+        copy.waitForBytesWritten(kHangMs);
+        meanwhile(round);
+        waitForLine(copy);
+    }
+    endCopy(copy);
+    return reportOf(copy);
 }
 
 KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
@@ -185,9 +220,7 @@ KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const 
     if (ready.startsWith(QLatin1String("ready "))) r.folder = ready.mid(6);
     copy.write("go\n");
     copy.waitForBytesWritten(kHangMs);
-    copy.closeWriteChannel();
-    if (!copy.waitForFinished(kHangMs)) copy.kill();
-    copy.waitForFinished(kHangMs);
+    endCopy(copy);
     r.killed = copy.exitStatus() == QProcess::CrashExit;
     r.errors = QString::fromLocal8Bit(copy.readAllStandardError());
     static const QRegularExpression save(QStringLiteral("^save \\d+ writes (\\d+) superjournals (\\d+)$"));
@@ -218,6 +251,25 @@ void OtherCopyHolds::release()
     db::exec(QStringLiteral("COMMIT"), {}, conn_);
     closeFile(db::DataFilePath);
     conn_.clear();
+}
+
+void otherCopyReplacesDataFile(const QString &keptAs)
+{
+    const QString file = db::DataFilePath;
+    const QString work = file + QStringLiteral(".other");
+    QFile::remove(work);
+    QFile::remove(keptAs);
+    const QString conn = openFile(file);
+    db::exec(QStringLiteral("VACUUM INTO ?"), {work}, conn);
+    closeFile(file);
+    if (::link(QFile::encodeName(file).constData(), QFile::encodeName(keptAs).constData()) != 0 ||
+        ::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
+        qFatal("the data file could not be replaced");
+}
+
+QString fileReplacedMessage()
+{
+    return core::ResString(QStringLiteral("MdbMirl3148mes"), {});
 }
 
 QString fileInUseMessage(core::InputKept inputKept)

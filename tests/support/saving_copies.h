@@ -11,6 +11,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
+
 namespace mirltest {
 
 // What one copy said at its end.
@@ -19,6 +21,7 @@ struct CopyReport
     bool finished = false;            // it ran its rounds and said so
     QMap<qint32, int> entries, exits; // saved, by stock line
     int told = 0;                     // refused as the file was in use, and told so
+    int replaced = 0;                 // refused as another copy had replaced the file, and told so
     int failed = 0;                   // any other window shown
     int saves = 0;                    // tried
     qint64 ms = 0;                    // the time its rounds took
@@ -31,6 +34,14 @@ struct CopyReport
 // from it. Returns their reports once all have ended.
 QList<CopyReport> runSavingCopies(const QString &program, const QString &dataFile, int copies, int rounds,
                                   const QList<qint32> &lines);
+
+// One such copy saving on the data file while this process works on it too: at the start of
+// each of its `rounds` rounds, as soon as the copy has been let go, `meanwhile` runs here with
+// the round's number. With `reopenEvery` above 0 the copy opens the data file afresh at its
+// path before every `reopenEvery`th save; otherwise it keeps it open from its start.
+CopyReport runSavingCopyBeside(const QString &program, const QString &dataFile, int rounds,
+                               const QList<qint32> &lines, int reopenEvery,
+                               const std::function<void(int round)> &meanwhile);
 
 // A copy started with a folder of its own for its temporary files (its program folder among
 // them), that saves as runSavingCopies' copies do, one round, and is killed at the
@@ -86,6 +97,13 @@ public:
 private:
     QString conn_;
 };
+
+// Another copy of the program replaces the data file, as its restore or its compaction does: a
+// copy of the file takes its place in one rename, while this copy keeps the replaced one open.
+// The replaced file stays reachable under `keptAs`.
+void otherCopyReplacesDataFile(const QString &keptAs);
+// What a save met by such a file tells, in the interface language.
+QString fileReplacedMessage();
 
 // What a save met by such a hold tells, in the interface language; by a job whose window
 // keeps no typed input (a compaction, an import, a restore), without the line saying so.

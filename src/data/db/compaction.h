@@ -24,7 +24,9 @@ void DB_Backup(const QString &file, const CompactionStep &onStep = {});
 // returns the message that tells it is done. It holds the file from the copy until the
 // compacted file is in its place, so that no other copy reads or writes it meanwhile; one
 // that is saving on it or reading it for longer than the wait makes it fail with the file
-// left as it was, the error's source telling the file in use (db::dataFileInUse).
+// left as it was, the error's source telling the file in use (db::dataFileInUse). A copy that
+// had the file open and waited meanwhile finds, at its next write, that its file was replaced
+// (db::dataFileReplaced): it writes nothing.
 core::Notice CompacteDB(const QString &file, const CompactionStep &onStep = {});
 
 // The work file into which `file` is compacted.

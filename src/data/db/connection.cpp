@@ -223,6 +223,14 @@ bool dataFileInUse(const QString &errorSource)
     return engineCode(errorSource) == SQLITE_BUSY;
 }
 
+bool dataFileReplaced(const QString &errorSource)
+{
+    // Only the extended code tells a file moved from a read-only one; the driver gives it.
+    const QLatin1String prefix("SQLite ");
+    return errorSource.startsWith(prefix) &&
+           errorSource.mid(prefix.size()).toInt() == SQLITE_READONLY_DBMOVED;
+}
+
 bool folderTakesNewFiles(const QString &path)
 {
     const QString folder = QFileInfo(QString(path).replace(u'\\', u'/')).absolutePath();
@@ -268,9 +276,11 @@ ExclusiveHold::ExclusiveHold(QString connectionName, const QString &path) : name
             sqlite3_busy_timeout(sqliteHandle(db), scalar(QStringLiteral("PRAGMA busy_timeout")).toInt());
         // The lock that the exclusive transaction takes, once readers and writers are gone, is
         // kept after it: the file can be read through this connection (a copy, a compaction)
-        // while nobody else can.
-        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, name_);
+        // while nobody else can. The connection keeps its locks only from when it holds the
+        // file: kept while it waits, the read lock of each try would keep another copy that is
+        // committing its save from ending it, and both would wait until one gave up.
         exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, name_);
+        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), {}, name_);
         exec(QStringLiteral("COMMIT"), {}, name_);
     } catch (...) {
         close();

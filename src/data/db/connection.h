@@ -179,6 +179,11 @@ private:
 // True when the error of a statement (its source) is the engine's "database is locked":
 // another copy of the program held the data file for longer than the wait.
 bool dataFileInUse(const QString &errorSource);
+// True when the error of a statement (its source) is the engine's refusal to write a file that
+// is no longer at the path it was opened from: another copy of the program replaced the data
+// file (a restore, a compaction) while this one had it open. Nothing was written: the file
+// this copy holds is no longer the data file, and only opening the path again reaches the new one.
+bool dataFileReplaced(const QString &errorSource);
 // True when a new file can be made in the folder of the file at `path`, as the engine
 // must to write a file's journal beside it.
 bool folderTakesNewFiles(const QString &path);

@@ -117,6 +117,15 @@ void TellDataFileInUse(InputKept inputKept)
     ShowMsg(text, msg::Exclamation);
 }
 
+// The save met a data file that another copy of the program replaced (a restore, a
+// compaction) while this one had it open: nothing was written, and no save of this copy can
+// reach the new file until it is started again.
+void TellDataFileReplaced()
+{
+    MsgTitle = ResString(QStringLiteral("MdbMirl3146mes"), QString());
+    ShowMsg(ResString(QStringLiteral("MdbMirl3148mes"), QString()), msg::Exclamation);
+}
+
 // The entry window's words, which every save refused by the rights tells.
 void TellRefusedWrite()
 {
@@ -144,6 +153,10 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
     if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
     if (inUse) {
         TellDataFileInUse();
+        return false;
+    }
+    if (db::dataFileReplaced(CurrentError.source)) {
+        TellDataFileReplaced();
         return false;
     }
     if (report.told && report.told(CurrentError)) return false;

@@ -46,11 +46,12 @@ struct SaveReport
 // the error window (not fatal) at report.place, else at the error context as it stands. A
 // save that met the data file held by another copy of the program runs once more; held
 // still, it is told in a message of its own, in place of the error window, and the window
-// keeps its input for the user to save again. The save runs under the wait cursor, put back
-// before any message; presses of keys and mouse buttons given while it waited are dropped,
-// so that they neither save again nor answer the message, and the close of a window given
-// meanwhile comes once the handler has returned (none while a message is in front of that
-// window). Returns false when the save failed.
+// keeps its input for the user to save again. A save that met a data file replaced by another
+// copy of the program is told so (TellDataFileReplaced), in place of the error window. The
+// save runs under the wait cursor, put back before any message; presses of keys and mouse
+// buttons given while it waited are dropped, so that they neither save again nor answer the
+// message, and the close of a window given meanwhile comes once the handler has returned
+// (none while a message is in front of that window). Returns false when the save failed.
 bool HandleSave(const QString &objectName, const QString &procName, const std::function<void()> &save,
                 const SaveReport &report = {});
 
@@ -60,6 +61,11 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
 // the save to be made again, which the message then says too.
 enum class InputKept { Yes, No };
 void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
+
+// Tells that another copy of the program replaced the data file (a restore, a compaction)
+// while this one had it open, that nothing was saved, and that the program must be started
+// again to save on the new file: what HandleSave tells of a save that met such a file.
+void TellDataFileReplaced();
 
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.

@@ -411,6 +411,11 @@ void Import::btnValider_Click()
                 btnValider->setEnabled(true);
                 return;
             }
+            // Nor did it on a file that another copy replaced: only a new start reaches that one.
+            if (db::dataFileReplaced(e.source())) {
+                core::TellDataFileReplaced();
+                return;
+            }
             showError(e.description());
             return;
         }
