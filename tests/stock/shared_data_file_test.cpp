@@ -671,6 +671,13 @@ private Q_SLOTS:
             row("second price") << "txtPUV"
                                 << "75"
                                 << "PrixUV" << 75.0;
+            // Typings one after the other, "|" between them.
+            row("drink after changed and changed back") << "txtApres"
+                                                        << "12/2040|03/2025"
+                                                        << "" << 0.0;
+            row("purchase price typed as shown, in another form") << "txtPUA"
+                                                                  << "50,0"
+                                                                  << "" << 0.0;
         }
     }
     void aSaveKeepsWhatTheOtherCopyStoredWhereItsUserChangedNothing()
@@ -684,7 +691,8 @@ private Q_SLOTS:
         if (!box.isEmpty()) {
             auto *field = open.w->findChild<QLineEdit *>(box);
             QVERIFY(field);
-            exittest::typeInto(open.w, field, typed);
+            for (const QString &typing : typed.split(u'|'))
+                exittest::typeInto(open.w, field, typing);
         }
         const QList<std::pair<QString, QVariant>> others{
             {QStringLiteral("Apres"), 202709}, {QStringLiteral("Avant"), 203506},
@@ -720,6 +728,63 @@ private Q_SLOTS:
         QCOMPARE(
             cell(QStringLiteral("SELECT Cnd_Id FROM Solde WHERE Sol_Id = ?"), {cellar::kPalmer2015}).toInt(),
             exit ? 3 : 0);
+    }
+
+    // The entry window shows Palmer 2015 and its user changes nothing of it but, in some rows,
+    // the currency; the other copy then changes the line's drinking window and prices, or
+    // deletes the line. A price in another currency is a price changed; a line saved once
+    // and shown again is shown as the file then held it; a line gone takes what was shown.
+    void anEntryWritesWhatItsUserChangedOfTheLineShown_data()
+    {
+        QTest::addColumn<QString>("currencies");   // picked one after the other
+        QTest::addColumn<bool>("savedBefore");     // an entry of the same wine saved first
+        QTest::addColumn<bool>("deleted");         // the other copy deletes the line
+        QTest::addColumn<QList<double>>("stored"); // Apres, Avant, PrixUn, PrixUE, PrixUV
+        const QList<double> others{202709, 203506, 52, 52, 65};
+        QTest::newRow("nothing changed") << "" << false << false << others;
+        QTest::newRow("currency changed")
+            << "USD" << false << false << QList<double>{202709, 203506, 45.45, 45.45, 54.55};
+        QTest::newRow("currency changed, then back") << "USD|EUR" << false << false << others;
+        QTest::newRow("second entry after a save") << "" << true << false << others;
+        QTest::newRow("line deleted meanwhile")
+            << "" << false << true << QList<double>{202503, 203012, 50, 50, 60};
+    }
+    void anEntryWritesWhatItsUserChangedOfTheLineShown()
+    {
+        QFETCH(QString, currencies);
+        QFETCH(bool, savedBefore);
+        QFETCH(bool, deleted);
+        QFETCH(QList<double>, stored);
+        BottleWindowOpen open(false, QStringLiteral("1"));
+        stock::Fmirl2 &w = *open.entry;
+        if (savedBefore) {
+            exittest::typeInto(open.w, w.txtAvant, QStringLiteral("12/2040"));
+            open.clickSave();
+            QCOMPARE(bottles(cellar::kPalmer2015), 6);
+            enterPalmer2015(w, QStringLiteral("1"));
+            QCOMPARE(w.txtAvant->text(), QStringLiteral("12/2040"));
+        }
+        for (const QString &code : currencies.split(u'|', Qt::SkipEmptyParts))
+            entrytest::pick(w, w.cmbDev, code);
+        if (deleted) {
+            otherCopyWrites({QStringLiteral("DELETE FROM RDt WHERE Sol_Id = %1").arg(cellar::kPalmer2015),
+                             QStringLiteral("DELETE FROM Solde WHERE Sol_Id = %1").arg(cellar::kPalmer2015)});
+        } else {
+            otherCopyWrites({QStringLiteral("UPDATE Solde SET Apres = 202709, Avant = 203506, PrixUn = 52, "
+                                            "PrixUE = 52, PrixUV = 65 WHERE Sol_Id = %1")
+                                 .arg(cellar::kPalmer2015)});
+        }
+        open.clickSave();
+        const QString key =
+            QStringLiteral("FROM Solde WHERE Cli_Id = ? AND Cru_Id = ? AND Mil_Id = ? AND Cnt_Id = ?");
+        const QVariantList wine{cellar::kMartin, cellar::kPalmer, cellar::k2015, cellar::kBottle};
+        QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) ") + key, wine).toInt(), 1);
+        const int bottlesNow = deleted ? 1 : savedBefore ? 7 : 6;
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt ") + key, wine).toInt(), bottlesNow);
+        QList<double> now;
+        for (const char *column : {"Apres", "Avant", "PrixUn", "PrixUE", "PrixUV"})
+            now << cell(QStringLiteral("SELECT \"%1\" ").arg(QLatin1String(column)) + key, wine).toDouble();
+        QCOMPARE(now, stored);
     }
 
     // Bottles of the stock line taken out meanwhile by the other copy: the exit counts
