@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestFileCatalog : public QObject
 {
     Q_OBJECT
@@ -128,6 +132,48 @@ private Q_SLOTS:
         QVERIFY(std::any_of(data.tables.cbegin(), data.tables.cend(), [](const db::FileCatalog::Table &t) {
             return t.name == QLatin1String("Solde");
         }));
+    }
+
+    // Reading a file's state while a connection of this process holds the file for a save (or
+    // reads it) leaves that hold standing: another process still finds the file locked, before
+    // and after the file changed and its catalog is read again.
+    void readingTheStateKeepsTheLocksOfTheProcess()
+    {
+        const QString path = smallFile();
+        const auto lockedForOthers = [&path] {
+            // Another process, which asks the system itself: a child's engine would take the
+            // parent's locks for its own.
+            const pid_t child = fork();
+            if (child == 0) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+                // The bytes that the engine locks for a save and for a reading.
+                struct flock save = {};
+                save.l_type = F_WRLCK;
+                save.l_whence = SEEK_SET;
+                save.l_start = 0x40000000;
+                save.l_len = 512;
+                _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &save) == 0 && save.l_type != F_UNLCK ? 0 : 1);
+            }
+            int status = 0;
+            return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        };
+        const QString holder = QStringLiteral("holder");
+        {
+            db::openSqliteFile(holder, path);
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, holder);
+            QVERIFY(lockedForOthers());
+            QVERIFY(db::fileCatalog(path));
+            QVERIFY(lockedForOthers());
+            db::exec(QStringLiteral("CREATE TABLE Third (x)"), {}, holder);
+            db::exec(QStringLiteral("COMMIT"), {}, holder);
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, holder);
+            QCOMPARE(db::fileCatalog(path)->tables.size(), 3);
+            QVERIFY(lockedForOthers());
+            db::exec(QStringLiteral("ROLLBACK"), {}, holder);
+            QSqlDatabase::database(holder, false).close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QVERIFY(!lockedForOthers());
     }
 
     void aFileThatIsNoDatabase()

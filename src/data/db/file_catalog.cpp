@@ -46,12 +46,46 @@ struct FileState
     bool operator==(const FileState &) const = default;
 };
 
+// A descriptor of the file at each path whose state was read, kept open while the program
+// runs: closing a descriptor of a file gives up every lock that the process holds on it,
+// those of the engine's connections too, which would let another copy of the program write
+// the file while this one reads it or holds it for a save, a compaction or a restore. It is
+// closed only once another file has taken its place at the path.
+int keptDescriptor(const QString &path)
+{
+    struct Kept
+    {
+        int fd = -1;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+    static QHash<QString, Kept> open;
+    struct stat named
+    {
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &named) != 0) return -1;
+    Kept &kept = open[path];
+    if (kept.fd >= 0 && kept.device == named.st_dev && kept.inode == named.st_ino) return kept.fd;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened
+    {
+    };
+    if (::fstat(fd, &opened) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    if (kept.fd >= 0) ::close(kept.fd);
+    kept = {fd, opened.st_dev, opened.st_ino};
+    return fd;
+}
+
 bool readState(const QString &path, FileState *state)
 {
     // The header alone is read, from the file whose identity and times are taken.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = keptDescriptor(path);
     if (fd < 0) return false;
-    const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat st
     {
     };
