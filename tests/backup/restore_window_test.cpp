@@ -341,24 +341,7 @@ private Q_SLOTS:
         makeBackups();
         const QString dataFile = db::DbPath;
         bool locked = false;
-        backup::JournalWrittenHook = [&] {
-            // Another process, which asks the system itself: a child's engine would take the
-            // parent's locks for its own.
-            const pid_t child = fork();
-            if (child == 0) {
-                // The child ends here whatever happens: it never goes back to the tests.
-                const int fd = ::open(QFile::encodeName(dataFile).constData(), O_RDWR);
-                // The bytes that the engine locks for a save (its pending and shared bytes).
-                struct flock save = {};
-                save.l_type = F_WRLCK;
-                save.l_whence = SEEK_SET;
-                save.l_start = 0x40000000;
-                save.l_len = 512;
-                _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &save) == 0 && save.l_type != F_UNLCK ? 0 : 1);
-            }
-            int status = 0;
-            locked = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        };
+        backup::JournalWrittenHook = [&] { locked = mirltest::lockedForOtherProcesses(dataFile); };
         mirltest::answerMessage(QStringLiteral("btnYes"));
         openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
         QVERIFY(locked);
