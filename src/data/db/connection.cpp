@@ -7,6 +7,7 @@
 #include "data/core/globals.h"
 #include "data/core/messages.h"
 #include "data/core/texts.h"
+#include "data/db/kept_statements.h"
 #include "data/db/recordset.h"
 #include "data/db/sqlite_ext.h"
 
@@ -107,6 +108,7 @@ void detachData()
     g_attachedFile = {};
     g_attachedReadOnly = false;
     g_lockTable.clear();
+    forgetStatements();
     exec(QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kDataSchema)));
 }
 
@@ -135,6 +137,13 @@ bool refusedWrite(QStringView table, QStringView schema)
     if (g_ownAccountWrites > 0 && isUserTable(table)) return false;
     if (g_takingWriteLock) return false;
     return true;
+}
+
+// What the rights check below answers depends on, as a key of the statements it compiled: a
+// statement compiled under other rights is compiled anew.
+int rightsState()
+{
+    return (writesRefused() ? 1 : 0) | (g_ownAccountWrites > 0 ? 2 : 0) | (g_takingWriteLock ? 4 : 0);
 }
 
 // The engine asks before it compiles any statement of the main connection.
@@ -247,6 +256,7 @@ void registerExtensions(QSqlDatabase &db)
 
 QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, bool fileAddresses)
 {
+    forgetStatements();
     if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
@@ -296,6 +306,7 @@ ExclusiveHold::~ExclusiveHold()
 void ExclusiveHold::close()
 {
     if (!QSqlDatabase::contains(name_)) return;
+    forgetStatements();
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
 }
@@ -346,6 +357,7 @@ void OpenMda()
     core::ErrTable.clear();
     WorkgroupPath = QStringLiteral("system.mdw");
     if (mainConnOpen()) CloseBase();
+    forgetStatements();
     g_attachedFile = {};
     g_attachedReadOnly = false;
     g_lockTable.clear();
@@ -395,6 +407,7 @@ void CloseBase()
     } catch (const DbError &) {
         // Closing ignores every error of the connection.
     }
+    forgetStatements();
     if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
         QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
     invalidateRecordsets();
@@ -413,8 +426,11 @@ void ReopenOnSameConnection()
     core::ErrTable.clear();
     WorkgroupPath = QStringLiteral("system.mdw");
     CloseAllTables();
-    if (QSqlDatabase::contains(QLatin1String(kDirectConnection)))
+    // The main connection and its file stay as they are, and so do the statements it compiled.
+    if (QSqlDatabase::contains(QLatin1String(kDirectConnection))) {
+        forgetStatementsOf(sqliteHandle(QSqlDatabase::database(QLatin1String(kDirectConnection), false)));
         QSqlDatabase::removeDatabase(QLatin1String(kDirectConnection));
+    }
     invalidateRecordsets();
 }
 
@@ -656,6 +672,7 @@ void zzInitmirl()
                                                 QStringLiteral("?mode=ro")
                                           : wanted;
             exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kDataSchema)), {name});
+            forgetStatements();
             g_attachedReadOnly = readOnly;
             // Reading the schema tells a file that is not a database at once.
             select(QStringLiteral("SELECT name FROM %1.sqlite_master").arg(QLatin1String(kDataSchema)));
@@ -842,11 +859,21 @@ void bindAll(QSqlQuery &q, const QString &sql, const QVariantList &params)
         q.bindValue(i, values.at(i));
 }
 
+// The statement `sql` of `db`, kept prepared between runs; an empty lease for one that is not kept.
+StatementLease keptStatement(const QSqlDatabase &db, const QString &sql)
+{
+    return takeStatement(db, db.isOpen() ? sqliteHandle(db) : nullptr, sql, rightsState());
+}
+
+int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params);
+
 } // namespace
 
 int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
 {
-    QSqlQuery q(connectionNamed(connectionName));
+    const QSqlDatabase db = connectionNamed(connectionName);
+    if (StatementLease kept = keptStatement(db, sql)) return runWrite(kept, sql, params);
+    QSqlQuery q(db);
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
     bindAll(q, sql, params);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
@@ -983,14 +1010,74 @@ DbError engineError(sqlite3 *handle, int rc, const QString &sql)
         sql);
 }
 
+DbError parameterCountError(const QString &sql)
+{
+    return DbError::fromSql(
+        QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), sql);
+}
+
+// Binds the parameters as the query object binds them, the texts written into a column stored.
+void bindParameters(sqlite3 *handle, sqlite3_stmt *statement, const QString &sql, const QVariantList &params)
+{
+    if (sqlite3_bind_parameter_count(statement) != params.size()) throw parameterCountError(sql);
+    const QVariantList values = boundValues(sql, params);
+    for (int i = 0; i < values.size(); ++i) {
+        const int rc = bindValue(statement, i + 1, values.at(i));
+        if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
+    }
+}
+
+// The rows of a compiled statement, bound and run.
+QueryRows readPrepared(sqlite3 *handle, sqlite3_stmt *statement, const QString &sql,
+                       const QVariantList &params, int limit)
+{
+    bindParameters(handle, statement, sql, params);
+    // The first step before the columns are named: a kept statement that the engine compiles anew
+    // after a change of the schema (a column added) has its new columns only then.
+    int rc = limit == 0 ? SQLITE_DONE : sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw engineError(handle, rc, sql);
+    QueryRows out;
+    const int n = sqlite3_column_count(statement);
+    out.columns.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
+    while (rc == SQLITE_ROW) {
+        QVector<QVariant> r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = columnValue(statement, i);
+        out.rows.append(std::move(r));
+        if (limit >= 0 && out.rows.size() >= limit) break;
+        rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw engineError(handle, rc, sql);
+    }
+    return out;
+}
+
+// Runs a kept statement as the query object runs one: to its first row, the rows it changed
+// counted then; an error told as the query object tells it (a generic error or a broken
+// constraint as the statement's reset reports it).
+int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params)
+{
+    sqlite3 *handle = kept.handle();
+    sqlite3_stmt *statement = kept.statement();
+    bindParameters(handle, statement, sql, params);
+    int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+        throw engineError(handle, rc, sql);
+    }
+    kept.succeeded();
+    return sqlite3_changes(handle);
+}
+
 } // namespace
 
 QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &params, int limit)
 {
     sqlite3 *handle = db.isOpen() ? sqliteHandle(db) : nullptr;
-    QueryRows out;
     if (!handle) {
         // No engine under the connection: the query object reads, or says why it cannot.
+        QueryRows out;
         QSqlQuery q = runQuery(db, sql, params);
         const QSqlRecord rec = q.record();
         for (int i = 0; i < rec.count(); ++i)
@@ -1004,6 +1091,14 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
         if (q.lastError().isValid()) throw DbError::fromSql(q.lastError(), sql);
         return out;
     }
+    // A read of no row names its columns without running: from a statement compiled now.
+    if (limit != 0) {
+        if (StatementLease kept = keptStatement(db, sql)) {
+            QueryRows out = readPrepared(handle, kept.statement(), sql, params, limit);
+            kept.succeeded();
+            return out;
+        }
+    }
     sqlite3_stmt *statement = nullptr;
     const QString text = withNumberedPlaceholders(sql);
     const void *tail = nullptr;
@@ -1014,28 +1109,7 @@ QueryRows readRows(const QSqlDatabase &db, const QString &sql, const QVariantLis
     const auto *rest = static_cast<const char16_t *>(tail);
     const auto *end = reinterpret_cast<const char16_t *>(text.utf16()) + text.size();
     if (rest && !QStringView(rest, end).trimmed().isEmpty()) throw engineError(handle, SQLITE_MISUSE, sql);
-    if (sqlite3_bind_parameter_count(statement) != params.size())
-        throw DbError::fromSql(
-            QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError), sql);
-    const QVariantList values = boundValues(sql, params);
-    for (int i = 0; i < values.size(); ++i) {
-        rc = bindValue(statement, i + 1, values.at(i));
-        if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
-    }
-    const int n = sqlite3_column_count(statement);
-    out.columns.reserve(n);
-    for (int i = 0; i < n; ++i)
-        out.columns.append(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(u'"'));
-    while (limit < 0 || out.rows.size() < limit) {
-        rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) throw engineError(handle, rc, sql);
-        QVector<QVariant> r(n);
-        for (int i = 0; i < n; ++i)
-            r[i] = columnValue(statement, i);
-        out.rows.append(std::move(r));
-    }
-    return out;
+    return readPrepared(handle, statement, sql, params, limit);
 }
 
 QSqlQuery openQuery(const QString &sql, const QVariantList &params, const QString &connectionName)

@@ -9,7 +9,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -792,18 +793,13 @@ void Recordset::cancelUpdate()
 
 Recordset::Row Recordset::readRow(const QString &keyColumn, const QVariant &key) const
 {
-    QSqlQuery q(connection());
-    q.setForwardOnly(true);
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(table_), keyColumn);
-    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    q.addBindValue(key);
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+    const QueryRows read = readRows(connection(), sql, {key}, 1);
+    if (read.count() == 0) throw rowNotFound();
     Row row(columns_.size());
-    if (!q.next()) throw rowNotFound();
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
-        const int mine = columnIndex(rec.fieldName(i));
-        if (mine >= 0) row[mine] = q.value(i);
+    for (int i = 0; i < read.columns.size(); ++i) {
+        const int mine = columnIndex(read.columns.at(i));
+        if (mine >= 0) row[mine] = read.rows.at(0).at(i);
     }
     return row;
 }
@@ -824,7 +820,6 @@ void Recordset::update()
 
     QList<int> cols = pending_.keys();
     std::sort(cols.begin(), cols.end());
-    QSqlQuery q(connection());
     QString sql;
     if (adding_) {
         if (cols.isEmpty()) {
@@ -845,16 +840,19 @@ void Recordset::update()
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                   .arg(quoted(table_), sets.join(u','), quoted(idColumn_));
     }
-    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
+    QVariantList values;
+    values.reserve(cols.size() + 1);
     for (int c : cols)
-        q.addBindValue(storedValue(pending_.value(c)));
-    if (!adding_) q.addBindValue(current_.at(idIndex_));
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
+        values.append(storedValue(pending_.value(c)));
+    if (!adding_) values.append(current_.at(idIndex_));
+    // Through the statements the connection keeps: the values are stored texts already.
+    const int changed = exec(sql, values, connectionName_);
 
     if (adding_) {
         // The new row alone is read back, and becomes the current row, after the others.
-        const QVariant rowid = q.lastInsertId();
-        q.finish();
+        sqlite3 *handle = sqliteHandle(connection());
+        const qint64 added = handle ? sqlite3_last_insert_rowid(handle) : 0;
+        const QVariant rowid = added != 0 ? QVariant(qlonglong(added)) : QVariant();
         Row row = readRow(QStringLiteral("rowid"), rowid);
         const QVariant id = row.at(idIndex_);
         adding_ = false;
@@ -877,8 +875,7 @@ void Recordset::update()
             posKnown_ = false;
         }
     } else {
-        if (q.numRowsAffected() == 0) throw rowNotFound();
-        q.finish();
+        if (changed == 0) throw rowNotFound();
         const QVariant id = current_.at(idIndex_);
         pending_.clear();
         current_ = readRow(quoted(idColumn_), id);
@@ -905,11 +902,7 @@ void Recordset::deleteCurrent()
     const bool wasVisible = !detached_;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(idColumn_));
     const QVariant id = current_.at(idIndex_);
-    QSqlQuery q(connection());
-    if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    q.addBindValue(id);
-    if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
-    if (q.numRowsAffected() == 0) throw rowNotFound();
+    if (exec(sql, {id}, connectionName_) == 0) throw rowNotFound();
     if (count_ >= 0) --count_;
     if (holdAll_ && allLoaded_) {
         const int i = heldIndexOf(id);
