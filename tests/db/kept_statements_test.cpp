@@ -7,6 +7,7 @@
 
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
+#include "data/db/recordset.h"
 
 #include <QSqlError>
 #include <QTest>
@@ -246,6 +247,67 @@ private Q_SLOTS:
         db::exec(QStringLiteral("COMMIT"), {}, kOther);
         db::exec(insert, {3}, kKept);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM t"), {}, kKept), QVariant(qlonglong(3)));
+    }
+
+    // No read leaves the file read once it returned, or threw: another copy takes it for its
+    // save at once, and so again after the same read a second time, from the kept statement.
+    void aReadLeavesTheFileFreeForAnotherCopy_data()
+    {
+        QTest::addColumn<int>("read");
+        QTest::newRow("the first of many rows") << 0;
+        QTest::newRow("every row") << 1;
+        QTest::newRow("a read that fails at its second row") << 2;
+        QTest::newRow("a write told through exec, which reads rows") << 3;
+        QTest::newRow("a recordset opened and moved") << 4;
+        QTest::newRow("a read with too few parameters") << 5;
+    }
+    void aReadLeavesTheFileFreeForAnotherCopy()
+    {
+        QFETCH(int, read);
+        for (int i = 2; i < 6; ++i)
+            db::exec(QStringLiteral("INSERT INTO t VALUES (?)"), {i}, kKept);
+        db::exec(QStringLiteral("UPDATE t SET a = ? WHERE a = 5"), {std::numeric_limits<qlonglong>::min()},
+                 kKept);
+        db::openSqliteFile(kOther, keptFile());
+        sqlite3_busy_timeout(db::sqliteHandle(QSqlDatabase::database(kOther)), 0);
+        const QSqlDatabase kept = QSqlDatabase::database(kKept);
+        for (int run = 0; run < 2; ++run) {
+            switch (read) {
+            case 0:
+                QCOMPARE(db::readRows(kept, QStringLiteral("SELECT a FROM t ORDER BY rowid"), {}, 1).count(),
+                         1);
+                break;
+            case 1:
+                QCOMPARE(db::readRows(kept, QStringLiteral("SELECT a FROM t WHERE a > ?"), {0}, -1).count(),
+                         4);
+                break;
+            case 2:
+                QVERIFY(!errorOf([&] {
+                             db::readRows(kept, QStringLiteral("SELECT abs(a) FROM t ORDER BY a DESC"), {},
+                                          -1);
+                         }).isEmpty());
+                break;
+            case 3:
+                db::exec(QStringLiteral("SELECT a FROM t"), {}, kKept);
+                break;
+            case 4: {
+                db::Recordset rs;
+                rs.open(QStringLiteral("SELECT rowid AS id, a FROM t ORDER BY a"), {}, QStringLiteral("t"),
+                        QStringLiteral("id"), kKept);
+                rs.moveNext();
+                rs.moveLast();
+                QVERIFY(!rs.eof());
+                break;
+            }
+            case 5:
+                QVERIFY(!errorOf([&] {
+                             db::readRows(kept, QStringLiteral("SELECT a FROM t WHERE a = ?"), {}, -1);
+                         }).isEmpty());
+                break;
+            }
+            QCOMPARE(errorOf([] { db::exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, kOther); }), QString());
+            db::exec(QStringLiteral("COMMIT"), {}, kOther);
+        }
     }
 
     void aConnectionWithKeptStatementsLetsItsFileGo()

@@ -3,17 +3,20 @@
 
 #include "support/entry_driver.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 
 #include "data/core/errors.h"
 #include "data/db/connection.h"
+#include "data/db/db_error.h"
 #include "data/db/reference_records.h"
 #include "data/db/stamp.h"
 #include "data/db/wines.h"
 #include "data/stock/entry_save.h"
 #include "data/stock/entry_state.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace stock;
@@ -119,6 +122,51 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Rng_Id = 1 AND Lig = 'B'")), 6);
         QCOMPARE(count(QStringLiteral("RDt"), QStringLiteral("Lig = 'B' AND Col = '6'")), 1);
         QVERIFY(!db::inTransaction());
+    }
+
+    // A read-only user logged in after a writer's saves, in the same program: the statements
+    // the writer's saves compiled write nothing for the reader, and do again for a writer.
+    void aReaderAfterAWriterSavesNothing()
+    {
+        const auto cleanup = qScopeGuard([] { db::UserRights = QStringLiteral("ALL"); });
+        QVERIFY(SaveEntry(palmer2015(1), {}).saved());
+        QVERIFY(SaveEntry(palmer2015(1), cells(QStringLiteral("Cave"), {kSixCells.at(0)})).saved());
+        const QString before = state();
+        db::UserRights = QStringLiteral("LEC");
+        for (int i = 0; i < 2; ++i) {
+            try {
+                SaveEntry(palmer2015(1), cells(QStringLiteral("Cave"), {kSixCells.at(1)}));
+                QFAIL("a read-only user saved an entry");
+            } catch (const db::DbError &e) {
+                QCOMPARE(e.number(), db::dberr::PermissionDenied);
+            }
+            QVERIFY(!db::inTransaction());
+            QCOMPARE(state(), before);
+        }
+        db::UserRights = QStringLiteral("ECR");
+        QVERIFY(SaveEntry(palmer2015(1), cells(QStringLiteral("Cave"), {kSixCells.at(1)})).saved());
+        QVERIFY(state() != before);
+    }
+
+    // A save after others, on a data file that another copy replaced meanwhile: the save's
+    // statements, kept from the saves before, tell the file replaced, and write nothing.
+    void aSaveOnAReplacedFileIsToldReplaced()
+    {
+        QVERIFY(SaveEntry(palmer2015(1), {}).saved());
+        QVERIFY(SaveEntry(palmer2015(1), {}).saved());
+        const QString before = state();
+        mirltest::otherCopyReplacesDataFile(db::DataFilePath + QStringLiteral(".replaced"));
+        for (int i = 0; i < 2; ++i) {
+            try {
+                SaveEntry(palmer2015(1), {});
+                QFAIL("saved on a replaced file");
+            } catch (const db::DbError &e) {
+                QVERIFY2(db::dataFileReplaced(e.source()), qPrintable(e.source() + u' ' + e.description()));
+            }
+            QVERIFY(!db::inTransaction());
+        }
+        db::zzInitmirl();
+        QCOMPARE(state(), before);
     }
 
     void aNewWineGetsItsStockLine()
