@@ -3,6 +3,7 @@
 // main connection, and read again once the file changes.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 
 #include "data/core/globals.h"
@@ -12,10 +13,6 @@
 
 #include <QFile>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestFileCatalog : public QObject
 {
@@ -140,23 +137,7 @@ private Q_SLOTS:
     void readingTheStateKeepsTheLocksOfTheProcess()
     {
         const QString path = smallFile();
-        const auto lockedForOthers = [&path] {
-            // Another process, which asks the system itself: a child's engine would take the
-            // parent's locks for its own.
-            const pid_t child = fork();
-            if (child == 0) {
-                const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
-                // The bytes that the engine locks for a save and for a reading.
-                struct flock save = {};
-                save.l_type = F_WRLCK;
-                save.l_whence = SEEK_SET;
-                save.l_start = 0x40000000;
-                save.l_len = 512;
-                _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &save) == 0 && save.l_type != F_UNLCK ? 0 : 1);
-            }
-            int status = 0;
-            return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        };
+        const auto lockedForOthers = [&path] { return mirltest::lockedForOtherProcesses(path); };
         const QString holder = QStringLiteral("holder");
         {
             db::openSqliteFile(holder, path);
@@ -174,6 +155,31 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase(holder);
         QVERIFY(!lockedForOthers());
+    }
+
+    // A file whose state was read under another name, then renamed to the name of the file it
+    // replaces, as a restore's checked copy is: the state read again under the first name, of
+    // a new file there, leaves standing the locks that this process holds on the renamed
+    // file, which is the data file now.
+    void readingTheStateOfANewFileUnderANameLeavesTheLocksOfTheFileThatBoreIt()
+    {
+        const QString work = smallFile();
+        QVERIFY(db::fileCatalog(work));
+        const QString path = mirltest::programFolder() + QStringLiteral("data.db");
+        QVERIFY(QFile::rename(work, path));
+        const QString holder = QStringLiteral("holder");
+        {
+            db::openSqliteFile(holder, path);
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, holder);
+            QVERIFY(mirltest::lockedForOtherProcesses(path));
+            QCOMPARE(smallFile(), work);
+            QVERIFY(db::fileCatalog(work));
+            QVERIFY(mirltest::lockedForOtherProcesses(path));
+            db::exec(QStringLiteral("ROLLBACK"), {}, holder);
+            QSqlDatabase::database(holder, false).close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QVERIFY(!mirltest::lockedForOtherProcesses(path));
     }
 
     void aFileThatIsNoDatabase()

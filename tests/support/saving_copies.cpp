@@ -6,6 +6,7 @@
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -13,8 +14,10 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -277,6 +280,24 @@ QString fileInUseMessage(core::InputKept inputKept)
     const QString told = core::ResString(QStringLiteral("MdbMirl3142mes"), {});
     if (inputKept == core::InputKept::No) return told;
     return told + QStringLiteral("\r\n") + core::ResString(QStringLiteral("MdbMirl3144mes"), {});
+}
+
+bool lockedForOtherProcesses(const QString &path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // The child ends here whatever happens: it never goes back to the tests.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR);
+        // The bytes that the engine locks for a save (its pending and shared bytes).
+        struct flock save = {};
+        save.l_type = F_WRLCK;
+        save.l_whence = SEEK_SET;
+        save.l_start = 0x40000000;
+        save.l_len = 512;
+        _exit(fd >= 0 && ::fcntl(fd, F_GETLK, &save) == 0 && save.l_type != F_UNLCK ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace mirltest

@@ -105,6 +105,11 @@ void otherCopyReplacesDataFile(const QString &keptAs);
 // What a save met by such a file tells, in the interface language.
 QString fileReplacedMessage();
 
+// Whether another process finds the file locked for a save (by a save, a reading, a hold of
+// this process): one that asks the system itself, as a child's engine would take this
+// process's locks for its own.
+bool lockedForOtherProcesses(const QString &path);
+
 // What a save met by such a hold tells, in the interface language; by a job whose window
 // keeps no typed input (a compaction, an import, a restore), without the line saying so.
 QString fileInUseMessage(core::InputKept inputKept = core::InputKept::Yes);
