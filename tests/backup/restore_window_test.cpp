@@ -282,7 +282,8 @@ private Q_SLOTS:
         QTest::newRow("between the swaps, finished") << false << false << 0 << "FmirlCR4104mes";
         QTest::newRow("between the swaps, undone") << false << true << 0 << "FmirlCR4106mes";
         QTest::newRow("before the swaps, no save since") << true << false << 0 << "FmirlCR4104mes";
-        QTest::newRow("before the swaps, three saves since") << true << false << 3 << "FmirlCR4122mes";
+        QTest::newRow("before the swaps, three saves since")
+            << true << false << 3 << "FmirlCR4122mes FmirlCR4124mes";
     }
     void aRestoreStoppedOnceItsJournalIsWrittenIsPutRightAtTheNextStart()
     {
