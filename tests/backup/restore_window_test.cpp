@@ -37,11 +37,9 @@
 #include <QTest>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
 
 class TestRestoreWindow : public QObject
@@ -284,7 +282,8 @@ private Q_SLOTS:
         QTest::newRow("between the swaps, finished") << false << false << 0 << "FmirlCR4104mes";
         QTest::newRow("between the swaps, undone") << false << true << 0 << "FmirlCR4106mes";
         QTest::newRow("before the swaps, no save since") << true << false << 0 << "FmirlCR4104mes";
-        QTest::newRow("before the swaps, three saves since") << true << false << 3 << "FmirlCR4122mes";
+        QTest::newRow("before the swaps, three saves since")
+            << true << false << 3 << "FmirlCR4122mes FmirlCR4124mes";
     }
     void aRestoreStoppedOnceItsJournalIsWrittenIsPutRightAtTheNextStart()
     {
@@ -314,10 +313,13 @@ private Q_SLOTS:
         mirltest::closeFile(dataFile);
 
         QVERIFY(startAgain());
+        QStringList toldParts;
+        for (const QString &key : told.split(u' '))
+            toldParts.append(core::ResString(key));
+        const QString toldText = toldParts.join(u' ');
         const QString crLf = QStringLiteral("\r\n");
-        QCOMPARE(mirltest::shownMessages(),
-                 QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) + crLf +
-                             core::ResString(told) + crLf + dataFile + crLf + settings});
+        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlCR4102mes")) +
+                                                        crLf + toldText + crLf + dataFile + crLf + settings});
         QCOMPARE(mirltest::shownWindows().constFirst().heading,
                  core::ResString(QStringLiteral("FmirlCR4100mes")));
         QCOMPARE(countries(), restored ? countriesThen : countriesThen + 1 + saves);
@@ -335,10 +337,29 @@ private Q_SLOTS:
     }
 
     // What the journal keeps of the data file is read without letting the file go: up to its
-    // swap, another copy of the program (another process) finds it locked.
+    // swap, another copy of the program (another process) finds it locked; so too in a run
+    // whose start finished a restore stopped between its swaps, whose checked copy is the
+    // data file now.
+    void theDataFileStaysHeldUpToItsSwap_data()
+    {
+        QTest::addColumn<bool>("afterARestoreFinished");
+        QTest::newRow("first restore of the run") << false;
+        QTest::newRow("after a start that finished a restore") << true;
+    }
     void theDataFileStaysHeldUpToItsSwap()
     {
+        QFETCH(bool, afterARestoreFinished);
         makeBackups();
+        if (afterARestoreFinished) {
+            backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+            mirltest::answerMessage(QStringLiteral("btnYes"));
+            openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+            backup::BetweenSwapsHook = nullptr;
+            QVERIFY(startAgain());
+            QCOMPARE(mirltest::shownMessages().size(), 1);
+            QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+            makeBackups();
+        }
         const QString dataFile = db::DbPath;
         bool locked = false;
         backup::JournalWrittenHook = [&] { locked = mirltest::lockedForOtherProcesses(dataFile); };
@@ -347,7 +368,8 @@ private Q_SLOTS:
         QVERIFY(locked);
         QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
                                         QString::number(QCoreApplication::applicationPid())}));
-        QCOMPARE(keptBeside(dataFile).size(), 1);
+        // Two restores within a second keep the second file under a name of its own.
+        if (!afterARestoreFinished) QCOMPARE(keptBeside(dataFile).size(), 1);
     }
 
     // A restore stopped between its swaps whose data file's disk is away at the next start:

@@ -191,6 +191,26 @@ private Q_SLOTS:
                             untranslated.join(u'\n')));
     }
 
+    // A text is read from its language file up to its 254th character: every one is shorter,
+    // so that none is shown cut.
+    void everyTextIsReadWhole_data() { everyKeyIsInEveryLanguage_data(); }
+    void everyTextIsReadWhole()
+    {
+        QFETCH(QString, language);
+        mirltest::useLanguage(language);
+        QStringList cut;
+        const QMap<QString, Text> texts = textsOf(language);
+        for (auto t = texts.cbegin(); t != texts.cend(); ++t) {
+            const QString key = t.key();
+            const qsizetype end = key.indexOf(u']');
+            const QString read = core::ResString(key.mid(1, end - 1) + key.mid(end + 2), QStringLiteral("?"));
+            if (read.size() == 254 && t->value.size() > 256)
+                cut.append(t->fragment + u' ' + key +
+                           QStringLiteral(" (%1 characters)").arg(t->value.size()));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
     void fileNamesItsOwnLanguage_data() { everyKeyIsInEveryLanguage_data(); }
     void fileNamesItsOwnLanguage()
     {

@@ -157,6 +157,31 @@ private Q_SLOTS:
         QVERIFY(!lockedForOthers());
     }
 
+    // A file whose state was read under another name, then renamed to the name of the file it
+    // replaces, as a restore's checked copy is: the state read again under the first name, of
+    // a new file there, leaves standing the locks that this process holds on the renamed
+    // file, which is the data file now.
+    void readingTheStateOfANewFileUnderANameLeavesTheLocksOfTheFileThatBoreIt()
+    {
+        const QString work = smallFile();
+        QVERIFY(db::fileCatalog(work));
+        const QString path = mirltest::programFolder() + QStringLiteral("data.db");
+        QVERIFY(QFile::rename(work, path));
+        const QString holder = QStringLiteral("holder");
+        {
+            db::openSqliteFile(holder, path);
+            db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, holder);
+            QVERIFY(mirltest::lockedForOtherProcesses(path));
+            QCOMPARE(smallFile(), work);
+            QVERIFY(db::fileCatalog(work));
+            QVERIFY(mirltest::lockedForOtherProcesses(path));
+            db::exec(QStringLiteral("ROLLBACK"), {}, holder);
+            QSqlDatabase::database(holder, false).close();
+        }
+        QSqlDatabase::removeDatabase(holder);
+        QVERIFY(!mirltest::lockedForOtherProcesses(path));
+    }
+
     void aFileThatIsNoDatabase()
     {
         const QString path = mirltest::programFolder() + QStringLiteral("text.db");

@@ -49,8 +49,22 @@ struct FileState
 // A descriptor of the file at each path whose state was read, kept open while the program
 // runs: closing a descriptor of a file gives up every lock that the process holds on it,
 // those of the engine's connections too, which would let another copy of the program write
-// the file while this one reads it or holds it for a save, a compaction or a restore. It is
-// closed only once another file has taken its place at the path.
+// the file while this one reads it or holds it for a save, a compaction or a restore. Once
+// another file has taken its place at the path, it is closed only when the file it reads has
+// no name left: a file renamed elsewhere (a restore's checked copy, now the data file) may be
+// held under its new name.
+void letGo(int fd)
+{
+    static QVector<int> renamed;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+        renamed.append(fd);
+    else
+        ::close(fd);
+}
+
 int keptDescriptor(const QString &path)
 {
     struct Kept
@@ -76,7 +90,7 @@ int keptDescriptor(const QString &path)
         ::close(fd);
         return -1;
     }
-    if (kept.fd >= 0) ::close(kept.fd);
+    if (kept.fd >= 0) letGo(kept.fd);
     kept = {fd, opened.st_dev, opened.st_ino};
     return fd;
 }

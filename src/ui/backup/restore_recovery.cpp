@@ -25,7 +25,8 @@ RecoveryTold TellRestoreRecovery(const RestoreRecovery &recovery)
         said += core::ResString(QStringLiteral("FmirlCR4106mes")) + crLf + recovery.targets.join(crLf);
         break;
     case Outcome::DataFileChanged:
-        said += core::ResString(QStringLiteral("FmirlCR4122mes")) + crLf + recovery.targets.join(crLf);
+        said += core::ResString(QStringLiteral("FmirlCR4122mes")) + u' ' +
+                core::ResString(QStringLiteral("FmirlCR4124mes")) + crLf + recovery.targets.join(crLf);
         break;
     case Outcome::Unreadable:
         said += core::ResString(QStringLiteral("FmirlCR4108mes"));
