@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace core;
@@ -152,6 +154,45 @@ private Q_SLOTS:
         });
         QCOMPARE(ShowMsg(text, 3), qint16(7));
         QCOMPARE(visited, (QStringList{"btnYes", "btnNo", "btnCancel", "btnYes"}));
+    }
+
+    // A message longer than its area is read to its end by the keyboard alone, from the answer
+    // that holds the focus; the answer keeps it.
+    void aLongMessageScrollsByTheKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 40;
+        QTest::newRow("End") << int(Qt::Key_End) << 1;
+    }
+    void aLongMessageScrollsByTheKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, presses);
+        const int key2 = key;
+        int top = -1;
+        int end = -1;
+        int back = -1;
+        QString focus;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *w) {
+            auto *bar = w->findChild<QScrollArea *>()->verticalScrollBar();
+            top = bar->value();
+            for (int i = 0; i < presses; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key2));
+            end = bar->value() == bar->maximum() ? bar->maximum() : -1;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+            back = bar->value();
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            mirltest::clickButton(w, QStringLiteral("btnNo"));
+        });
+        QCOMPARE(
+            ShowMsg(QStringLiteral("a long line of the message\n").repeated(40) + QStringLiteral("the end"),
+                    3),
+            qint16(7));
+        QCOMPARE(top, 0);
+        QVERIFY(end > 0);
+        QCOMPARE(back, 0);
+        QCOMPARE(focus, QStringLiteral("btnYes"));
     }
 
     void windowShowsHeadingMessageAndCaption()

@@ -12,9 +12,11 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace core {
@@ -88,8 +90,10 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
     lblTitre->setPalette(red);
 
     // A long message scrolls inside the message area; the window keeps its size. Tab goes
-    // round the answer buttons only: the area scrolls with the mouse wheel.
+    // round the answer buttons only: the area scrolls with the mouse wheel and with the
+    // page and Home/End keys.
     auto *area = new QScrollArea(this);
+    area_ = area;
     area->setFocusPolicy(Qt::NoFocus);
     area->setGeometry(pxRect(1200, 1210, 7425, 1865));
     area->setFrameShape(QFrame::NoFrame);
@@ -241,6 +245,33 @@ void FMsg::reject()
     MsgResult = escapeResult(style_);
     finish();
     QDialog::reject();
+}
+
+void FMsg::keyPressEvent(QKeyEvent *event)
+{
+    // The message area takes no focus, so that Tab stays on the answers: the keys that scroll
+    // a page of text reach it from them, for a message longer than the area shows (the arrows
+    // stay with the answers).
+    QScrollBar *bar = area_ ? area_->verticalScrollBar() : nullptr;
+    const auto scroll = [&](QAbstractSlider::SliderAction action) {
+        bar->triggerAction(action);
+        event->accept();
+    };
+    if (bar && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_PageUp:
+            return scroll(QAbstractSlider::SliderPageStepSub);
+        case Qt::Key_PageDown:
+            return scroll(QAbstractSlider::SliderPageStepAdd);
+        case Qt::Key_Home:
+            return scroll(QAbstractSlider::SliderToMinimum);
+        case Qt::Key_End:
+            return scroll(QAbstractSlider::SliderToMaximum);
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FMsg::finish()

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace frame {
@@ -45,6 +46,9 @@ public:
     // Escape, the system close key: the window closes without a button.
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void answer(qint16 result);
     void help();
@@ -53,6 +57,7 @@ private:
     // The style this window shows: a message asked for while it is open (its help that
     // could not be opened) takes over the shared one.
     qint32 style_ = 0;
+    QScrollArea *area_ = nullptr;
     bool cursorOverridden_ = false;
     bool finished_ = false;
 };
