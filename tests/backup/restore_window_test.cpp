@@ -73,6 +73,13 @@ class TestRestoreWindow : public QObject
 
     static int countries() { return cellar::count(QStringLiteral("Pays")); }
 
+    // Restore clicked in the window, its question answered Yes.
+    static void restoreWithYes()
+    {
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        openWindow([](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+    }
+
     // Backups of the data file and the settings as they are, named in the settings; then a
     // country and a setting that only the files of now hold.
     static void makeBackups()
@@ -138,8 +145,7 @@ private Q_SLOTS:
             details = core::Fmirl20::detailsText();
             w->close();
         });
-        mirltest::answerMessage(QStringLiteral("btnYes"));
-        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        restoreWithYes();
         QVERIFY2(details.endsWith(QStringLiteral("Comment      : Remplacement des fichiers")),
                  qPrintable(details));
         QVERIFY(started_.isEmpty());
@@ -296,8 +302,7 @@ private Q_SLOTS:
         makeBackups();
         std::function<void()> &stop = beforeSwaps ? backup::JournalWrittenHook : backup::BetweenSwapsHook;
         stop = [] { throw std::runtime_error("stopped"); };
-        mirltest::answerMessage(QStringLiteral("btnYes"));
-        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        restoreWithYes();
         stop = nullptr;
         QVERIFY(started_.isEmpty());
         const QString dataFile = db::DbPath;
@@ -352,8 +357,7 @@ private Q_SLOTS:
         makeBackups();
         if (afterARestoreFinished) {
             backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
-            mirltest::answerMessage(QStringLiteral("btnYes"));
-            openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+            restoreWithYes();
             backup::BetweenSwapsHook = nullptr;
             QVERIFY(startAgain());
             QCOMPARE(mirltest::shownMessages().size(), 1);
@@ -363,8 +367,7 @@ private Q_SLOTS:
         const QString dataFile = db::DbPath;
         bool locked = false;
         backup::JournalWrittenHook = [&] { locked = mirltest::lockedForOtherProcesses(dataFile); };
-        mirltest::answerMessage(QStringLiteral("btnYes"));
-        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        restoreWithYes();
         QVERIFY(locked);
         QCOMPARE(started_, (QStringList{QStringLiteral("/updaterestart"),
                                         QString::number(QCoreApplication::applicationPid())}));
@@ -391,8 +394,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(db::DbPath, disk + QStringLiteral("/cave.mdb")));
         db::DbPath = disk + QStringLiteral("/cave.mdb");
         backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped between the swaps"); };
-        mirltest::answerMessage(QStringLiteral("btnYes"));
-        openWindow([&](backup::FmirlCR &w) { mirltest::clickButton(&w, QStringLiteral("btnRestore")); });
+        restoreWithYes();
         backup::BetweenSwapsHook = nullptr;
         const QString settingsCopy = backup::workFileOf(db::SystPath);
         QVERIFY(QFile::exists(settingsCopy));
