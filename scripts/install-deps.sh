@@ -3,7 +3,8 @@
 # missing (ccache keeps rebuilds short; clang-format checks the layout of the code; the tests
 # read the text of printed PDF files with pdftotext; libX11's headers declare the calls that
 # read the keyboard's lamps, the library itself being loaded only under X; Qt's own
-# translations give its dialogs' buttons in the interface language; the test of the installed
+# translations give its dialogs' buttons in the interface language; the locales' sources let
+# the tests compile the decimal-comma locales they run under; the test of the installed
 # program validates its desktop entry and metainfo, builds its Debian package, whose
 # dependencies dpkg-shlibdeps reads and which lintian checks, and starts it on an X server of
 # its own).
@@ -12,7 +13,7 @@ set -eu
 packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
 libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev libx11-dev fonts-dejavu-core
-poppler-utils qt6-translations-l10n
+poppler-utils qt6-translations-l10n locales
 desktop-file-utils appstream dpkg-dev file lintian xvfb xdotool x11-utils"
 
 missing=""

@@ -1,5 +1,6 @@
 #include "support/test_main.h"
 
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/ui_driver.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char **argv)
     for (const auto &e : mirltest::entries()) {
         if (only && qstrcmp(only, e.name) != 0) continue;
         ran = true;
+        mirltest::setCurrentTestClass(e.name);
         std::unique_ptr<QObject> test(e.factory());
         failures += mirltest::runClass(*test, rest);
     }
