@@ -5,9 +5,11 @@
 // unzipped.
 
 #include "exit_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
+#include "support/workbook_reader.h"
 
 #include "data/core/globals.h"
 #include "data/core/selection.h"
@@ -28,8 +30,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-
-#include <zip.h>
 
 #include <functional>
 
@@ -79,23 +79,6 @@ QStringList texts(const Items &page)
 QString pdf()
 {
     return mirltest::programFolder() + QStringLiteral("inventory.pdf");
-}
-
-QByteArray unzipped(const QString &path, const char *entry)
-{
-    int error = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!z) return {};
-    QByteArray bytes;
-    if (zip_file_t *f = zip_fopen(z, entry, 0)) {
-        char buffer[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return bytes;
 }
 
 // A rack of a fixed model whose 31 rows are lettered from A.
@@ -495,8 +478,17 @@ private Q_SLOTS:
         QCOMPARE(mirltest::endProgramCount(), 0);
     }
 
+    void exportsTheRackChosenToAWorkbook_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        // The column widths and the page margins keep their point under a decimal comma.
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8";
+    }
     void exportsTheRackChosenToAWorkbook()
     {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
         openInventory([](FInvt01 &w) {
             click(&w, w.lblOptRng);
             click(&w, w.btnSelect);
@@ -508,8 +500,8 @@ private Q_SLOTS:
         QCOMPARE(urls.size(), 1);
         const QString book = urls.first().toLocalFile();
         QVERIFY(book.startsWith(mirltest::programFolder() + QStringLiteral("temp/")));
-        QVERIFY(unzipped(book, "xl/workbook.xml").contains("name=\"Cave\""));
-        const QString sheet = QString::fromUtf8(unzipped(book, "xl/worksheets/sheet1.xml"));
+        QVERIFY(mirltest::workbookPart(book, "xl/workbook.xml").contains("name=\"Cave\""));
+        const QString sheet = QString::fromUtf8(mirltest::workbookPart(book, "xl/worksheets/sheet1.xml"));
         // The rack's lines only, one line per wine; the headings then the rows, trimmed.
         QVERIFY(sheet.contains(QStringLiteral(">Château") + QChar(0xA0) + QStringLiteral("Palmer<")));
         QVERIFY(!sheet.contains(QStringLiteral("Solaia")));
@@ -517,7 +509,14 @@ private Q_SLOTS:
         QVERIFY(
             sheet.contains(QStringLiteral(">") + core::SharedText(QStringLiteral("MMirl21992tit")) + u'<'));
         QVERIFY(sheet.contains(QStringLiteral("<cols>")));
-        const QByteArray styles = unzipped(book, "xl/styles.xml");
+        const QStringList settings = mirltest::sheetLayoutFigures(book);
+        QVERIFY(settings.contains(QStringLiteral("0.7")));
+        for (const QString &s : settings) {
+            bool isNumber = false;
+            s.toDouble(&isNumber);
+            QVERIFY2(isNumber, qPrintable(s));
+        }
+        const QByteArray styles = mirltest::workbookPart(book, "xl/styles.xml");
         QVERIFY(styles.contains("horizontal=\"right\""));
         QVERIFY(styles.contains("horizontal=\"center\""));
     }

@@ -3,10 +3,12 @@
 // separators, quotes and markup, under several separator settings.
 
 #include "exit_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
+#include "support/workbook_reader.h"
 
 #include "data/core/globals.h"
 #include "data/core/settings.h"
@@ -27,8 +29,8 @@
 #include <QTreeView>
 #include <QXmlStreamReader>
 
+#include <clocale>
 #include <csv.h>
-#include <zip.h>
 
 using namespace stock;
 
@@ -53,7 +55,7 @@ OutputTable sampleTable()
          QStringLiteral("LigPUA")}};
     t.rows = {{QStringLiteral("St. Émilion, grand cru"), QStringLiteral("Château \"Le\" Pin"),
                QStringLiteral("03/02/2024"), QStringLiteral("12"), QStringLiteral("1250.75")},
-              {QStringLiteral("A & B <i>"), QStringLiteral("Cuvée 1.5, l'autre"),
+              {QStringLiteral("A & B <i>"), QStringLiteral("Cuvée 1.5, l'autre 🍷"),
                QStringLiteral("01/12/2023"), QStringLiteral("3"), QStringLiteral("0")}};
     return t;
 }
@@ -146,19 +148,6 @@ Rows parseXml(const QByteArray &bytes, const QString &parent, QStringList *names
     return rows;
 }
 
-QByteArray unzipped(zip_t *z, const char *name)
-{
-    QByteArray bytes;
-    if (zip_file_t *f = zip_fopen(z, name, 0)) {
-        char buffer[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, qsizetype(n));
-        zip_fclose(f);
-    }
-    return bytes;
-}
-
 // The number format of each cell style of the workbook, by the style's index.
 QStringList numberFormats(const QByteArray &styles)
 {
@@ -186,12 +175,8 @@ QStringList numberFormats(const QByteArray &styles)
 Rows readWorkbook(const QString &path, QStringList *styledCells = nullptr,
                   QHash<QString, QString> *numberCells = nullptr)
 {
-    int error = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-    if (!z) return {};
-    const QByteArray sheet = unzipped(z, "xl/worksheets/sheet1.xml");
-    const QStringList formats = numberFormats(unzipped(z, "xl/styles.xml"));
-    zip_close(z);
+    const QByteArray sheet = mirltest::workbookPart(path, "xl/worksheets/sheet1.xml");
+    const QStringList formats = numberFormats(mirltest::workbookPart(path, "xl/styles.xml"));
     QXmlStreamReader x(sheet);
     Rows rows;
     int column = 0;
@@ -238,6 +223,16 @@ class TestStockListExport : public QObject
         return rows;
     }
 
+    // The stock list of the test cellar, in English, by its first sort key.
+    static void stockListOfTheCellar()
+    {
+        exittest::freshCellar();
+        mirltest::useLanguage(QStringLiteral("English"));
+        core::LoadSharedTexts();
+        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
+        stock::EtatMode = QStringLiteral("0");
+    }
+
     static void exportAs(const char *format, const OutputTable &table = sampleTable())
     {
         core::FmtExpCode = QString::fromLatin1(format);
@@ -254,24 +249,36 @@ private Q_SLOTS:
 
     void csvKeepsEveryField_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("fieldSetting");
         QTest::addColumn<QString>("decimalSetting");
         QTest::addColumn<char>("delimiter");
         QTest::addColumn<QChar>("decimal");
-        QTest::newRow("semicolon, comma") << ";"
+        QTest::newRow("semicolon, comma") << "C"
+                                          << ";"
                                           << "," << ';' << QChar(u',');
-        QTest::newRow("comma, dot") << ","
+        QTest::newRow("comma, dot") << "C"
+                                    << ","
                                     << "." << ',' << QChar(u'.');
         // Comma-separated fields keep the amounts as written: 1250.75 stays 1250.75.
-        QTest::newRow("comma, comma") << ","
+        QTest::newRow("comma, comma") << "C"
+                                      << ","
                                       << "," << ',' << QChar(u'.');
-        QTest::newRow("bar, dot") << "|"
+        QTest::newRow("bar, dot") << "C"
+                                  << "|"
                                   << "." << '|' << QChar(u'.');
-        QTest::newRow("empty settings give blanks") << ""
+        QTest::newRow("empty settings give blanks") << "C"
+                                                    << ""
                                                     << "" << ' ' << QChar(u' ');
+        // The file's separators are the settings', whatever the system's.
+        QTest::newRow("semicolon, dot, de_DE") << "de_DE.UTF-8"
+                                               << ";"
+                                               << "." << ';' << QChar(u'.');
     }
     void csvKeepsEveryField()
     {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
         QFETCH(QString, fieldSetting);
         QFETCH(QString, decimalSetting);
         QFETCH(char, delimiter);
@@ -285,8 +292,19 @@ private Q_SLOTS:
         QCOMPARE(parseCsv(bytes, delimiter), expectedRows(decimal));
     }
 
+    void htmlKeepsEveryField_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QChar>("decimal");
+        QTest::newRow("C") << "C" << QChar(u'.');
+        // The amounts take the system's decimal separator, as the list shows them.
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << QChar(u',');
+    }
     void htmlKeepsEveryField()
     {
+        QFETCH(QString, locale);
+        QFETCH(QChar, decimal);
+        if (mirltest::ranUnderLocale(locale)) return;
         mirltest::chooseFile(folder() + QStringLiteral("stock"));
         mirltest::answerMessage(QStringLiteral("btnYes"));
         exportAs("2");
@@ -296,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(!bytes.contains("<i>"));
         Rows rows = parseHtml(bytes);
         QCOMPARE(rows.takeFirst().first().trimmed(), sampleTable().caption);
-        Rows expected = expectedRows(u'.');
+        Rows expected = expectedRows(decimal);
         // Amounts by the owner's currency: two decimals, zero blank.
         expected[2][4] = QStringLiteral(" ");
         QCOMPARE(rows.size(), expected.size());
@@ -313,15 +331,21 @@ private Q_SLOTS:
 
     void xmlKeepsEveryField_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("decimals");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("currency with decimals") << true << "1250.75";
-        QTest::newRow("currency without decimals") << false << "1251";
+        QTest::newRow("currency with decimals") << "C" << true << "1250.75";
+        QTest::newRow("currency without decimals") << "C" << false << "1251";
+        // The system's decimal separator, as the list shows the amounts.
+        QTest::newRow("currency with decimals, de_DE") << "de_DE.UTF-8" << true << "1250,75";
+        QTest::newRow("currency without decimals, de_DE") << "de_DE.UTF-8" << false << "1251";
     }
     void xmlKeepsEveryField()
     {
+        QFETCH(QString, locale);
         QFETCH(bool, decimals);
         QFETCH(QString, amount);
+        if (mirltest::ranUnderLocale(locale)) return;
         db::CliDevise.Decim = decimals;
         core::DateOrder = QStringLiteral("U");
         mirltest::chooseFile(folder() + QStringLiteral("stock.xml"));
@@ -371,15 +395,54 @@ private Q_SLOTS:
         QVERIFY(!styled.contains(QStringLiteral("A2")));
     }
 
+    void workbookNumbersTakeAPoint_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8";
+        QTest::newRow("de_DE") << "de_DE.UTF-8";
+    }
+    // Under a decimal-comma locale, set again just before (as a file dialog may do), the
+    // workbook's figures read back as the values the list shows, and its widths and margins
+    // are numbers a spreadsheet reads; the program's locale is as it was afterwards.
+    void workbookNumbersTakeAPoint()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        std::setlocale(LC_NUMERIC, "");
+        const QString point = QString::fromLatin1(std::localeconv()->decimal_point);
+        QCOMPARE(point, locale == QLatin1String("C") ? QStringLiteral(".") : QStringLiteral(","));
+        OutputTable table = sampleTable();
+        table.columns[3].numberFormat = QStringLiteral("0");
+        table.columns[4].numberFormat = QStringLiteral("0.00");
+        table.rows[0][4] = QStringLiteral("1234.5");
+        table.rows[1][4] = QStringLiteral("2345.68");
+        table.fitWidths = true;
+        exportAs("4", table);
+        const QString path = mirltest::openedUrls().last().toLocalFile();
+        QHash<QString, QString> numbers;
+        const Rows rows = readWorkbook(path, nullptr, &numbers);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(1).at(4), QStringLiteral("1234.5"));
+        QCOMPARE(rows.at(2).at(4), QStringLiteral("2345.68"));
+        QCOMPARE(rows.at(1).at(3), QStringLiteral("12"));
+        QCOMPARE(numbers.value(QStringLiteral("E3")), QStringLiteral("0.00"));
+        const QStringList settings = mirltest::sheetLayoutFigures(path);
+        QCOMPARE(settings.size(), 5 + 6);
+        QVERIFY(settings.contains(QStringLiteral("0.7")));
+        for (const QString &s : settings) {
+            bool isNumber = false;
+            s.toDouble(&isNumber);
+            QVERIFY2(isNumber, qPrintable(s));
+        }
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), point);
+    }
+
     // The workbook shows each cell as the list shows it: a price shown 50.00 is the number
     // 50 shown with two decimals (so that it can be summed), a price shown blank is blank.
     void workbookShowsTheListAsItShows()
     {
-        exittest::freshCellar();
-        mirltest::useLanguage(QStringLiteral("English"));
-        core::LoadSharedTexts();
-        core::SettingSave(QStringLiteral("Fmirl5Tri0"), QStringLiteral("0"));
-        stock::EtatMode = QStringLiteral("0");
+        stockListOfTheCellar();
         stock::Fmirl5 w;
         exittest::showWindow(&w);
         core::FmtExpCode = QStringLiteral("4");
@@ -407,6 +470,39 @@ private Q_SLOTS:
         QCOMPARE(list->index(1, price).data().toString(), QStringLiteral(" "));
         QCOMPARE(rows.at(2).value(price), QString());
         QVERIFY(!numbers.contains(ref(price, 3)));
+    }
+
+    void xmlAmountsAsTheListShowsThem_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("C") << "C"
+                           << "50.00";
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "50,00";
+    }
+    // The list's own export writes its prices with the decimal separator the list shows.
+    void xmlAmountsAsTheListShowsThem()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, price);
+        if (mirltest::ranUnderLocale(locale)) return;
+        stockListOfTheCellar();
+        stock::Fmirl5 w;
+        exittest::showWindow(&w);
+        core::FmtExpCode = QStringLiteral("3");
+        mirltest::chooseFile(folder() + QStringLiteral("stock.xml"));
+        w.MExp->trigger();
+        const QAbstractItemModel *list = w.lvwEtat->model();
+        int column = 0;
+        while (list->headerData(column, Qt::Horizontal).toString() != QLatin1String("Purchase price"))
+            QVERIFY(++column < list->columnCount());
+        QCOMPARE(list->index(0, column).data().toString(), price);
+        QStringList names;
+        const Rows lines =
+            parseXml(readAll(folder() + QStringLiteral("stock.xml")), QStringLiteral("LIGNE"), &names);
+        QCOMPARE(lines.size(), list->rowCount());
+        QCOMPARE(lines.first().at(names.indexOf(QStringLiteral("LigPUA"))), price);
     }
 
     void fileChoice_data()

@@ -2,6 +2,7 @@
 
 #include "data/core/error.h"
 
+#include <QLocale>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
@@ -125,7 +126,10 @@ QString amountText(double amount, bool decimals)
     // Halves away from zero, as the currency's pattern rounds.
     const double rounded = decimals ? std::round(amount * 100) / 100 : std::round(amount);
     if (rounded == 0) return QStringLiteral(" ");
-    return QString::number(rounded, 'f', decimals ? 2 : 0);
+    // The decimal separator of the system's regional settings, as the list shows it.
+    QLocale system;
+    system.setNumberOptions(QLocale::OmitGroupSeparator);
+    return system.toString(rounded, 'f', decimals ? 2 : 0);
 }
 
 void WriteCsv(const OutputTable &table, const QString &path, QChar fieldSep, QChar decimalSep)

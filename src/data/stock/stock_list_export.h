@@ -68,7 +68,7 @@ void WriteCsv(const OutputTable &table, const QString &path, QChar fieldSep, QCh
 
 // An HTML page in UTF-8: a title row, the captions, one table row per row; quantities and
 // amounts right-aligned, amounts formatted by the owner's currency (`decimals`: two
-// decimals, else whole numbers; zero shows blank).
+// decimals, else whole numbers; zero shows blank) with the system's decimal separator.
 void WriteHtml(const OutputTable &table, const QString &path, const QString &appTitle, bool decimals);
 
 // An XML document in UTF-8: the moment of the export (`dateOrder` "E" day first, else
@@ -76,7 +76,8 @@ void WriteHtml(const OutputTable &table, const QString &path, const QString &app
 void WriteXml(const OutputTable &table, const QString &path, const QDateTime &when, const QString &dateOrder,
               bool decimals);
 
-// An amount as the owner's currency shows it in the HTML and XML exports.
+// An amount as the owner's currency shows it in the HTML and XML exports, with the system's
+// decimal separator and no thousands separator.
 QString amountText(double amount, bool decimals);
 
 } // namespace stock

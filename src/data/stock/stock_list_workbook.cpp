@@ -1,6 +1,7 @@
 #include "data/stock/stock_list_workbook.h"
 
 #include "data/core/app_paths.h"
+#include "data/core/c_numbers.h"
 #include "data/core/error.h"
 #include "data/core/late_library.h"
 
@@ -69,6 +70,9 @@ QString newWorkbookPath()
 
 void WriteWorkbook(const OutputTable &table, const QString &path)
 {
+    // The workbook's numbers, widths and margins are written by printf: with a point,
+    // whatever the locale is at this moment.
+    const core::CNumbers points;
     const QByteArray file = QFile::encodeName(path);
     // Its work files go to the same private folder as the workbook.
     QByteArray tmpdir = QFile::encodeName(core::GetTempDir());
