@@ -11,6 +11,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace frame {
 
 namespace {
@@ -56,11 +59,17 @@ void LoadPrinterMargins()
         storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
     PrnLeft =
         storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
-    const float width = calibration(QStringLiteral("PrinterWidth"), printer.Width());
+    // Uncalibrated, the printed area is the printable area of the upright page, whichever way
+    // this print turns it, less a margin on the right as wide as the left one and one at the
+    // bottom as high as the top one: the calibration is that of an upright page, and every
+    // print that comes after this one reads what is stored here.
+    const double across = std::min(printer.ScaleWidth(), printer.ScaleHeight());
+    const double down = std::max(printer.ScaleWidth(), printer.ScaleHeight());
+    const float width = calibration(QStringLiteral("PrinterWidth"), qint32(std::floor(across)) - 2 * PrnLeft);
     PrnRight = PrnLeft + roundEven(width);
     PrnScale = width / 13300.0f;
     const qint32 base = modeIn(mode, "AB") ? 11820 : 10560;
-    const float height = calibration(QStringLiteral("PrinterHeight"), printer.Height());
+    const float height = calibration(QStringLiteral("PrinterHeight"), qint32(std::floor(down)) - 2 * PrnTop);
     PrnBottom = PrnTop + roundEven(height);
     const bool landscape = printer.Height() < printer.Width();
     if (landscape) {
