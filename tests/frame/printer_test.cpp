@@ -270,16 +270,25 @@ private Q_SLOTS:
     }
 
     // The defaults stored keep the right and bottom limits 630 twips inside the sheet, the same
-    // whichever way the first print turns it.
+    // whichever way the first print turns it. The whole sheet that earlier versions stored
+    // there, which no calibration gives, gives way to them.
     void firstRunStoresTheCalibrationDefaults_data()
     {
         QTest::addColumn<int>("orientation");
-        QTest::newRow("upright") << 1;
-        QTest::newRow("turned") << 2;
+        QTest::addColumn<QStringList>("stored"); // width and height, or nothing
+        QTest::newRow("upright") << 1 << QStringList{};
+        QTest::newRow("turned") << 2 << QStringList{};
+        QTest::newRow("whole sheet stored") << 1 << QStringList{"11906", "16838"};
+        QTest::newRow("whole turned sheet stored") << 2 << QStringList{"16838", "11906"};
     }
     void firstRunStoresTheCalibrationDefaults()
     {
         QFETCH(int, orientation);
+        QFETCH(QStringList, stored);
+        if (!stored.isEmpty()) {
+            core::SettingSave(QStringLiteral("PrinterWidth"), stored.at(0));
+            core::SettingSave(QStringLiteral("PrinterHeight"), stored.at(1));
+        }
         Printer::current().setOrientation(qint16(orientation));
         frame::LoadPrinterMargins();
         QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterTop"), QString()), QStringLiteral("630"));

@@ -173,16 +173,28 @@ private Q_SLOTS:
                             QStringList{core::ResString(QStringLiteral("Fmirl500402tit"))});
     }
 
-    // The calibration the user made is what every print then takes.
+    // The calibration the user made is what every print then takes, the sheet's own width
+    // among them.
+    void aCalibratedWidthAndHeightStay_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("inside the sheet") << "10800"
+                                          << "15000";
+        QTest::newRow("the sheet's width") << "11906"
+                                           << "15000";
+    }
     void aCalibratedWidthAndHeightStay()
     {
-        core::SettingSave(QStringLiteral("PrinterWidth"), QStringLiteral("10800"));
-        core::SettingSave(QStringLiteral("PrinterHeight"), QStringLiteral("15000"));
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        core::SettingSave(QStringLiteral("PrinterWidth"), width);
+        core::SettingSave(QStringLiteral("PrinterHeight"), height);
         printCellarBook(pdfPath("book.pdf"));
-        QCOMPARE(frame::PrnRight, frame::PrnLeft + 10800);
-        QCOMPARE(frame::PrnBottom, frame::PrnTop + 15000);
-        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), QStringLiteral("10800"));
-        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), QStringLiteral("15000"));
+        QCOMPARE(frame::PrnRight, frame::PrnLeft + width.toInt());
+        QCOMPARE(frame::PrnBottom, frame::PrnTop + height.toInt());
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), width);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), height);
     }
 };
 MIRL_TEST_CLASS(TestFirstPrints)
