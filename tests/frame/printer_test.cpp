@@ -220,9 +220,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("w1500");
         QTest::addColumn<int>("x300");
         QTest::addColumn<int>("xLast1");
+        // Uncalibrated, the printed area is the A4 sheet (11905.5 x 16837.8 twips) less a margin
+        // of 630 on each side.
         QTest::newRow("A4 with the defaults")
             << false << "0"
-            << "" << 11906 / 13300.0 << 12536 << 1343 << 899 << 1343 + 940 + 9453 + 630;
+            << "" << 10645 / 13300.0 << 11275 << 1201 << 870 << 8452 + 630 + 1201 + 840;
         QTest::newRow("calibrated to the base width")
             << false << "1"
             << "13300" << 1.0 << 13930 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
@@ -237,9 +239,10 @@ private Q_SLOTS:
         QTest::newRow("paper wider than 16 bits")
             << false << "0"
             << "40000" << 40000 / 13300.0 << 40630 << 4511 << 1532 << 31759 + 630 + 4511 + 3158;
+        // Turned, the defaults are still those of the upright sheet: its height runs across.
         QTest::newRow("landscape scale from the height")
             << true << "0"
-            << "" << 11906 / 14680.0 << 630 + 16838 << 1217 << 873 << 8565 + 630 + 1217 + 852;
+            << "" << 15577 / 14680.0 << 630 + 10645 << 1592 << 948 << 11205 + 630 + 1592 + 1114;
     }
 
     void margins()
@@ -266,14 +269,33 @@ private Q_SLOTS:
         QCOMPARE(frame::PrnEnd, landscape ? frame::PrnBottom : frame::PrnRight);
     }
 
+    // The defaults stored keep the right and bottom limits 630 twips inside the sheet, the same
+    // whichever way the first print turns it. The whole sheet that earlier versions stored
+    // there, which no calibration gives, gives way to them.
+    void firstRunStoresTheCalibrationDefaults_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QStringList>("stored"); // width and height, or nothing
+        QTest::newRow("upright") << 1 << QStringList{};
+        QTest::newRow("turned") << 2 << QStringList{};
+        QTest::newRow("whole sheet stored") << 1 << QStringList{"11906", "16838"};
+        QTest::newRow("whole turned sheet stored") << 2 << QStringList{"16838", "11906"};
+    }
     void firstRunStoresTheCalibrationDefaults()
     {
+        QFETCH(int, orientation);
+        QFETCH(QStringList, stored);
+        if (!stored.isEmpty()) {
+            core::SettingSave(QStringLiteral("PrinterWidth"), stored.at(0));
+            core::SettingSave(QStringLiteral("PrinterHeight"), stored.at(1));
+        }
+        Printer::current().setOrientation(qint16(orientation));
         frame::LoadPrinterMargins();
         QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterTop"), QString()), QStringLiteral("630"));
         QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterLeft"), QString()), QStringLiteral("630"));
-        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), QStringLiteral("11906"));
-        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), QStringLiteral("16838"));
-        QCOMPARE(frame::PrnBottom, 630 + 16838);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), QStringLiteral("10645"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), QStringLiteral("15577"));
+        QCOMPARE(frame::PrnBottom, 630 + 15577);
     }
 
     void widthThatIsNoNumber()

@@ -149,8 +149,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("margins");
         QTest::addColumn<QList<int>>("collars");
         QTest::addColumn<QPointF>("firstCentre");
-        // A4 from the margins: four collars by three rows a page, or two by three.
-        QTest::newRow("default margins") << "default" << QList<int>{12, 1} << QPointF(2230, 2230);
+        // A4 from the margins: three collars by three rows a page, as many as the confirmation
+        // counts, or two by three.
+        QTest::newRow("default margins") << "default" << QList<int>{9, 4} << QPointF(2230, 2230);
         QTest::newRow("narrow page") << "narrow" << QList<int>{6, 6, 1} << QPointF(1800, 1900);
     }
     void collarsContinueUntilEveryCopyIsPrinted()
@@ -188,6 +189,12 @@ private Q_SLOTS:
         QVERIFY(std::any_of(page.cbegin(), page.cend(), [](const Printer::Item &i) {
             return i.kind == Printer::Item::Box && i.fill == 0x0000FF;
         }));
+        // Every collar lies whole on the sheet.
+        const double sheetWidth = Printer::current().Width();
+        for (const Items &on : pages) {
+            for (const Printer::Item &i : on)
+                QVERIFY2(i.rect.right() <= sheetWidth, qPrintable(QString::number(i.rect.right())));
+        }
     }
 
     void labelSheetsFollowTheMargins_data()
@@ -255,7 +262,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("lines");
         QTest::newRow("collars, default margins") << "default"
                                                   << "btnImpPVNL"
-                                                  << "2" << QList<int>{12, 6} << QList<int>{};
+                                                  << "2" << QList<int>{9, 9} << QList<int>{};
         QTest::newRow("collars, narrow page") << "narrow"
                                               << "btnImpPVNL"
                                               << "2" << QList<int>{6, 6} << QList<int>{};

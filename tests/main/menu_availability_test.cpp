@@ -7,6 +7,7 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
+#include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/update/program_versions.h"
 #include "windows/main/menu_availability.h"
@@ -166,7 +167,8 @@ private Q_SLOTS:
         QCOMPARE(mainwin::hasOldProgramFiles(), found);
         auto w = makeMainWindow();
         QCOMPARE(w->entryEnabled(5, 8), found);
-        // The entry opens the window of the earlier versions, which lists the update's.
+        // The entry opens the window of the earlier versions, which lists the installed program
+        // and the update's.
         QStringList listed;
         bool shown = false;
         mirltest::whenShown(QStringLiteral("FmirlS"), [&](QWidget *window) {
@@ -178,8 +180,11 @@ private Q_SLOTS:
         });
         w->runEntry(5, 8);
         QCOMPARE(shown, found);
-        QCOMPARE(listed,
-                 found && !folders.isEmpty() ? QStringList{QStringLiteral("08.06.0001")} : QStringList());
+        const QStringList expected =
+            found && !folders.isEmpty()
+                ? QStringList{core::ResString(QStringLiteral("FmirlS2362lab")), QStringLiteral("08.06.0001")}
+                : QStringList();
+        QCOMPARE(listed, expected);
     }
 
     void maintenanceRowsFollowTheLoginOption()

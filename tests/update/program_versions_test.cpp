@@ -1,8 +1,10 @@
-// The earlier program versions window: the versions updates installed, a purge that keeps
-// the two newest and the chosen one, and the choice of a version for the next start, only of
-// a version whole as it was signed, or of the installed program when none is selected.
+// The earlier program versions window: the versions updates installed beside the installed
+// program, a purge that keeps the two newest and the chosen one, and the choice of a version
+// for the next start, only of a version whole as it was signed, or of the installed program
+// from its own row or when none is selected.
 
 #include "signed_update.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -65,8 +67,8 @@ private Q_SLOTS:
     }
     void cleanup() { backup::StartProgramHook = nullptr; }
 
-    // The list holds the earlier versions alone: one is chosen at once; of two, the one the
-    // user clicks; none says so.
+    // The list holds the installed program and the earlier versions: one version is chosen at
+    // once; of two, the one the user clicks; none says so, with no row.
     void theEarlierVersionsAreListed_data()
     {
         QTest::addColumn<QStringList>("versions");
@@ -97,6 +99,7 @@ private Q_SLOTS:
         window.show();
         QStringList sorted = versions;
         sorted.sort();
+        if (!sorted.isEmpty()) sorted.prepend(QStringLiteral("Programme installé"));
         QCOMPARE(listed(window), sorted);
         QCOMPARE(window.lblSelect->text(), select);
         const QListWidgetItem *current = window.lstVers->currentItem();
@@ -125,6 +128,56 @@ private Q_SLOTS:
         // Both versions stay to go back to.
         QCOMPARE(InstalledVersions(),
                  QStringList({QStringLiteral("08.06.0001"), QStringLiteral("08.07.0001")}));
+    }
+
+    // The installed program is a row of its own, chosen as any row is: by a click, by the
+    // keys, or by a double click; the program starts again in it.
+    void goesBackToTheInstalledProgramFromItsRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click and button") << "click";
+        QTest::newRow("keys and access key") << "keys";
+        QTest::newRow("double click") << "double";
+    }
+    void goesBackToTheInstalledProgramFromItsRow()
+    {
+        QFETCH(QString, how);
+        Publisher publisher;
+        publisher.trust();
+        installVersion(publisher, QStringLiteral("08.06.0001"));
+        QCOMPARE(ChosenVersion(), QStringLiteral("08.06.0001"));
+
+        FmirlS window;
+        window.show();
+        QVERIFY(mirltest::waitActive(&window));
+        // The one version is chosen at once; the installed program's row comes first.
+        QCOMPARE(window.lstVers->currentItem()->text(), QStringLiteral("08.06.0001"));
+        QListWidgetItem *installed = window.lstVers->item(0);
+        QCOMPARE(installed->text(), QStringLiteral("Programme installé"));
+        const QPoint at = window.lstVers->visualItemRect(installed).center();
+        if (how == u"click") {
+            QTest::mouseClick(window.lstVers->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY(installed->isSelected());
+            QTest::mouseClick(window.btnVersAnt, Qt::LeftButton);
+        } else if (how == u"keys") {
+            window.lstVers->setFocus();
+            mirltest::pressKey(&window, Qt::Key_Up);
+            QVERIFY(installed->isSelected());
+            QVERIFY(window.btnVersAnt->isEnabled());
+            mirltest::pressAccessKey(&window, window.btnVersAnt);
+        } else {
+            // As the desktop delivers a double click: a click, then the second press and release.
+            QTest::mouseClick(window.lstVers->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(window.lstVers->viewport(), Qt::LeftButton, {}, at);
+        }
+        QVERIFY(ChosenVersion().isEmpty());
+        QVERIFY(!QFile::exists(core::AppDir + kPointerName));
+        QCOMPARE(started_.size(), 1);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), core::VersionText);
+        QCOMPARE(mirltest::shownMessages().last(),
+                 QStringLiteral("Version antérieure rétablie.\r\nLe programme va redémarrer."));
+        // The version stays to go forward to again.
+        QCOMPARE(InstalledVersions(), QStringList{QStringLiteral("08.06.0001")});
     }
 
     void aVersionNoLongerAsSignedIsNotChosen()
@@ -166,7 +219,8 @@ private Q_SLOTS:
                                                    QStringLiteral("08.09.0001")}));
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("C08070001.backup")));
         QVERIFY(!window.btnPurge->isVisible());
-        QCOMPARE(window.lstVers->count(), 3);
+        // The installed program and the three versions left.
+        QCOMPARE(window.lstVers->count(), 4);
         QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("L'historique des versions a été purgé."));
     }
 

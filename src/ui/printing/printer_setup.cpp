@@ -11,6 +11,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <cmath>
+
 namespace frame {
 
 namespace {
@@ -24,6 +27,22 @@ float calibration(const QString &key, qint32 defaultValue)
     if (!ok) v = QLocale::c().toFloat(text, &ok);
     if (!ok) throw core::Error(core::errnum::TypeMismatch, QStringLiteral("Type mismatch"));
     return v;
+}
+
+// A folder that printed under earlier versions may hold the whole sheet, either way turned,
+// as its printed area, which runs past the paper's right and bottom edges. No calibration
+// gives it (a calibrated height ends at least 750 twips above the sheet's foot): it gives way
+// to the defaults.
+void replaceWholeSheet(const Printer &printer, qint32 width, qint32 height)
+{
+    const QString across = QString::number(std::min(printer.Width(), printer.Height()));
+    const QString down = QString::number(std::max(printer.Width(), printer.Height()));
+    const QString w = core::SettingGet(QStringLiteral("PrinterWidth"), QString::number(width)).trimmed();
+    const QString h = core::SettingGet(QStringLiteral("PrinterHeight"), QString::number(height)).trimmed();
+    if ((w == across && h == down) || (w == down && h == across)) {
+        core::SettingSave(QStringLiteral("PrinterWidth"), QString::number(width));
+        core::SettingSave(QStringLiteral("PrinterHeight"), QString::number(height));
+    }
 }
 
 bool modeIn(const QString &mode, const char *modes)
@@ -56,11 +75,20 @@ void LoadPrinterMargins()
         storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
     PrnLeft =
         storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
-    const float width = calibration(QStringLiteral("PrinterWidth"), printer.Width());
+    // Uncalibrated, the printed area is the printable area of the upright page, whichever way
+    // this print turns it, less a margin on the right as wide as the left one and one at the
+    // bottom as high as the top one: the calibration is that of an upright page, and every
+    // print that comes after this one reads what is stored here.
+    const double across = std::min(printer.ScaleWidth(), printer.ScaleHeight());
+    const double down = std::max(printer.ScaleWidth(), printer.ScaleHeight());
+    const qint32 defaultWidth = qint32(std::floor(across)) - 2 * PrnLeft;
+    const qint32 defaultHeight = qint32(std::floor(down)) - 2 * PrnTop;
+    replaceWholeSheet(printer, defaultWidth, defaultHeight);
+    const float width = calibration(QStringLiteral("PrinterWidth"), defaultWidth);
     PrnRight = PrnLeft + roundEven(width);
     PrnScale = width / 13300.0f;
     const qint32 base = modeIn(mode, "AB") ? 11820 : 10560;
-    const float height = calibration(QStringLiteral("PrinterHeight"), printer.Height());
+    const float height = calibration(QStringLiteral("PrinterHeight"), defaultHeight);
     PrnBottom = PrnTop + roundEven(height);
     const bool landscape = printer.Height() < printer.Width();
     if (landscape) {

@@ -52,13 +52,14 @@ inline qint32 PrnW1000 = 0;
 void ShowPrinterDialog(QWidget *window);
 
 // The margins every print takes while no calibration has stored its own, in twips; the
-// width and height of the printed area are then the page's.
+// printed area then keeps the same margins on the right and at the bottom of the page.
 inline constexpr qint32 kDefaultPrinterTop = 630;
 inline constexpr qint32 kDefaultPrinterLeft = 630;
 
 // Works out the page geometry from the settings PrinterTop, PrinterLeft, PrinterWidth and
-// PrinterHeight (stored with the printer's page size when missing) and the report mode
-// of the stock list. A width or height that does not read as a number is an error.
+// PrinterHeight (stored with the upright page's printable size less those margins when
+// missing) and the report mode of the stock list. A width or height that does not read as a number is an
+// error.
 void LoadPrinterMargins();
 
 void resetPrinterMargins();

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace update {
 
 namespace {
@@ -92,12 +94,14 @@ FmirlS::FmirlS(QWidget *parent) : QDialog(parent)
     frame->setTip(lstVers, text("2358tip"), text("3158ttt"));
 
     FillVersionList();
-    if (lstVers->count() == 1) {
-        lstVers->setCurrentRow(0);
+    // The installed program's row comes first and counts as no earlier version.
+    const int earlier = std::max(lstVers->count() - 1, 0);
+    if (earlier == 1) {
+        lstVers->setCurrentRow(1);
         lblSelect->setText(text("2360lab"));
         btnVersAnt->setEnabled(true);
     } else {
-        if (lstVers->count() == 0) lblSelect->setText(text("2552lab"));
+        if (earlier == 0) lblSelect->setText(text("2552lab"));
         btnVersAnt->setEnabled(false);
     }
     connect(lstVers, &QListWidget::itemClicked, this, [this] { btnVersAnt->setEnabled(true); });
@@ -118,6 +122,12 @@ void FmirlS::FillVersionList()
 {
     lstVers->clear();
     const QStringList versions = InstalledVersions();
+    // Beside the versions, the program the system installed is one to go back to, under a
+    // row of its own that is chosen as any version is; an empty version stands for it.
+    if (!versions.isEmpty()) {
+        auto *installed = new QListWidgetItem(text("2362lab"), lstVers);
+        installed->setData(Qt::UserRole, QString());
+    }
     for (const QString &v : versions) {
         auto *item = new QListWidgetItem(v, lstVers);
         item->setData(Qt::UserRole, v);
@@ -150,8 +160,8 @@ void FmirlS::ReplaceExeInUse()
     core::Handle(QStringLiteral("FmirlS"), QStringLiteral("ReplaceExeInUse"), [this] {
         core::MsgTitle.clear();
         core::ErrStep = QStringLiteral("Sub Remplacement de l'exe en cours");
-        // Without a version selected (after a purge), the program the system installed,
-        // which came before every version, is the one to go back to.
+        // The installed program's row, or no row selected (after a purge), goes back to the
+        // program the system installed.
         const QListWidgetItem *item = lstVers->currentItem();
         const QString version = item && item->isSelected() ? item->data(Qt::UserRole).toString() : QString();
         QString why;

@@ -1,0 +1,202 @@
+// The first prints of a fresh program folder, before any calibration: the cellar book printed
+// first stores the page's printed area for every print after it, and the cellar book, the
+// inventory and the recap that follow all keep their texts and rules on the paper, read back
+// from their PDF files too. A calibration the user made stays as it is.
+
+#include "exit_driver.h"
+#include "support/locale_run.h"
+#include "support/pdf_reader.h"
+#include "support/program_folder.h"
+#include "support/test_main.h"
+#include "support/ui_driver.h"
+
+#include "data/core/globals.h"
+#include "data/core/selection.h"
+#include "data/core/settings.h"
+#include "data/core/texts.h"
+#include "data/db/connection.h"
+#include "data/stock/stock_list_state.h"
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
+#include "windows/reports/inventory_window.h"
+#include "windows/reports/recap_window.h"
+#include "windows/stock/cellar_book_window.h"
+#include "windows/table/window_table.h"
+
+#include <QAction>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+using namespace exittest;
+using frame::Printer;
+
+class TestFirstPrints : public QObject
+{
+    Q_OBJECT
+
+    static QString pdfPath(const char *name) { return mirltest::programFolder() + QLatin1String(name); }
+
+    // Every text, line and box of the print lies on its sheet.
+    static void everythingOnThePaper(const char *print)
+    {
+        const Printer &p = Printer::current();
+        const QRectF sheet(0, 0, p.Width(), p.Height());
+        const QList<QList<Printer::Item>> pages = p.pages();
+        QVERIFY2(!pages.isEmpty(), print);
+        for (int n = 0; n < pages.size(); ++n) {
+            for (const Printer::Item &i : pages.at(n)) {
+                if (i.kind == Printer::Item::Text && i.text.trimmed().isEmpty()) continue;
+                QVERIFY2(i.rect.left() >= sheet.left() && i.rect.right() <= sheet.right() &&
+                             i.rect.top() >= sheet.top() && i.rect.bottom() <= sheet.bottom(),
+                         qPrintable(QStringLiteral("%1, page %2: \"%3\" ends at %4, %5 on a sheet of %6 x %7")
+                                        .arg(QLatin1String(print))
+                                        .arg(n + 1)
+                                        .arg(i.text)
+                                        .arg(i.rect.right())
+                                        .arg(i.rect.bottom())
+                                        .arg(sheet.width())
+                                        .arg(sheet.height())));
+            }
+        }
+    }
+
+    // The words are on the first page of the PDF file, inside the sheet.
+    static void wordsOnTheSheet(const QString &pdf, const QStringList &words)
+    {
+        const mirltest::PdfContent content = mirltest::readPdf(pdf);
+        QVERIFY2(!content.pages.isEmpty(), qPrintable(pdf));
+        const QSizeF sheet = content.pages.first();
+        for (const QString &word : words) {
+            const QList<mirltest::PdfWord> found = content.find(0, word);
+            QVERIFY2(!found.isEmpty(), qPrintable(pdf + QStringLiteral(": no \"") + word + u'"'));
+            for (const mirltest::PdfWord &w : found)
+                QVERIFY2(
+                    w.box.right() <= sheet.width() && w.box.bottom() <= sheet.height(),
+                    qPrintable(pdf + QStringLiteral(": \"") + word + QStringLiteral("\" off the sheet")));
+        }
+    }
+
+    static void printCellarBook(const QString &pdf)
+    {
+        Printer::current().setOutputFile(pdf);
+        Printer::current().setOrientation(1);
+        core::CurSol = cellar::kPalmer2015;
+        stock::FmirlM w;
+        showWindow(&w);
+        click(&w, w.btnImprimer);
+    }
+
+    static void printInventory(const QString &pdf)
+    {
+        Printer::current().setOutputFile(pdf);
+        mirltest::whenShown(QStringLiteral("FInvt01"), [](QWidget *w) {
+            auto &inv = *qobject_cast<reports::FInvt01 *>(w);
+            showWindow(&inv);
+            click(&inv, inv.btnImprimer);
+            click(&inv, inv.btnFermer);
+        });
+        mainwin::showWindow(QStringLiteral("FInvt01"));
+    }
+
+    // The recap of the stock list, opened from the list's menu, and its last column's title.
+    static QString printRecap(const QString &pdf)
+    {
+        Printer::current().setOutputFile(pdf);
+        QString lastTitle;
+        mirltest::whenShown(QStringLiteral("Fmirl5"), [&lastTitle](QWidget *list) {
+            mirltest::whenShown(QStringLiteral("Fmirl50"), [&lastTitle](QWidget *w) {
+                auto &recap = *qobject_cast<reports::Fmirl50 *>(w);
+                lastTitle = recap.lblVteCou->text();
+                click(&recap, recap.btnImprimer);
+                recap.close();
+            });
+            list->findChild<QAction *>(QStringLiteral("MAVC"))->trigger();
+            list->close();
+        });
+        stock::EtatMode = QStringLiteral("0");
+        mainwin::showWindow(QStringLiteral("Fmirl5"));
+        return lastTitle;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        freshCellar();
+        mirltest::installModalWatcher();
+        Printer::current().setPaperSize(9);
+        // Palmer is all Merlot, a share printed at the right edge of the cellar book.
+        const QVariant merlot = db::scalar(QStringLiteral("SELECT min(Cep_Id) FROM Cepage"));
+        addRow(QStringLiteral("CruCep"), {{QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                          {QStringLiteral("Cep_Id"), merlot},
+                                          {QStringLiteral("Cou_Id"), cellar::kRed},
+                                          {QStringLiteral("CepPro"), 100}});
+        reopenTables();
+    }
+
+    void theCellarBookFirstThenTheOthersStayOnThePaper_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C") << "C";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8";
+    }
+    void theCellarBookFirstThenTheOthersStayOnThePaper()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+
+        printCellarBook(pdfPath("book.pdf"));
+        everythingOnThePaper("cellar book");
+        const QString share = QLocale().toString(100.0, 'f', 1) + u'%';
+        wordsOnTheSheet(pdfPath("book.pdf"),
+                        {core::ResString(QStringLiteral("FmirlM0402tit")), QStringLiteral("1"), share});
+        // The width and height stored leave the same margins on the right and at the bottom.
+        const qint32 width = core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()).toInt();
+        const qint32 height = core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()).toInt();
+        const Printer &p = Printer::current();
+        QVERIFY(qAbs(p.ScaleWidth() - 2 * frame::kDefaultPrinterLeft - width) <= 1);
+        QVERIFY(qAbs(p.ScaleHeight() - 2 * frame::kDefaultPrinterTop - height) <= 1);
+
+        printInventory(pdfPath("inventory.pdf"));
+        everythingOnThePaper("inventory");
+        // The page number follows its word without a blank.
+        wordsOnTheSheet(pdfPath("inventory.pdf"), {core::ResString(QStringLiteral("FInvt010402tit")) + u'1'});
+
+        const QString lastTitle = printRecap(pdfPath("recap.pdf"));
+        everythingOnThePaper("recap");
+        // The last column's title and the total of its amounts, in the owner's currency.
+        QVERIFY(!lastTitle.trimmed().isEmpty());
+        wordsOnTheSheet(pdfPath("recap.pdf"),
+                        lastTitle.split(u' ', Qt::SkipEmptyParts) +
+                            QStringList{core::ResString(QStringLiteral("Fmirl500402tit"))});
+    }
+
+    // The calibration the user made is what every print then takes, the sheet's own width
+    // among them.
+    void aCalibratedWidthAndHeightStay_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("inside the sheet") << "10800"
+                                          << "15000";
+        QTest::newRow("the sheet's width") << "11906"
+                                           << "15000";
+    }
+    void aCalibratedWidthAndHeightStay()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        core::SettingSave(QStringLiteral("PrinterWidth"), width);
+        core::SettingSave(QStringLiteral("PrinterHeight"), height);
+        printCellarBook(pdfPath("book.pdf"));
+        QCOMPARE(frame::PrnRight, frame::PrnLeft + width.toInt());
+        QCOMPARE(frame::PrnBottom, frame::PrnTop + height.toInt());
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), width);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), height);
+    }
+};
+MIRL_TEST_CLASS(TestFirstPrints)
+
+#include "first_prints_test.moc"
