@@ -13,6 +13,8 @@
 #include "data/db/open_data_file.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/exit_windows.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/pick_box.h"
 #include "windows/table/window_table.h"
 
 #include <QAbstractItemView>
@@ -159,6 +161,14 @@ QStringList items(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         out.append(list->itemText(i));
     return out;
+}
+
+void choosePalmer2015(stock::Fmirl9 &w)
+{
+    pick(&w, w.cmbPays, QStringLiteral("France"));
+    pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+    pick(&w, w.cmbMil, QStringLiteral("2015"));
+    pick(&w, w.cmbTSo, QStringLiteral("Bu"));
 }
 
 } // namespace exittest

@@ -11,6 +11,10 @@
 class QComboBox;
 class QWidget;
 
+namespace stock {
+class Fmirl9;
+}
+
 namespace exittest {
 
 // A fresh program folder with the test cellar open as a data file is opened: owner Martin,
@@ -47,5 +51,7 @@ void type(QWidget *w, const QString &text);
 void press(QWidget *w, int key);
 void click(QWidget *w, QWidget *control, bool right = false);
 QStringList items(const QComboBox *list);
+// In the exit window: Palmer Rouge Bouteille 2015 chosen level by level, drunk.
+void choosePalmer2015(stock::Fmirl9 &w);
 
 } // namespace exittest

@@ -1,7 +1,6 @@
 #include "data/stock/exit_prices.h"
 
 #include "data/core/text_helpers.h"
-#include "data/core/update_checks.h"
 #include "data/db/currencies.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
@@ -43,7 +42,7 @@ QString CurrencySign(const QString &code)
 
 double TypedPrice(const QString &text)
 {
-    return core::ValOf(core::CommaToDot(text));
+    return core::LeadingNumber(core::CommaToDot(text));
 }
 
 } // namespace stock

@@ -21,8 +21,8 @@ double EuroPriceOfCode(double price, const QString &code);
 // The sign shown after a price: " €", " $" and " £" for the euro, the dollar and the
 // pound, the code as stored for any other currency.
 QString CurrencySign(const QString &code);
-// A typed price: its first comma read as a decimal point, then its leading number (0 when
-// it has none).
+// A typed price: its first comma read as a decimal point, then its leading number with the
+// blanks inside ignored (0 when it has none): "1 234,50" is 1234.5.
 double TypedPrice(const QString &text);
 
 } // namespace stock
