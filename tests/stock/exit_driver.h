@@ -26,6 +26,9 @@ qint32 addPalmerExit(qint32 quantity, const QString &day, qint32 type, double pr
 qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn);
 // The owner's currency becomes the one of the code, with this rate.
 void ownerCurrency(const QString &code, double rate);
+// As the owner window changes it: owner Martin's currency becomes the one of the code (added
+// at this rate when the data file lacks it) and his prices are converted into it.
+void convertOwnerInto(const QString &code, double rate, bool decimals);
 
 using cellar::addRow;
 using cellar::cell;

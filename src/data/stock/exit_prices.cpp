@@ -1,7 +1,6 @@
 #include "data/stock/exit_prices.h"
 
 #include "data/core/text_helpers.h"
-#include "data/db/currencies.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 
@@ -19,16 +18,6 @@ double EuroPrice(double price, const db::DeviseRow &currency)
     scratch.PrixUn = price;
     core::DevConvert(scratch, currency);
     return scratch.PrixUE;
-}
-
-double EuroPriceOfCode(double price, const QString &code)
-{
-    if (IsEuro(code)) return price;
-    db::DeviseRow currency;
-    currency.DevCod = code.trimmed().toUpper();
-    if (!code.trimmed().isEmpty()) db::DeviseFindCod(currency);
-    if (code.trimmed().isEmpty() || db::DeviseState.Status != 0) currency = db::CliDevise;
-    return EuroPrice(price, currency);
 }
 
 QString CurrencySign(const QString &code)
