@@ -368,6 +368,8 @@ private Q_SLOTS:
         QTest::newRow("a comma ends it") << "1,5" << 1.0;
         QTest::newRow("second point ends it") << "1.2.3" << 1.2;
         QTest::newRow("letters after") << "12abc" << 12.0;
+        QTest::newRow("a glass after") << "1 234.5\U0001F377" << 1234.5;
+        QTest::newRow("a glass before") << "\U0001F3771" << 0.0;
         QTest::newRow("none") << "abc" << 0.0;
         QTest::newRow("blanks only") << " \u00A0 " << 0.0;
         QTest::newRow("empty") << "" << 0.0;
