@@ -351,6 +351,36 @@ private Q_SLOTS:
         QCOMPARE(CommaToDot(QStringLiteral("12")), QStringLiteral("12"));
     }
 
+    void leadingNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("whole") << "12" << 12.0;
+        QTest::newRow("thousands blank") << "1 234.50" << 1234.5;
+        QTest::newRow("no-break space") << "1\u00A0234.50" << 1234.5;
+        QTest::newRow("narrow no-break space") << "1\u202F234.50" << 1234.5;
+        QTest::newRow("tab and line breaks") << "\t1\r\n2 .5" << 12.5;
+        QTest::newRow("blanks in the exponent") << "1 e 2" << 100.0;
+        QTest::newRow("exponent after D") << "1D2" << 100.0;
+        QTest::newRow("letter without exponent digits") << "12e" << 12.0;
+        QTest::newRow("blank after the sign") << "- 3" << -3.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("a comma ends it") << "1,5" << 1.0;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+        QTest::newRow("letters after") << "12abc" << 12.0;
+        QTest::newRow("a glass after") << "1 234.5\U0001F377" << 1234.5;
+        QTest::newRow("a glass before") << "\U0001F3771" << 0.0;
+        QTest::newRow("none") << "abc" << 0.0;
+        QTest::newRow("blanks only") << " \u00A0 " << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+    }
+    void leadingNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(LeadingNumber(text), value);
+    }
+
     void currencyConversion()
     {
         db::MvtRow m;

@@ -59,6 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::newRow("whole") << "80503" << 80503.0;
         QTest::newRow("leading blanks and a tail") << "  12abc" << 12.0;
+        QTest::newRow("line break before") << "\r\n7" << 7.0;
+        QTest::newRow("a blank inside ends it") << "8 05" << 8.0;
         QTest::newRow("decimal") << "2.5" << 2.5;
         QTest::newRow("exponent") << "1e3" << 1000.0;
         QTest::newRow("sign") << "-7" << -7.0;

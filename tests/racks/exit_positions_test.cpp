@@ -108,10 +108,7 @@ private Q_SLOTS:
         reopenTables();
         stock::Fmirl9 w;
         showWindow(&w);
-        pick(&w, w.cmbPays, QStringLiteral("France"));
-        pick(&w, w.cmbApp, QStringLiteral("Margaux"));
-        pick(&w, w.cmbMil, QStringLiteral("2015"));
-        pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+        choosePalmer2015(w);
         typeInto(&w, w.txtQte, QStringLiteral("3"));
 
         mirltest::whenShown(QStringLiteral("FmirlZ4"), [](QWidget *shown) {

@@ -6,6 +6,7 @@
 #include "data/db/reference_records.h"
 #include "data/stock/entry_checks.h"
 #include "data/stock/entry_save.h"
+#include "data/stock/exit_prices.h"
 
 #include <QTest>
 
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(priceText(12.5, true), QStringLiteral("12.50"));
         QCOMPARE(priceText(0, true), QStringLiteral("0.00"));
         QCOMPARE(priceText(1300, false), QStringLiteral("1300"));
-        QCOMPARE(typedPrice(QStringLiteral("12,75")), 12.75);
+        QCOMPARE(TypedPrice(QStringLiteral("12,75")), 12.75);
     }
 
     void quantities_data()

@@ -13,6 +13,9 @@
 #include "data/db/open_data_file.h"
 #include "data/stock/entry_state.h"
 #include "data/stock/exit_windows.h"
+#include "data/wines/owner_save.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/pick_box.h"
 #include "windows/table/window_table.h"
 
 #include <QAbstractItemView>
@@ -63,6 +66,21 @@ void ownerCurrency(const QString &code, double rate)
     db::exec(QStringLiteral("UPDATE Devise SET Taux = ? WHERE DevCod = ?"), {rate, code});
     db::exec(QStringLiteral("UPDATE Client SET Monnaie = (SELECT Dev_Id FROM Devise WHERE DevCod = ?)"),
              {code});
+    cellar::reopenTables();
+}
+
+void convertOwnerInto(const QString &code, double rate, bool decimals)
+{
+    const QString find = QStringLiteral("SELECT Dev_Id FROM Devise WHERE DevCod = ?");
+    if (!cell(find, {code}).isValid())
+        addRow(QStringLiteral("Devise"), {{QStringLiteral("DevLib"), code},
+                                          {QStringLiteral("DevCod"), code},
+                                          {QStringLiteral("Taux"), rate},
+                                          {QStringLiteral("Decim"), decimals ? -1 : 0},
+                                          {QStringLiteral("DatEff"), QStringLiteral("00000000")}});
+    const wines::OwnerDraft owner{cellar::kMartin, QStringLiteral("Martin"), QStringLiteral("Jean"),
+                                  QStringLiteral("12 rue des Vignes"), cell(find, {code}).toInt()};
+    wines::SaveOwner(owner, wines::ConversionInto(code, wines::RateMicros(rate), decimals));
     cellar::reopenTables();
 }
 
@@ -159,6 +177,14 @@ QStringList items(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         out.append(list->itemText(i));
     return out;
+}
+
+void choosePalmer2015(stock::Fmirl9 &w)
+{
+    pick(&w, w.cmbPays, QStringLiteral("France"));
+    pick(&w, w.cmbApp, QStringLiteral("Margaux"));
+    pick(&w, w.cmbMil, QStringLiteral("2015"));
+    pick(&w, w.cmbTSo, QStringLiteral("Bu"));
 }
 
 } // namespace exittest

@@ -11,6 +11,10 @@
 class QComboBox;
 class QWidget;
 
+namespace stock {
+class Fmirl9;
+}
+
 namespace exittest {
 
 // A fresh program folder with the test cellar open as a data file is opened: owner Martin,
@@ -22,6 +26,9 @@ qint32 addPalmerExit(qint32 quantity, const QString &day, qint32 type, double pr
 qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn);
 // The owner's currency becomes the one of the code, with this rate.
 void ownerCurrency(const QString &code, double rate);
+// As the owner window changes it: owner Martin's currency becomes the one of the code (added
+// at this rate when the data file lacks it) and his prices are converted into it.
+void convertOwnerInto(const QString &code, double rate, bool decimals);
 
 using cellar::addRow;
 using cellar::cell;
@@ -47,5 +54,7 @@ void type(QWidget *w, const QString &text);
 void press(QWidget *w, int key);
 void click(QWidget *w, QWidget *control, bool right = false);
 QStringList items(const QComboBox *list);
+// In the exit window: Palmer Rouge Bouteille 2015 chosen level by level, drunk.
+void choosePalmer2015(stock::Fmirl9 &w);
 
 } // namespace exittest

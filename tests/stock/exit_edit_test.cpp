@@ -2,6 +2,7 @@
 // rows its save rewrites.
 
 #include "exit_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -203,7 +204,9 @@ private Q_SLOTS:
         QCOMPARE(exitValue("TSr_Id").toInt(), 1);
     }
 
-    void aPriceAloneIsSavedInEurosOfTheRowsCurrency_data()
+    // The price typed is in the owner's currency, the euro here, whatever currency the exit
+    // was first typed in.
+    void aPriceAloneIsSavedInTheOwnersEuros_data()
     {
         QTest::addColumn<QString>("currency");
         QTest::addColumn<QString>("typed");
@@ -213,9 +216,9 @@ private Q_SLOTS:
         QTest::newRow("euro written small") << "eur"
                                             << "22" << 22.0;
         QTest::newRow("dollar at 1.1") << "USD"
-                                       << "22" << 20.0;
+                                       << "22" << 22.0;
     }
-    void aPriceAloneIsSavedInEurosOfTheRowsCurrency()
+    void aPriceAloneIsSavedInTheOwnersEuros()
     {
         QFETCH(QString, currency);
         QFETCH(QString, typed);
@@ -241,6 +244,57 @@ private Q_SLOTS:
         QCOMPARE(value("TSr_Id").toInt(), 2);
         // The comment row is written with every save, blank here.
         QCOMPARE(commentOf(bare).toString(), QString(255, u' '));
+    }
+
+    // An owner who keeps another currency types his prices in it: the euro price is the
+    // purchase price brought back from his currency, or stays as it was while the purchase
+    // price does, so that the exit costs what it did once he is back to the euro.
+    void anOwnerInAnotherCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("purchase"); // empty: left as shown
+        QTest::addColumn<double>("bought");    // PrixUn in won
+        QTest::addColumn<double>("euros");
+        QTest::newRow("sale price only") << ""
+                                         << "" << 82574.0 << 54.6;
+        QTest::newRow("purchase price") << ""
+                                        << "90000" << 90000.0 << 59.51;
+        QTest::newRow("purchase price fr_FR") << "fr_FR.UTF-8"
+                                              << "90 000" << 90000.0 << 59.51;
+        QTest::newRow("sale price only de_DE") << "de_DE.UTF-8"
+                                               << "" << 82574.0 << 54.6;
+    }
+    void anOwnerInAnotherCurrency()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QFETCH(QString, purchase);
+        QFETCH(double, bought);
+        QFETCH(double, euros);
+        const qint32 kept = addPalmerExit(1, QStringLiteral("20240401"), 1, 54.6, 70.0);
+        const auto value = [&](const char *column) {
+            return cell(QStringLiteral("SELECT \"%1\" FROM Sortie WHERE MvS_Id = ?")
+                            .arg(QString::fromUtf8(column)),
+                        {kept})
+                .toDouble();
+        };
+        convertOwnerInto(QStringLiteral("KRW"), 1512.34, false);
+        QCOMPARE(value("PrixUn"), 82574.0);
+        stock::ReadExitForEdit(kept);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        if (!purchase.isEmpty()) typeInto(&w, w.txtPUA, purchase);
+        typeInto(&w, w.txtPUV, QStringLiteral("95"));
+        click(&w, w.btnValider);
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(value("PrixUn"), bought);
+        QCOMPARE(value("PrixUV"), 95.0);
+        QCOMPARE(value("PrixUE"), euros);
+
+        convertOwnerInto(QStringLiteral("EUR"), 1, true);
+        QCOMPARE(value("PrixUn"), euros);
+        QCOMPARE(value("PrixUE"), euros);
+        QCOMPARE(exitValue("PrixUn").toDouble(), 50.0);
     }
 
     void aLongCommentIsCutOnceWithOneMessage()

@@ -61,15 +61,6 @@ class TestExitWindow : public QObject
 {
     Q_OBJECT
 
-    // Palmer Rouge Bouteille 2015, drunk.
-    static void choosePalmer2015(stock::Fmirl9 &w)
-    {
-        pick(&w, w.cmbPays, QStringLiteral("France"));
-        pick(&w, w.cmbApp, QStringLiteral("Margaux"));
-        pick(&w, w.cmbMil, QStringLiteral("2015"));
-        pick(&w, w.cmbTSo, QStringLiteral("Bu"));
-    }
-
     // The window shown, Palmer 2015 chosen, drunk, the quantity typed.
     static void readyToSave(stock::Fmirl9 &w, const QString &quantity)
     {

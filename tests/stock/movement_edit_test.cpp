@@ -2,6 +2,7 @@
 // movement, when Validate shows, and the rows a save rewrites.
 
 #include "exit_driver.h"
+#include "support/locale_run.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -234,7 +235,9 @@ private Q_SLOTS:
         QCOMPARE(value("Solde", "PrixUn", "Sol_Id", 1).toDouble(), 50.0);
     }
 
-    void theEuroPriceFollowsTheMovementsCurrency()
+    // The price typed is in the owner's currency, the euro here, whatever currency the
+    // movement was first typed in.
+    void theEuroPriceIsTheOwnersWhateverTheMovementsCurrency()
     {
         db::exec(QStringLiteral("UPDATE Devise SET Taux = 1.1 WHERE DevCod = 'USD'"));
         db::exec(QStringLiteral("UPDATE Sortie SET DevOri = 'USD' WHERE MvS_Id = ?"), {exit_});
@@ -246,9 +249,53 @@ private Q_SLOTS:
         typeInto(&w, w.txtNPU, QStringLiteral("22"));
         click(&w, w.btnValider);
         QCOMPARE(value("Sortie", "PrixUn", "MvS_Id", exit_).toDouble(), 22.0);
-        QCOMPARE(value("Sortie", "PrixUE", "MvS_Id", exit_).toDouble(), 20.0);
-        // The stock line is in euros.
+        QCOMPARE(value("Sortie", "PrixUE", "MvS_Id", exit_).toDouble(), 22.0);
         QCOMPARE(value("Solde", "PrixUE", "Sol_Id", 1).toDouble(), 22.0);
+    }
+
+    // An owner who keeps another currency types his prices in it: the movement and its stock
+    // line get the euro price brought back from his currency, and cost it once he is back to
+    // the euro.
+    void anOwnerInAnotherCurrency_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("movement"); // the entry 0, the exit 1
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("entry") << "" << 0 << "90000";
+        QTest::newRow("exit") << "" << 1 << "90000";
+        QTest::newRow("entry fr_FR") << "fr_FR.UTF-8" << 0 << "90 000";
+        QTest::newRow("exit de_DE") << "de_DE.UTF-8" << 1 << "90\u00A0000,00";
+    }
+    void anOwnerInAnotherCurrency()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QFETCH(int, movement);
+        QFETCH(QString, typed);
+        const char *table = movement == 0 ? "Entree" : "Sortie";
+        const char *key = movement == 0 ? "MvE_Id" : "MvS_Id";
+        const qint32 id = movement == 0 ? entry_ : exit_;
+        const char *otherTable = movement == 0 ? "Sortie" : "Entree";
+        const char *otherKey = movement == 0 ? "MvS_Id" : "MvE_Id";
+        const qint32 other = movement == 0 ? exit_ : entry_;
+        convertOwnerInto(QStringLiteral("KRW"), 1512.34, false);
+        QCOMPARE(value(table, "PrixUn", key, id).toDouble(), 75617.0);
+        stock::Fmirl30 w;
+        showWindow(&w);
+        choosePalmer2015(w);
+        pick(&w, w.cmbMvt, w.cmbMvt->itemText(movement));
+        typeInto(&w, w.txtNPU, typed);
+        click(&w, w.btnValider);
+        QCOMPARE(value(table, "PrixUn", key, id).toDouble(), 90000.0);
+        QCOMPARE(value(table, "PrixUE", key, id).toDouble(), 59.51);
+        QCOMPARE(value("Solde", "PrixUn", "Sol_Id", 1).toDouble(), 90000.0);
+        QCOMPARE(value("Solde", "PrixUE", "Sol_Id", 1).toDouble(), 59.51);
+
+        convertOwnerInto(QStringLiteral("EUR"), 1, true);
+        QCOMPARE(value(table, "PrixUn", key, id).toDouble(), 59.51);
+        QCOMPARE(value("Solde", "PrixUn", "Sol_Id", 1).toDouble(), 59.51);
+        QCOMPARE(value("Solde", "PrixUE", "Sol_Id", 1).toDouble(), 59.51);
+        QCOMPARE(value(otherTable, "PrixUn", otherKey, other).toDouble(), 50.0);
     }
 
     void aRefusedDateWritesNothing_data()

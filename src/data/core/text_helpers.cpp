@@ -224,4 +224,40 @@ QString CommaToDot(const QString &text)
     return s;
 }
 
+double LeadingNumber(const QString &text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // U+00A0 and U+202F are the thousands blanks of French and German layouts and of
+        // copied figures.
+        if (u != u' ' && u != u'\t' && u != u'\n' && u != u'\r' && u != 0x00A0 && u != 0x202F) s.append(c);
+    }
+    qsizetype i = 0;
+    const auto digits = [&] {
+        while (i < s.size() && s.at(i).unicode() >= u'0' && s.at(i).unicode() <= u'9')
+            ++i;
+    };
+    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) ++i;
+    digits();
+    if (i < s.size() && s.at(i) == u'.') {
+        ++i;
+        digits();
+    }
+    qsizetype end = i;
+    if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
+        s[i] = u'E';
+        qsizetype j = i + 1;
+        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
+        const qsizetype start = j;
+        i = j;
+        digits();
+        if (i > start) end = i;
+    }
+    bool ok = false;
+    const double v = s.left(end).toDouble(&ok);
+    return ok ? v : 0;
+}
+
 } // namespace core

@@ -39,6 +39,11 @@ void SwapInt(qint16 &a, qint16 &b);
 void SwapStr(QString &a, QString &b);
 // The text with its first "," turned into ".".
 QString CommaToDot(const QString &text);
+// The number a typed text starts with: blanks, tabs, line breaks and no-break spaces are
+// ignored wherever they stand (a thousands blank, as in "1 234.50", joins its digits); then
+// an optional sign, digits with at most one "." and an exponent after E or D; reading stops
+// at the first other character, and a text without a number gives 0.
+double LeadingNumber(const QString &text);
 // A blank of ASCII: space, tab, line feed, vertical tab, form feed or carriage return.
 inline bool isAsciiSpace(char16_t c)
 {

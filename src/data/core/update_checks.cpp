@@ -3,6 +3,7 @@
 #include "data/core/error.h"
 #include "data/core/globals.h"
 #include "data/core/start.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ double ValOf(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
+    while (i < n && isAsciiSpace(text.at(i).unicode()))
         ++i;
     const qsizetype start = i;
     if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) ++i;

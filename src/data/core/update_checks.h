@@ -15,8 +15,10 @@ QStringList LanguageCodeTable();
 // The second word of the first line whose first word is `name`; `current` when none is.
 QString LangCodeFromLines(const QStringList &lines, const QString &name, const QString &current);
 
-// The leading number of a text, as a number-reading function reads it: blanks skipped,
-// a sign, digits, a decimal point, an exponent; 0 when none.
+// The leading number of a stored or received text: blanks before it skipped, a sign,
+// digits, a decimal point, an exponent; any other character, a blank too, ends it; 0 when
+// none. A number typed by the user is read by LeadingNumber (text_helpers.h), which skips
+// the blanks inside.
 double ValOf(const QString &text);
 // Rounded to the nearest whole number (halves to even); throws an overflow error when
 // it does not fit in 16 or 32 bits.

@@ -6,6 +6,7 @@
 #include "data/core/globals.h"
 #include "data/core/messages.h"
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
@@ -141,7 +142,7 @@ void writeRows(const QString &conn)
             Devise.DevCod = key(c.code);
             Devise.Taux = rateFromText(key(c.rate), QString::fromLatin1(c.pattern));
             Devise.DatEff = key(c.date);
-            Devise.Decim = leadingNumber(key(c.decimals)) != 0;
+            Devise.Decim = core::LeadingNumber(key(c.decimals)) != 0;
             addCurrency(conn, Devise);
         }
     }
@@ -191,44 +192,12 @@ void writeRows(const QString &conn)
 
 } // namespace
 
-double leadingNumber(const QString &text)
-{
-    QString s;
-    for (const QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
-    }
-    qsizetype i = 0;
-    const auto digits = [&] {
-        while (i < s.size() && s.at(i).isDigit() && s.at(i).unicode() < 128)
-            ++i;
-    };
-    if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-')) ++i;
-    digits();
-    if (i < s.size() && s.at(i) == u'.') {
-        ++i;
-        digits();
-    }
-    qsizetype end = i;
-    if (i < s.size() && QStringLiteral("EeDd").contains(s.at(i))) {
-        s[i] = u'E';
-        qsizetype j = i + 1;
-        if (j < s.size() && (s.at(j) == u'+' || s.at(j) == u'-')) ++j;
-        const qsizetype start = j;
-        i = j;
-        digits();
-        if (i > start) end = i;
-    }
-    bool ok = false;
-    const double v = s.left(end).toDouble(&ok);
-    return ok ? v : 0;
-}
-
 double rateFromText(const QString &text, const QString &pattern)
 {
     const qsizetype point = pattern.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
     const double scale = std::pow(10.0, decimals);
-    return std::round(leadingNumber(text) * scale) / scale;
+    return std::round(core::LeadingNumber(text) * scale) / scale;
 }
 
 void WriteInitialUsers(const QString &conn)

@@ -17,10 +17,6 @@ void InitBaseData(const QString &connectionName);
 // "Tarlen2", whose initial passwords are settings of the installation.
 void WriteInitialUsers(const QString &connectionName);
 
-// A number read from the start of a text: a point separates the decimals, an exponent
-// follows E or D, blanks are skipped, reading stops at the first character that cannot
-// belong to the number, and a text without a number gives 0.
-double leadingNumber(const QString &text);
 // A rate read from a text and rounded to the decimals of its pattern ("0.00000").
 double rateFromText(const QString &text, const QString &pattern);
 

@@ -1,6 +1,6 @@
 #include "data/db/report_lines.h"
 
-#include "data/db/initial_data.h"
+#include "data/core/text_helpers.h"
 
 #include <QVariant>
 
@@ -16,7 +16,7 @@ qint32 bottleCount(const QVariant &stored)
 {
     bool isNumber = false;
     double value = stored.toDouble(&isNumber);
-    if (!isNumber) value = leadingNumber(stored.toString());
+    if (!isNumber) value = core::LeadingNumber(stored.toString());
     if (!std::isfinite(value)) return 0;
     // Halves to the even neighbour: 2.5 bottles count 2, 3.5 count 4.
     return qint32(std::clamp<double>(std::nearbyint(value), std::numeric_limits<qint32>::min(),

@@ -1,7 +1,6 @@
 #include "data/stock/entry_checks.h"
 
 #include "data/core/text_helpers.h"
-#include "data/core/update_checks.h"
 
 #include <cmath>
 #include <limits>
@@ -105,7 +104,7 @@ QString monthYearText(qint32 yyyymm)
 double peakValue(const QString &first, const QString &last)
 {
     if (first.trimmed().isEmpty() && last.trimmed().isEmpty()) return 0;
-    return core::ValOf(first) + core::ValOf(last) / 10000.0;
+    return core::LeadingNumber(first) + core::LeadingNumber(last) / 10000.0;
 }
 
 void peakTexts(double value, QString *first, QString *last)
@@ -127,11 +126,6 @@ QString priceText(double price, bool decimals)
     return QString::number(std::round(price), 'f', 0);
 }
 
-double typedPrice(const QString &text)
-{
-    return core::ValOf(core::CommaToDot(text.trimmed()));
-}
-
 double roundedPrice(double price, bool decimals)
 {
     return decimals ? std::round(price * 100.0) / 100.0 : std::round(price);
@@ -139,7 +133,7 @@ double roundedPrice(double price, bool decimals)
 
 qint32 quantityValue(const QString &text)
 {
-    const double v = std::nearbyint(core::ValOf(text));
+    const double v = std::nearbyint(core::LeadingNumber(text));
     if (v >= double(std::numeric_limits<qint32>::max())) return std::numeric_limits<qint32>::max();
     if (v <= double(std::numeric_limits<qint32>::min())) return std::numeric_limits<qint32>::min();
     return qint32(v);

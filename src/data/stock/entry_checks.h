@@ -47,8 +47,6 @@ QString keepingYearText(qint32 year);
 // A price as the entry window shows it: two decimals when the currency has them, none
 // otherwise; always with a dot.
 QString priceText(double price, bool decimals);
-// A price typed, its first comma read as a dot.
-double typedPrice(const QString &text);
 // Rounded as the stored prices are: to two decimals, or to whole units.
 double roundedPrice(double price, bool decimals);
 

@@ -5,6 +5,7 @@
 #include "data/db/exit_types.h"
 #include "data/db/language_labels.h"
 #include "data/db/movements.h"
+#include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 #include "data/db/transaction.h"
 #include "data/stock/exit_prices.h"
@@ -54,7 +55,9 @@ void SaveExitEdit(const ExitEditDraft &draft)
         if (draft.newPrices) {
             exit.PrixUn = draft.PrixUn;
             exit.PrixUV = draft.PrixUV;
-            exit.PrixUE = EuroPriceOfCode(exit.PrixUn, exit.DevOri.str());
+            // The purchase price is in the owner's currency, whatever currency the exit was
+            // first typed in; the euro price is left alone while the purchase price stays.
+            if (draft.newPurchase) exit.PrixUE = EuroPrice(exit.PrixUn, db::CliDevise);
         }
         db::SortieUpdate(exit);
     }

@@ -1,8 +1,6 @@
 #include "data/stock/exit_prices.h"
 
 #include "data/core/text_helpers.h"
-#include "data/core/update_checks.h"
-#include "data/db/currencies.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 
@@ -22,16 +20,6 @@ double EuroPrice(double price, const db::DeviseRow &currency)
     return scratch.PrixUE;
 }
 
-double EuroPriceOfCode(double price, const QString &code)
-{
-    if (IsEuro(code)) return price;
-    db::DeviseRow currency;
-    currency.DevCod = code.trimmed().toUpper();
-    if (!code.trimmed().isEmpty()) db::DeviseFindCod(currency);
-    if (code.trimmed().isEmpty() || db::DeviseState.Status != 0) currency = db::CliDevise;
-    return EuroPrice(price, currency);
-}
-
 QString CurrencySign(const QString &code)
 {
     const QString c = code.trimmed().toUpper();
@@ -43,7 +31,7 @@ QString CurrencySign(const QString &code)
 
 double TypedPrice(const QString &text)
 {
-    return core::ValOf(core::CommaToDot(text));
+    return core::LeadingNumber(core::CommaToDot(text));
 }
 
 } // namespace stock

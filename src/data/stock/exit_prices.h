@@ -15,14 +15,11 @@ bool IsEuro(const QString &code);
 // The price in euros: the price itself in euros, else the price divided by the currency's
 // rate, rounded to the cent. A rate that is not above 0 is an error.
 double EuroPrice(double price, const db::DeviseRow &currency);
-// The same for a stored movement in the currency of `code`; a code that names no currency
-// (blank in older rows) counts as the owner's currency.
-double EuroPriceOfCode(double price, const QString &code);
 // The sign shown after a price: " €", " $" and " £" for the euro, the dollar and the
 // pound, the code as stored for any other currency.
 QString CurrencySign(const QString &code);
-// A typed price: its first comma read as a decimal point, then its leading number (0 when
-// it has none).
+// A typed price: its first comma read as a decimal point, then its leading number with the
+// blanks inside ignored (0 when it has none): "1 234,50" is 1234.5.
 double TypedPrice(const QString &text);
 
 } // namespace stock

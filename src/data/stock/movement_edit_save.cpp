@@ -37,8 +37,10 @@ void SaveMovementEdit(const MovementEdit &edit)
         mvt.Dat2 = day.toString(QStringLiteral("yyyyMM"));
     }
     if (edit.newPrice) {
+        // The typed price is in the owner's currency, whatever currency the movement was
+        // first typed in.
         mvt.PrixUn = edit.price;
-        mvt.PrixUE = EuroPriceOfCode(edit.price, mvt.DevOri.str());
+        mvt.PrixUE = EuroPrice(edit.price, db::CliDevise);
     }
     edit.exit ? db::SortieUpdate(mvt) : db::EntreeUpdate(mvt);
 
@@ -52,7 +54,7 @@ void SaveMovementEdit(const MovementEdit &edit)
         db::SoldeFindKey(line);
         if (db::SoldeState.Status == 0) {
             line.PrixUn = edit.price;
-            line.PrixUE = EuroPriceOfCode(edit.price, line.DevOri.str());
+            line.PrixUE = mvt.PrixUE;
             db::SoldeUpdate(line);
         }
     }

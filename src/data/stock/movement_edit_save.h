@@ -14,15 +14,15 @@ struct MovementEdit
     bool newDate = false;
     double date = 0; // day number
     bool newPrice = false;
-    double price = 0; // in the movement's currency
+    double price = 0; // in the owner's currency
     // The classification label chosen for the wine of an entry; empty for none.
     QString classification;
 };
 
 // Rereads the movement by its id and rewrites it: the date in its three forms, the price
-// with its euro price worked out from the movement's currency. A new price goes to the
-// stock line of the movement's owner, wine and container too (with the euro price of the
-// stock line's currency), when there is one. The classification of an entry's wine is
+// with its euro price worked out from the owner's currency. A new price goes to the stock
+// line of the movement's owner, wine and container too, with the same euro price, when
+// there is one. The classification of an entry's wine is
 // changed when the wine has a classification row and the label is a classification.
 // A failure rolls everything back and is thrown to the caller.
 void SaveMovementEdit(const MovementEdit &edit);

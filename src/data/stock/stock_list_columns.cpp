@@ -1,8 +1,8 @@
 #include "data/stock/stock_list_columns.h"
 
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
-#include "data/db/initial_data.h"
 
 #include <QDate>
 #include <QLocale>
@@ -99,7 +99,7 @@ double columnWidthSetting(ColumnKind kind)
 {
     const ColumnKindInfo &info = columnKindInfo(kind);
     if (!info.widthKey) return info.defaultWidth;
-    return db::leadingNumber(
+    return core::LeadingNumber(
         core::SettingGet(QLatin1String(info.widthKey), QString::number(info.defaultWidth)));
 }
 

@@ -1,7 +1,6 @@
 #include "data/wines/grape_percent.h"
 
 #include "data/core/text_helpers.h"
-#include "data/db/initial_data.h"
 
 #include <QLocale>
 
@@ -11,7 +10,7 @@ namespace wines {
 
 double GrapePercent(const QString &text)
 {
-    return db::leadingNumber(core::CommaToDot(text));
+    return core::LeadingNumber(core::CommaToDot(text));
 }
 
 double GrapeTotal(const QStringList &texts)

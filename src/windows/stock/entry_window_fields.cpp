@@ -12,6 +12,7 @@
 #include "data/db/stock_records.h"
 #include "data/stock/entry_checks.h"
 #include "data/stock/entry_state.h"
+#include "data/stock/exit_prices.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
 #include "windows/stock/control_events.h"
@@ -238,8 +239,8 @@ bool Fmirl2::quantityHints()
 void Fmirl2::pricePrefill()
 {
     const bool decimals = db::CliDevise.Decim;
-    if (typedPrice(txtPUA->text()) == 0) showLineText(txtPUA, priceText(db::Solde.PrixUn, decimals));
-    if (typedPrice(txtPUV->text()) == 0) showLineText(txtPUV, priceText(db::Solde.PrixUV, decimals));
+    if (TypedPrice(txtPUA->text()) == 0) showLineText(txtPUA, priceText(db::Solde.PrixUn, decimals));
+    if (TypedPrice(txtPUV->text()) == 0) showLineText(txtPUV, priceText(db::Solde.PrixUV, decimals));
 }
 
 void Fmirl2::txtQte_GotFocus()

@@ -9,8 +9,8 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
-#include "data/core/update_checks.h"
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
 #include "data/db/language_labels.h"
@@ -21,6 +21,7 @@
 #include "data/stock/entry_checks.h"
 #include "data/stock/entry_save.h"
 #include "data/stock/entry_state.h"
+#include "data/stock/exit_prices.h"
 #include "data/stock/position_file.h"
 #include "ui/controls/window_parts.h"
 #include "ui/messages/error_guard.h"
@@ -189,7 +190,7 @@ bool Fmirl2::prepareDraft(EntryDraft *draft)
         return false;
     }
     draft->prices =
-        convertPrices(typedPrice(txtPUA->text()), typedPrice(txtPUV->text()), entryCurrency, db::CliDevise);
+        convertPrices(TypedPrice(txtPUA->text()), TypedPrice(txtPUV->text()), entryCurrency, db::CliDevise);
 
     draft->Cli_Id = lCliId;
     draft->Pay_Id = lPayId;
@@ -220,10 +221,10 @@ StockLineValues Fmirl2::lineValuesOf(const std::function<QString(QLineEdit *)> &
     StockLineValues v;
     preparedMonth(text(txtApres), &v.Apres);
     preparedMonth(text(txtAvant), &v.Avant);
-    v.QtéCnd = qint32(core::ValOf(text(txtGarde)));
+    v.QtéCnd = qint32(core::LeadingNumber(text(txtGarde)));
     v.peak = peakValue(text(txtApo1), text(txtApo2));
-    v.PrixUn = typedPrice(text(txtPUA));
-    v.PrixUV = typedPrice(text(txtPUV));
+    v.PrixUn = TypedPrice(text(txtPUA));
+    v.PrixUV = TypedPrice(text(txtPUV));
     return v;
 }
 
@@ -291,7 +292,7 @@ void Fmirl2::btnEnregistrer_Click()
 
     if (draft.prices.converted) {
         const QString text = res("Fmirl20666mes") + u' ' +
-                             QString::number(typedPrice(txtPUA->text()), 'f', 2) + u' ' + cmbDev->text() +
+                             QString::number(TypedPrice(txtPUA->text()), 'f', 2) + u' ' + cmbDev->text() +
                              kCrLf + res("Fmirl20668mes") + u' ' +
                              QString::number(draft.prices.PrixUn, 'f', 2) + u' ' + db::CliDevise.DevCod.str();
         say(text, core::msg::Information, res("Fmirl20286mes"));

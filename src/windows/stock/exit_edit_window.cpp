@@ -301,6 +301,7 @@ void Fmirl81::btnValider_Click()
                 if (price->text().trimmed().isEmpty()) price->setText(QStringLiteral("0"));
             }
             draft.newPrices = true;
+            draft.newPurchase = txtPUA->text().trimmed() != loadedPUA_.trimmed();
             draft.PrixUn = TypedPrice(txtPUA->text());
             draft.PrixUV = TypedPrice(txtPUV->text());
         }

@@ -408,7 +408,7 @@ void Fmirl5::Form_Load()
     resize(core::px(kMinWidth), core::px(kMinHeight));
     if (core::SettingAdded) frame::CentreForm(this);
     const auto stored = [](const char *key, int current) {
-        return qRound(db::leadingNumber(core::SettingGet(QLatin1String(key), QString::number(current))));
+        return qRound(core::LeadingNumber(core::SettingGet(QLatin1String(key), QString::number(current))));
     };
     const int top = std::max(0, stored("Fmirl5Top", core::twips(y())));
     const int left = std::max(0, stored("Fmirl5Left", core::twips(x())));
@@ -517,7 +517,7 @@ void Fmirl5::firstFilling()
     if (modeIn("0")) MAFou->setVisible(false);
     const QString saved = core::SettingGet(key, QStringLiteral("9"));
     if (saved.isEmpty()) return;
-    MEtat_Click(qRound(db::leadingNumber(saved)));
+    MEtat_Click(qRound(core::LeadingNumber(saved)));
     if (modeIn("12T") && EtatOrder != 0 && sortDir_ == 2) model_->sortColumn(0);
 }
 

@@ -6,7 +6,6 @@
 #include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
-#include "data/core/update_checks.h"
 #include "data/db/colours.h"
 #include "data/db/connection.h"
 #include "data/db/containers.h"
@@ -187,7 +186,7 @@ void FmirlB1::loadLine()
 void FmirlB1::enableSave()
 {
     const auto usable = [](const QLineEdit *box) {
-        return !box->text().trimmed().isEmpty() && core::ValOf(box->text()) != 0;
+        return !box->text().trimmed().isEmpty() && core::LeadingNumber(box->text()) != 0;
     };
     btnEnregistrer->setEnabled(usable(txtNPUA) && usable(txtNPUV));
 }
@@ -209,12 +208,12 @@ void FmirlB1::btnEnregistrer_Click()
     StockLineChange change;
     change.Sol_Id = db::Solde.Sol_Id;
     change.DevOri = db::CliDevise.DevCod.str();
-    const double purchase = core::ValOf(core::CommaToDot(txtNPUA->text()));
+    const double purchase = TypedPrice(txtNPUA->text());
     if (purchase != 0) {
         change.PrixUn = purchase;
         change.PrixUE = rate == 1 ? purchase : cents(purchase / rate);
     }
-    const double sale = core::ValOf(core::CommaToDot(txtNPUV->text()));
+    const double sale = TypedPrice(txtNPUV->text());
     if (sale != 0) change.PrixUV = cents(sale);
     db::SoldeRow line;
     if (!core::HandleSave(kName, QStringLiteral("btnEnregistrer_Click"), [&] {
