@@ -363,15 +363,19 @@ private Q_SLOTS:
             if (line.number != 422 || caption != QLatin1String("target 1")) return std::nullopt;
             return QStringLiteral("Typed");
         };
-        hooks.wrongFieldCount = [&](const backup::CsvLine &, qint32 fields) {
-            QCOMPARE(fields, 7);
+        QList<qint32> toldExpecting;
+        hooks.wrongFieldCount = [&](const backup::CsvLine &line, qint32 fields) {
+            toldExpecting << line.number << fields;
             shownBeforeWriting += writing || db::inTransaction() ? 0 : 1;
+            return true;
         };
         hooks.writing = [&] { writing = true; };
         const auto outcome = runImport(file, wineSetup(), hooks);
         QVERIFY(outcome.has_value());
         QVERIFY(!askedInTransaction);
-        QCOMPARE(shownBeforeWriting, 7);
+        // The first of the seven lines with too few fields alone is told.
+        QCOMPARE(toldExpecting, (QList<qint32>{9, 7}));
+        QCOMPARE(shownBeforeWriting, 1);
         QCOMPARE(outcome->read, 700);
         QCOMPARE(outcome->refused.size(), 2);
         QCOMPARE(outcome->refused[0].number, 302);

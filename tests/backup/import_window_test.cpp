@@ -165,6 +165,8 @@ private Q_SLOTS:
                 QVERIFY(q->findChild<QLabel *>(QStringLiteral("lblEnr"))->text().startsWith(u';'));
                 mirltest::clickButton(q, QStringLiteral("btnAbd"));
             });
+            // The line with too few fields: the run goes on.
+            mirltest::answerMessage(QStringLiteral("btnYes"));
             QTest::mouseClick(w.btnValider, Qt::LeftButton);
             read = w.lblNbL->text();
             done = w.lblNbT->text();
