@@ -532,7 +532,7 @@ private Q_SLOTS:
         const QList<int> before = written();
         QList<int> afterGivingUp;
         QString last, read, done;
-        bool shown = false, startable = false, acted = false;
+        bool shown = false, startable = false, acted = false, locked = false;
         int entriesAgain = -1;
         openImport([&](backup::Import &w) {
             readAndMap(w);
@@ -546,6 +546,9 @@ private Q_SLOTS:
                                              : w.lblNbL->text().toInt() >= 1 && w.lblNbT->text() == u'0';
                 if (!reached) return false;
                 acted = true;
+                // Neither the file nor the mapping can change under the run; Close is at hand.
+                locked = !w.btnCSVXML->isEnabled() && !w.btnIn->isEnabled() && !w.btnOut->isEnabled() &&
+                         w.btnFermer->isEnabled();
                 if (how == QLatin1String("Close"))
                     QTest::mouseClick(w.btnFermer, Qt::LeftButton);
                 else if (how == QLatin1String("Close by keyboard"))
@@ -569,6 +572,7 @@ private Q_SLOTS:
             entriesAgain = count(QStringLiteral("SELECT count(*) FROM Entree"));
         });
         QVERIFY(acted);
+        QVERIFY(locked);
         QCOMPARE(afterGivingUp, before);
         QCOMPARE(last, core::ResString(QStringLiteral("Import2158mes")));
         QCOMPARE(read, QStringLiteral("0"));

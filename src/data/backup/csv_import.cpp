@@ -117,6 +117,7 @@ QString CsvEncodings::name() const
 
 QByteArray CsvEncodings::toUtf8(QByteArrayView bytes, qint64 at) const
 {
+    if (windows1252.isEmpty()) return bytes.toByteArray();
     // The first range that ends after `at`.
     auto range = std::upper_bound(windows1252.cbegin(), windows1252.cend(), at,
                                   [](qint64 offset, const auto &r) { return offset < r.second; });
