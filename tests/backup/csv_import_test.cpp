@@ -756,12 +756,13 @@ private Q_SLOTS:
             QCOMPARE(count(sylvaner.arg(QStringLiteral("s.QtéCnt"))), int(stored));
         }
         QString expected = QStringLiteral("Import2016tit (Import2148lab UTF-8)\r\n");
+        // The value stored as the user's settings write it.
         if (reported)
-            expected += QStringLiteral("line 2 column %1 (target %2): %3 as %4\r\n")
-                            .arg(target == 11 ? 8 : 6)
-                            .arg(target)
-                            .arg(text)
-                            .arg(stored);
+            expected +=
+                QStringLiteral("line 2 column %1 (target %2): %3 as %4\r\n")
+                    .arg(target == 11 ? 8 : 6)
+                    .arg(target)
+                    .arg(text, QString::number(stored).replace(u'.', locale.startsWith(u"fr") ? u',' : u'.'));
         QCOMPARE(QString::fromUtf8(report()), expected);
     }
 

@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -1754,10 +1755,13 @@ struct ReportLine
     QString note;
 };
 
-// The number as the import stores it, with a point and up to 15 significant digits.
+// The number stored, as the user's settings write a number (their decimal mark, no grouping),
+// to up to 15 significant digits.
 QString storedNumber(double value)
 {
-    return QString::number(value, 'g', 15);
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
 }
 
 } // namespace
