@@ -176,9 +176,9 @@ private Q_SLOTS:
                                << QStringList{"Côte|Rosé"};
         QTest::newRow("UTF-8, one line Windows-1252")
             << QByteArray("\xef\xbb\xbf"
-                          "A;Pr\xc3\xa9\nC\xc3\xb4te;Ros\xc3\xa9\nC\xf4te;"
+                          "A;Pr\xc3\xa9\nC\xc3\xb4te;Ros\xc3\xa9 \xf0\x9f\x8d\xb7\nC\xf4te;"
                           "Ros\xe9\n\"Ch\xc3\xa2teau\r\nCh\xe2teau\";x\n")
-            << QStringList{"A", "Pré"} << QStringList{"Côte|Rosé", "Côte|Rosé", "Château\r\nChâteau|x"};
+            << QStringList{"A", "Pré"} << QStringList{"Côte|Rosé 🍷", "Côte|Rosé", "Château\r\nChâteau|x"};
         QTest::newRow("short and long lines") << QByteArray("A;B;C\nx;y\nx;y;z;w\n")
                                               << QStringList{"A", "B", "C"} << QStringList{"x|y", "x|y|z|w"};
         QTest::newRow("header ending in a separator")
@@ -698,6 +698,7 @@ private Q_SLOTS:
             {"sign before", 11, QStringLiteral("€ 12,50"), 0, true},
             {"sign after", 11, QStringLiteral("12,50 €"), 12.5, false},
             {"two signs after", 11, QStringLiteral("12,50 €€"), 12.5, true},
+            {"a sign outside the basic plane after", 11, QStringLiteral("12,50 🍷"), 12.5, true},
             {"no number", 11, QStringLiteral("abc"), 0, true},
             {"empty", 11, QString(), 0, false},
             {"decimal comma", 11, QStringLiteral("1234,56"), 1234.56, false},
