@@ -32,7 +32,6 @@
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <csv.h>
