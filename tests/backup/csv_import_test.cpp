@@ -3,6 +3,7 @@
 // of its targets, how a run asks before it writes and writes all or nothing, and damaged
 // files that never crash the reading nor leave a line half written.
 
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -173,6 +174,11 @@ private Q_SLOTS:
             << QByteArray("A;B\r\nC\xf4te;Ros\xe9\r\n") << QStringList{"A", "B"} << QStringList{"Côte|Rosé"};
         QTest::newRow("UTF-8") << QByteArray("A;B\nC\xc3\xb4te;Ros\xc3\xa9\n") << QStringList{"A", "B"}
                                << QStringList{"Côte|Rosé"};
+        QTest::newRow("UTF-8, one line Windows-1252")
+            << QByteArray("\xef\xbb\xbf"
+                          "A;Pr\xc3\xa9\nC\xc3\xb4te;Ros\xc3\xa9 \xf0\x9f\x8d\xb7\nC\xf4te;"
+                          "Ros\xe9\n\"Ch\xc3\xa2teau\r\nCh\xe2teau\";x\n")
+            << QStringList{"A", "Pré"} << QStringList{"Côte|Rosé 🍷", "Côte|Rosé", "Château\r\nChâteau|x"};
         QTest::newRow("short and long lines") << QByteArray("A;B;C\nx;y\nx;y;z;w\n")
                                               << QStringList{"A", "B", "C"} << QStringList{"x|y", "x|y|z|w"};
         QTest::newRow("header ending in a separator")
@@ -363,15 +369,19 @@ private Q_SLOTS:
             if (line.number != 422 || caption != QLatin1String("target 1")) return std::nullopt;
             return QStringLiteral("Typed");
         };
-        hooks.wrongFieldCount = [&](const backup::CsvLine &, qint32 fields) {
-            QCOMPARE(fields, 7);
+        QList<qint32> toldExpecting;
+        hooks.wrongFieldCount = [&](const backup::CsvLine &line, qint32 fields) {
+            toldExpecting << line.number << fields;
             shownBeforeWriting += writing || db::inTransaction() ? 0 : 1;
+            return true;
         };
         hooks.writing = [&] { writing = true; };
         const auto outcome = runImport(file, wineSetup(), hooks);
         QVERIFY(outcome.has_value());
         QVERIFY(!askedInTransaction);
-        QCOMPARE(shownBeforeWriting, 7);
+        // The first of the seven lines with too few fields alone is told.
+        QCOMPARE(toldExpecting, (QList<qint32>{9, 7}));
+        QCOMPARE(shownBeforeWriting, 1);
         QCOMPARE(outcome->read, 700);
         QCOMPARE(outcome->refused.size(), 2);
         QCOMPARE(outcome->refused[0].number, 302);
@@ -659,6 +669,134 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(backup::importNumber(text), value);
+    }
+
+    // An amount or quantity whose text is not read whole is stored as far as it was read and
+    // named in the report by its line and column; the line is imported. No-break spaces are
+    // blanks, a currency sign after the number is no more than one. The same under a
+    // decimal-comma locale.
+    void amountTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<bool>("reported");
+        struct Row
+        {
+            const char *name;
+            int target;
+            QString text;
+            double stored;
+            bool reported;
+        };
+        const QList<Row> rows = {
+            {"no-break space", 11, QStringLiteral("1\u00A0234,56"), 1234.56, false},
+            {"narrow no-break space", 11, QStringLiteral("1\u202F234,56"), 1234.56, false},
+            {"points and comma", 11, QStringLiteral("1.234,56"), 1.234, true},
+            {"commas and point", 11, QStringLiteral("1,234.56"), 1.234, true},
+            {"sign before", 11, QStringLiteral("€ 12,50"), 0, true},
+            {"sign after", 11, QStringLiteral("12,50 €"), 12.5, false},
+            {"two signs after", 11, QStringLiteral("12,50 €€"), 12.5, true},
+            {"a sign outside the basic plane after", 11, QStringLiteral("12,50 🍷"), 12.5, true},
+            {"no number", 11, QStringLiteral("abc"), 0, true},
+            {"empty", 11, QString(), 0, false},
+            {"decimal comma", 11, QStringLiteral("1234,56"), 1234.56, false},
+            {"decimal point", 11, QStringLiteral("1234.56"), 1234.56, false},
+            {"quantity with a word", 14, QStringLiteral("3 bt"), 3, true},
+            {"quantity with a no-break space", 14, QStringLiteral("1\u00A0200"), 1200, false},
+        };
+        for (const char *locale : {"C", "fr_FR.UTF-8"})
+            for (const Row &r : rows)
+                QTest::addRow("%s, %s", r.name, locale)
+                    << QString::fromLatin1(locale) << r.target << r.text << r.stored << r.reported;
+    }
+
+    void amountTexts()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QFETCH(int, target);
+        QFETCH(QString, text);
+        QFETCH(double, stored);
+        QFETCH(bool, reported);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        backup::ImportSetup setup = wineSetup();
+        // The stock quantity in column 6, the entry amount in column 8.
+        setup.TargetColumn[11] = 8;
+        QString stock = QStringLiteral("2"), amount = QStringLiteral("5");
+        (target == 11 ? amount : stock) = text;
+        const QByteArray file = "Pays;Region;Vin;Couleur;Contenant;Stock;Place;Prix\r\n"
+                                "France;Alsace;Sylvaner;Blanc;Bouteille;" +
+                                stock.toUtf8() + ";A;" + amount.toUtf8() + "\r\n";
+        QFile out(core::AppDir + QStringLiteral("cave.csv"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QFile in(out.fileName());
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const auto outcome =
+            backup::RunCsvImport(in, setup,
+                                 [](const QString &key) {
+                                     return key == QLatin1String("Import2154mes")
+                                                ? QStringLiteral("line %1 column %2 (%3): %4 as %5")
+                                                : key;
+                                 },
+                                 core::AppDir + QStringLiteral("Import.txt"), {});
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 0);
+        QCOMPARE(outcome->notReadWhole, reported ? 1 : 0);
+        const QString sylvaner = QStringLiteral("SELECT %1 FROM Solde s JOIN Cru c ON c.Cru_Id = s.Cru_Id "
+                                                "WHERE c.CruLib LIKE 'Sylvaner%'");
+        if (target == 11) {
+            QCOMPARE(db::scalar(sylvaner.arg(QStringLiteral("s.MntOri"))).toDouble(), stored);
+            QCOMPARE(count(sylvaner.arg(QStringLiteral("s.QtéCnt"))), 2);
+        } else {
+            QCOMPARE(db::scalar(sylvaner.arg(QStringLiteral("s.MntOri"))).toDouble(), 5.0);
+            QCOMPARE(count(sylvaner.arg(QStringLiteral("s.QtéCnt"))), int(stored));
+        }
+        QString expected = QStringLiteral("Import2016tit (Import2148lab UTF-8)\r\n");
+        // The value stored as the user's settings write it.
+        if (reported)
+            expected +=
+                QStringLiteral("line 2 column %1 (target %2): %3 as %4\r\n")
+                    .arg(target == 11 ? 8 : 6)
+                    .arg(target)
+                    .arg(text, QString::number(stored).replace(u'.', locale.startsWith(u"fr") ? u',' : u'.'));
+        QCOMPARE(QString::fromUtf8(report()), expected);
+    }
+
+    // A UTF-8 file with one line pasted from a Windows-1252 source: that line is read as
+    // Windows-1252, every other as UTF-8, the titles split off the names, and the report
+    // gives the line not imported in UTF-8.
+    void oneWindows1252LineInAUtf8File()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const QByteArray file = QByteArray(kHeader) +
+                                "France;Alsace;Ch\xc3\xa2teau Lumi\xc3\xa8re;Blanc;Bouteille;2;A\r\n"
+                                "France;Alsace;Ch\xe2teau Ros\xe9;Blanc;Bouteille;3;B\r\n"
+                                "France;C\xf4tes;Ch\xe2teau\r\n"
+                                "France;Alsace;Ch\xc3\xa2teau Cl\xc3\xa9ment;Blanc;Bouteille;4;C\r\n";
+        const auto outcome = runImport(file, wineSetup());
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 1);
+        const QString named = QStringLiteral("SELECT t.TitLib || '|' || c.CruLib FROM Cru c JOIN Titre t "
+                                             "ON t.Tit_Id = c.Tit_Id WHERE c.CruLib = ?");
+        for (const QString &name :
+             {QStringLiteral("Lumière"), QStringLiteral("Rosé"), QStringLiteral("Clément")})
+            QCOMPARE(db::scalar(named, {name})
+                         .toString()
+                         .replace(QRegularExpression(QStringLiteral(" +\\|")), "|"),
+                     QStringLiteral("Château|") + name);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM Cru WHERE CruLib LIKE '%ã%'")), 0);
+        QCOMPARE(QString::fromUtf8(report()),
+                 QStringLiteral("Import2016tit (Import2148lab UTF-8, Windows-1252)\r\n"
+                                "France;Côtes;Château\r\n"));
+        // A file all of whose lines beyond ASCII are Windows-1252 is named so.
+        QVERIFY(runImport(QByteArray(kHeader) + "France;C\xf4tes;x\r\n", wineSetup()).has_value());
+        QVERIFY(report().startsWith("Import2016tit (Import2148lab Windows-1252)\r\n"));
     }
 
     void fieldValues()

@@ -34,6 +34,23 @@
 #include <functional>
 #include <optional>
 
+// Runs `act` each time the pending events run, until it returns true.
+class Watch : public QObject
+{
+public:
+    explicit Watch(std::function<bool()> act) : act_(std::move(act)) { post(); }
+
+protected:
+    void customEvent(QEvent *) override
+    {
+        if (!act_()) post();
+    }
+
+private:
+    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    std::function<bool()> act_;
+};
+
 class TestImportWindow : public QObject
 {
     Q_OBJECT
@@ -165,6 +182,8 @@ private Q_SLOTS:
                 QVERIFY(q->findChild<QLabel *>(QStringLiteral("lblEnr"))->text().startsWith(u';'));
                 mirltest::clickButton(q, QStringLiteral("btnAbd"));
             });
+            // The line with too few fields: the run goes on.
+            mirltest::answerMessage(QStringLiteral("btnYes"));
             QTest::mouseClick(w.btnValider, Qt::LeftButton);
             read = w.lblNbL->text();
             done = w.lblNbT->text();
@@ -394,6 +413,214 @@ private Q_SLOTS:
             count(QStringLiteral("SELECT QtéCnt FROM Solde WHERE Cli_Id = ? AND Cru_Id = ? AND Mil_Id = ?"),
                   {cellar::kDupont, cellar::kPalmer, cellar::k2015}),
             7);
+    }
+
+    // A file whose lines, but the first and the last, have one field too many: the first of
+    // them is told with its question, once. Yes goes on: the others go to the report without
+    // a word and the closing message counts them all. No gives the run up: nothing written,
+    // the window says so and starts again. By mouse and by keyboard.
+    void aWrongFieldCountIsAskedOnce_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("go on") << "btnYes" << false;
+        QTest::newRow("go on, keyboard") << "btnYes" << true;
+        QTest::newRow("stop") << "btnNo" << false;
+        QTest::newRow("stop, keyboard") << "btnNo" << true;
+    }
+
+    void aWrongFieldCountIsAskedOnce()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, keyboard);
+        QByteArray file = "Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                          "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n";
+        for (int i = 0; i < 300; ++i)
+            file += "France;Bordeaux;Margaux;x;Vin " + QByteArray::number(i) + ";Rouge;Bouteille;2016;1;\r\n";
+        file += "France;Bordeaux;Pauillac;x;Nouveau;Rouge;Bouteille;2019;2\r\n";
+        writeCsv(file);
+        const QString entries = QStringLiteral("SELECT count(*) FROM Entree");
+        const int before = count(entries);
+        const QString question = core::ResString(QStringLiteral("Import2018mes"));
+        const QString given = core::ResString(QStringLiteral("Import2158mes"));
+        QVERIFY(given.startsWith(QStringLiteral("Import abandonné")));
+        int asked = 0, written = -1;
+        QString last, read, done;
+        bool startable = false;
+        openImport([&](backup::Import &w) {
+            readAndMap(w);
+            const auto start = [&](const QString &button) {
+                mirltest::clearShownWindows();
+                choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+                choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+                mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *m) {
+                    QVERIFY(m->findChild<QLabel *>(QStringLiteral("lblErr"))->text().startsWith(question));
+                    auto *b = m->findChild<QPushButton *>(button);
+                    if (keyboard)
+                        mirltest::pressAccessKey(m, b);
+                    else
+                        QTest::mouseClick(b, Qt::LeftButton);
+                });
+                if (keyboard) {
+                    QVERIFY(mirltest::waitActive(&w));
+                    mirltest::pressAccessKey(&w, w.btnValider);
+                } else {
+                    QTest::mouseClick(w.btnValider, Qt::LeftButton);
+                }
+                asked = 0;
+                for (const QString &m : mirltest::shownMessages())
+                    asked += m.startsWith(question) ? 1 : 0;
+                last = mirltest::shownMessages().value(mirltest::shownMessages().size() - 1);
+                read = w.lblNbL->text();
+                done = w.lblNbT->text();
+                startable = w.btnValider->isEnabled();
+                written = count(entries);
+            };
+            start(answer);
+            if (answer == QLatin1String("btnNo")) {
+                QCOMPARE(asked, 1);
+                QCOMPARE(last, given);
+                QCOMPARE(read, QStringLiteral("0"));
+                QCOMPARE(done, QStringLiteral("0"));
+                QVERIFY(startable);
+                QCOMPARE(written, before);
+                QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
+                // Started again, the run goes on this time.
+                start(QStringLiteral("btnYes"));
+            }
+        });
+        QCOMPARE(asked, 1);
+        QVERIFY2(last.endsWith(core::ResString(QStringLiteral("Import2032mes")) + QStringLiteral(" 300")),
+                 qPrintable(last));
+        QCOMPARE(read, QStringLiteral("302"));
+        QCOMPARE(done, QStringLiteral("2"));
+        QVERIFY(!startable);
+        QCOMPARE(written, before + 2);
+        const QList<QByteArray> report =
+            mirltest::readFile(core::AppDir + QStringLiteral("Import.txt")).split('\n');
+        QCOMPARE(report.size(), 302);
+        QCOMPARE(report.at(1), QByteArray("France;Bordeaux;Margaux;x;Vin 0;Rouge;Bouteille;2016;1;\r"));
+        QCOMPARE(report.at(300), QByteArray("France;Bordeaux;Margaux;x;Vin 299;Rouge;Bouteille;2016;1;\r"));
+    }
+
+    // Close (clicked or by its access key), Escape and the close box during a run, while the
+    // lines are read or while they are written: the run is given up and nothing is written,
+    // the window stays, says that nothing was imported, shows no count, and starts again.
+    void givingARunUp_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("writing");
+        for (const char *how : {"Close", "Close by keyboard", "Escape", "close box"}) {
+            QTest::addRow("%s, reading", how) << QString::fromLatin1(how) << false;
+            QTest::addRow("%s, writing", how) << QString::fromLatin1(how) << true;
+        }
+    }
+
+    void givingARunUp()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, writing);
+        QByteArray file = "Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n";
+        for (int i = 0; i < 50; ++i)
+            file +=
+                "France;Alsace;Margaux;x;Sylvaner " + QByteArray::number(i) + ";Blanc;Bouteille;2016;1\r\n";
+        writeCsv(file);
+        const auto written = [] {
+            return QList<int>{count(QStringLiteral("SELECT count(*) FROM Entree")),
+                              count(QStringLiteral("SELECT count(*) FROM Cru"))};
+        };
+        const QList<int> before = written();
+        QList<int> afterGivingUp;
+        QString last, read, done;
+        bool shown = false, startable = false, acted = false, locked = false;
+        int entriesAgain = -1;
+        openImport([&](backup::Import &w) {
+            readAndMap(w);
+            mirltest::clearShownWindows();
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            // Once the run is under way, as the user sees it by its counts: looked at each time
+            // the window lets its pending events run.
+            Watch during([&] {
+                const bool reached = writing ? w.lblNbT->text().toInt() >= 1
+                                             : w.lblNbL->text().toInt() >= 1 && w.lblNbT->text() == u'0';
+                if (!reached) return false;
+                acted = true;
+                // Neither the file nor the mapping can change under the run; Close is at hand.
+                locked = !w.btnCSVXML->isEnabled() && !w.btnIn->isEnabled() && !w.btnOut->isEnabled() &&
+                         w.btnFermer->isEnabled();
+                if (how == QLatin1String("Close"))
+                    QTest::mouseClick(w.btnFermer, Qt::LeftButton);
+                else if (how == QLatin1String("Close by keyboard"))
+                    mirltest::pressAccessKey(&w, w.btnFermer);
+                else if (how == QLatin1String("Escape"))
+                    mirltest::pressKey(&w, Qt::Key_Escape);
+                else
+                    w.close();
+                return true;
+            });
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            afterGivingUp = written();
+            last = mirltest::shownMessages().join(u'|');
+            read = w.lblNbL->text();
+            done = w.lblNbT->text();
+            shown = w.isVisible();
+            startable = w.btnValider->isEnabled();
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            entriesAgain = count(QStringLiteral("SELECT count(*) FROM Entree"));
+        });
+        QVERIFY(acted);
+        QVERIFY(locked);
+        QCOMPARE(afterGivingUp, before);
+        QCOMPARE(last, core::ResString(QStringLiteral("Import2158mes")));
+        QCOMPARE(read, QStringLiteral("0"));
+        QCOMPARE(done, QStringLiteral("0"));
+        QVERIFY(shown);
+        QVERIFY(startable);
+        QCOMPARE(entriesAgain, before.at(0) + 50);
+    }
+
+    // Amounts as a French spreadsheet may write them: the grouping no-break space is read, a
+    // text not read whole is imported as far as it was read, named in the report by its line
+    // and column, and counted in the closing message.
+    void amountsNotReadWholeAreReportedAndCounted()
+    {
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock;Prix\r\n"
+                 "France;Alsace;Margaux;x;Alpha;Blanc;Bouteille;2016;1;1\xc2\xa0"
+                 "234,56\r\n"
+                 "France;Alsace;Margaux;x;Bravo;Blanc;Bouteille;2016;1;1.234,56\r\n"
+                 "France;Alsace;Margaux;x;Charlie;Blanc;Bouteille;2016;1;1,234.56\r\n"
+                 "France;Alsace;Margaux;x;Delta;Blanc;Bouteille;2016;1;\xe2\x82\xac 12,50\r\n"
+                 "France;Alsace;Margaux;x;Echo;Blanc;Bouteille;2016;1;12,50 \xe2\x82\xac\r\n");
+        openImport([&](backup::Import &w) {
+            readAndMap(w, QStringLiteral("11"));
+            choose(QStringLiteral("ChoixCli"), QStringLiteral("Jean"));
+            choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        });
+        const QString amount =
+            QStringLiteral("SELECT s.MntOri FROM Solde s JOIN Cru c ON c.Cru_Id = s.Cru_Id "
+                           "WHERE c.CruLib = ?");
+        QCOMPARE(db::scalar(amount, {QStringLiteral("Alpha")}).toDouble(), 1234.56);
+        QCOMPARE(db::scalar(amount, {QStringLiteral("Bravo")}).toDouble(), 1.234);
+        QCOMPARE(db::scalar(amount, {QStringLiteral("Charlie")}).toDouble(), 1.234);
+        QCOMPARE(db::scalar(amount, {QStringLiteral("Delta")}).toDouble(), 0.0);
+        QCOMPARE(db::scalar(amount, {QStringLiteral("Echo")}).toDouble(), 12.5);
+        QCOMPARE(
+            QString::fromUtf8(mirltest::readFile(core::AppDir + QStringLiteral("Import.txt"))),
+            QStringLiteral("Lignes non importées (fichier lu en UTF-8)\r\n"
+                           "Ligne 3, colonne 10 (Montant d'entrée) : « 1.234,56 » n'est pas lu en entier ; "
+                           "valeur importée : 1.234\r\n"
+                           "Ligne 4, colonne 10 (Montant d'entrée) : « 1,234.56 » n'est pas lu en entier ; "
+                           "valeur importée : 1.234\r\n"
+                           "Ligne 5, colonne 10 (Montant d'entrée) : « € 12,50 » n'est pas lu en entier ; "
+                           "valeur importée : 0\r\n"));
+        QVERIFY2(mirltest::shownMessages().last().endsWith(
+                     core::ResString(QStringLiteral("Import2032mes")) + QStringLiteral(" 0\r\n") +
+                     core::ResString(QStringLiteral("Import2160mes")) + QStringLiteral(" 3")),
+                 qPrintable(mirltest::shownMessages().join(u'|')));
     }
 
     void closingAChoiceCancelsTheRun_data()

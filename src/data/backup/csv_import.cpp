@@ -28,10 +28,10 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <csv.h>
@@ -82,12 +82,6 @@ const std::array<QByteArray, 256> &windows1252InUtf8()
     return table;
 }
 
-QString decoded(QByteArrayView bytes, CsvEncoding encoding)
-{
-    return encoding == CsvEncoding::Utf8 ? QString::fromUtf8(bytes)
-                                         : core::fromWindows1252(bytes.toByteArray());
-}
-
 // ";" unless the header line has none outside quotes; the file is read from its start and
 // left there.
 unsigned char separatorOf(QIODevice &file)
@@ -115,45 +109,120 @@ unsigned char separatorOf(QIODevice &file)
 
 } // namespace
 
-QString encodingName(CsvEncoding encoding)
+QString CsvEncodings::name() const
 {
-    return encoding == CsvEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+    if (windows1252.isEmpty()) return QStringLiteral("UTF-8");
+    return utf8 ? QStringLiteral("UTF-8, Windows-1252") : QStringLiteral("Windows-1252");
 }
 
-CsvEncoding CsvEncodingOf(QIODevice &file)
+QByteArray CsvEncodings::toUtf8(QByteArrayView bytes, qint64 at) const
+{
+    if (windows1252.isEmpty()) return bytes.toByteArray();
+    // The first range that ends after `at`.
+    auto range = std::upper_bound(windows1252.cbegin(), windows1252.cend(), at,
+                                  [](qint64 offset, const auto &r) { return offset < r.second; });
+    QByteArray out;
+    out.reserve(bytes.size());
+    const auto &table = windows1252InUtf8();
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qint64 offset = at + i;
+        while (range != windows1252.cend() && range->second <= offset)
+            ++range;
+        const bool single = range != windows1252.cend() && range->first <= offset;
+        const qint64 until = range == windows1252.cend() ? at + bytes.size()
+                             : single                    ? range->second
+                                                         : range->first;
+        const qsizetype n = qsizetype(std::min<qint64>(until - offset, bytes.size() - i));
+        if (single) {
+            for (const char c : bytes.sliced(i, n))
+                out += table[uchar(c)];
+        } else {
+            out.append(bytes.sliced(i, n));
+        }
+        i += n;
+    }
+    return out;
+}
+
+CsvEncodings CsvEncodingsOf(QIODevice &file)
 {
     file.seek(0);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QByteArray carried;
-    bool valid = true;
-    for (;;) {
-        const QByteArray chunk = file.read(kChunk);
-        QByteArray bytes = carried + chunk;
-        qsizetype whole = bytes.size();
-        if (!chunk.isEmpty()) {
-            // A character that may go on in the next chunk waits for it.
-            qsizetype i = whole;
-            while (i > 0 && whole - i < 3 && (uchar(bytes[i - 1]) & 0xC0) == 0x80)
-                --i;
-            if (i > 0 && uchar(bytes[i - 1]) >= 0xC0) --i;
-            whole = i;
+    CsvEncodings encodings;
+    // The line being judged: where it starts, whether its bytes so far are UTF-8 and hold
+    // more than ASCII, and the continuation bytes the character begun still needs, with the
+    // range the next of them must lie in (which keeps out overlong forms, surrogates and
+    // code points past U+10FFFF).
+    qint64 lineStart = 0, offset = 0;
+    bool valid = true, beyondAscii = false;
+    int need = 0;
+    uchar low = 0x80, high = 0xBF;
+    const auto endLine = [&](qint64 end) {
+        if (need > 0) valid = false;
+        if (!valid) {
+            if (!encodings.windows1252.isEmpty() && encodings.windows1252.back().second == lineStart)
+                encodings.windows1252.back().second = end;
+            else
+                encodings.windows1252.append({lineStart, end});
+        } else if (beyondAscii) {
+            encodings.utf8 = true;
         }
-        carried = bytes.mid(whole);
-        const QString text = utf8.decode(QByteArrayView(bytes).first(whole));
-        if (utf8.hasError()) {
-            valid = false;
-            break;
+        lineStart = end;
+        valid = true;
+        beyondAscii = false;
+        need = 0;
+    };
+    for (QByteArray chunk = file.read(kChunk); !chunk.isEmpty(); chunk = file.read(kChunk)) {
+        qsizetype i = 0;
+        // The byte-order mark of a UTF-8 file.
+        if (offset == 0 && chunk.startsWith("\xEF\xBB\xBF")) i = 3;
+        for (; i < chunk.size(); ++i) {
+            const uchar b = uchar(chunk[i]);
+            if (isLineEnd(char(b))) {
+                endLine(offset + i + 1);
+                continue;
+            }
+            if (!valid) continue;
+            if (need > 0) {
+                if (b < low || b > high) {
+                    valid = false;
+                    continue;
+                }
+                --need;
+                low = 0x80;
+                high = 0xBF;
+                continue;
+            }
+            if (b < 0x80) continue;
+            beyondAscii = true;
+            low = 0x80;
+            high = 0xBF;
+            if (b >= 0xC2 && b <= 0xDF) {
+                need = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                need = 2;
+                if (b == 0xE0) low = 0xA0;
+                if (b == 0xED) high = 0x9F;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                need = 3;
+                if (b == 0xF0) low = 0x90;
+                if (b == 0xF4) high = 0x8F;
+            } else {
+                valid = false;
+            }
         }
-        if (chunk.isEmpty()) break;
+        offset += chunk.size();
     }
+    if (offset > lineStart) endLine(offset);
     file.seek(0);
-    return valid ? CsvEncoding::Utf8 : CsvEncoding::Windows1252;
+    return encodings;
 }
 
 struct CsvReader::State
 {
     QIODevice &file;
-    CsvEncoding encoding;
+    const CsvEncodings encodings;
+    // The first range of Windows-1252 bytes that ends after `offset`.
+    qsizetype range = 0;
     csv_parser parser;
     QCryptographicHash hash{QCryptographicHash::Sha1};
     QByteArray chunk; // read from the file, not yet parsed from `at` on
@@ -181,7 +250,7 @@ struct CsvReader::State
     bool headerRead = false;
     QList<CsvLine> ready;
 
-    State(QIODevice &f, CsvEncoding e) : file(f), encoding(e)
+    State(QIODevice &f, const CsvEncodings &e) : file(f), encodings(e)
     {
         if (csv_init(&parser, 0) != 0) throw core::Error(7, QStringLiteral("Out of memory"));
         csv_set_delim(&parser, separatorOf(file));
@@ -224,8 +293,8 @@ struct CsvReader::State
                 l.number = startLine;
                 l.start = start;
                 l.end = std::max(contentEnd, start);
-                l.raw = decoded(QByteArrayView(raw).first(std::min(raw.size(), qsizetype(l.end - l.start))),
-                                encoding);
+                l.raw = QString::fromUtf8(encodings.toUtf8(
+                    QByteArrayView(raw).first(std::min(raw.size(), qsizetype(l.end - l.start))), l.start));
                 ready.append(std::move(l));
             }
         }
@@ -273,7 +342,7 @@ struct CsvReader::State
                     break;
                 }
                 // A UTF-8 file may start with its byte-order mark, which is no text.
-                if (offset == 0 && encoding == CsvEncoding::Utf8 && chunk.startsWith("\xEF\xBB\xBF")) {
+                if (offset == 0 && chunk.startsWith("\xEF\xBB\xBF")) {
                     at = 3;
                     offset = 3;
                     start = 3;
@@ -312,7 +381,11 @@ struct CsvReader::State
             }
             previous = bytesAt[count - 1];
             QByteArrayView bytes = QByteArrayView(chunk).sliced(at, end - at);
-            if (encoding == CsvEncoding::Windows1252) {
+            // The bytes lie within one line, which is read as UTF-8 or as Windows-1252 whole.
+            const auto &single = encodings.windows1252;
+            while (range < single.size() && single.at(range).second <= offset)
+                ++range;
+            if (range < single.size() && single.at(range).first <= offset) {
                 feed.clear();
                 const auto &table = windows1252InUtf8();
                 for (const char c : bytes)
@@ -330,7 +403,8 @@ struct CsvReader::State
     }
 };
 
-CsvReader::CsvReader(QIODevice &file, CsvEncoding encoding) : s_(std::make_unique<State>(file, encoding))
+CsvReader::CsvReader(QIODevice &file, const CsvEncodings &encodings)
+    : s_(std::make_unique<State>(file, encodings))
 {
     while (!s_->headerRead && !s_->ended)
         s_->read();
@@ -538,9 +612,12 @@ void setAmount(db::MvtRow &m, const Converted &c, const QString &code)
 }
 
 // A whole quantity, a half going to the even neighbour; false when it is out of range.
-bool quantity(const QString &work, qint32 &out)
+// `whole` tells whether the text was taken whole.
+bool quantity(const QString &work, qint32 &out, bool &whole)
 {
-    const double q = std::nearbyint(importNumber(work));
+    const ImportNumber n = readImportNumber(work);
+    whole = n.whole;
+    const double q = std::nearbyint(n.value);
     if (q < -32768 || q > 32767) return false;
     out = qint32(q);
     return true;
@@ -553,7 +630,7 @@ CsvContent ReadCsv(const QByteArray &fileBytes)
     QByteArray bytes = fileBytes;
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
-    CsvReader reader(file, CsvEncodingOf(file));
+    CsvReader reader(file, CsvEncodingsOf(file));
     CsvContent content;
     content.header = reader.header();
     for (CsvLine line; reader.next(line);)
@@ -600,6 +677,11 @@ QString U_Lcase(const QString &text)
 
 double importNumber(const QString &text)
 {
+    return readImportNumber(text).value;
+}
+
+ImportNumber readImportNumber(const QString &text)
+{
     const QStringView t = QStringView(text).trimmed();
     QVarLengthArray<QChar, 64> digits;
     bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
@@ -609,15 +691,20 @@ double importNumber(const QString &text)
     qint64 whole = 0;
     int significant = 0, decimals = 0;
     bool negative = false;
+    // Where the number read ends in the text: after its last digit, or the point after them.
+    qsizetype end = 0;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
-        if (c == u' ' || c == u'\t' || c == u'\n') continue;
+        // A blank inside the number, a no-break space among them (the grouping mark of some
+        // locales), is passed over.
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == QChar(0xA0) || c == QChar(0x202F)) continue;
         if ((c == u'+' || c == u'-') && (digits.isEmpty() || (seenExp && digits.back() == u'e'))) {
             if (!seenExp) negative = c == u'-';
             digits.append(c);
         } else if (c.isDigit() && c.unicode() < 128) {
             digits.append(c);
             (seenExp ? expDigit : seenDigit) = true;
+            end = i + 1;
             if (!seenExp && ++significant <= 15) {
                 whole = whole * 10 + (c.unicode() - u'0');
                 if (seenPoint) ++decimals;
@@ -625,6 +712,7 @@ double importNumber(const QString &text)
         } else if ((c == u'.' || c == u',') && !seenPoint && !seenExp) {
             digits.append(u'.');
             seenPoint = true;
+            if (seenDigit) end = i + 1;
         } else if ((c == u'e' || c == u'E' || c == u'd' || c == u'D') && seenDigit && !seenExp) {
             digits.append(u'e');
             seenExp = true;
@@ -632,17 +720,32 @@ double importNumber(const QString &text)
             break;
         }
     }
-    if (!seenDigit) return 0;
+    ImportNumber n;
+    if (!seenDigit) {
+        n.whole = t.isEmpty();
+        return n;
+    }
+    // Taken whole when nothing but blanks and one currency sign follow the number.
+    int signs = 0;
+    for (const QChar c : t.sliced(end)) {
+        if (c.category() == QChar::Symbol_Currency)
+            ++signs;
+        else if (!c.isSpace())
+            signs = 2;
+    }
+    n.whole = signs <= 1;
     if (significant <= 15 && !expDigit) {
         static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const double value = double(whole) / kTens[decimals];
-        return negative ? -value : value;
+        n.value = negative ? -value : value;
+        return n;
     }
     // An exponent without digits is no exponent.
     qsizetype size = digits.size();
     if (seenExp && !expDigit) size = std::find(digits.cbegin(), digits.cend(), u'e') - digits.cbegin();
-    return QStringView(digits.constData(), size).toDouble();
+    n.value = QStringView(digits.constData(), size).toDouble();
+    return n;
 }
 
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
@@ -698,8 +801,13 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         if (work.trimmed().isEmpty()) work = u'.' + QString(32, u' ');
         if (values) draft.classement.ClaLib = firstChars(work, 32);
     }
+    const auto noteUnlessWhole = [&](const ImportNumber &n, int target, double stored) {
+        if (!n.whole) draft.notReadWhole.append({column, target, work, stored});
+    };
     if (fed(EntryAmount) && values) {
-        const Converted c = convert(importNumber(work), setup);
+        const ImportNumber n = readImportNumber(work);
+        noteUnlessWhole(n, EntryAmount, n.value);
+        const Converted c = convert(n.value, setup);
         setAmount(draft.entree, c, setup.currencyCode);
         setAmount(draft.sortie, c, setup.currencyCode);
         draft.solde.MntOri = c.amount;
@@ -708,8 +816,10 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         draft.solde.PrixUn = c.owners;
     }
     if (fed(StockAmount) && values) {
-        double a = importNumber(work);
+        const ImportNumber n = readImportNumber(work);
+        double a = n.value;
         if (a == 0) a = draft.entree.MntOri;
+        noteUnlessWhole(n, StockAmount, a);
         const Converted c = convert(a, setup);
         draft.solde.MntOri = c.amount;
         draft.solde.PrixUE = c.euros;
@@ -721,7 +831,9 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         qint32 &q = target == QuantityOut     ? draft.sortie.QtéCnt
                     : target == StockQuantity ? draft.solde.QtéCnt
                                               : draft.entree.QtéCnt;
-        if (!quantity(work, q)) draft.quantityOutOfRange = true;
+        bool whole = true;
+        if (!quantity(work, q, whole)) draft.quantityOutOfRange = true;
+        if (values) noteUnlessWhole(ImportNumber{double(q), whole}, target, q);
         break;
     }
     if (!values) return;
@@ -1616,42 +1728,47 @@ std::optional<QList<RefusedLine>> WriteImportLines(const QList<ImportDraft> &dra
 namespace {
 
 // The line's bytes in the file, in UTF-8, and a line end; the file is left where it was.
-void copyLine(QIODevice &file, CsvEncoding encoding, qint64 start, qint64 end, QIODevice &out)
+void copyLine(QIODevice &file, const CsvEncodings &encodings, qint64 start, qint64 end, QIODevice &out)
 {
     const qint64 at = file.pos();
     file.seek(start);
     for (qint64 left = end - start; left > 0;) {
+        const qint64 from = file.pos();
         const QByteArray bytes = file.read(std::min(left, kChunk));
         if (bytes.isEmpty()) break;
         left -= bytes.size();
-        if (encoding == CsvEncoding::Utf8) {
-            out.write(bytes);
-        } else {
-            const auto &table = windows1252InUtf8();
-            QByteArray utf8;
-            for (const char c : bytes)
-                utf8 += table[uchar(c)];
-            out.write(utf8);
-        }
+        out.write(encodings.toUtf8(bytes, from));
     }
     out.write("\r\n");
     file.seek(at);
 }
 
-// A line of the report: its number and its bytes in the file.
+// A line of the report: a line not imported, by its number and its bytes in the file, or the
+// note that names an amount or quantity of the line not read whole.
 struct ReportLine
 {
     qint32 number = 0;
     qint64 start = 0;
     qint64 end = 0;
+    bool isNote = false;
+    QString note;
 };
+
+// The number stored, as the user's settings write a number (their decimal mark, no grouping),
+// to up to 15 significant digits.
+QString storedNumber(double value)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
 
 } // namespace
 
 std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &setup, const ImportText &text,
                                           const QString &reportPath, const ImportHooks &hooks)
 {
-    const CsvEncoding encoding = CsvEncodingOf(file);
+    const CsvEncodings encodings = CsvEncodingsOf(file);
     const auto cancelled = [&] { return hooks.cancelled && hooks.cancelled(); };
     ImportOutcome outcome;
 
@@ -1661,14 +1778,20 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
     QList<qint32> notTaken;
     QByteArray digest;
     {
-        CsvReader reader(file, encoding);
+        CsvReader reader(file, encodings);
         const qsizetype expected = reader.header().size();
+        bool wrongCountTold = false;
         for (CsvLine line; reader.next(line);) {
             ++outcome.read;
             if (hooks.progress) hooks.progress(outcome.read, 0);
             if (cancelled()) return std::nullopt;
             if (line.fields.size() != expected) {
-                if (hooks.wrongFieldCount) hooks.wrongFieldCount(line, qint32(expected));
+                // The first is told, and the user may give the run up there; the others go to
+                // the report without a word, however many the file holds.
+                if (!wrongCountTold && hooks.wrongFieldCount &&
+                    !hooks.wrongFieldCount(line, qint32(expected)))
+                    return std::nullopt;
+                wrongCountTold = true;
                 notTaken.append(line.number);
                 continue;
             }
@@ -1702,11 +1825,10 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
     QSaveFile report(reportPath);
     if (!report.open(QIODevice::WriteOnly)) throw core::Error(75, report.errorString());
     report.write((text(QStringLiteral("Import2016tit")) + QStringLiteral(" (") +
-                  text(QStringLiteral("Import2148lab")) + u' ' + encodingName(encoding) +
-                  QStringLiteral(")\r\n"))
+                  text(QStringLiteral("Import2148lab")) + u' ' + encodings.name() + QStringLiteral(")\r\n"))
                      .toUtf8());
     ImportWriter writer(setup, text);
-    CsvReader reader(file, encoding);
+    CsvReader reader(file, encodings);
     const qsizetype expected = reader.header().size();
     QList<ImportDraft> batch;
     // The lines not taken since the batch began, reported in file order with the batch's own.
@@ -1719,11 +1841,18 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
         if (!refused) return false;
         for (const RefusedLine &r : std::as_const(*refused))
             pending.append({r.number, r.start, r.end});
-        std::sort(pending.begin(), pending.end(),
-                  [](const auto &a, const auto &b) { return a.number < b.number; });
-        for (const ReportLine &l : std::as_const(pending))
-            copyLine(file, encoding, l.start, l.end, report);
-        outcome.notImported += qint32(pending.size());
+        // A line's notes come before the line itself when it is refused.
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const auto &a, const auto &b) { return a.number < b.number; });
+        for (const ReportLine &l : std::as_const(pending)) {
+            if (l.isNote) {
+                report.write(l.note.toUtf8() + "\r\n");
+                ++outcome.notReadWhole;
+            } else {
+                copyLine(file, encodings, l.start, l.end, report);
+                ++outcome.notImported;
+            }
+        }
         outcome.refused += *refused;
         batch.clear();
         pending.clear();
@@ -1750,10 +1879,18 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
             };
             for (qint16 c = 1; c <= line.fields.size(); ++c)
                 ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask);
-            if (line.fields.size() != expected || draft.abandoned || draft.quantityOutOfRange)
+            if (line.fields.size() != expected || draft.abandoned || draft.quantityOutOfRange) {
                 pending.append({line.number, line.start, line.end});
-            else
+            } else {
+                // Imported with what was read, and named in the report.
+                for (const ImportDraft::NotReadWhole &n : std::as_const(draft.notReadWhole))
+                    pending.append(
+                        {line.number, 0, 0, true,
+                         text(QStringLiteral("Import2154mes"))
+                             .arg(QString::number(line.number), QString::number(n.column),
+                                  setup.captions.value(n.target), n.text, storedNumber(n.stored))});
                 batch.append(std::move(draft));
+            }
         }
         if ((batch.size() >= kBatch || pending.size() >= kPending) && !writeBatch()) return std::nullopt;
     }

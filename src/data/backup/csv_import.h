@@ -1,6 +1,6 @@
 #pragma once
 // The CSV import: the file read as RFC 4180 (";" between fields, or "," when the header has
-// no ";" outside quotes; any line end; UTF-8, else Windows-1252), each line's columns turned
+// no ";" outside quotes; any line end; each line UTF-8, else Windows-1252), each line's columns turned
 // into the values of the eighteen import targets, and the lines written in one transaction,
 // a line refused leaving none of its rows. The file is read as a stream, a batch of lines at
 // a time, so that what is held does not grow with the file: a field keeps its first
@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace backup {
 
@@ -28,12 +29,25 @@ inline constexpr int kImportTargets = 18;
 // the one target without a width, keeps as many, and a longer one refuses its line.
 inline constexpr int kFieldChars = 4096;
 
-// How the file's text was read.
-enum class CsvEncoding { Utf8, Windows1252 };
-// "UTF-8" or "Windows-1252".
-QString encodingName(CsvEncoding encoding);
-// UTF-8 when every byte of the file is, else Windows-1252; read from the file's start.
-CsvEncoding CsvEncodingOf(QIODevice &file);
+// How the file's text is read, line by line: a line that is valid UTF-8 as UTF-8, any other as
+// Windows-1252, so that one line pasted from another source garbles none of the others. A line
+// ends at each carriage return or line feed; the byte-order mark that may start the file is
+// no text.
+struct CsvEncodings
+{
+    // The bytes read as Windows-1252, as ranges [first, second) of the file in file order; a
+    // run of such lines is one range.
+    QList<std::pair<qint64, qint64>> windows1252;
+    // Some line holds a character beyond ASCII written in UTF-8.
+    bool utf8 = false;
+
+    // "UTF-8", "Windows-1252", or "UTF-8, Windows-1252" when the file holds lines of both.
+    QString name() const;
+    // The bytes from the file offset `at` on, as UTF-8.
+    QByteArray toUtf8(QByteArrayView bytes, qint64 at) const;
+};
+// The encoding of every line, read from the file's start; the file is left at its start.
+CsvEncodings CsvEncodingsOf(QIODevice &file);
 
 // One record of the file: its fields (each cut to kFieldChars characters), its text as read
 // (as much of it as a message shows), the file line it starts on, and where its bytes lie in
@@ -54,7 +68,7 @@ struct CsvLine
 class CsvReader
 {
 public:
-    CsvReader(QIODevice &file, CsvEncoding encoding);
+    CsvReader(QIODevice &file, const CsvEncodings &encodings);
     ~CsvReader();
     CsvReader(const CsvReader &) = delete;
     CsvReader &operator=(const CsvReader &) = delete;
@@ -89,8 +103,19 @@ CsvContent ReadCsv(const QByteArray &bytes);
 QString U_Lcase(const QString &text);
 
 // The number at the start of a text: sign, digits, a decimal point or comma, an exponent
-// (E or D); blanks inside skipped; 0 when the text starts with none.
+// (E or D); blanks inside skipped (the no-break spaces U+00A0 and U+202F among them); 0 when
+// the text starts with none.
 double importNumber(const QString &text);
+
+struct ImportNumber
+{
+    double value = 0;
+    // The text was taken whole: nothing after the number but blanks and a currency sign, or
+    // an empty text.
+    bool whole = true;
+};
+// importNumber, and whether the text was taken whole.
+ImportNumber readImportNumber(const QString &text);
 
 // What a run needs besides the lines: which column feeds each target (0 none; index 1 to
 // 18), the import currency and the owner's rate, and the owner.
@@ -133,6 +158,16 @@ struct ImportDraft
     // Why the line is refused before it is written; empty when it is not.
     bool abandoned = false;
     bool quantityOutOfRange = false;
+    // The amounts and quantities whose text was not taken whole: the line is imported with
+    // what was read, and each is named in the report.
+    struct NotReadWhole
+    {
+        qint16 column = 0;
+        int target = 0;
+        QString text;
+        double stored = 0;
+    };
+    QList<NotReadWhole> notReadWhole;
 };
 
 // Asks for the value of a blank mandatory target (its caption given); nothing when the user
@@ -208,8 +243,9 @@ struct ImportHooks
 {
     // The value of a blank mandatory target of the line; nothing abandons the line.
     std::function<std::optional<QString>(const CsvLine &line, const QString &caption)> ask;
-    // A line whose fields are not as many as the header's (`expected`).
-    std::function<void(const CsvLine &line, qint32 expected)> wrongFieldCount;
+    // The first line whose fields are not as many as the header's (`expected`); false gives
+    // the run up, nothing written. The later ones go to the report without a word.
+    std::function<bool(const CsvLine &line, qint32 expected)> wrongFieldCount;
     // A line with a quantity outside what a quantity holds.
     std::function<void(const CsvLine &line)> quantityOutOfRange;
     // A line refused because a field was cut (CutFieldTarget), with its target's caption.
@@ -227,6 +263,8 @@ struct ImportOutcome
     qint32 read = 0;
     // The lines in the report.
     qint32 notImported = 0;
+    // The amounts and quantities not read whole, each named in the report.
+    qint32 notReadWhole = 0;
     // The lines the writer refused, with their messages, in file order.
     QList<RefusedLine> refused;
 };
@@ -234,7 +272,8 @@ struct ImportOutcome
 // A whole run over the file. The file is read twice, from its start: first every line's
 // values, asking what a blank mandatory value is, then, in the writer's transaction, again,
 // a batch of lines at a time. The report, its heading (Import2016tit and the encoding read),
-// then every line not taken as read, is written to `reportPath` once the lines are. Nothing
+// then every line not taken as read and every amount or quantity not read whole
+// (Import2154mes), in file order, is written to `reportPath` once the lines are. Nothing
 // when cancelled; throws core::Error when the file cannot be read or changed between the
 // readings, or the writer cannot start; nothing is then written.
 std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &setup, const ImportText &text,

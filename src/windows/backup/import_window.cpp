@@ -211,7 +211,13 @@ Import::Import(QWidget *parent) : QDialog(parent)
     connect(btnIn, &QPushButton::clicked, this, [this] { btnIn_Click(); });
     connect(btnOut, &QPushButton::clicked, this, [this] { btnOut_Click(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
-    connect(btnFermer, &QPushButton::clicked, this, &QDialog::accept);
+    // Close during a run gives the run up, as the close box does: nothing is written.
+    connect(btnFermer, &QPushButton::clicked, this, [this] {
+        if (running_)
+            cancelled_ = true;
+        else
+            accept();
+    });
 
     frame_->setTitleLists({lblChoix, lblMDB, lblCSVXML, lblLus, lblTrt, lblFormName});
     frame_->forwardMouseFrom({lblFormName});
@@ -280,7 +286,7 @@ void Import::ReadCsvHeader()
             return;
         }
         // The header and a first line are enough to start.
-        CsvReader reader(*file_, CsvEncodingOf(*file_));
+        CsvReader reader(*file_, CsvEncodingsOf(*file_));
         CsvLine first;
         if (reader.header().isEmpty() || !reader.next(first)) {
             core::ShowMsg(QStringLiteral("pas d'enreg détail"), 0, core::AppTitle);
@@ -358,7 +364,11 @@ void Import::btnValider_Click()
 
         btnValider->setEnabled(false);
         running_ = true;
-        const QList<QWidget *> locked = {btnFermer, btnIn, btnOut, btnCSVXML};
+        // The file and the mapping stay as the run found them while it uses them; Close stays
+        // at hand, to give the run up.
+        const QList<QWidget *> locked = {btnIn, btnOut, btnCSVXML};
+        for (QWidget *w : locked)
+            w->setEnabled(false);
         auto endRun = qScopeGuard([this, locked] {
             running_ = false;
             for (QWidget *w : locked)
@@ -371,15 +381,18 @@ void Import::btnValider_Click()
             return question.answer;
         };
         hooks.wrongFieldCount = [](const CsvLine &line, qint32 expected) {
-            // The counts as the header line and this line are split: the columns and one.
-            core::ShowMsg(text(QStringLiteral("2018mes")) + QStringLiteral("\r\n") +
-                              text(QStringLiteral("2020mes")) + u' ' + QString::number(expected + 1) +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2022mes")) + u' ' +
-                              QString::number(line.fields.size() + 1) + QStringLiteral("\r\n") +
-                              text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2026mes")) + u' ' + line.raw +
-                              QStringLiteral("\r\n") + text(QStringLiteral("2028mes")),
-                          core::msg::Critical, text(QStringLiteral("2006tit")));
+            // The counts as the header line and this line are split: the columns and one. Yes
+            // goes on, the later such lines going to the report unasked; No gives the run up.
+            return core::ShowMsg(text(QStringLiteral("2018mes")) + QStringLiteral("\r\n") +
+                                     text(QStringLiteral("2020mes")) + u' ' + QString::number(expected + 1) +
+                                     QStringLiteral("\r\n") + text(QStringLiteral("2022mes")) + u' ' +
+                                     QString::number(line.fields.size() + 1) + QStringLiteral("\r\n") +
+                                     text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
+                                     QStringLiteral("\r\n") + text(QStringLiteral("2026mes")) + u' ' +
+                                     line.raw + QStringLiteral("\r\n") + text(QStringLiteral("2028mes")) +
+                                     QStringLiteral("\r\n\r\n") + text(QStringLiteral("2156mes")),
+                                 core::msg::Question | core::msg::YesNo,
+                                 text(QStringLiteral("2006tit"))) == core::msg::IdYes;
         };
         hooks.quantityOutOfRange = [](const CsvLine &line) {
             core::ShowMsg(text(QStringLiteral("2146mes")) + QStringLiteral("\r\n") +
@@ -391,10 +404,6 @@ void Import::btnValider_Click()
                               text(QStringLiteral("2024mes")) + u' ' + QString::number(line.number) +
                               QStringLiteral("\r\n") + text(QStringLiteral("2028mes")),
                           core::msg::Critical, text(QStringLiteral("2006tit")));
-        };
-        hooks.writing = [locked] {
-            for (QWidget *w : locked)
-                w->setEnabled(false);
         };
         hooks.progress = [this](qint32 read, qint32 done) { showCounts(read, done); };
         hooks.cancelled = [this] { return cancelled_; };
@@ -419,12 +428,23 @@ void Import::btnValider_Click()
             showError(e.description());
             return;
         }
-        if (!outcome) return;
+        if (!outcome) {
+            // Given up: nothing was written, and the run may start again.
+            showCounts(0, 0);
+            btnValider->setEnabled(true);
+            core::ShowMsg(text(QStringLiteral("2158mes")), core::msg::Information,
+                          text(QStringLiteral("2006tit")));
+            return;
+        }
         stock::MainRefresh = QStringLiteral("1");
         for (const RefusedLine &r : std::as_const(outcome->refused))
             core::ShowMsg(r.message, core::msg::Critical, text(QStringLiteral("2006tit")));
         core::ShowMsg(text(QStringLiteral("2030mes")) + QStringLiteral(" \r\n") +
-                          text(QStringLiteral("2032mes")) + u' ' + QString::number(outcome->notImported),
+                          text(QStringLiteral("2032mes")) + u' ' + QString::number(outcome->notImported) +
+                          (outcome->notReadWhole > 0
+                               ? QStringLiteral("\r\n") + text(QStringLiteral("2160mes")) + u' ' +
+                                     QString::number(outcome->notReadWhole)
+                               : QString()),
                       core::msg::Information, text(QStringLiteral("2006tit")));
     });
 }

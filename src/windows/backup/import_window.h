@@ -2,8 +2,11 @@
 // Import: loads wines with their entries, exits, stock lines and comments from a CSV file
 // whose columns the user maps onto the eighteen import targets. The run asks for the owner
 // (ChoixCli, with more than one) and the currency (ChoixDev), asks for blank mandatory
-// values (LibErr), then writes every line in one transaction; the lines not taken go to the
-// report file as read, under a heading that says how the file's text was read.
+// values (LibErr) and, at the first line with the wrong number of fields, whether to go on,
+// then writes every line in one transaction; the lines not taken go to the report file as
+// read, with the amounts and quantities not read whole, under a heading that says how the
+// file's text was read. Close, Escape or the close box during a run give it up: nothing is
+// written, and the run can start again.
 
 #include "data/backup/csv_import.h"
 
