@@ -2,12 +2,14 @@
 // their captions and the room they take, and how a report line reads in a cell and in an
 // export field.
 
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
 #include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/stock/stock_list_columns.h"
+#include "data/stock/stock_list_export.h"
 
 #include <QTest>
 
@@ -278,6 +280,37 @@ private Q_SLOTS:
         context.locale = QStringLiteral("C");
         QCOMPARE(stock::listValue(line, ColumnKind(kind), context), cell);
         QCOMPARE(stock::exportValue(line, ColumnKind(kind), context), field);
+    }
+
+    void wholeAmountsAgreeInTheListAndItsExports_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("half") << "C" << 12.5 << "13";
+        QTest::newRow("half, even below") << "C" << 2.5 << "3";
+        QTest::newRow("below half") << "C" << 8.4 << "8";
+        QTest::newRow("half, de_DE") << "de_DE.UTF-8" << 1234.5 << "1235";
+        QTest::newRow("cents, de_DE") << "de_DE.UTF-8" << 100.75 << "101";
+    }
+    // With a currency without decimals, the list, the workbook's cell and the HTML and XML
+    // exports show an amount as the same whole number, halves away from zero.
+    void wholeAmountsAgreeInTheListAndItsExports()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, price);
+        QFETCH(QString, shown);
+        if (mirltest::ranUnderLocale(locale)) return;
+        db::EtatLine line;
+        line.QtéCnt = 1;
+        line.PrixUn = price;
+        CellContext context;
+        context.decimals = false;
+        QCOMPARE(stock::listValue(line, ColumnKind::PurchasePrice, context), shown);
+        QCOMPARE(stock::listNumber(line, ColumnKind::PurchasePrice, context),
+                 std::optional(shown.toDouble()));
+        const QString field = stock::exportValue(line, ColumnKind::PurchasePrice, context);
+        QCOMPARE(stock::amountText(field.toDouble(), false), shown);
     }
 
     void amountsOfGroupsAreNotMultiplied()

@@ -3,6 +3,7 @@
 // clicks and pop-up entries that open the windows around a row's wine.
 
 #include "exit_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -310,6 +311,38 @@ private Q_SLOTS:
         w.lvwEtat->header()->resizeSection(c, 0);
         w.close();
         QCOMPARE(core::SettingGet(key, {}), saved);
+    }
+
+    void wholeTotalRoundsAsTheAmounts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("cents");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("C") << "C"
+                           << "Price: 250.50 €uro"
+                           << "Price: 251 €uro";
+        QTest::newRow("de_DE") << "de_DE.UTF-8"
+                               << "Price: 250,50 €uro"
+                               << "Price: 251 €uro";
+    }
+    // The status bar's total with a currency without decimals: half a unit is rounded away
+    // from zero, as the list's amounts are.
+    void wholeTotalRoundsAsTheAmounts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, cents);
+        QFETCH(QString, whole);
+        if (mirltest::ranUnderLocale(locale)) return;
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = 1, PrixUn = 0.5 WHERE Sol_Id = ?"),
+                 {cellar::kSolaia2020});
+        stock::EtatMode = QStringLiteral("0");
+        for (const bool decimals : {true, false}) {
+            db::CliDevise.Decim = decimals;
+            stock::Fmirl5 w;
+            showWindow(&w);
+            const QString status = w.StatusBar1->currentMessage();
+            QVERIFY2(status.endsWith(decimals ? cents : whole), qPrintable(status));
+        }
     }
 
     void aStoredQuantityCountsHalvesToEven_data()

@@ -256,7 +256,8 @@ QString listAmount(double value, bool decimals, const QString &locale)
     if (value == 0) return QStringLiteral(" ");
     QLocale l = locale.isEmpty() ? QLocale() : QLocale(locale);
     l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(decimals ? value : std::nearbyint(value), 'f', decimals ? 2 : 0);
+    // Halves away from zero, as the currency's pattern rounds: 12.5 shows 13 without decimals.
+    return l.toString(value, 'f', decimals ? 2 : 0);
 }
 
 QString listQuantity(qint32 quantity)
@@ -323,9 +324,9 @@ std::optional<double> listNumber(const db::EtatLine &line, ColumnKind kind, cons
         return std::nullopt;
     }
     if (value == 0) return std::nullopt;
-    if (kind == K::Quantity || !context.decimals) return std::nearbyint(value);
-    // Rounded to the cents as the cell's text rounds them.
-    return QString::number(value, 'f', 2).toDouble();
+    if (kind == K::Quantity) return std::nearbyint(value);
+    // Rounded to the cents, or to whole units, as the cell's text rounds them.
+    return QString::number(value, 'f', context.decimals ? 2 : 0).toDouble();
 }
 
 QString exportValue(const db::EtatLine &line, ColumnKind kind, const CellContext &context)

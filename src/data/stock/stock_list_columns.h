@@ -141,8 +141,8 @@ QString wineText(const db::EtatLine &line);
 // A day number as a date of the list: day first or month first; month and year alone when
 // `monthOnly`.
 QString listDate(double dayNumber, const QString &dateOrder, bool monthOnly);
-// An amount in the owner's format: two decimals or none, no thousands separator, 0 as one
-// blank.
+// An amount in the owner's format: two decimals or none, halves away from zero, no thousands
+// separator, 0 as one blank.
 QString listAmount(double value, bool decimals, const QString &locale = {});
 // A quantity, 0 as one blank.
 QString listQuantity(qint32 quantity);

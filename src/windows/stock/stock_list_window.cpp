@@ -46,7 +46,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace stock {
 
@@ -737,8 +736,8 @@ void Fmirl5::FillListView()
         currency = QStringLiteral(" $");
     else if (code == u"GBP")
         currency = QStringLiteral(" £");
-    const QString amount = db::CliDevise.Decim ? locale.toString(EtatTotAchat, 'f', 2)
-                                               : locale.toString(std::nearbyint(EtatTotAchat), 'f', 0);
+    // Halves away from zero, as the amounts of the list round.
+    const QString amount = locale.toString(EtatTotAchat, 'f', db::CliDevise.Decim ? 2 : 0);
     StatusBar1->showMessage(res("Fmirl50482tit") + QStringLiteral(" : ") + bottles + QStringLiteral(": ") +
                             locale.toString(EtatTotQte) + QStringLiteral(", ") + shared("MMirl20290tit") +
                             QStringLiteral(": ") + amount + currency);
