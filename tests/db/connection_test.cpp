@@ -513,6 +513,42 @@ private Q_SLOTS:
                      .toString(),
                  kept);
     }
+
+    // What kept a statement from the data file, by the engine's result code and by whether a
+    // file is still at the data file's path: a file moved is told as replaced only while
+    // another file stands in its place.
+    void theFaultOfAStatementComesFromItsCodeAndTheFileAtItsPath_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<int>("fault");
+        const int inUse = int(db::FileFault::InUse), full = int(db::FileFault::DiskFull);
+        const int gone = int(db::FileFault::Gone), replaced = int(db::FileFault::Replaced);
+        const int none = int(db::FileFault::None);
+        QTest::newRow("busy") << "SQLite 5" << true << inUse;
+        QTest::newRow("busy, a snapshot") << "SQLite 517" << true << inUse;
+        QTest::newRow("disk full") << "SQLite 13" << true << full;
+        QTest::newRow("moved, another file there") << "SQLite 1032" << true << replaced;
+        QTest::newRow("moved, no file there") << "SQLite 1032" << false << gone;
+        QTest::newRow("read failed, no file there") << "SQLite 266" << false << gone;
+        QTest::newRow("read failed, the file there") << "SQLite 266" << true << none;
+        QTest::newRow("journal not opened, no file there") << "SQLite 14" << false << gone;
+        QTest::newRow("read-only file") << "SQLite 8" << false << none;
+        QTest::newRow("constraint") << "SQLite 19" << false << none;
+        QTest::newRow("not the engine's") << "Mirl" << false << none;
+    }
+    void theFaultOfAStatementComesFromItsCodeAndTheFileAtItsPath()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, fileThere);
+        QFETCH(int, fault);
+        db::DbPath = mirltest::programFolder() + QStringLiteral("Cave 🍷.mdb");
+        QFile::remove(db::DbPath);
+        if (fileThere) QVERIFY(QFile(db::DbPath).open(QIODevice::WriteOnly));
+        QCOMPARE(int(db::dataFileFault(source)), fault);
+        QCOMPARE(db::dataFileInUse(source), fault == int(db::FileFault::InUse));
+        QCOMPARE(db::dataFileReplaced(source), fault == int(db::FileFault::Replaced));
+    }
 };
 MIRL_TEST_CLASS(TestConnection)
 

@@ -2,11 +2,13 @@
 // choice of the cells and the Save, through a connection of its own, is met at the first
 // Save; nothing of the entry or exit is written then. A Save made while the other copy
 // holds the file waits for it, and is told when it holds it for too long; two copies
-// saving the same stock lines at once lose none of their bottles.
+// saving the same stock lines at once lose none of their bottles. A save that meets the data
+// file's disk full, or the file gone from under the program, is told so in plain words.
 
 #include "exit_driver.h"
 #include "support/data_file_fixture.h"
 #include "support/entry_driver.h"
+#include "support/full_disk.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
 #include "support/test_cellar.h"
@@ -30,11 +32,18 @@
 #include "windows/stock/storage_text_window.h"
 #include "windows/stock/unit_prices_window.h"
 #include "windows/table/window_table.h"
+#include "windows/wines/owner_window.h"
 
+#include <QComboBox>
+#include <QCursor>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -102,14 +111,16 @@ void exitWithCells(stock::Fmirl9 &w, const QString &quantity)
 
 // A fresh cellar with the entry window open, Palmer 2015 chosen and the quantity typed (no
 // rack positions), or the exit window open as exitWithCells leaves it; saved as its user saves.
+// `beforeWindow` runs on the fresh cellar before the window opens.
 struct BottleWindowOpen
 {
-    BottleWindowOpen(bool isExit, const QString &quantity)
+    BottleWindowOpen(bool isExit, const QString &quantity, const std::function<void()> &beforeWindow = {})
     {
         if (isExit)
             exittest::freshCellar();
         else
             entrytest::freshEntry();
+        if (beforeWindow) beforeWindow();
         core::PlanOn = isExit;
         if (isExit) {
             w = &exit.emplace();
@@ -193,6 +204,52 @@ LineChange openLineChange(const QString &window, const QString &typed)
         };
     }
     return c;
+}
+
+// A window whose action reads the data file before it saves, open with the action's input
+// typed: the entry or exit window (BottleWindowOpen), or the owner window with a new owner
+// typed, whose Create reads the owners and the currencies first.
+struct ReadingAction
+{
+    std::optional<BottleWindowOpen> bottles;
+    std::unique_ptr<wines::FmirlG> owner;
+    QWidget *window = nullptr;
+    std::function<void()> act;
+    std::function<QString()> typed;
+};
+
+void openReadingAction(ReadingAction &a, const QString &window)
+{
+    if (window != QLatin1String("FmirlG")) {
+        BottleWindowOpen &open = a.bottles.emplace(window == QLatin1String("Fmirl9"), QStringLiteral("2"));
+        a.window = open.w;
+        a.act = [&open] { open.clickSave(); };
+        a.typed = [&open] { return open.quantity()->text(); };
+        return;
+    }
+    exittest::freshCellar();
+    a.owner = std::make_unique<wines::FmirlG>();
+    wines::FmirlG *w = a.owner.get();
+    a.window = w;
+    exittest::showWindow(w);
+    exittest::typeInto(w, w->txtNom, QStringLiteral("Durand 🍷"));
+    w->cmbNDev->setFocus();
+    QTest::keyClick(w->cmbNDev, Qt::Key_Down);
+    a.act = [w] {
+        mirltest::clearShownWindows();
+        exittest::click(w, w->btnCreCli);
+    };
+    a.typed = [w] { return w->txtNom->text(); };
+}
+
+// What the actions write: the entries, exits and owners, and stock line Palmer 2015's bottles.
+QString writtenRows()
+{
+    return cell(QStringLiteral(
+                    "SELECT (SELECT count(*) FROM Entree) || '|' || (SELECT count(*) FROM Sortie) || "
+                    "'|' || (SELECT count(*) FROM Client) || '|' || QtéCnt FROM Solde WHERE Sol_Id = ?"),
+                {cellar::kPalmer2015})
+        .toString();
 }
 
 } // namespace
@@ -315,6 +372,53 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Sortie")), cellar::kExits + (exit ? 1 : 0));
         QCOMPARE(bottles(cellar::kPalmer2015), exit ? 3 : 7);
         QCOMPARE(count(QStringLiteral("RDt")), cellar::kCells - (exit ? 2 : 0));
+    }
+
+    // An action whose handler reads the data file before it saves, while the other copy holds
+    // the file alone (as its compaction or its restore does): the read waits under the wait
+    // cursor, then the message says that the file is in use, in place of the error window;
+    // nothing is written and the window keeps what was typed. Once the file is free, the same
+    // action goes through.
+    void anActionThatReadsBeforeItSavesWaitsForTheFileThenTellsItInUse_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("entry") << "Fmirl2";
+        QTest::newRow("exit") << "Fmirl9";
+        QTest::newRow("new owner") << "FmirlG";
+    }
+    void anActionThatReadsBeforeItSavesWaitsForTheFileThenTellsItInUse()
+    {
+        QFETCH(QString, window);
+        ReadingAction a;
+        openReadingAction(a, window);
+        const QString typed = a.typed();
+        const QString before = writtenRows();
+        const QCursor *shown = QGuiApplication::overrideCursor();
+        const int pointer = shown ? int(shown->shape()) : -1;
+        QList<int> pointersWhileWaiting;
+        db::FileWaitStarts = [&pointersWhileWaiting] {
+            const QCursor *now = QGuiApplication::overrideCursor();
+            pointersWhileWaiting << (now ? int(now->shape()) : -1);
+        };
+        const auto stopWatching = qScopeGuard([] { db::FileWaitStarts = nullptr; });
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace(mirltest::Hold::Exclusive);
+        a.act();
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage()});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QVERIFY(!pointersWhileWaiting.isEmpty());
+        QCOMPARE(pointersWhileWaiting, QList<int>(pointersWhileWaiting.size(), int(Qt::WaitCursor)));
+        shown = QGuiApplication::overrideCursor();
+        QCOMPARE(shown ? int(shown->shape()) : -1, pointer);
+        other.reset();
+        QCOMPARE(writtenRows(), before);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(a.window->isVisible());
+        QCOMPARE(a.typed(), typed);
+
+        a.act();
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(writtenRows() != before);
     }
 
     // A stock line's storage place, unit prices or drinking window changed while the other
@@ -806,4 +910,96 @@ private Q_SLOTS:
 };
 
 MIRL_TEST_CLASS(TestSharedDataFile)
+// A save that meets the data file's disk full, or the data file gone from under the program
+// (removed, moved away, its folder gone as a disk pulled out takes it): it is told in plain
+// words in the interface language, in place of the error window; nothing is written and the
+// window keeps what was typed.
+class TestDataFileFaults : public QObject
+{
+    Q_OBJECT
+
+    static QString text(const char *key) { return core::ResString(QLatin1String(key), {}); }
+
+    // Nothing of the entry or exit written, the window still open with what was typed.
+    static void checkNothingWritten(const BottleWindowOpen &open, const QString &before)
+    {
+        QCOMPARE(writtenRows(), before);
+        QVERIFY(!db::inTransaction());
+        QVERIFY(open.w->isVisible());
+        QCOMPARE(open.quantity()->text(), QStringLiteral("2"));
+        if (open.exit) QCOMPARE(open.exit->sorties().count(), 2);
+    }
+
+private Q_SLOTS:
+    // The data file on a small file system of its own, filled to its last byte.
+    void aSaveOnAFullDiskIsToldAndCanBeMadeAgain_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("entry") << false;
+        QTest::newRow("exit") << true;
+    }
+    void aSaveOnAFullDiskIsToldAndCanBeMadeAgain()
+    {
+        QFETCH(bool, exit);
+        std::optional<mirltest::SmallFileSystem> disk;
+        const QString stick = mirltest::processFolder() + QStringLiteral("/stick");
+        BottleWindowOpen open(exit, QStringLiteral("2"), [&] {
+            disk.emplace(stick, 1024 * 1024);
+            if (disk->mounted()) cellar::moveDataFile(stick);
+        });
+        if (!disk->mounted()) QSKIP(qPrintable(disk->reason()));
+        const QString before = writtenRows();
+        disk->fill();
+        open.clickSave();
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{text("MdbMirl3152mes") + QStringLiteral("\r\n") + text("MdbMirl3154mes")});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().heading, text("MdbMirl3150mes"));
+        disk->empty();
+        checkNothingWritten(open, before);
+
+        // Room made, the same save goes through.
+        open.clickSave();
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(writtenRows() != before);
+    }
+
+    void aSaveAfterTheDataFileWentIsToldSo_data()
+    {
+        QTest::addColumn<bool>("exit");
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("entry, file removed") << false << "removed";
+        QTest::newRow("exit, file removed") << true << "removed";
+        QTest::newRow("entry, file moved away") << false << "moved";
+        QTest::newRow("exit, its folder gone") << true << "folder";
+    }
+    void aSaveAfterTheDataFileWentIsToldSo()
+    {
+        QFETCH(bool, exit);
+        QFETCH(QString, gone);
+        const QString stick = mirltest::processFolder() + QStringLiteral("/stick 🍷");
+        BottleWindowOpen open(exit, QStringLiteral("2"), [&stick] { cellar::moveDataFile(stick); });
+        const QString before = writtenRows();
+        const QString path = db::DbPath;
+        if (gone == QLatin1String("removed"))
+            QVERIFY(QFile::remove(path));
+        else if (gone == QLatin1String("moved"))
+            QVERIFY(QFile::rename(path, mirltest::processFolder() + QStringLiteral("/elsewhere.mdb")));
+        else
+            QVERIFY(QDir(stick).removeRecursively());
+        open.clickSave();
+        const QString told = text("MdbMirl3158mes") + QStringLiteral("\r\n") +
+                             QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + text("MdbMirl3160mes");
+        QCOMPARE(mirltest::shownMessages(), QStringList{told});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QCOMPARE(mirltest::shownWindows().first().heading, text("MdbMirl3156mes"));
+        QVERIFY(told != mirltest::fileReplacedMessage());
+        checkNothingWritten(open, before);
+        // Told again at the next save.
+        open.clickSave();
+        QCOMPARE(mirltest::shownMessages(), QStringList{told});
+    }
+};
+MIRL_TEST_CLASS(TestDataFileFaults)
+
 #include "shared_data_file_test.moc"

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <mutex>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -324,6 +326,49 @@ void watchEngineFiles(EngineFileLayer *layer)
 int FullDisk::refusedWrites() const
 {
     return g_refused;
+}
+
+SmallFileSystem::SmallFileSystem(const QString &folder, qint64 bytes)
+    : folder_(QDir::cleanPath(QDir(folder).absolutePath()))
+{
+    QDir().mkpath(folder_);
+    const QByteArray target = QFile::encodeName(folder_);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    const auto refused = [this](const char *step) {
+        reason_ = QStringLiteral("%1 was refused: %2")
+                      .arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    // The mounts made from here on propagate to no other namespace.
+    if (::unshare(CLONE_NEWNS) != 0)
+        refused("A mount namespace of the test's own");
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        refused("Making the mounts private");
+    else if (::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0)
+        refused("Mounting a tmpfs");
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (mounted()) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+void SmallFileSystem::fill()
+{
+    FILE *filler = std::fopen(QFile::encodeName(folder_ + QStringLiteral("/filler")).constData(), "ab");
+    if (!filler) return;
+    static const char block[512] = {};
+    // Written unbuffered, to the last block the file system takes.
+    std::setvbuf(filler, nullptr, _IONBF, 0);
+    while (std::fwrite(block, 1, sizeof block, filler) == sizeof block) {
+    }
+    while (std::fwrite(block, 1, 1, filler) == 1) {
+    }
+    std::fclose(filler);
+}
+
+void SmallFileSystem::empty()
+{
+    QFile::remove(folder_ + QStringLiteral("/filler"));
 }
 
 } // namespace mirltest

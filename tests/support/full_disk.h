@@ -20,6 +20,29 @@ public:
     int refusedWrites() const;
 };
 
+// A real file system of `bytes` bytes (a tmpfs) mounted on `folder` while one lives, in a
+// mount namespace of the calling thread's own, so that nothing outside the test sees it. It
+// needs the right to make the namespace and mount (root, or a user namespace): where that is
+// refused, mounted() is false and reason() says why. fill() writes a file there until the file
+// system is full; empty() removes it.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const QString &folder, qint64 bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool mounted() const { return reason_.isEmpty(); }
+    const QString &reason() const { return reason_; }
+    void fill();
+    void empty();
+
+private:
+    QString folder_;
+    QString reason_;
+};
+
 // What the tests' file layer in front of the engine's, the one through which a FullDisk
 // refuses writes, tells another watch of the files the engine opens through it.
 class EngineFileLayer

@@ -239,12 +239,14 @@ OtherCopyHolds::OtherCopyHolds(Hold hold) : conn_(openFile(db::DataFilePath))
 {
     if (hold == Hold::Saving) {
         db::exec(QStringLiteral("BEGIN IMMEDIATE"), {}, conn_);
+    } else if (hold == Hold::Exclusive) {
+        db::exec(QStringLiteral("BEGIN EXCLUSIVE"), {}, conn_);
     } else {
         // A read under way: the file is read, and stays so until the read ends.
         db::exec(QStringLiteral("BEGIN"), {}, conn_);
         db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, conn_);
     }
-    sqlite3_busy_timeout(db::sqliteHandle(db::MainConn()), 20);
+    db::setFileWait(db::MainConn(), 20);
 }
 
 void OtherCopyHolds::release()

@@ -80,11 +80,12 @@ public:
     void killAtWrite(const QString &path, int n);
 };
 
-// How the other copy holds the data file: for a save of its own, or for a long read (a report).
-enum class Hold { Saving, Reading };
+// How the other copy holds the data file: for a save of its own, for a long read (a report),
+// or alone, as its compaction or its restore holds it (no read nor write of another copy).
+enum class Hold { Saving, Reading, Exclusive };
 
-// The other copy of the program holds the attached data file, longer than this copy waits,
-// until release().
+// The other copy of the program holds the attached data file, longer than this copy waits
+// (its wait cut to 20 ms meanwhile), until release().
 class OtherCopyHolds
 {
 public:

@@ -11,6 +11,7 @@
 #include "data/db/stamp.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QtEndian>
@@ -379,6 +380,20 @@ void useDemonstration()
     copyWritable(QStringLiteral(":/install/mirltest.mdb"), target);
     db::DataFilePath = target;
     db::zzInitmirl();
+}
+
+void moveDataFile(const QString &folder)
+{
+    db::CloseAllTables();
+    db::CloseBase();
+    QDir().mkpath(folder);
+    const QString target = QDir(folder).filePath(QStringLiteral("Cave.mdb"));
+    QFile::remove(target);
+    if (!QFile::copy(db::DataFilePath, target) || !QFile::remove(db::DataFilePath))
+        qFatal("cannot move the data file to %s", qPrintable(target));
+    db::DataFilePath = target;
+    db::zzInitmirl();
+    db::OpenAllTables();
 }
 
 qint32 addRow(const QString &table, const QVariantMap &values)

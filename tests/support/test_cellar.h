@@ -71,6 +71,8 @@ void use();
 // Copies the demonstration file as the program ships it over the data file of the test's
 // program folder and attaches it, for the tests that drive a window as a new user would.
 void useDemonstration();
+// Moves the attached data file into `folder` (made when missing) and attaches it there.
+void moveDataFile(const QString &folder);
 // The path of the built cellar.
 QString builtFile();
 

@@ -16,14 +16,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -208,18 +212,66 @@ DbError DbError::fromSql(const QSqlError &e, const QString &context)
 
 namespace {
 
-// The primary result code of an error of the engine, whether the driver gave it or an
-// extended one; -1 for an error that does not come from the engine.
-int engineCode(const QString &errorSource)
+// The result code of an error of the engine, whether the driver gave it or an extended one;
+// -1 for an error that does not come from the engine.
+int resultCode(const QString &errorSource)
 {
     const QLatin1String prefix("SQLite ");
     if (!errorSource.startsWith(prefix)) return -1;
     bool ok = false;
-    const int code = errorSource.mid(prefix.size()).toInt(&ok) & 0xff;
+    const int code = errorSource.mid(prefix.size()).toInt(&ok);
     return ok ? code : -1;
 }
 
+// Its primary result code.
+int engineCode(const QString &errorSource)
+{
+    const int code = resultCode(errorSource);
+    return code < 0 ? code : code & 0xff;
+}
+
+// The engine's own wait for a busy file (each turn a little longer, from 1 ms to 100 ms),
+// up to `arg` milliseconds; its start is told to FileWaitStarts.
+int waitTurn(void *arg, int turn)
+{
+    const int ms = int(reinterpret_cast<intptr_t>(arg));
+    static const int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static const int totals[] = {0, 1, 3, 8, 18, 33, 53, 78, 103, 128, 178, 228};
+    constexpr int kTurns = int(std::size(delays));
+    int delay = delays[std::min(turn, kTurns - 1)];
+    const int prior = turn < kTurns ? totals[turn] : totals[kTurns - 1] + delay * (turn - (kTurns - 1));
+    if (prior + delay > ms) delay = ms - prior;
+    if (delay <= 0) return 0;
+    // The window side is told from the thread of the windows only.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (turn == 0 && FileWaitStarts && app && QThread::currentThread() == app->thread()) FileWaitStarts();
+    sqlite3_sleep(delay);
+    return 1;
+}
+
+QMutex g_fileWaitsLock;
+QHash<const sqlite3 *, int> g_fileWaits;
+
 } // namespace
+
+void setFileWait(const QSqlDatabase &db, int ms)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle) return;
+    sqlite3_busy_handler(handle, ms > 0 ? &waitTurn : nullptr, reinterpret_cast<void *>(intptr_t(ms)));
+    const QMutexLocker locked(&g_fileWaitsLock);
+    g_fileWaits.insert(handle, ms);
+}
+
+int fileWait(const QSqlDatabase &db)
+{
+    // A wait set since through the engine's own busy timeout stands in place of ours.
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("PRAGMA busy_timeout")) && q.next() && q.value(0).toInt() > 0)
+        return q.value(0).toInt();
+    const QMutexLocker locked(&g_fileWaitsLock);
+    return g_fileWaits.value(sqliteHandle(db), 0);
+}
 
 bool writeRefusedByDisk(const core::Error &e)
 {
@@ -227,17 +279,28 @@ bool writeRefusedByDisk(const core::Error &e)
     return code == SQLITE_FULL || code == SQLITE_READONLY;
 }
 
+FileFault dataFileFault(const QString &errorSource)
+{
+    const int code = engineCode(errorSource);
+    if (code == SQLITE_BUSY) return FileFault::InUse;
+    if (code == SQLITE_FULL) return FileFault::DiskFull;
+    // The engine tells a file no longer at its path as moved, whether another file took its
+    // place or none did; a disk gone fails the reads and writes, or the opening of a journal.
+    const bool moved = resultCode(errorSource) == SQLITE_READONLY_DBMOVED;
+    if (!moved && code != SQLITE_IOERR && code != SQLITE_CANTOPEN) return FileFault::None;
+    const QString path = QString(DbPath.isEmpty() ? DataFilePath : DbPath).replace(u'\\', u'/');
+    if (!path.isEmpty() && !QFileInfo::exists(path)) return FileFault::Gone;
+    return moved ? FileFault::Replaced : FileFault::None;
+}
+
 bool dataFileInUse(const QString &errorSource)
 {
-    return engineCode(errorSource) == SQLITE_BUSY;
+    return dataFileFault(errorSource) == FileFault::InUse;
 }
 
 bool dataFileReplaced(const QString &errorSource)
 {
-    // Only the extended code tells a file moved from a read-only one; the driver gives it.
-    const QLatin1String prefix("SQLite ");
-    return errorSource.startsWith(prefix) &&
-           errorSource.mid(prefix.size()).toInt() == SQLITE_READONLY_DBMOVED;
+    return dataFileFault(errorSource) == FileFault::Replaced;
 }
 
 bool folderTakesNewFiles(const QString &path)
@@ -260,14 +323,14 @@ QSqlDatabase openSqliteFile(const QString &connectionName, const QString &path, 
     if (QSqlDatabase::contains(connectionName)) QSqlDatabase::removeDatabase(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(path);
-    db.setConnectOptions(fileAddresses ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_URI")
-                                       : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (fileAddresses) db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!db.open()) {
         const DbError err = DbError::fromSql(db.lastError());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
         throw err;
     }
+    setFileWait(db, kFileWaitMs);
     registerExtensions(db);
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -282,8 +345,7 @@ ExclusiveHold::ExclusiveHold(QString connectionName, const QString &path) : name
                           QStringLiteral("The file '%1' was not found.").arg(path));
     try {
         QSqlDatabase db = openSqliteFile(name_, path);
-        if (mainConnOpen())
-            sqlite3_busy_timeout(sqliteHandle(db), scalar(QStringLiteral("PRAGMA busy_timeout")).toInt());
+        if (mainConnOpen()) setFileWait(db, fileWait(MainConn()));
         // The lock that the exclusive transaction takes, once readers and writers are gone, is
         // kept after it: the file can be read through this connection (a copy, a compaction)
         // while nobody else can. The connection keeps its locks only from when it holds the

@@ -176,13 +176,37 @@ private:
     QString name_;
 };
 
+// How long a statement of a connection that openSqliteFile made waits, when it meets its file
+// held by another connection (another copy of the program saving, compacting, restoring), before
+// it fails with the engine's "database is locked". setFileWait changes it for one connection
+// (0: no wait), and fileWait tells it.
+inline constexpr int kFileWaitMs = 5000;
+void setFileWait(const QSqlDatabase &db, int ms);
+int fileWait(const QSqlDatabase &db);
+// Runs, on the thread of the statement, when a statement starts waiting for its file held by
+// another connection (the window side shows the wait cursor while it waits). The engine stands
+// still meanwhile: the wait is over once the statement has returned.
+inline std::function<void()> FileWaitStarts;
+
+// What kept a statement from reading or writing the data file, as the user is told it.
+enum class FileFault {
+    None,     // nothing of the data file itself: the error is told as it is
+    InUse,    // another copy of the program held it for longer than the wait
+    DiskFull, // its disk has no room left for what was written
+    Gone,     // it is no longer at its path: removed, or its folder or disk gone
+    Replaced, // another file took its place (another copy's restore or compaction)
+};
+// The fault of a statement's error (its source), the data file at DbPath. Nothing was written
+// by a statement that failed so.
+FileFault dataFileFault(const QString &errorSource);
 // True when the error of a statement (its source) is the engine's "database is locked":
 // another copy of the program held the data file for longer than the wait.
 bool dataFileInUse(const QString &errorSource);
 // True when the error of a statement (its source) is the engine's refusal to write a file that
-// is no longer at the path it was opened from: another copy of the program replaced the data
-// file (a restore, a compaction) while this one had it open. Nothing was written: the file
-// this copy holds is no longer the data file, and only opening the path again reaches the new one.
+// is no longer the one at the path it was opened from, while a file is there: another copy of
+// the program replaced the data file (a restore, a compaction) while this one had it open.
+// Nothing was written: the file this copy holds is no longer the data file, and only opening
+// the path again reaches the new one.
 bool dataFileReplaced(const QString &errorSource);
 // True when a new file can be made in the folder of the file at `path`, as the engine
 // must to write a file's journal beside it.

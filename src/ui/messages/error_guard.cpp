@@ -65,21 +65,6 @@ void EndProgram(int exitCode)
     ::_exit(exitCode);
 }
 
-BodyOutcome RunGuardedBody(const std::function<void()> &body)
-{
-    try {
-        body();
-        ShowPendingNotices();
-        return BodyOutcome::Done;
-    } catch (...) {
-        if (ShowPlacedOrEnding(std::current_exception())) return BodyOutcome::Shown;
-        CurrentError = ErrorInfo::from(std::current_exception());
-    }
-    ErrNum = CurrentError.number;
-    ErrDesc = CurrentError.description;
-    return BodyOutcome::Failed;
-}
-
 bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
             OnError mode)
 {
@@ -89,8 +74,9 @@ bool Handle(const QString &objectName, const QString &procName, const std::funct
     if (mode == OnError::Log) {
         LogError(objectName, procName);
         ShowPendingNotices();
-    } else
+    } else if (ErrFatal || !TellDataFileFault(CurrentError)) {
         ReportError(objectName, procName);
+    }
     return false;
 }
 

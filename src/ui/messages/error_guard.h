@@ -41,7 +41,11 @@ enum class OnError {
 // Runs one event handler: ErrFatal := false, then the body; an error it throws is
 // recorded in ErrNum/ErrDesc and CurrentError and reported or logged for the object and
 // procedure; a PlacedError is shown at its own place, an EndingFault ends the program after
-// its message. Returns false when the body failed.
+// its message. Reported, an error that is not fatal and was met at the data file itself (the
+// file held by another copy of the program for longer than the wait, its disk full, the file
+// gone or replaced) is told in plain words as the saves tell it (save_guard.h), in place of
+// the error window; a statement that waits for the file held shows the wait cursor meanwhile
+// (guarded_body.h). Returns false when the body failed.
 bool Handle(const QString &objectName, const QString &procName, const std::function<void()> &body,
             OnError mode = OnError::Report);
 

@@ -2,6 +2,8 @@
 // The common run of the two error guards (Handle, HandleSave): the body run, then what it
 // told shown, or its error caught.
 
+#include "data/core/errors.h"
+
 #include <functional>
 
 namespace core {
@@ -12,6 +14,23 @@ enum class BodyOutcome {
     Failed, // any other error: in CurrentError, ErrNum and ErrDesc, for the guard to report
 };
 
+// Runs the body. A statement of it that waits for the data file held by another copy of the
+// program puts up the wait cursor, unless it is up already; once the body has returned, the
+// presses given meanwhile are dropped (DropInputGivenMeanwhile) and the cursor is put back,
+// before anything is shown.
 BodyOutcome RunGuardedBody(const std::function<void()> &body);
+
+// Drops, on their way to any window, the presses of keys and mouse buttons given while the
+// program stood still waiting for the data file: the event loop stood still meanwhile and
+// would deliver them once the wait has returned, where a second click on Save (or Return)
+// would run the save again and a key would answer the message that follows. Releases, moves
+// and the rest pass. The close of a window given meanwhile is held back until the window's
+// handler has returned, as it came before.
+void DropInputGivenMeanwhile();
+
+// Tells in plain words, in place of the error window, an error met at the data file itself
+// (another copy's hold, a full disk, a file gone or replaced: db::dataFileFault) and returns
+// true; returns false for any other error.
+bool TellDataFileFault(const ErrorInfo &error);
 
 } // namespace core

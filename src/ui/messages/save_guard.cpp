@@ -6,10 +6,7 @@
 #include "ui/messages/guarded_body.h"
 #include "ui/messages/message_box.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QWindow>
+#include <QDir>
 
 #include <exception>
 
@@ -21,70 +18,6 @@ bool dataFileWasBusy(BodyOutcome outcome)
 {
     return outcome == BodyOutcome::Failed && db::dataFileInUse(CurrentError.source);
 }
-
-// Drops, on their way to any window, the presses of keys and mouse buttons given while a
-// save waited for the data file: the event loop stood still meanwhile and would deliver them
-// once the save has returned, where a second click on Save (or Return) would run the save
-// again and a key would answer the message that follows. Releases, moves and the rest pass.
-// The close of a window given meanwhile is held back until the window's handler has returned,
-// as it came before: run in the middle of the handler, it would close the window behind the
-// save's back (a wine saved but reported abandoned, a window gone whose input the message
-// after a refusal says is kept).
-class InputGivenMeanwhile : public QObject
-{
-public:
-    InputGivenMeanwhile() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputGivenMeanwhile() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-    // Delivers what is pending, the input dropped.
-    static void drop()
-    {
-        if (!QCoreApplication::instance()) return;
-        InputGivenMeanwhile filter;
-        QCoreApplication::processEvents();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::Close:
-            // A window with a close box: a tool tip or a pop-up list closes as it goes.
-            if (auto *window = qobject_cast<QWindow *>(watched);
-                window && (window->type() == Qt::Window || window->type() == Qt::Dialog)) {
-                closeLater(window);
-                return true;
-            }
-            return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    // Once the handler has returned; not while another window holds the input in front of
-    // it (the message that tells the save's outcome), where the windowing system's own close
-    // would not have reached it either.
-    static void closeLater(QWindow *window)
-    {
-        QMetaObject::invokeMethod(
-            window,
-            [window] {
-                const QWindow *front = QGuiApplication::modalWindow();
-                if (window->isVisible() && (!front || front == window)) window->close();
-            },
-            Qt::QueuedConnection);
-    }
-};
 
 // The save under the wait cursor, which may wait for the data file (the engine's busy time)
 // with the event loop stopped; once it returns, the input given meanwhile is dropped and the
@@ -99,7 +32,7 @@ void runWaiting(const std::function<void()> &save)
         } catch (...) {
             failure = std::current_exception();
         }
-        InputGivenMeanwhile::drop();
+        DropInputGivenMeanwhile();
     }
     if (failure) std::rethrow_exception(failure);
 }
@@ -124,6 +57,57 @@ void TellDataFileReplaced()
 {
     MsgTitle = ResString(QStringLiteral("MdbMirl3146mes"), QString());
     ShowMsg(ResString(QStringLiteral("MdbMirl3148mes"), QString()), msg::Exclamation);
+}
+
+// The save met the data file's disk full: nothing was written (the engine rolled it back), and
+// the window keeps its input for the user to save again once there is room.
+void TellDiskFull()
+{
+    MsgTitle = ResString(QStringLiteral("MdbMirl3150mes"), QString());
+    ShowMsg(ResString(QStringLiteral("MdbMirl3152mes"), QString()) + QStringLiteral("\r\n") +
+                ResString(QStringLiteral("MdbMirl3154mes"), QString()),
+            msg::Exclamation);
+}
+
+// The data file is no longer at its path, with no file in its place: removed, its folder or
+// its disk gone (a stick pulled out). Nothing was written.
+void TellDataFileGone()
+{
+    MsgTitle = ResString(QStringLiteral("MdbMirl3156mes"), QString());
+    ShowMsg(ResString(QStringLiteral("MdbMirl3158mes"), QString()) + QStringLiteral("\r\n") +
+                QDir::toNativeSeparators(db::DbPath) + QStringLiteral("\r\n") +
+                ResString(QStringLiteral("MdbMirl3160mes"), QString()),
+            msg::Exclamation);
+}
+
+namespace {
+
+bool tell(db::FileFault fault)
+{
+    switch (fault) {
+    case db::FileFault::InUse:
+        TellDataFileInUse();
+        return true;
+    case db::FileFault::DiskFull:
+        TellDiskFull();
+        return true;
+    case db::FileFault::Gone:
+        TellDataFileGone();
+        return true;
+    case db::FileFault::Replaced:
+        TellDataFileReplaced();
+        return true;
+    case db::FileFault::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+bool TellDataFileFault(const ErrorInfo &error)
+{
+    return tell(db::dataFileFault(error.source));
 }
 
 // The entry window's words, which every save refused by the rights tells.
@@ -151,15 +135,12 @@ bool HandleSave(const QString &objectName, const QString &procName, const std::f
     const bool inUse = dataFileWasBusy(outcome);
     if (report.fileInUse) *report.fileInUse = inUse;
     if (outcome != BodyOutcome::Failed) return outcome == BodyOutcome::Done;
-    if (inUse) {
-        TellDataFileInUse();
-        return false;
-    }
-    if (db::dataFileReplaced(CurrentError.source)) {
-        TellDataFileReplaced();
-        return false;
-    }
+    // Another copy's hold and a file replaced are told whatever the window would say; a full
+    // disk or a file gone only when the window does not tell the failure its own way.
+    const db::FileFault fault = db::dataFileFault(CurrentError.source);
+    if ((fault == db::FileFault::InUse || fault == db::FileFault::Replaced) && tell(fault)) return false;
     if (report.told && report.told(CurrentError)) return false;
+    if (tell(fault)) return false;
     if (RefusedByRights(CurrentError)) {
         TellRefusedWrite();
         return false;

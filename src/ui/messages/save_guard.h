@@ -47,7 +47,9 @@ struct SaveReport
 // save that met the data file held by another copy of the program runs once more; held
 // still, it is told in a message of its own, in place of the error window, and the window
 // keeps its input for the user to save again. A save that met a data file replaced by another
-// copy of the program is told so (TellDataFileReplaced), in place of the error window. The
+// copy of the program is told so (TellDataFileReplaced), in place of the error window; so are,
+// when report.told did not tell them, a save that met the data file's disk full
+// (TellDiskFull) and one that met the data file no longer at its path (TellDataFileGone). The
 // save runs under the wait cursor, put back before any message; presses of keys and mouse
 // buttons given while it waited are dropped, so that they neither save again nor answer the
 // message, and the close of a window given meanwhile comes once the handler has returned
@@ -66,6 +68,15 @@ void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
 // while this one had it open, that nothing was saved, and that the program must be started
 // again to save on the new file: what HandleSave tells of a save that met such a file.
 void TellDataFileReplaced();
+
+// Tells that the disk of the data file is full, that nothing was saved and that what was typed
+// is kept, to be saved again once there is room: what HandleSave tells of a save that met it.
+void TellDiskFull();
+
+// Tells that the data file is no longer where it was opened from (removed, its folder or its
+// disk gone), that nothing was saved, and that the program must be started again once it is
+// back: what HandleSave tells of a save that met it.
+void TellDataFileGone();
 
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.
