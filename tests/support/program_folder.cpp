@@ -134,6 +134,27 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void writeEarlierLanguageFile(const QString &path, const QByteArray &number)
+{
+    const QByteArray shipped = readFile(path);
+    QByteArray earlier;
+    QByteArray section;
+    int entry = 0;
+    for (const QByteArray &line : shipped.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('[')) section = t;
+        const bool isEntry = !t.isEmpty() && !t.startsWith('[') && !t.startsWith(';') && t.contains('=');
+        if (section == "[Lang]" && t.toLower().startsWith("2388num=")) {
+            if (!number.isEmpty()) earlier += "2388num=" + number + '\n';
+            continue;
+        }
+        if (isEntry && section != "[Lang]" && ++entry % 2 == 0) continue;
+        earlier += line + '\n';
+    }
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(earlier);
+}
+
 NoDesktopOpener::NoDesktopOpener()
     : path_(qgetenv("PATH")), browser_(qgetenv("BROWSER")), defaultBrowser_(qgetenv("DEFAULT_BROWSER")),
       hook_(std::exchange(core::OpenUrlHook, nullptr))

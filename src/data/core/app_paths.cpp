@@ -1,6 +1,8 @@
 #include "data/core/app_paths.h"
 
 #include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/core/update_checks.h"
 #include "data/db/data_file_check.h"
 
 #include <QCoreApplication>
@@ -50,6 +52,28 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
     return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() != b.readAll();
 }
 
+// The number a language file carries in its section Lang, the one the language update compares.
+qint32 languageFileNumber(const QString &file)
+{
+    QString value;
+    if (!readProfileString(file, QStringLiteral("Lang"), QStringLiteral("2388num"), &value)) return 0;
+    return ToInt32(ValOf(value));
+}
+
+// A language file of the program folder that an earlier build laid out lacks the texts added
+// since, so the program's own takes its place at the start. The rule needs nothing of whoever
+// adds texts: a file that differs from the program's and carries a number not above the
+// program's file is an earlier build's (or an earlier download's), and gives way. A file whose
+// number is above the program's is one the language update fetched since, and is kept.
+bool outdatedLanguageFile(const QString &relative, const QString &shipped, const QString &target)
+{
+    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang"))) return false;
+    QFile a(shipped), b(target);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return false;
+    if (a.size() == b.size() && a.readAll() == b.readAll()) return false;
+    return languageFileNumber(target) <= languageFileNumber(shipped);
+}
+
 } // namespace
 
 bool LayOutInstalledFiles()
@@ -62,7 +86,9 @@ bool LayOutInstalledFiles()
         const QString src = it.next();
         const QString relative = src.mid(root.size() + 1);
         const QString target = AppDir + relative;
-        if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target)) continue;
+        if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target) &&
+            !outdatedLanguageFile(relative, src, target))
+            continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         // Write beside the target and rename, so a half-copied file never stands in place.
         const QString part = target + QStringLiteral(".part");
@@ -70,7 +96,7 @@ bool LayOutInstalledFiles()
         if (!QFile::copy(src, part) ||
             !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                              QFile::ReadOther) ||
-            // rename(2) replaces an outdated help file in one step.
+            // rename(2) replaces an outdated help or language file in one step.
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;

@@ -10,7 +10,8 @@ namespace core {
 QString defaultAppDir();
 
 // Copies every installed file that the program folder lacks (settings database,
-// demonstration data file, language files, pictures). Existing files are never touched.
+// demonstration data file, language files, pictures). Existing files are kept, except the
+// help pages and language files that an earlier build laid out, which the program's replace.
 // Returns false when a missing file could not be written.
 bool LayOutInstalledFiles();
 // A settings file (Syst.Mda) that cannot be read is kept under another name in the program
