@@ -161,6 +161,14 @@ QString HelpFilePath(const QString &name)
     return AppDir + name;
 }
 
+QString ReplacedFilePath(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isSymLink()) return path;
+    const QString target = fi.canonicalFilePath();
+    return target.isEmpty() ? path : target;
+}
+
 QString fromStoredPath(const QString &stored)
 {
     QString p = stored.trimmed();

@@ -34,6 +34,11 @@ bool IsPlainFileName(const QString &name);
 // then behaves as a help file that is not there.
 QString HelpFilePath(const QString &name);
 
+// The file that replacing `path` in one step (a new file renamed over it) must replace: the
+// file a symbolic link names, so that the link stays and every path to the file reaches the
+// new one; `path` itself when it is no link, or a link that leads nowhere.
+QString ReplacedFilePath(const QString &path);
+
 // Stored paths: a path inside the program folder is stored relative to it; "\" is read as "/".
 QString fromStoredPath(const QString &stored);
 QString toStoredPath(const QString &path);
