@@ -7,6 +7,7 @@
 #include "data/core/globals.h"
 #include "data/core/texts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -172,23 +173,27 @@ private Q_SLOTS:
     }
 
     // A program folder laid out by an earlier build holds language files that lack the texts
-    // added since: the layout of a start gives it the program's own, and keeps a file the
-    // language update fetched since, whose number is above the program's.
+    // added since: the layout of a start gives it the program's own. A file the language
+    // update fetched since, whose number is above the program's, is kept, and so is one of
+    // the same number that the user edited since the program was made.
     void anEarlierFileGivesWayToTheProgramsOwn_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("above");
         QTest::addColumn<bool>("numbered");
+        QTest::addColumn<bool>("changedSince");
         QTest::addColumn<bool>("replaced");
         for (const QString &language : shippedLanguages()) {
-            QTest::newRow(qPrintable(language + QStringLiteral(": same number")))
-                << language << 0 << true << true;
-            QTest::newRow(qPrintable(language + QStringLiteral(": lower number")))
-                << language << -1 << true << true;
-            QTest::newRow(qPrintable(language + QStringLiteral(": no number")))
-                << language << 0 << false << true;
-            QTest::newRow(qPrintable(language + QStringLiteral(": fetched since")))
-                << language << 1 << true << false;
+            const auto row = [&language](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(name)))
+                       << language;
+            };
+            row("same number") << 0 << true << false << true;
+            row("lower number") << -1 << true << false << true;
+            row("lower number, changed since") << -1 << true << true << true;
+            row("no number") << 0 << false << false << true;
+            row("edited since") << 0 << true << true << false;
+            row("fetched since") << 1 << true << true << false;
         }
     }
     void anEarlierFileGivesWayToTheProgramsOwn()
@@ -196,6 +201,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(int, above);
         QFETCH(bool, numbered);
+        QFETCH(bool, changedSince);
         QFETCH(bool, replaced);
         const QString file = core::AppDir + language + QStringLiteral(".lang");
         const QByteArray shipped = mirltest::readFile(file);
@@ -204,6 +210,11 @@ private Q_SLOTS:
                                         QStringLiteral("Lang"), QStringLiteral("2388num"), &number));
         mirltest::writeEarlierLanguageFile(file, numbered ? QByteArray::number(number.toInt() + above)
                                                           : QByteArray());
+        if (changedSince) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+        }
         const QByteArray earlier = mirltest::readFile(file);
         QVERIFY(earlier.size() < shipped.size() * 3 / 4);
 

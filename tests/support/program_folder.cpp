@@ -13,6 +13,8 @@
 #include "ui/update/unzip_questions.h"
 #include "windows/main/language_offers.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,7 +154,11 @@ void writeEarlierLanguageFile(const QString &path, const QByteArray &number)
         earlier += line + '\n';
     }
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(earlier);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(earlier);
+    // Laid out before the program was made.
+    f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-30),
+                  QFileDevice::FileModificationTime);
 }
 
 NoDesktopOpener::NoDesktopOpener()

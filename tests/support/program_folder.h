@@ -35,7 +35,8 @@ QUrl helpSection(const QUrl &opened);
 // Reads a whole file.
 QByteArray readFile(const QString &path);
 // Makes the language file at `path` one that an earlier build laid out: every other text
-// outside its section Lang left out, and its number "2388num" set to `number` (none when empty).
+// outside its section Lang left out, its number "2388num" set to `number` (none when empty),
+// and its time before the program's.
 void writeEarlierLanguageFile(const QString &path, const QByteArray &number);
 
 // While it lives, addresses go to the desktop's own opener, as in the program, with no

@@ -33,6 +33,23 @@ QString defaultAppDir()
 
 namespace {
 
+// Whether the installed file was laid out before the program itself was made (installed or
+// upgraded since): a file changed after it (fetched, or edited by the user) is newer.
+bool olderThanProgram(const QString &target)
+{
+    if (!QCoreApplication::instance()) return false;
+    const QFileInfo installed(target);
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return installed.isFile() && program.isFile() && installed.lastModified() < program.lastModified();
+}
+
+bool sameContent(const QString &shipped, const QString &target)
+{
+    QFile a(shipped), b(target);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return true;
+    return a.size() == b.size() && a.readAll() == b.readAll();
+}
+
 // The help pages and their pictures are the program's own and nobody edits them: a copy laid
 // out by an earlier build of the program gives way to the one this build ships, so that an
 // installed program's help follows it. A copy newer than the program (a help file fetched from
@@ -42,14 +59,7 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
     const bool help = relative.startsWith(QLatin1String("help-pictures/")) ||
                       (!relative.contains(u'/') && relative.startsWith(QLatin1String("mirl")) &&
                        relative.endsWith(QLatin1String(".html")));
-    if (!help || !QCoreApplication::instance()) return false;
-    const QFileInfo installed(target);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    if (!installed.isFile() || !program.isFile() || installed.lastModified() >= program.lastModified())
-        return false;
-    QFile a(shipped), b(target);
-    if (a.size() != b.size()) return true;
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() != b.readAll();
+    return help && olderThanProgram(target) && !sameContent(shipped, target);
 }
 
 // The number a language file carries in its section Lang, the one the language update compares.
@@ -60,18 +70,19 @@ qint32 languageFileNumber(const QString &file)
     return ToInt32(ValOf(value));
 }
 
-// A language file of the program folder that an earlier build laid out lacks the texts added
-// since, so the program's own takes its place at the start. The rule needs nothing of whoever
-// adds texts: a file that differs from the program's and carries a number not above the
-// program's file is an earlier build's (or an earlier download's), and gives way. A file whose
-// number is above the program's is one the language update fetched since, and is kept.
+// A language file that an earlier build laid out lacks the texts added since, so the program's
+// own takes its place. The rule asks nothing of whoever adds texts: a file that differs from
+// the program's gives way when its number is lower, or when it carries the same number and
+// was laid out before the program was made. A file whose number is above the program's (one
+// the language update fetched), or of the same number changed since the program was made (a
+// text the user edited), is kept.
 bool outdatedLanguageFile(const QString &relative, const QString &shipped, const QString &target)
 {
-    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang"))) return false;
-    QFile a(shipped), b(target);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return false;
-    if (a.size() == b.size() && a.readAll() == b.readAll()) return false;
-    return languageFileNumber(target) <= languageFileNumber(shipped);
+    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang")) || sameContent(shipped, target))
+        return false;
+    const qint32 installed = languageFileNumber(target);
+    const qint32 own = languageFileNumber(shipped);
+    return installed < own || (installed == own && olderThanProgram(target));
 }
 
 } // namespace
