@@ -273,6 +273,49 @@ private Q_SLOTS:
         QCOMPARE(core::SettingGetDirect(QStringLiteral("Update"), QString()), QStringLiteral("1"));
     }
 
+    // A data file opened through a symbolic link is restored where the link leads: the link
+    // stays, the replaced file is kept beside the file it names, and the saves made after the
+    // restore reach that file.
+    void aDataFileReachedThroughALinkStaysLinked()
+    {
+        const QString real = core::AppDir + QStringLiteral("real 🍷/Cave.mdb");
+        const QString link = core::AppDir + QStringLiteral("link/Cave.mdb");
+        QVERIFY(QDir().mkpath(QFileInfo(real).absolutePath()));
+        QVERIFY(QDir().mkpath(QFileInfo(link).absolutePath()));
+        db::CloseBase();
+        QVERIFY(QFile::copy(core::AppDir + QStringLiteral("mirltest.mdb"), real));
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::link(real, link));
+        db::DataFilePath = link;
+        db::zzInitmirl();
+        QCOMPARE(db::DbPath, link);
+        const int countriesThen = countries();
+        makeBackups();
+
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        mirltest::answerMessage(QStringLiteral("btnOK"));
+        openWindow([](backup::FmirlCR &w) {
+            QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+            mirltest::clickButton(&w, QStringLiteral("btnRestore"));
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QCOMPARE(keptBeside(real).size(), 1);
+        QVERIFY(keptBeside(link).isEmpty());
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+
+        db::OpenMda();
+        db::DataFilePath = link;
+        db::zzInitmirl();
+        QCOMPARE(countries(), countriesThen);
+        cellar::addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), QStringLiteral("Japon")}});
+        db::CloseBase();
+        const QString conn = mirltest::openFile(real);
+        QCOMPARE(mirltest::rowCount(conn, QStringLiteral("Pays")), countriesThen + 1);
+        mirltest::closeFile(real);
+    }
+
     // The program stopped once the journal of a restore was written: between its two swaps
     // (the data file swapped, the settings not), or before the first. The next start finishes
     // the restore when the copies are still at hand, and otherwise undoes it; either way it

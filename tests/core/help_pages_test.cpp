@@ -123,7 +123,8 @@ private Q_SLOTS:
         QTest::newRow("a page of an earlier build") << "mirlen.html" << 30 << true;
         QTest::newRow("a picture of an earlier build") << "help-pictures/en/main.png" << 30 << true;
         QTest::newRow("a page fetched since") << "mirlfr.html" << -1 << false;
-        QTest::newRow("a language file") << "English.lang" << 30 << false;
+        // A language file too follows the program, unless fetched since (its own test).
+        QTest::newRow("a language file of an earlier build") << "English.lang" << 30 << true;
     }
     void anInstalledPageFollowsTheProgram()
     {

@@ -3,12 +3,15 @@
 #include "support/program_folder.h"
 #include "support/test_main.h"
 
+#include "data/core/app_paths.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -19,7 +22,12 @@ class TestLanguageFiles : public QObject
     Q_OBJECT
 
     // The text keys written in the sources: a section name, four digits and a kind.
-    static QSet<QString> keysInSources()
+    static const QSet<QString> &keysInSources()
+    {
+        static const QSet<QString> keys = readKeysInSources();
+        return keys;
+    }
+    static QSet<QString> readKeysInSources()
     {
         static const QRegularExpression key(QStringLiteral(
             "\"([A-Za-z][A-Za-z0-9]*[0-9]{4}(?:tit|lab|btn|tip|ttt|mnu|mes|lst|lnk|fic|mnt|dat|num|boo))\""));
@@ -162,6 +170,65 @@ private Q_SLOTS:
                               QStringLiteral(", which English lacks"));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A program folder laid out by an earlier build holds language files that lack the texts
+    // added since: the layout of a start gives it the program's own. A file the language
+    // update fetched since, whose number is above the program's, is kept, and so is one of
+    // the same number that the user edited since the program was made.
+    void anEarlierFileGivesWayToTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("above");
+        QTest::addColumn<bool>("numbered");
+        QTest::addColumn<bool>("changedSince");
+        QTest::addColumn<bool>("replaced");
+        for (const QString &language : shippedLanguages()) {
+            const auto row = [&language](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(name)))
+                       << language;
+            };
+            row("same number") << 0 << true << false << true;
+            row("lower number") << -1 << true << false << true;
+            row("lower number, changed since") << -1 << true << true << true;
+            row("no number") << 0 << false << false << true;
+            row("edited since") << 0 << true << true << false;
+            row("fetched since") << 1 << true << true << false;
+        }
+    }
+    void anEarlierFileGivesWayToTheProgramsOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, above);
+        QFETCH(bool, numbered);
+        QFETCH(bool, changedSince);
+        QFETCH(bool, replaced);
+        const QString file = core::AppDir + language + QStringLiteral(".lang");
+        const QByteArray shipped = mirltest::readFile(file);
+        QString number;
+        QVERIFY(core::readProfileString(QStringLiteral(":/install/") + language + QStringLiteral(".lang"),
+                                        QStringLiteral("Lang"), QStringLiteral("2388num"), &number));
+        mirltest::writeEarlierLanguageFile(file, numbered ? QByteArray::number(number.toInt() + above)
+                                                          : QByteArray());
+        if (changedSince) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+        }
+        const QByteArray earlier = mirltest::readFile(file);
+        QVERIFY(earlier.size() < shipped.size() * 3 / 4);
+
+        QVERIFY(core::LayOutInstalledFiles());
+        QCOMPARE(mirltest::readFile(file) == shipped, replaced);
+        QCOMPARE(mirltest::readFile(file) == earlier, !replaced);
+        QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
+        if (!replaced) return;
+        QStringList missing;
+        for (const QString &k : keysInSources()) {
+            QString value;
+            if (!core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value)) missing.append(k);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
     }
 
     void textsAreTranslated_data()

@@ -104,8 +104,46 @@ private Q_SLOTS:
         SettingGet(longKey, longValue);
         QVERIFY(!SettingAdded);
         QCOMPARE(rowsOf(longKey.left(32)), 1);
-        // Saving more than the column holds fails with the database's error.
-        QVERIFY_THROWS_EXCEPTION(db::DbError, SettingSave(QStringLiteral("Big"), longValue));
+        // A saved value longer than a row is kept whole.
+        SettingSave(QStringLiteral("Big"), longValue);
+        QCOMPARE(SettingGet(QStringLiteral("Big"), QString()), longValue);
+    }
+
+    // A value longer than a row holds, such as the path of a file deep in folders, is saved
+    // whole over rows that the files of earlier versions accept, and read whole by the cached
+    // and the direct reads; a shorter value saved later leaves no part of it.
+    void aLongValueIsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("value");
+        const QString folder = QStringLiteral("/home/user/Caves 🍷/");
+        QTest::newRow("350 characters") << folder + QString(330, u'd') + QStringLiteral(".mdb");
+        // Blanks and a character of two units where a row would end.
+        QString blanks = folder + QString(250 - folder.size(), u'a') + QStringLiteral("  b 🍷 c  d");
+        QTest::newRow("blanks where a row ends") << blanks + QString(300, u'e') + QStringLiteral(" f");
+        QString wine = folder;
+        while (wine.size() < 1000)
+            wine += QStringLiteral("🍷");
+        QTest::newRow("1000 characters of two units") << wine;
+    }
+    void aLongValueIsKeptWhole()
+    {
+        QFETCH(QString, value);
+        SettingSave(QStringLiteral("FicPath"), value);
+        QCOMPARE(SettingGet(QStringLiteral("FicPath"), QString()), value);
+        QCOMPARE(SettingGetDirect(QStringLiteral("FicPath"), QString()), value);
+        SettingClose();
+        QCOMPARE(SettingGet(QStringLiteral("FicPath"), QString()), value);
+        QVERIFY(rowsOf(QStringLiteral("FicPath~2")) == 1);
+        // Saved again, longer or shorter.
+        SettingSave(QStringLiteral("FicPath"), value + value);
+        QCOMPARE(SettingGetDirect(QStringLiteral("FicPath"), QString()), value + value);
+        SettingSave(QStringLiteral("FicPath"), QStringLiteral("mirltest.mdb"));
+        QCOMPARE(SettingGet(QStringLiteral("FicPath"), QString()), QStringLiteral("mirltest.mdb"));
+        QCOMPARE(
+            db::scalar(QStringLiteral("SELECT COUNT(*) FROM Setting WHERE SetCle LIKE 'FicPath%'")).toInt(),
+            1);
+        // The default of a direct read is whole too.
+        QCOMPARE(SettingGetDirect(QStringLiteral("Absent"), value), value);
     }
 
     void emptyTableInsertsWithoutSearching()

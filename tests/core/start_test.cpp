@@ -126,6 +126,22 @@ private Q_SLOTS:
         QVERIFY(!(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
     }
 
+    // A program folder laid out by an earlier build, whose language files lack the texts added
+    // since, starts on the program's own files: no text is missing, no download is offered.
+    void aFolderOfAnEarlierBuildStartsWithEveryText()
+    {
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        for (const char *language : {"English", "French"})
+            mirltest::writeEarlierLanguageFile(AppDir + QLatin1String(language) + QStringLiteral(".lang"),
+                                               "1");
+        QVERIFY(start());
+        QCOMPARE(LangSetting, QStringLiteral("English"));
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+        QCOMPARE(mirltest::readFile(AppDir + QStringLiteral("French.lang")),
+                 mirltest::readFile(QStringLiteral(":/install/French.lang")));
+    }
+
     // A first start on a fresh program folder takes the system's language when its file
     // ships. The system locale is read once per process, so each language starts the test
     // program again under it.

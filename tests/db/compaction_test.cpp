@@ -93,6 +93,35 @@ private Q_SLOTS:
         QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), compacted);
     }
 
+    // A data file reached through a symbolic link is compacted where the link leads: the
+    // link stays, and what is written through it afterwards reaches the file it names.
+    void aFileReachedThroughALinkStaysLinked()
+    {
+        const QString folder = mirltest::programFolder() + QStringLiteral("link 🍷/");
+        QDir().mkpath(folder);
+        const QString link = folder + QStringLiteral("stock.mdb");
+        QFile::remove(link);
+        QVERIFY(QFile::link(file_, link));
+        const QByteArray before = mirltest::readFile(file_);
+        const int appellations = rows(QStringLiteral("App"));
+
+        QVERIFY(mainwin::CompactFile(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), file_);
+        QVERIFY(QFileInfo(file_).size() < before.size());
+        QCOMPARE(mirltest::readFile(file_ + QStringLiteral(".bak")), before);
+        QVERIFY(!QFileInfo::exists(db::compactionWorkFile(file_)));
+        QVERIFY(!QFileInfo::exists(db::compactionWorkFile(link)));
+        QCOMPARE(mirltest::shownWindows().constLast().text, link + QStringLiteral(" : compactage terminé."));
+
+        const QString conn = mirltest::openFile(link);
+        db::exec(QStringLiteral("CREATE TABLE Written (x)"), {}, conn);
+        db::exec(QStringLiteral("INSERT INTO Written VALUES (1)"), {}, conn);
+        mirltest::closeFile(link);
+        QCOMPARE(rows(QStringLiteral("Written")), 1);
+        QCOMPARE(rows(QStringLiteral("App")), appellations);
+    }
+
     void failureLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<QString>("step");

@@ -13,6 +13,7 @@
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/core/settings.h"
+#include "data/core/startup_state.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/large_values.h"
@@ -168,6 +169,39 @@ private Q_SLOTS:
         // The English template has no owner: nothing can be entered.
         QVERIFY(!w_->entryEnabled(2, 0));
         QVERIFY(!QFile::exists(db::rngTmpPath()));
+    }
+
+    // A data file and backup folders deep in folders, their paths longer than a setting's row:
+    // File > Open and the quit store them whole, with no error, and the next start reads the
+    // path the user chose.
+    void deepPathsAreStoredWhole()
+    {
+        QString folder = core::AppDir;
+        for (int i = 0; i < 7; ++i)
+            folder +=
+                QStringLiteral("dossier %1 des caves 🍷 de la maison ").arg(i).leftJustified(48, u'x') + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString deep = folder + QStringLiteral("cave profonde.mdb");
+        QVERIFY(core::toStoredPath(deep).size() > 350);
+        QVERIFY(QFile::copy(core::AppDir + QStringLiteral("mirltest.mdb"), deep));
+        QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner);
+        choose(deep);
+        w_->runEntry(1, 2);
+        QCOMPARE(db::DbPath, deep);
+        QVERIFY(db::BaseOpen);
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+        QCOMPARE(core::fromStoredPath(setting(QStringLiteral("FicPath"))), deep);
+
+        core::BackupPath = folder + QStringLiteral("SaveMirl20240301100000.MBK");
+        core::BackupSPath = folder + QStringLiteral("SaveMirl20240301100000.PRM");
+        mirltest::clearShownWindows();
+        w_->runEntry(1, 5);
+        QVERIFY(!w_->isVisible());
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+        core::SettingClose();
+        QCOMPARE(core::fromStoredPath(setting(QStringLiteral("FicPath"))), deep);
+        QCOMPARE(core::SettingGet(QStringLiteral("Backup"), QString()), core::BackupPath);
+        QCOMPARE(core::SettingGet(QStringLiteral("BackupS"), QString()), core::BackupSPath);
     }
 
     void openCancelledKeepsTheFileAndItsOwner()

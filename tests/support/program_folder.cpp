@@ -13,6 +13,8 @@
 #include "ui/update/unzip_questions.h"
 #include "windows/main/language_offers.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +134,31 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeEarlierLanguageFile(const QString &path, const QByteArray &number)
+{
+    const QByteArray shipped = readFile(path);
+    QByteArray earlier;
+    QByteArray section;
+    int entry = 0;
+    for (const QByteArray &line : shipped.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('[')) section = t;
+        const bool isEntry = !t.isEmpty() && !t.startsWith('[') && !t.startsWith(';') && t.contains('=');
+        if (section == "[Lang]" && t.toLower().startsWith("2388num=")) {
+            if (!number.isEmpty()) earlier += "2388num=" + number + '\n';
+            continue;
+        }
+        if (isEntry && section != "[Lang]" && ++entry % 2 == 0) continue;
+        earlier += line + '\n';
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(earlier);
+    // Laid out before the program was made.
+    f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-30),
+                  QFileDevice::FileModificationTime);
 }
 
 NoDesktopOpener::NoDesktopOpener()

@@ -34,6 +34,10 @@ QUrl helpSection(const QUrl &opened);
 
 // Reads a whole file.
 QByteArray readFile(const QString &path);
+// Makes the language file at `path` one that an earlier build laid out: every other text
+// outside its section Lang left out, its number "2388num" set to `number` (none when empty),
+// and its time before the program's.
+void writeEarlierLanguageFile(const QString &path, const QByteArray &number);
 
 // While it lives, addresses go to the desktop's own opener, as in the program, with no
 // opener to find: the PATH is an empty folder of the process's and no browser is named.

@@ -1,6 +1,8 @@
 #include "data/core/app_paths.h"
 
 #include "data/core/globals.h"
+#include "data/core/texts.h"
+#include "data/core/update_checks.h"
 #include "data/db/data_file_check.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,23 @@ QString defaultAppDir()
 
 namespace {
 
+// Whether the installed file was laid out before the program itself was made (installed or
+// upgraded since): a file changed after it (fetched, or edited by the user) is newer.
+bool olderThanProgram(const QString &target)
+{
+    if (!QCoreApplication::instance()) return false;
+    const QFileInfo installed(target);
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return installed.isFile() && program.isFile() && installed.lastModified() < program.lastModified();
+}
+
+bool sameContent(const QString &shipped, const QString &target)
+{
+    QFile a(shipped), b(target);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return true;
+    return a.size() == b.size() && a.readAll() == b.readAll();
+}
+
 // The help pages and their pictures are the program's own and nobody edits them: a copy laid
 // out by an earlier build of the program gives way to the one this build ships, so that an
 // installed program's help follows it. A copy newer than the program (a help file fetched from
@@ -40,14 +59,30 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
     const bool help = relative.startsWith(QLatin1String("help-pictures/")) ||
                       (!relative.contains(u'/') && relative.startsWith(QLatin1String("mirl")) &&
                        relative.endsWith(QLatin1String(".html")));
-    if (!help || !QCoreApplication::instance()) return false;
-    const QFileInfo installed(target);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    if (!installed.isFile() || !program.isFile() || installed.lastModified() >= program.lastModified())
+    return help && olderThanProgram(target) && !sameContent(shipped, target);
+}
+
+// The number a language file carries in its section Lang, the one the language update compares.
+qint32 languageFileNumber(const QString &file)
+{
+    QString value;
+    if (!readProfileString(file, QStringLiteral("Lang"), QStringLiteral("2388num"), &value)) return 0;
+    return ToInt32(ValOf(value));
+}
+
+// A language file that an earlier build laid out lacks the texts added since, so the program's
+// own takes its place. The rule asks nothing of whoever adds texts: a file that differs from
+// the program's gives way when its number is lower, or when it carries the same number and
+// was laid out before the program was made. A file whose number is above the program's (one
+// the language update fetched), or of the same number changed since the program was made (a
+// text the user edited), is kept.
+bool outdatedLanguageFile(const QString &relative, const QString &shipped, const QString &target)
+{
+    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang")) || sameContent(shipped, target))
         return false;
-    QFile a(shipped), b(target);
-    if (a.size() != b.size()) return true;
-    return a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() != b.readAll();
+    const qint32 installed = languageFileNumber(target);
+    const qint32 own = languageFileNumber(shipped);
+    return installed < own || (installed == own && olderThanProgram(target));
 }
 
 } // namespace
@@ -62,7 +97,9 @@ bool LayOutInstalledFiles()
         const QString src = it.next();
         const QString relative = src.mid(root.size() + 1);
         const QString target = AppDir + relative;
-        if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target)) continue;
+        if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target) &&
+            !outdatedLanguageFile(relative, src, target))
+            continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         // Write beside the target and rename, so a half-copied file never stands in place.
         const QString part = target + QStringLiteral(".part");
@@ -70,7 +107,7 @@ bool LayOutInstalledFiles()
         if (!QFile::copy(src, part) ||
             !QFile::setPermissions(part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                              QFile::ReadOther) ||
-            // rename(2) replaces an outdated help file in one step.
+            // rename(2) replaces an outdated help or language file in one step.
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;
@@ -133,6 +170,14 @@ QString HelpFilePath(const QString &name)
         !(lower.endsWith(QLatin1String(".html")) || lower.endsWith(QLatin1String(".htm"))))
         return {};
     return AppDir + name;
+}
+
+QString ReplacedFilePath(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isSymLink()) return path;
+    const QString target = fi.canonicalFilePath();
+    return target.isEmpty() ? path : target;
 }
 
 QString fromStoredPath(const QString &stored)

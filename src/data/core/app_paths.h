@@ -10,7 +10,8 @@ namespace core {
 QString defaultAppDir();
 
 // Copies every installed file that the program folder lacks (settings database,
-// demonstration data file, language files, pictures). Existing files are never touched.
+// demonstration data file, language files, pictures). Existing files are kept, except the
+// help pages and language files that an earlier build laid out, which the program's replace.
 // Returns false when a missing file could not be written.
 bool LayOutInstalledFiles();
 // A settings file (Syst.Mda) that cannot be read is kept under another name in the program
@@ -32,6 +33,11 @@ bool IsPlainFileName(const QString &name);
 // page in the program folder. Empty text for any other name (a path, "..", a wildcard), which
 // then behaves as a help file that is not there.
 QString HelpFilePath(const QString &name);
+
+// The file that replacing `path` in one step (a new file renamed over it) must replace: the
+// file a symbolic link names, so that the link stays and every path to the file reaches the
+// new one; `path` itself when it is no link, or a link that leads nowhere.
+QString ReplacedFilePath(const QString &path);
 
 // Stored paths: a path inside the program folder is stored relative to it; "\" is read as "/".
 QString fromStoredPath(const QString &stored);

@@ -32,6 +32,73 @@ QString orBlanks(const QString &text, int width)
     return t.isEmpty() ? QString(width, u' ') : t;
 }
 
+// A value longer than a row holds (the path of a file deep in folders) is saved whole over
+// several rows, which the files of earlier versions accept as they are: the key's own row
+// holds its first part, the rows keyed "key~2", "key~3" ... the next ones. Each part but the
+// last fills at least kPartFloor characters, so that a shorter value is known to have none,
+// and neither starts nor ends with a blank, which the reads trim.
+constexpr int kRowWidth = 255;
+constexpr int kPartFloor = 128;
+
+QString partKey(const QString &key, int n)
+{
+    return key.trimmed() + u'~' + QString::number(n);
+}
+
+// The parts of a value, or the value alone when it cannot be cut so (the row then refuses it).
+QStringList partsOf(const QString &value)
+{
+    QStringList parts;
+    qsizetype from = 0;
+    while (value.size() - from > kRowWidth) {
+        qsizetype cut = from + kRowWidth;
+        const auto fits = [&value](qsizetype at) {
+            return !value.at(at - 1).isSpace() && !value.at(at).isSpace() && !value.at(at).isLowSurrogate();
+        };
+        while (cut > from + kPartFloor && !fits(cut))
+            --cut;
+        if (!fits(cut)) return {value};
+        parts.append(value.mid(from, cut - from));
+        from = cut;
+    }
+    parts.append(value.mid(from));
+    return parts;
+}
+
+QString storedPart(const QString &key)
+{
+    const db::QueryRows rows =
+        db::select(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key});
+    return rows.count() > 0 ? rows.value(0, QStringLiteral("SetLib")).toString().trimmed() : QString();
+}
+
+// The whole value whose first part a row holds.
+QString joinedValue(const QString &key, const QString &first)
+{
+    QString value = first;
+    if (first.size() < kPartFloor || key.trimmed().size() > 29) return value;
+    for (int n = 2;; ++n) {
+        const QString part = storedPart(partKey(key, n));
+        if (part.isEmpty()) return value;
+        value += part;
+    }
+}
+
+// Replaces the further parts stored for the key (its row held `previous`) with those of
+// `value`; returns the part its own row holds.
+QString saveFurtherParts(const QString &key, const QString &previous, const QString &value)
+{
+    if (previous.size() >= kPartFloor) {
+        for (int n = 2; !storedPart(partKey(key, n)).isEmpty(); ++n)
+            SettingDelete(partKey(key, n));
+    }
+    const QStringList parts =
+        value.size() > kRowWidth && key.trimmed().size() <= 29 ? partsOf(value) : QStringList{value};
+    for (int n = 2; n <= parts.size(); ++n)
+        SettingInsert(partKey(key, n), parts.at(n - 1));
+    return parts.constFirst();
+}
+
 } // namespace
 
 void SettingOpen()
@@ -109,8 +176,9 @@ QString SettingGet(const QString &key, const QString &defaultText)
         Setting.SetLib = defaultText;
         SettingAdd();
         SettingAdded = true;
+        return Setting.SetLib.trimmed();
     }
-    return Setting.SetLib.trimmed();
+    return joinedValue(key, Setting.SetLib.trimmed());
 }
 
 void SettingAdd()
@@ -132,9 +200,10 @@ void SettingSave(const QString &key, const QString &value)
     ErrTable = QStringLiteral("Setting");
     ensureOpen();
     if (!g_open) return;
-    SettingGet(key, value);
+    const QString previous = SettingGet(key, value);
+    const QString first = saveFurtherParts(key, previous, value.trimmed());
     const QString stamp = db::currentStamp();
-    g_cache.setValue(QStringLiteral("SetLib"), orBlanks(value, 255));
+    g_cache.setValue(QStringLiteral("SetLib"), orBlanks(first, 255));
     Setting.SetLib = value;
     g_cache.setValue(QStringLiteral("SetCle"), orBlanks(key, 32));
     Setting.SetCle = key;
@@ -158,8 +227,12 @@ QString SettingGetDirect(const QString &key, const QString &defaultText)
         Setting.SetLib = defaultText;
         g_notFound = true;
     }
-    if (Setting.SetLib.isBlank()) Setting.SetLib = defaultText;
-    return Setting.SetLib.trimmed();
+    // The default is returned whole: the program folder's own paths may be longer than a row.
+    if (g_notFound || Setting.SetLib.isBlank()) {
+        Setting.SetLib = defaultText;
+        return defaultText.trimmed();
+    }
+    return joinedValue(key, Setting.SetLib.trimmed());
 }
 
 void SettingInsert(const QString &key, const QString &value)

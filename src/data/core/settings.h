@@ -23,7 +23,8 @@ inline bool SettingAdded = false;
 
 // The stored value, trimmed; a missing key is stored with the default.
 QString SettingGet(const QString &key, const QString &defaultText);
-// Stores the value under the key (one row, added when missing).
+// Stores the value under the key (one row, added when missing); a value longer than a row
+// holds, such as a deep path, is kept whole over further rows, which the reads join.
 void SettingSave(const QString &key, const QString &value);
 // Reads without the cache and without storing; the default when missing or blank.
 QString SettingGetDirect(const QString &key, const QString &defaultText);

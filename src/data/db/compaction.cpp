@@ -1,5 +1,6 @@
 #include "data/db/compaction.h"
 
+#include "data/core/app_paths.h"
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/messages.h"
@@ -109,8 +110,12 @@ void DB_Backup(const QString &file, const CompactionStep &onStep)
     backupCopy(file, onStep, nullptr);
 }
 
-core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
+core::Notice CompacteDB(const QString &path, const CompactionStep &onStep)
 {
+    // A file reached through a symbolic link is compacted where the link leads: the work file
+    // beside it, so that the compacted file takes its place in one rename, and the link stays
+    // to the file that other paths to it reach.
+    const QString file = core::ReplacedFilePath(path);
     core::MsgTitle.clear();
     core::ErrTable.clear();
     const QString work = compactionWorkFile(file);
@@ -166,7 +171,7 @@ core::Notice CompacteDB(const QString &file, const CompactionStep &onStep)
         throw failure(e, QStringLiteral("CompacteDB"), dataBase, extra);
     }
     return {core::ResString(QStringLiteral("MdbMirl1238mes"), QString()),
-            file + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
+            path + QStringLiteral(" : ") + core::ResString(QStringLiteral("Mdbmirl0686mes"), QString()),
             core::msg::Information, core::AppTitle};
 }
 

@@ -26,8 +26,9 @@ void DB_Backup(const QString &file, const CompactionStep &onStep = {});
 // that is saving on it or reading it for longer than the wait makes it fail with the file
 // left as it was, the error's source telling the file in use (db::dataFileInUse). A copy that
 // had the file open and waited meanwhile finds, at its next write, that its file was replaced
-// (db::dataFileReplaced): it writes nothing.
-core::Notice CompacteDB(const QString &file, const CompactionStep &onStep = {});
+// (db::dataFileReplaced): it writes nothing. A file reached through a symbolic link is
+// compacted where the link leads, the copy and the work file beside it; the link stays.
+core::Notice CompacteDB(const QString &path, const CompactionStep &onStep = {});
 
 // The work file into which `file` is compacted.
 QString compactionWorkFile(const QString &file);

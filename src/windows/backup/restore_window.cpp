@@ -204,13 +204,18 @@ void FmirlCR::btnRestore_Click()
                                      core::msg::YesNo + core::msg::Question + core::msg::DefaultButton2,
                                      core::AppTitle) == core::msg::IdYes;
         }
+        // A file reached through a symbolic link is replaced where the link leads: the copy is
+        // made beside that file and takes its place, held and named in the journal by that
+        // path, and the link stays to the restored file.
+        const QString dataFile = core::ReplacedFilePath(db::DbPath);
+        const QString settingsFile = core::ReplacedFilePath(db::SystPath);
         // Another copy of the program saving on the data file, or reading it, keeps it as it
         // is; held, no other copy reads or writes it until it is replaced. A file that cannot
         // be held at all (read only) is replaced as it stands.
         std::optional<db::ExclusiveHold> hold;
         if (copyData) {
             try {
-                hold.emplace(QStringLiteral("mirl-restore-hold"), db::DbPath);
+                hold.emplace(QStringLiteral("mirl-restore-hold"), dataFile);
             } catch (const core::Error &e) {
                 if (db::dataFileInUse(e.source())) {
                     core::TellDataFileInUse(core::InputKept::No);
@@ -221,17 +226,16 @@ void FmirlCR::btnRestore_Click()
         // The files replaced are named before the first copy: a start after a stop among the
         // copies then knows whose copies it finds, and that no file changed.
         QStringList targets;
-        if (copyData) targets.append(db::DbPath);
-        if (settings) targets.append(db::SystPath);
+        if (copyData) targets.append(dataFile);
+        if (settings) targets.append(settingsFile);
         if (!targets.isEmpty()) markRestoreBegun(targets);
         if (copyData) {
             const CopyVariant variant{kName, false, {}, {}, CopyKind::DataFile};
-            if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), db::DbPath, &dataWork) != 0)
-                return;
+            if (CopyFile(this, pgbCopy, variant, txtBdd->text().trimmed(), dataFile, &dataWork) != 0) return;
         }
         if (settings) {
             const CopyVariant variant{kName, false, {}, {}, CopyKind::Settings};
-            if (CopyFile(this, pgbCopy, variant, txtSys->text().trimmed(), db::SystPath, &settingsWork) != 0)
+            if (CopyFile(this, pgbCopy, variant, txtSys->text().trimmed(), settingsFile, &settingsWork) != 0)
                 return;
         }
 
@@ -243,11 +247,11 @@ void FmirlCR::btnRestore_Click()
             QVector<RestoreSwap> swaps;
             if (!dataWork.isEmpty())
                 swaps.append(
-                    {false, std::exchange(dataWork, QString()), db::DbPath, keptNameFor(db::DbPath, now)});
+                    {false, std::exchange(dataWork, QString()), dataFile, keptNameFor(dataFile, now)});
             if (!settingsWork.isEmpty())
-                swaps.append({true, std::exchange(settingsWork, QString()), db::SystPath,
-                              keptNameFor(db::SystPath, now)});
-            const QString dataFile = db::DbPath;
+                swaps.append({true, std::exchange(settingsWork, QString()), settingsFile,
+                              keptNameFor(settingsFile, now)});
+            const QString openedFile = db::DbPath;
             core::ErrStep = QStringLiteral("Remplacement des fichiers");
             db::CloseBase();
             try {
@@ -257,10 +261,10 @@ void FmirlCR::btnRestore_Click()
                 hold.reset();
                 // The swaps made are undone (what cannot be undone now, the next start
                 // undoes): the program goes on with its files.
-                core::IgnoreErrors([&dataFile] {
+                core::IgnoreErrors([&openedFile] {
                     core::SettingClose();
                     db::OpenMda();
-                    db::DataFilePath = dataFile;
+                    db::DataFilePath = openedFile;
                     db::zzInitmirl();
                 });
                 throw;
