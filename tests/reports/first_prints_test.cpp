@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <map>
+
 using namespace exittest;
 using frame::Printer;
 
@@ -125,10 +128,10 @@ private Q_SLOTS:
         freshCellar();
         mirltest::installModalWatcher();
         Printer::current().setPaperSize(9);
-        // Palmer is all Merlot, a share printed at the right edge of the cellar book.
-        const QVariant merlot = db::scalar(QStringLiteral("SELECT min(Cep_Id) FROM Cepage"));
+        // Palmer is of one grape alone, a share printed at the right edge of the cellar book.
+        const QVariant grape = db::scalar(QStringLiteral("SELECT min(Cep_Id) FROM Cepage"));
         addRow(QStringLiteral("CruCep"), {{QStringLiteral("Cru_Id"), cellar::kPalmer},
-                                          {QStringLiteral("Cep_Id"), merlot},
+                                          {QStringLiteral("Cep_Id"), grape},
                                           {QStringLiteral("Cou_Id"), cellar::kRed},
                                           {QStringLiteral("CepPro"), 100}});
         reopenTables();
@@ -171,6 +174,56 @@ private Q_SLOTS:
         wordsOnTheSheet(pdfPath("recap.pdf"),
                         lastTitle.split(u' ', Qt::SkipEmptyParts) +
                             QStringList{core::ResString(QStringLiteral("Fmirl500402tit"))});
+    }
+
+    // Whichever print comes first, on A4 or on letter paper, it stores the same printed area,
+    // inside the sheet less its margins, and every print after it keeps to the paper; so does
+    // it in a folder where earlier versions stored the whole sheet as the printed area.
+    void whicheverPrintComesFirst_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("wholeSheet");
+        for (const auto &[paper, name] : {std::pair{9, "A4"}, std::pair{1, "letter"}}) {
+            for (const char *first : {"cellar book", "inventory", "recap"}) {
+                QTest::addRow("%s, %s first", name, first) << paper << QString::fromLatin1(first) << false;
+                QTest::addRow("%s, %s first after the whole sheet", name, first)
+                    << paper << QString::fromLatin1(first) << true;
+            }
+        }
+    }
+    void whicheverPrintComesFirst()
+    {
+        QFETCH(int, paper);
+        QFETCH(QString, first);
+        QFETCH(bool, wholeSheet);
+        Printer::current().setPaperSize(qint16(paper));
+        if (wholeSheet) {
+            Printer::current().setOrientation(1);
+            core::SettingSave(QStringLiteral("PrinterWidth"), QString::number(Printer::current().Width()));
+            core::SettingSave(QStringLiteral("PrinterHeight"), QString::number(Printer::current().Height()));
+        }
+        const std::map<QString, std::function<void()>> prints{
+            {QStringLiteral("cellar book"), [] { printCellarBook(pdfPath("book.pdf")); }},
+            {QStringLiteral("inventory"), [] { printInventory(pdfPath("inventory.pdf")); }},
+            {QStringLiteral("recap"), [] { printRecap(pdfPath("recap.pdf")); }}};
+        prints.at(first)();
+        everythingOnThePaper(qPrintable(first));
+        if (QTest::currentTestFailed()) return;
+        const Printer &p = Printer::current();
+        const double across = std::min(p.ScaleWidth(), p.ScaleHeight());
+        const double down = std::max(p.ScaleWidth(), p.ScaleHeight());
+        const qint32 width = core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()).toInt();
+        const qint32 height = core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()).toInt();
+        QVERIFY2(qAbs(across - 2 * frame::kDefaultPrinterLeft - width) <= 1,
+                 qPrintable(QString::number(width)));
+        QVERIFY2(qAbs(down - 2 * frame::kDefaultPrinterTop - height) <= 1,
+                 qPrintable(QString::number(height)));
+        for (const auto &[name, print] : prints) {
+            print();
+            everythingOnThePaper(qPrintable(name));
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // The calibration the user made is what every print then takes, the sheet's own width

@@ -14,6 +14,7 @@
 #include "data/stock/stock_list_state.h"
 #include "ui/frame/frame.h"
 #include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
 #include "windows/reports/recap_window.h"
 #include "windows/stock/stock_list_window.h"
 #include "windows/table/window_table.h"
@@ -164,27 +165,28 @@ private Q_SLOTS:
         QVERIFY(textItem(page, QStringLiteral("1")));
         QVERIFY(textItem(page, core::ResString(QStringLiteral("Fmirl501582tit"))));
         QVERIFY(textItem(page, core::ResString(QStringLiteral("Fmirl501586tit"))));
-        const reports::RecapPage layout = reports::PrepareRecapPage();
-        QCOMPARE(layout.x, (std::array<qint32, 12>{660, 2849, 4289, 5823, 6012, 7499, 8868, 10355, 10520,
-                                                   13825, 15288, 16705}));
+        // Uncalibrated, the printed area is the A4 sheet less 630 twips on every side, turned.
+        const reports::RecapPage layout = reports::PrepareRecapPage(frame::PrintedAreaDefaults);
+        QCOMPARE(layout.x, (std::array<qint32, 12>{660, 2767, 4153, 5631, 5813, 7245, 8563, 9995, 10154,
+                                                   13336, 14746, 16110}));
         // The rows in the window's order: labels from their column, figures ending at theirs.
         const Printer::Item *rouge = textItem(page, QStringLiteral("Rouge       "));
         QVERIFY(rouge);
         QCOMPARE(rouge->rect.left(), 660.0);
         const Printer::Item *twelve = textItem(page, QStringLiteral("12"));
         QVERIFY(twelve);
-        QVERIFY(qAbs(twelve->rect.right() - 2849) <= 1);
+        QVERIFY(qAbs(twelve->rect.right() - 2767) <= 1);
         QCOMPARE(twelve->rect.top(), rouge->rect.top());
         const Printer::Item *blankVintage = textItem(page, QStringLiteral("     "));
         QVERIFY(blankVintage);
-        QCOMPARE(blankVintage->rect.left(), 6012.0);
+        QCOMPARE(blankVintage->rect.left(), 5813.0);
         QCOMPARE(blankVintage->rect.top(), rouge->rect.top());
         // The frame: the sides and the two group separators, from the band down.
         QList<double> rules;
         for (const Printer::Item &i : page) {
             if (i.kind == Printer::Item::Line && i.rect.left() == i.rect.right()) rules << i.rect.left();
         }
-        QCOMPARE(rules, (QList<double>{630, 5982, 10490, 16830}));
+        QCOMPARE(rules, (QList<double>{630, 5783, 10124, 16207}));
     }
 
     // An appellation stored in capitals counts under the name the list shows it by.

@@ -47,13 +47,14 @@ QString recapLine(const stock::RecapRow &row, int labelWidth)
            recapAmount(row.Vente).rightJustified(12, u' ');
 }
 
-RecapPage PrepareRecapPage()
+RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault)
 {
     RecapPage p;
     p.top = margin("PrinterTop", "630");
     p.left = margin("PrinterLeft", "630");
-    p.right = p.left + margin("PrinterWidth", "10635");
-    p.bottom = p.top + margin("PrinterHeight", "16200");
+    const QSize area = byDefault(p.top, p.left);
+    p.right = p.left + margin("PrinterWidth", QByteArray::number(area.width()).constData());
+    p.bottom = p.top + margin("PrinterHeight", QByteArray::number(area.height()).constData());
     // The calibrated margins are those of an upright page: the page turned, its top is the
     // upright page's left and its right the upright page's bottom.
     std::swap(p.right, p.bottom);

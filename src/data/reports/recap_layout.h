@@ -5,9 +5,11 @@
 
 #include "data/stock/stock_list_state.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace reports {
 
@@ -34,8 +36,12 @@ struct RecapPage
     float scale = 1;
     std::array<qint32, 12> x{};
 };
+// The width and height of an upright page's printed area while none is stored, for its top
+// and left margins.
+using PrintedAreaDefault = std::function<QSize(qint32 top, qint32 left)>;
 // The page from the settings PrinterTop, PrinterLeft, PrinterWidth and PrinterHeight (the
-// margins of an upright page, each created with its default when missing).
-RecapPage PrepareRecapPage();
+// margins of an upright page, each created with its default when missing: 630 for the top
+// and left ones, `byDefault` for the width and height).
+RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault);
 
 } // namespace reports

@@ -67,6 +67,18 @@ void ShowPrinterDialog(QWidget *window)
     }
 }
 
+QSize PrintedAreaDefaults(qint32 top, qint32 left)
+{
+    // The calibration is that of an upright page, whichever way this print turns it, and
+    // every print that comes after this one reads what is stored.
+    const Printer &printer = Printer::current();
+    const double across = std::min(printer.ScaleWidth(), printer.ScaleHeight());
+    const double down = std::max(printer.ScaleWidth(), printer.ScaleHeight());
+    const QSize area(qint32(std::floor(across)) - 2 * left, qint32(std::floor(down)) - 2 * top);
+    replaceWholeSheet(printer, area.width(), area.height());
+    return area;
+}
+
 void LoadPrinterMargins()
 {
     const Printer &printer = Printer::current();
@@ -75,20 +87,12 @@ void LoadPrinterMargins()
         storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
     PrnLeft =
         storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
-    // Uncalibrated, the printed area is the printable area of the upright page, whichever way
-    // this print turns it, less a margin on the right as wide as the left one and one at the
-    // bottom as high as the top one: the calibration is that of an upright page, and every
-    // print that comes after this one reads what is stored here.
-    const double across = std::min(printer.ScaleWidth(), printer.ScaleHeight());
-    const double down = std::max(printer.ScaleWidth(), printer.ScaleHeight());
-    const qint32 defaultWidth = qint32(std::floor(across)) - 2 * PrnLeft;
-    const qint32 defaultHeight = qint32(std::floor(down)) - 2 * PrnTop;
-    replaceWholeSheet(printer, defaultWidth, defaultHeight);
-    const float width = calibration(QStringLiteral("PrinterWidth"), defaultWidth);
+    const QSize byDefault = PrintedAreaDefaults(PrnTop, PrnLeft);
+    const float width = calibration(QStringLiteral("PrinterWidth"), byDefault.width());
     PrnRight = PrnLeft + roundEven(width);
     PrnScale = width / 13300.0f;
     const qint32 base = modeIn(mode, "AB") ? 11820 : 10560;
-    const float height = calibration(QStringLiteral("PrinterHeight"), defaultHeight);
+    const float height = calibration(QStringLiteral("PrinterHeight"), byDefault.height());
     PrnBottom = PrnTop + roundEven(height);
     const bool landscape = printer.Height() < printer.Width();
     if (landscape) {

@@ -2,6 +2,7 @@
 // The choice of the printer and the geometry of the printed page that every print
 // procedure works with, from the printer calibration settings.
 
+#include <QSize>
 #include <QtGlobal>
 
 class QWidget;
@@ -56,10 +57,16 @@ void ShowPrinterDialog(QWidget *window);
 inline constexpr qint32 kDefaultPrinterTop = 630;
 inline constexpr qint32 kDefaultPrinterLeft = 630;
 
+// The width and height of the printed area, in twips, that every print takes while no
+// calibration has stored its own, for the given top and left margins: the printable area of
+// the current printer's upright page less a margin on the right as wide as the left one and
+// one at the bottom as high as the top one. A whole sheet that earlier versions stored as
+// the printed area, which no calibration gives, is replaced by them.
+QSize PrintedAreaDefaults(qint32 top, qint32 left);
+
 // Works out the page geometry from the settings PrinterTop, PrinterLeft, PrinterWidth and
-// PrinterHeight (stored with the upright page's printable size less those margins when
-// missing) and the report mode of the stock list. A width or height that does not read as a number is an
-// error.
+// PrinterHeight (stored with those defaults when missing) and the report mode of the stock
+// list. A width or height that does not read as a number is an error.
 void LoadPrinterMargins();
 
 void resetPrinterMargins();

@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/reports/recap_layout.h"
 #include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,7 @@ class RecapJob
 {
 public:
     RecapJob(frame::Printer &printer, const RecapPrint &recap)
-        : p_(printer), r_(recap), page_(PrepareRecapPage())
+        : p_(printer), r_(recap), page_(PrepareRecapPage(frame::PrintedAreaDefaults))
     {}
 
     void run()
