@@ -39,6 +39,17 @@ void SwapInt(qint16 &a, qint16 &b);
 void SwapStr(QString &a, QString &b);
 // The text with its first "," turned into ".".
 QString CommaToDot(const QString &text);
+// The text cut to at most `units` UTF-16 units, never between the two halves of a
+// character outside the basic plane: such a character that does not fit whole goes, so the
+// cut text may be one unit shorter.
+inline QString LeftWhole(const QString &text, qsizetype units)
+{
+    if (text.size() <= units) return text;
+    if (units <= 0) return QString();
+    const qsizetype n =
+        text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate() ? units - 1 : units;
+    return text.left(n);
+}
 // A blank of ASCII: space, tab, line feed, vertical tab, form feed or carriage return.
 inline bool isAsciiSpace(char16_t c)
 {

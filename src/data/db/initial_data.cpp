@@ -6,6 +6,7 @@
 #include "data/core/globals.h"
 #include "data/core/messages.h"
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
@@ -32,7 +33,7 @@ QString key(const char *k)
 QString stored(QString text, int width)
 {
     EscapeApos(text);
-    return storedText(text.left(width), width);
+    return storedText(core::LeftWhole(text, width), width);
 }
 
 // Adds a row with its stamp; returns its id. A text column that the row leaves out holds
