@@ -11,12 +11,14 @@
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/stock/entry_state.h"
+#include "ui/controls/window_parts.h"
 #include "windows/stock/entry_window.h"
 #include "windows/stock/exit_edit_window.h"
 #include "windows/stock/exit_window.h"
 #include "windows/stock/pick_box.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,6 +153,55 @@ private Q_SLOTS:
         const QByteArray bytes = QByteArray::fromHex(exittest::cell(stored).toString().toLatin1()).trimmed();
         QCOMPARE(QString::fromUtf8(bytes).toUtf8(), bytes);
         QCOMPARE(QString::fromUtf8(bytes), typed);
+    }
+
+    // A text box with a length limit of 8: the glass typed where one unit is left, at the
+    // end or before the last letter, pasted, or set by the program leaves the box whole; with
+    // room for it, it is typed in.
+    void aLimitedBoxKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed at the end") << "typed"
+                                          << "Bordeau" << 7 << "Bordeau";
+        QTest::newRow("typed before the last letter") << "typed"
+                                                      << "Bordeau" << 6 << "Bordeau";
+        QTest::newRow("pasted") << "pasted"
+                                << "Bordeau" << 7 << "Bordeau";
+        QTest::newRow("set") << "set"
+                             << "Bordeau" << 7 << "Bordeau";
+        QTest::newRow("room for it") << "typed"
+                                     << "Bordeu" << 5 << "Borde" + kGlass + "u";
+    }
+    void aLimitedBoxKeepsWholeCharacters()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(int, at);
+        QFETCH(QString, shown);
+        QWidget window;
+        QLineEdit *box = stock::textBox(&window, "txtAbr", 8);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        box->setText(before);
+        box->setCursorPosition(at);
+        // Every change the box tells is whole too.
+        QStringList told;
+        connect(box, &QLineEdit::textChanged, box, [&told](const QString &text) { told << text; });
+        if (how == QLatin1String("typed")) {
+            typeWhole(kGlass);
+        } else if (how == QLatin1String("pasted")) {
+            QApplication::clipboard()->setText(kGlass);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            box->setText(before + kGlass);
+        }
+        QCOMPARE(box->text(), shown);
+        for (const QString &text : std::as_const(told))
+            QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
     }
 };
 
