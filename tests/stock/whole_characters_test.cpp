@@ -4,6 +4,7 @@
 
 #include "exit_driver.h"
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/locale_run.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -34,11 +35,11 @@ QString letters(int n)
     return QStringLiteral("Corbières").repeated(n / 9 + 1).left(n);
 }
 
-// The character typed into the field that has the focus as one key event with its whole text.
+// The character typed into the field that has the focus, as one key event with its whole
+// text.
 void typeWhole(const QString &character)
 {
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, character,
-                        Qt::NoModifier);
+    mirltest::keysInto(QApplication::focusWidget(), character);
 }
 
 // The text typed into a list of the entry window as a new value, confirmed by Yes.
