@@ -52,6 +52,24 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(f.str().toUtf8()), f.str());
     }
 
+    void theLastCharacterGoesWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("left");
+        const QString glass = QString::fromUtf8("\xF0\x9F\x8D\xB7");
+        QTest::newRow("a letter") << QStringLiteral("Rouge") << QStringLiteral("Roug");
+        QTest::newRow("a glass") << QStringLiteral("Rouge") + glass << QStringLiteral("Rouge");
+        QTest::newRow("a glass alone") << glass << QString();
+        QTest::newRow("a letter after a glass") << glass + QStringLiteral("x") << glass;
+    }
+    void theLastCharacterGoesWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, left);
+        core::ChopWhole(text);
+        QCOMPARE(text, left);
+    }
+
     void stampIsDateThenTime()
     {
         const QString stamp = db::currentStamp();

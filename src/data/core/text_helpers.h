@@ -50,6 +50,12 @@ inline QString LeftWhole(const QString &text, qsizetype units)
         text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate() ? units - 1 : units;
     return text.left(n);
 }
+// Removes the text's last character: both units of a character outside the basic plane.
+inline void ChopWhole(QString &text)
+{
+    const qsizetype n = text.size();
+    text.chop(n > 1 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate() ? 2 : 1);
+}
 // A blank of ASCII: space, tab, line feed, vertical tab, form feed or carriage return.
 inline bool isAsciiSpace(char16_t c)
 {

@@ -71,7 +71,7 @@ Bounds setUpPage(Printer &p, double fontSize, bool bold)
 QString fitted(const Printer &p, QString text, double width)
 {
     while (!text.isEmpty() && p.TextWidth(text) > width)
-        text = core::LeftWhole(text, text.size() - 1);
+        core::ChopWhole(text);
     return text;
 }
 

@@ -276,7 +276,7 @@ void Fmirl81::txtCom_Change()
                       core::msg::Exclamation, core::AppTitle);
         // What goes beyond the limit goes at once, a pasted text included.
         while (text.trimmed().size() > kCommentWidth)
-            text = core::LeftWhole(text, text.size() - 1);
+            core::ChopWhole(text);
         cutting_ = true;
         txtCom->setPlainText(text);
         txtCom->moveCursor(QTextCursor::End);
