@@ -2,6 +2,7 @@
 
 #include "support/test_main.h"
 
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/fixed_text.h"
 #include "data/db/sqlite_ext.h"
@@ -23,6 +24,50 @@ private Q_SLOTS:
         QCOMPARE(f.trimmed(), QStringLiteral("Rouge"));
         f = QStringLiteral("Rouge sombre");
         QCOMPARE(f.str(), QStringLiteral("Rouge so"));
+    }
+
+    // A cut at a width of 8 takes whole characters: a wine glass (two UTF-16 units) that
+    // does not fit goes entirely, and the field is padded to its width.
+    void cutsKeepWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cut");
+        const QString glass = QString::fromUtf8("\xF0\x9F\x8D\xB7");
+        QTest::newRow("shorter") << QStringLiteral("Rouge") + glass << QStringLiteral("Rouge") + glass;
+        QTest::newRow("glass across the width")
+            << QStringLiteral("Bordeau") + glass << QStringLiteral("Bordeau");
+        QTest::newRow("glass ending at the width")
+            << QStringLiteral("Rouge ") + glass + QStringLiteral("x") << QStringLiteral("Rouge ") + glass;
+        QTest::newRow("only glasses") << glass.repeated(5) << glass.repeated(4);
+        QTest::newRow("letters, then the glass")
+            << QStringLiteral("Rouge so") + glass << QStringLiteral("Rouge so");
+    }
+    void cutsKeepWholeCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cut);
+        QCOMPARE(core::LeftWhole(text, 8), cut);
+        const db::Fixed<8> f(text);
+        QCOMPARE(f.str(), cut.leftJustified(8, u' '));
+        QCOMPARE(QString::fromUtf8(f.str().toUtf8()), f.str());
+    }
+
+    void theLastCharacterGoesWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("left");
+        const QString glass = QString::fromUtf8("\xF0\x9F\x8D\xB7");
+        QTest::newRow("a letter") << QStringLiteral("Rouge") << QStringLiteral("Roug");
+        QTest::newRow("a glass") << QStringLiteral("Rouge") + glass << QStringLiteral("Rouge");
+        QTest::newRow("a glass alone") << glass << QString();
+        QTest::newRow("a letter after a glass") << glass + QStringLiteral("x") << glass;
+    }
+    void theLastCharacterGoesWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, left);
+        core::ChopWhole(text);
+        QCOMPARE(text, left);
     }
 
     void stampIsDateThenTime()

@@ -135,14 +135,9 @@ void pickAt(QWidget *w, QComboBox *list, int at)
 void type(QWidget *w, const QString &text)
 {
     backTo(w);
-    for (const QChar c : text) {
-        // Each key goes where the focus is when it is pressed: a choice may have moved it on.
-        QWidget *field = QApplication::focusWidget();
-        if (c.unicode() < 128)
-            QTest::keyClick(field, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    // Each key goes where the focus is when it is pressed: a choice may have moved it on.
+    for (const QString &key : mirltest::keysOf(text))
+        mirltest::keysInto(QApplication::focusWidget(), key);
     backTo(w);
 }
 

@@ -87,8 +87,8 @@ void type(stock::Fmirl2 &w, const QString &text)
 {
     backTo(w);
     // Each key goes where the focus is when it is pressed: a choice may have moved it on.
-    for (const QChar c : text)
-        keys(QApplication::focusWidget(), QString(c));
+    for (const QString &key : mirltest::keysOf(text))
+        keys(QApplication::focusWidget(), key);
     backTo(w);
 }
 

@@ -40,13 +40,25 @@ bool waitActive(QWidget *window)
     });
 }
 
+QStringList keysOf(const QString &text)
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        keys.append(text.mid(i, pair ? 2 : 1));
+        if (pair) ++i;
+    }
+    return keys;
+}
+
 void keysInto(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(widget, char(c.unicode()));
+    for (const QString &key : keysOf(text)) {
+        if (key.at(0).unicode() < 128)
+            QTest::keyClick(widget, char(key.at(0).unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, key, Qt::NoModifier);
     }
 }
 
@@ -67,8 +79,8 @@ void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
 void typeKeys(QWidget *window, const QString &text)
 {
     // Each key goes where the focus is when it is pressed: a choice may have moved it on.
-    for (const QChar c : text)
-        keysInto(target(window), QString(c));
+    for (const QString &key : keysOf(text))
+        keysInto(target(window), key);
 }
 
 void pressTab(QWidget *window, int times)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractButton;
@@ -19,6 +20,9 @@ namespace mirltest {
 // be the program that makes it active again.
 bool waitActive(QWidget *window);
 
+// The text's characters, one key each: a character outside the basic plane keeps its two
+// UTF-16 units together, as a keyboard's input method delivers it in one key event.
+QStringList keysOf(const QString &text);
 // Types the text into the widget, key by key, letters outside ASCII included.
 void keysInto(QWidget *widget, const QString &text);
 

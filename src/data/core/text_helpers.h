@@ -44,6 +44,23 @@ QString CommaToDot(const QString &text);
 // an optional sign, digits with at most one "." and an exponent after E or D; reading stops
 // at the first other character, and a text without a number gives 0.
 double LeadingNumber(const QString &text);
+// The text cut to at most `units` UTF-16 units, never between the two halves of a
+// character outside the basic plane: such a character that does not fit whole goes, so the
+// cut text may be one unit shorter.
+inline QString LeftWhole(const QString &text, qsizetype units)
+{
+    if (text.size() <= units) return text;
+    if (units <= 0) return QString();
+    const qsizetype n =
+        text.at(units - 1).isHighSurrogate() && text.at(units).isLowSurrogate() ? units - 1 : units;
+    return text.left(n);
+}
+// Removes the text's last character: both units of a character outside the basic plane.
+inline void ChopWhole(QString &text)
+{
+    const qsizetype n = text.size();
+    text.chop(n > 1 && text.at(n - 1).isLowSurrogate() && text.at(n - 2).isHighSurrogate() ? 2 : 1);
+}
 // A blank of ASCII: space, tab, line feed, vertical tab, form feed or carriage return.
 inline bool isAsciiSpace(char16_t c)
 {

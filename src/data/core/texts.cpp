@@ -5,6 +5,7 @@
 #include "data/core/globals.h"
 #include "data/core/pool_task.h"
 #include "data/core/text_decoding.h"
+#include "data/core/text_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -221,7 +222,7 @@ QString ResString(const QString &key, const QString &defaultText)
         return {};
     }
     QString value;
-    if (readProfileString(LangFile, section, entry, &value)) return value.left(254);
+    if (readProfileString(LangFile, section, entry, &value)) return LeftWhole(value, 254);
     if (!defaultText.isEmpty()) return defaultText;
     if (!LangFileMissing && callbacks::askAboutMissingText) callbacks::askAboutMissingText(section, entry);
     return {};

@@ -1,6 +1,8 @@
 #pragma once
 // Fixed-length text fields of the table records: the text is held left-aligned and
-// padded with blanks to the width, and a longer text is cut at the width.
+// padded with blanks to the width, and a longer text is cut at the width, by whole characters.
+
+#include "data/core/text_helpers.h"
 
 #include <QString>
 
@@ -38,7 +40,7 @@ private:
         static const QString b(N, u' ');
         return b;
     }
-    void assign(const QString &v) { s_ = v.size() == N ? v : v.leftJustified(N, u' ', true); }
+    void assign(const QString &v) { s_ = v.size() == N ? v : core::LeftWhole(v, N).leftJustified(N, u' '); }
     QString s_;
 };
 

@@ -33,7 +33,7 @@ QString key(const char *k)
 QString stored(QString text, int width)
 {
     EscapeApos(text);
-    return storedText(text.left(width), width);
+    return storedText(core::LeftWhole(text, width), width);
 }
 
 // Adds a row with its stamp; returns its id. A text column that the row leaves out holds

@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/messages.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/language_columns.h"
 
@@ -73,8 +74,8 @@ void readLabelPairs(const Recordset &rs, const QString &lib, const QString &lab,
 void writeNewLabelPairs(Recordset &rs, const QString &lib, const QString &lab, QString &libText,
                         QString &labText)
 {
-    libText = libText.left(32);
-    labText = labText.left(8);
+    libText = core::LeftWhole(libText, 32);
+    labText = core::LeftWhole(labText, 8);
     EscapeApos(libText);
     EscapeApos(labText);
     const int lang = LangIndex();

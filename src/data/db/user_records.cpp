@@ -5,6 +5,7 @@
 #include "data/core/errors.h"
 #include "data/core/messages.h"
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/list_filler.h"
@@ -197,7 +198,7 @@ QString storedUserName(const QString &name)
 {
     QString s = name.trimmed();
     EscapeApos(s);
-    return s.isEmpty() ? QString(32, u' ') : s.left(32);
+    return s.isEmpty() ? QString(32, u' ') : core::LeftWhole(s, 32);
 }
 
 QString storedPasswordValue(const QString &password)

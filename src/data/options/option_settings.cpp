@@ -2,6 +2,7 @@
 
 #include "data/core/globals.h"
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/stock_records.h"
 #include "data/db/transaction.h"
@@ -24,7 +25,7 @@ QString get(const char *key, const char *defaultText)
 // A separator box: its first character once the blanks at the ends are gone.
 QString separator(const QString &typed)
 {
-    return typed.trimmed().left(1);
+    return core::LeftWhole(typed.trimmed(), 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/pairing/pairing_data.h"
 
 #include "data/core/code_page.h"
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/dishes.h"
 #include "data/db/food_pairings.h"
@@ -48,7 +49,7 @@ const QString kKeyCondition = QStringLiteral(
 
 QString storedLabel(const QString &typed, int width)
 {
-    QString text = typed.trimmed().left(width).trimmed();
+    QString text = core::LeftWhole(typed.trimmed(), width).trimmed();
     db::UnescapeApos(text);
     return text;
 }

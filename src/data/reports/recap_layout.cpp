@@ -1,6 +1,7 @@
 #include "data/reports/recap_layout.h"
 
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 
 #include <QLocale>
 
@@ -41,7 +42,7 @@ QString recapAmount(double amount)
 
 QString recapLine(const stock::RecapRow &row, int labelWidth)
 {
-    return row.Lib.left(labelWidth).leftJustified(labelWidth, u' ') +
+    return core::LeftWhole(row.Lib, labelWidth).leftJustified(labelWidth, u' ') +
            recapQuantity(row.Qte).rightJustified(7, u' ') + u' ' +
            recapAmount(row.Achat).rightJustified(12, u' ') + u' ' +
            recapAmount(row.Vente).rightJustified(12, u' ');

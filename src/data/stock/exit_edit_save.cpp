@@ -1,6 +1,7 @@
 #include "data/stock/exit_edit_save.h"
 
 #include "data/core/errors.h"
+#include "data/core/text_helpers.h"
 #include "data/db/exit_comments.h"
 #include "data/db/exit_types.h"
 #include "data/db/language_labels.h"
@@ -23,7 +24,7 @@ void SaveExitEdit(const ExitEditDraft &draft)
     db::Transaction transaction;
     core::ErrStep = QStringLiteral("CmtSor");
     db::CmtSorRow &comment = db::CmtSor;
-    comment.CSrtxt = draft.comment.trimmed().left(kCommentWidth);
+    comment.CSrtxt = core::LeftWhole(draft.comment.trimmed(), kCommentWidth);
     const QString text = comment.CSrtxt.str();
     // The comment is found again: the row it was read from is the one rewritten.
     comment.Sor_Id = draft.exitId;

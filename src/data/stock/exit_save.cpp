@@ -1,6 +1,7 @@
 #include "data/stock/exit_save.h"
 
 #include "data/core/errors.h"
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
 #include "data/db/exit_comments.h"
@@ -102,7 +103,7 @@ ExitResult SaveExit(const ExitDraft &draft, const QList<ExitCell> &cells)
         db::SortieAdd(exit);
         result.MvS_Id = exit.Mvt_Id;
 
-        const QString comment = draft.comment.trimmed().left(kCommentWidth);
+        const QString comment = core::LeftWhole(draft.comment.trimmed(), kCommentWidth);
         if (!comment.isEmpty()) {
             ExitSection = QStringLiteral("CmtSor");
             db::CmtSorRow &c = db::CmtSor;

@@ -197,7 +197,7 @@ QVector<HistoryLine> FillHistoList(const QVector<HistMovement> &movements, const
     const auto word = [width](const QString &w) { return w.leftJustified(width); };
     const QString dateFormat = dayFirst ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy");
     const auto containerWord = [](const QString &label, qint32 n) {
-        return n > 1 ? core::MakePlural(label.trimmed()).leftJustified(8, u' ', true) : label;
+        return n > 1 ? core::LeftWhole(core::MakePlural(label.trimmed()), 8).leftJustified(8, u' ') : label;
     };
     const auto add = [&](HistoryLine::Kind kind, const QDate &date, qint32 n, const QString &container,
                          const QString &vintage, const QString &head, const QString &rest) {

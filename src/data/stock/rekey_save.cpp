@@ -591,7 +591,8 @@ void rekeyValue(const RekeyDraft &d, const QString &stamp)
         const std::optional<Line> line = findLine(selectionKey(d));
         if (!line) refuse(RekeyRefusal::MissingRow, core::ErrTable);
         db::exec(QStringLiteral("UPDATE Solde SET Empl = ?, SolMaj = ? WHERE Sol_Id = ?"),
-                 {db::storedText(d.typed.trimmed().left(kStorageWidth), kStorageWidth), stamp, line->id});
+                 {db::storedText(core::LeftWhole(d.typed.trimmed(), kStorageWidth), kStorageWidth), stamp,
+                  line->id});
         break;
     }
     default:

@@ -4,6 +4,7 @@
 #include "data/core/c_numbers.h"
 #include "data/core/error.h"
 #include "data/core/late_library.h"
+#include "data/core/text_helpers.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -50,7 +51,7 @@ lxw_format *captionFormat(lxw_workbook *book, uint8_t align)
 // A sheet name the workbook accepts: at most 31 characters, none of []:*?/\.
 QByteArray sheetName(const QString &name)
 {
-    QString n = name.trimmed().left(31);
+    QString n = core::LeftWhole(name.trimmed(), 31);
     for (QChar &c : n)
         if (QStringLiteral("[]:*?/\\").contains(c)) c = u'_';
     return n.toUtf8();

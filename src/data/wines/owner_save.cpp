@@ -1,5 +1,6 @@
 #include "data/wines/owner_save.h"
 
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
 #include "data/db/movements.h"
@@ -42,11 +43,11 @@ QVector<CurrencyLine> CurrencyLines()
 
 bool OwnerNameTaken(const QString &nom, const QString &prenom, qint32 selfId)
 {
-    QString stored = nom.left(32);
+    QString stored = core::LeftWhole(nom, 32);
     db::EscapeApos(stored);
     return db::scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Client WHERE Nom = ? AND Prénom = ? "
                                      "AND Cli_Id <> ?)"),
-                      {db::storedText(stored, 32), db::storedText(prenom.left(32), 32), selfId})
+                      {db::storedText(stored, 32), db::storedText(core::LeftWhole(prenom, 32), 32), selfId})
         .toBool();
 }
 
@@ -54,9 +55,9 @@ db::ClientRow SaveOwner(const OwnerDraft &draft, const std::optional<PriceConver
 {
     // Stored trimmed, and found again by the name and first name as stored.
     db::ClientRow rec;
-    rec.Nom = draft.nom.left(32).trimmed();
-    rec.Prénom = draft.prenom.left(32).trimmed();
-    rec.Adr1 = draft.adr1.left(32).trimmed();
+    rec.Nom = core::LeftWhole(draft.nom, 32).trimmed();
+    rec.Prénom = core::LeftWhole(draft.prenom, 32).trimmed();
+    rec.Adr1 = core::LeftWhole(draft.adr1, 32).trimmed();
     rec.Monnaie = draft.monnaie;
     {
         db::Transaction transaction;

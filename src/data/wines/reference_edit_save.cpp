@@ -1,5 +1,6 @@
 #include "data/wines/reference_edit_save.h"
 
+#include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/language_labels.h"
 #include "data/db/large_values.h"
@@ -85,7 +86,7 @@ QString stored(const QString &table, const QString &column, const QString &text)
     const db::schema::Table *t = db::schema::findTable(table);
     const db::schema::Column *c = t ? t->column(column) : nullptr;
     const int width = c ? c->size : int(text.size());
-    QString s = text.left(width).trimmed();
+    QString s = core::LeftWhole(text, width).trimmed();
     db::EscapeApos(s);
     return db::storedText(s, width);
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace stock {
 
@@ -20,12 +21,39 @@ QLabel *plainLabel(QWidget *parent, const char *name)
     return l;
 }
 
+namespace {
+
+// Drops the first half of a pair that a cut at the length limit separated from its second.
+class WholeCharacters : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (!input.at(i).isHighSurrogate() || (i + 1 < input.size() && input.at(i + 1).isLowSurrogate()))
+                continue;
+            input.remove(i, 1);
+            if (pos > i) --pos;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 QLineEdit *textBox(QWidget *parent, const char *name, int maxLength)
 {
     auto *b = new QLineEdit(parent);
     b->setObjectName(QLatin1String(name));
-    b->setMaxLength(maxLength);
+    limitLength(b, maxLength);
     return b;
+}
+
+void limitLength(QLineEdit *box, int maxLength)
+{
+    box->setMaxLength(maxLength);
+    if (!box->validator()) box->setValidator(new WholeCharacters(box));
 }
 
 QPushButton *plainButton(QWidget *parent, const char *name)

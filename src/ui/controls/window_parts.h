@@ -20,6 +20,10 @@ namespace stock {
 
 QLabel *plainLabel(QWidget *parent, const char *name);
 QLineEdit *textBox(QWidget *parent, const char *name, int maxLength = 32767);
+// Limits the box to `maxLength` UTF-16 units and keeps its text whole: a character outside
+// the basic plane that does not fit goes entirely, where the box alone would keep its first
+// half. The box's own validator, set later, takes the place of this guard.
+void limitLength(QLineEdit *box, int maxLength);
 QPushButton *plainButton(QWidget *parent, const char *name);
 // The "?" mark the user clicks for the help of the field in hand: large, bold, with a
 // pointing hand.

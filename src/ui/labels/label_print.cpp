@@ -1,5 +1,6 @@
 #include "ui/labels/label_print.h"
 
+#include "data/core/text_helpers.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
 
@@ -70,7 +71,7 @@ Bounds setUpPage(Printer &p, double fontSize, bool bold)
 QString fitted(const Printer &p, QString text, double width)
 {
     while (!text.isEmpty() && p.TextWidth(text) > width)
-        text.chop(1);
+        core::ChopWhole(text);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/pairing/rtf_codec.h"
 
 #include "data/core/code_page.h"
+#include "data/core/text_helpers.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -193,10 +194,7 @@ public:
 private:
     int fontIndex(QString family)
     {
-        if (family.size() > kFontNameChars) {
-            family.truncate(kFontNameChars);
-            if (family.back().isHighSurrogate()) family.chop(1);
-        }
+        family = core::LeftWhole(family, kFontNameChars);
         const int i = fonts_.indexOf(family);
         if (i >= 0) return i;
         fonts_.append(family);

@@ -3,6 +3,7 @@
 #include "data/core/error.h"
 #include "data/core/globals.h"
 #include "data/core/late_library.h"
+#include "data/core/text_helpers.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -181,7 +182,7 @@ QString Printer::proposedPdfFile(const QString &windowTitle, const QDate &day)
         name.remove(0, 1);
     while (name.endsWith(u'.'))
         name.chop(1);
-    name = name.left(80).trimmed();
+    name = core::LeftWhole(name, 80).trimmed();
     if (name.isEmpty()) name = core::AppTitle.trimmed();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();

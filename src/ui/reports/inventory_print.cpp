@@ -1,6 +1,7 @@
 #include "ui/reports/inventory_print.h"
 
 #include "data/core/errors.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/table_state.h"
 #include "ui/printing/printer.h"
@@ -255,7 +256,7 @@ private:
             else
                 hi = mid - 1;
         }
-        return text.left(lo);
+        return core::LeftWhole(text, lo);
     }
 
     void left(const QString &text, qint32 width, bool printed)

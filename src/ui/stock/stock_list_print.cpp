@@ -342,7 +342,7 @@ void Job::centred(const QString &text, qint32 pos, qint32 width, bool endLine)
 QString Job::cut(QString text, double room) const
 {
     while (!text.isEmpty() && p_.TextWidth(text) >= room)
-        text.chop(1);
+        core::ChopWhole(text);
     return text;
 }
 

@@ -11,6 +11,7 @@
 #include "data/racks/rack_save.h"
 #include "data/racks/rack_wizard_checks.h"
 #include "ui/controls/keyboard_items.h"
+#include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
@@ -44,7 +45,7 @@ QLineEdit *box(QWidget *parent, const char *name, int maxLength)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
-    e->setMaxLength(maxLength);
+    stock::limitLength(e, maxLength);
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/messages.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/reference_records.h"
@@ -203,7 +204,7 @@ void Fmirl8::boxChanged(QLineEdit *box)
         if (typed.size() > 10) {
             // A date has ten characters: what is typed beyond them is refused.
             QApplication::beep();
-            box->setText(typed.left(10));
+            box->setText(core::LeftWhole(typed, 10));
             return;
         }
         if (typed.size() < 10) return;

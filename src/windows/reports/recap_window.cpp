@@ -201,7 +201,7 @@ void Fmirl50::fillList(QListWidget *list, QVector<stock::RecapRow> &shown,
     for (qsizetype i = 1; i < rows.size(); ++i) {
         if (rows.at(i).Qte == 0) continue;
         stock::RecapRow row = rows.at(i);
-        row.Lib = row.Lib.left(width).leftJustified(width, u' ');
+        row.Lib = core::LeftWhole(row.Lib, width).leftJustified(width, u' ');
         shown << row;
         list->addItem(recapLine(row, width));
     }

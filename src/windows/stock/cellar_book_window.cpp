@@ -4,6 +4,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/classifications.h"
@@ -312,7 +313,8 @@ void FmirlM::Form_Load()
             db::Solde.Apres, db::Solde.Avant, db::Solde.MntOri, db::Solde.QtéCnd));
         lstCep->clear();
         for (const wines::GrapeLine &g : wines::StoredGrapeRows(db::Cru.Cru_Id, db::Categ.Cat_Id))
-            lstCep->addItem(g.label.trimmed().leftJustified(28, u' ', true) + u'\t' + g.percent + u'%');
+            lstCep->addItem(core::LeftWhole(g.label.trimmed(), 28).leftJustified(28, u' ') + u'\t' +
+                            g.percent + u'%');
         movements_ = core::CurSol != 0 ? BookFillMvtPrices() : QVector<BookMovement>{};
         lstRng->clear();
         if (core::CurSol != 0) db_widgets::fillList(lstRng, db::FillRngOfSol());

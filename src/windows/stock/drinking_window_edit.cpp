@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/messages.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/stock/entry_checks.h"
@@ -140,7 +141,7 @@ void DrinkingWindowEdit::typed(QLineEdit *box, bool &guard, QWidget *next, const
     const QString text = box->text();
     if (text.size() > 4) {
         QApplication::beep();
-        box->setText(text.left(4));
+        box->setText(core::LeftWhole(text, 4));
         guard = false;
         return;
     }

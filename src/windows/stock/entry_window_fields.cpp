@@ -7,6 +7,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/stamp.h"
 #include "data/db/stock_records.h"
@@ -59,7 +60,7 @@ void Fmirl2::lengthChange(QLineEdit *box, bool &guard, int limit, const QString 
         const QString text = box->text();
         if (text.size() > limit) {
             QApplication::beep();
-            box->setText(text.left(limit));
+            box->setText(core::LeftWhole(text, limit));
             guard = false;
         } else if (text.size() == limit) {
             guard = false;

@@ -8,6 +8,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/geography.h"
 #include "data/db/list_fillers.h"
@@ -125,7 +126,7 @@ void Fmirl2::cmbPays_LostFocus()
                 res("Fmirl20642mes") + typed.trimmed() + res("Fmirl20170mes") + kCrLf + res("Fmirl20174mes");
             if (ask(question, shared("MMirl21992tit"), sCaption) == core::msg::IdYes) {
                 askAbbreviation(typed);
-                const QString abbreviation = AbrText.trimmed().left(8);
+                const QString abbreviation = core::LeftWhole(AbrText.trimmed(), 8);
                 if (!storeNewValue(cmbPays, QStringLiteral("cmbPays_LostFocus"), [&] {
                         db::Pays.PayLib = typed;
                         db::Pays.PayLab = abbreviation;
@@ -217,7 +218,7 @@ void Fmirl2::cmbTer_LostFocus()
                 (core::LangName == QLatin1String("Spanish") ? res("Fmirl20172mes") : res("Fmirl20174mes"));
             if (ask(question, shared("MMirl20786tit"), sCaption) == core::msg::IdYes) {
                 askAbbreviation(typed);
-                const QString abbreviation = AbrText.trimmed().left(8);
+                const QString abbreviation = core::LeftWhole(AbrText.trimmed(), 8);
                 if (!storeNewValue(cmbTer, QStringLiteral("cmbTer_LostFocus"), [&] {
                         db::Terroir.TerLib = typed;
                         db::Terroir.TerLab = abbreviation;
@@ -332,7 +333,7 @@ void Fmirl2::cmbApp_LostFocus()
             db::AppFindLib(db::App);
         }
         if (db::AppState.Status != 0) {
-            const QString label = typed.trimmed().left(32);
+            const QString label = core::LeftWhole(typed.trimmed(), 32);
             const QString question =
                 res("Fmirl20168mes") + u' ' + label + res("Fmirl20170mes") + kCrLf + res("Fmirl20172mes");
             if (ask(question, shared("MMirl20060tit"), sCaption) == core::msg::IdYes) {

@@ -8,6 +8,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/classifications.h"
 #include "data/db/containers.h"
@@ -77,7 +78,7 @@ void Fmirl2::cmbMil_Click()
     if (cmbMil->text().trimmed().isEmpty()) return;
     const bool finished = core::Handle(sForm, QStringLiteral("cmbMil_Click"), [this] {
         core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Millésimes");
-        db::Mill.MilLib = cmbMil->text().left(4);
+        db::Mill.MilLib = core::LeftWhole(cmbMil->text(), 4);
         db::MillFindLib(db::Mill);
         lMilId = db::Mill.Mil_Id;
         db::Entree.QtéCnt = 0;
@@ -279,7 +280,7 @@ void Fmirl2::cmbCla_LostFocus()
     const QString proc = QStringLiteral("cmbCla_LostFocus");
     core::Handle(sForm, proc, [this, proc] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Classements");
-        const QString text = cmbCla->text().trimmed().left(32);
+        const QString text = core::LeftWhole(cmbCla->text().trimmed(), 32);
         cmbCla->setText(text);
         const int at = cmbCla->findLowerCase(text, false);
         if (at >= 0) {
@@ -299,7 +300,7 @@ void Fmirl2::cmbCla_LostFocus()
             return;
         }
         askAbbreviation(text);
-        const QString abbreviation = AbrText.trimmed().left(8);
+        const QString abbreviation = core::LeftWhole(AbrText.trimmed(), 8);
         if (!storeNewValue(cmbCla, proc, [&] {
                 core::ClassementClear();
                 db::Classement.ClaLib = text;
@@ -321,7 +322,7 @@ void Fmirl2::cmbCnt_LostFocus()
     const QString proc = QStringLiteral("cmbCnt_LostFocus");
     core::Handle(sForm, proc, [this, proc] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Contenants");
-        const QString text = cmbCnt->text().trimmed().left(32);
+        const QString text = core::LeftWhole(cmbCnt->text().trimmed(), 32);
         cmbCnt->setText(text);
         const int at = cmbCnt->findLowerCase(text, false);
         if (at >= 0) {
@@ -359,7 +360,7 @@ void Fmirl2::cmbCnt_LostFocus()
             refuse();
             return;
         }
-        const QString abbreviation = AbrText.trimmed().left(8);
+        const QString abbreviation = core::LeftWhole(AbrText.trimmed(), 8);
         if (!storeNewValue(cmbCnt, proc, [&] {
                 core::ContClear();
                 db::CntLibLang = text;
@@ -382,7 +383,7 @@ void Fmirl2::cmbMil_LostFocus()
     const QString proc = QStringLiteral("cmbMil_LostFocus");
     core::Handle(sForm, proc, [this, proc] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Millésimes");
-        const QString text = cmbMil->text().trimmed().left(4);
+        const QString text = core::LeftWhole(cmbMil->text().trimmed(), 4);
         cmbMil->setText(text);
         const int at = cmbMil->findLowerCase(text, false);
         if (at >= 0) {
@@ -422,7 +423,7 @@ void Fmirl2::cmbFou_LostFocus()
     if (cmbFou->text().trimmed().isEmpty()) return;
     core::Handle(sForm, QStringLiteral("cmbFou_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Fournisseurs");
-        const QString text = cmbFou->text().trimmed().left(32);
+        const QString text = core::LeftWhole(cmbFou->text().trimmed(), 32);
         cmbFou->setText(text);
         const int at = cmbFou->findLowerCase(text, false);
         if (at >= 0) {

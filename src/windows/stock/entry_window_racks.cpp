@@ -8,6 +8,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/large_values.h"
 #include "data/db/racks.h"
@@ -100,7 +101,7 @@ void Fmirl2::cmbRng_LostFocus()
     core::Handle(
         sForm, QStringLiteral("cmbRng_LostFocus"),
         [this] {
-            const QString name = cmbRng->text().trimmed().left(64);
+            const QString name = core::LeftWhole(cmbRng->text().trimmed(), 64);
             cmbRng->setText(name);
             if (!core::PlanOn || cmbRng->findLowerCase(name, false) >= 0) return;
             const QString question = res("Fmirl21124mes") + u' ' + name + res("Fmirl20170mes") +

@@ -8,6 +8,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/colours.h"
 #include "data/db/containers.h"
@@ -92,7 +93,7 @@ void Fmirl2::cmbCou_LostFocus()
         const bool finished =
             core::Handle(sForm, QStringLiteral("cmbCou_LostFocus"), [this, trimmed, &stored] {
                 core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Catégories");
-                const QString text = trimmed.left(32);
+                const QString text = core::LeftWhole(trimmed, 32);
                 const int at = cmbCou->findLowerCase(text, false);
                 if (at >= 0) {
                     // Passed through on the colour it was entered with: the wine and what was
@@ -109,7 +110,7 @@ void Fmirl2::cmbCou_LostFocus()
                                          (frenchOrSpanish ? res("Fmirl20172mes") : res("Fmirl20174mes"));
                 if (ask(question, shared("MMirl20058tit"), sCaption) == core::msg::IdYes) {
                     askAbbreviation(text);
-                    const QString abbreviation = AbrText.trimmed().left(8);
+                    const QString abbreviation = core::LeftWhole(AbrText.trimmed(), 8);
                     stored = storeNewValue(cmbCou, QStringLiteral("cmbCou_LostFocus"), [&] {
                         core::CategClear();
                         db::CatLibLang = text;
@@ -145,7 +146,7 @@ void Fmirl2::cmbTit_LostFocus()
     if (cmbTit->text().trimmed().isEmpty()) return;
     core::Handle(sForm, QStringLiteral("cmbTit_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur sort de la liste des Titres");
-        const QString text = cmbTit->text().trimmed().left(32);
+        const QString text = core::LeftWhole(cmbTit->text().trimmed(), 32);
         cmbTit->setText(text);
         int at = cmbTit->findLowerCase(text, false);
         if (at >= 0) {
@@ -295,7 +296,7 @@ void Fmirl2::cmbCru_LostFocus()
     if (cmbCru->text().trimmed().isEmpty() || core::MsgWindowOpen || SkipCruLost) return;
     core::Handle(sForm, QStringLiteral("cmbCru_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Crus");
-        const QString text = cmbCru->text().trimmed().left(32);
+        const QString text = core::LeftWhole(cmbCru->text().trimmed(), 32);
         cmbCru->setText(text);
         db::Cru.CruLib = text;
         db::Cru.Pay_Id = lPayId;
@@ -487,7 +488,7 @@ void Fmirl2::Nouveau_Cru()
     bool saved = false;
     core::LogOnError(sForm, proc, [this, name, &saved] {
         db::Cru.CruLib = name;
-        db::Cru.CruLab = AbrText.trimmed().left(8);
+        db::Cru.CruLab = core::LeftWhole(AbrText.trimmed(), 8);
         db::Cru.Pay_Id = db::Pays.Pay_Id;
         db::Cru.Ter_Id = db::Terroir.Ter_Id;
         db::Cru.App_Id = db::App.App_Id;

@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/colours.h"
@@ -275,7 +276,7 @@ void Fmirl81::txtCom_Change()
                       core::msg::Exclamation, core::AppTitle);
         // What goes beyond the limit goes at once, a pasted text included.
         while (text.trimmed().size() > kCommentWidth)
-            text.chop(1);
+            core::ChopWhole(text);
         cutting_ = true;
         txtCom->setPlainText(text);
         txtCom->moveCursor(QTextCursor::End);

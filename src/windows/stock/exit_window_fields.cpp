@@ -8,6 +8,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/db/stamp.h"
 #include "data/db/stock_records.h"
 #include "data/stock/entry_checks.h"
@@ -94,7 +95,7 @@ void Fmirl9::monthYearChange(QLineEdit *box, bool &guard, QLineEdit *next, const
         const QString text = box->text();
         if (text.size() >= 8) {
             QApplication::beep();
-            box->setText(text.left(7));
+            box->setText(core::LeftWhole(text, 7));
             guard = false;
             return;
         }
@@ -119,7 +120,7 @@ void Fmirl9::yearChange(QLineEdit *box, const QString &procName)
         if (trimmed != box->text()) box->setText(trimmed);
         if (box->text().size() > 4) {
             QApplication::beep();
-            box->setText(box->text().left(4));
+            box->setText(core::LeftWhole(box->text(), 4));
             box->selectAll();
         }
         if (box->text().size() != 4 || core::PickSol != 0) return;

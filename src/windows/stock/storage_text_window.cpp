@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
@@ -88,7 +89,7 @@ void FmirlW3::btnValider_Click()
     // The place alone is written, into the line of the record's id as the data file holds it.
     StockLineChange change;
     change.Sol_Id = db::Solde.Sol_Id;
-    change.Empl = txtRng->text().left(64);
+    change.Empl = core::LeftWhole(txtRng->text(), 64);
     db::SoldeRow line;
     const bool stored = core::HandleSave(kName, QStringLiteral("btnValider_Click"), [&] {
         core::ErrStep = QStringLiteral("Enregistrement du rangement");

@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/twips.h"
 #include "data/db/classifications.h"
 #include "data/db/label_pictures.h"
@@ -216,7 +217,8 @@ void WineCardContents::showGrapes(qint32 cruId, qint32 colourId, bool blankWhenN
     core::ErrTable = QStringLiteral("CruCep");
     c_.lstCep->clear();
     for (const wines::GrapeLine &g : wines::StoredGrapeRows(cruId, colourId))
-        c_.lstCep->addItem(g.label.trimmed().leftJustified(28, u' ', true) + u'\t' + g.percent + u'%');
+        c_.lstCep->addItem(core::LeftWhole(g.label.trimmed(), 28).leftJustified(28, u' ') + u'\t' +
+                           g.percent + u'%');
     if (blankWhenNone && c_.lstCep->count() == 0) c_.lstCep->addItem(QString(18, u' '));
 }
 

@@ -3,6 +3,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/list_fillers.h"
@@ -170,7 +171,7 @@ void ArticleTitleLists::cmbTit_LostFocus()
     if (cmbTit_->currentText().trimmed().isEmpty()) return;
     core::Handle(section_, QStringLiteral("cmbTit_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur sort de la liste des Titres");
-        const QString value = cmbTit_->currentText().trimmed().left(32);
+        const QString value = core::LeftWhole(cmbTit_->currentText().trimmed(), 32);
         if (cmbTit_->currentText() != value) cmbTit_->setEditText(value);
         const int match = findEntry(
             cmbTit_, [&value](const QString &e) { return e.compare(value, Qt::CaseInsensitive) == 0; });

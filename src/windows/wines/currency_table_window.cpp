@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
@@ -282,8 +283,8 @@ void FmirlJ::btnEnregistrer_Click()
 
         CurrencyDraft draft;
         draft.id = chosenId_;
-        draft.code = cmbCodDev->currentText().left(3);
-        draft.label = txtLibDev->text().left(32);
+        draft.code = core::LeftWhole(cmbCodDev->currentText(), 3);
+        draft.label = core::LeftWhole(txtLibDev->text(), 32);
         draft.rate = *rate;
         draft.decimals = decimals();
         draft.dateOfEffect = *date;

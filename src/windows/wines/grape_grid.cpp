@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/colours.h"
 #include "data/db/grapes.h"
@@ -172,7 +173,7 @@ void GrapeGrid::btnValider_Click()
             if (!core::HandleSave(frmName_, proc, [&typed] {
                     db::Cepage = db::CepageRow{};
                     db::Cepage.CepLib = typed;
-                    if (core::AbregeOn) db::Cepage.CepLab = db::Cepage.CepLib.str().left(8);
+                    if (core::AbregeOn) db::Cepage.CepLab = core::LeftWhole(db::Cepage.CepLib.str(), 8);
                     db::CepageAdd(db::Cepage);
                 }))
                 return;

@@ -4,6 +4,7 @@
 #include "data/core/globals.h"
 #include "data/core/selection.h"
 #include "data/core/settings.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
@@ -52,7 +53,7 @@ QString listText(const OwnerLine &o)
 // A currency code as stored, on its three characters.
 QString codeOf(const QString &code)
 {
-    return code.leftJustified(3, u' ', true);
+    return core::LeftWhole(code, 3).leftJustified(3, u' ');
 }
 
 // The caption once an owner was rewritten with its currency.
@@ -419,9 +420,9 @@ void FmirlG::btnCreCli_Click()
             return;
         }
         OwnerDraft draft;
-        draft.nom = txtNom->text().left(32);
-        draft.prenom = txtPrenom->text().left(32);
-        draft.adr1 = txtAdresse->text().left(32);
+        draft.nom = core::LeftWhole(txtNom->text(), 32);
+        draft.prenom = core::LeftWhole(txtPrenom->text(), 32);
+        draft.adr1 = core::LeftWhole(txtAdresse->text(), 32);
         const QString newText = listText(draft.nom, draft.prenom, draft.adr1);
         // The owner's currency: the one chosen, else the one it has, while it exists.
         const qint32 wanted = currency ? currency->devId : row.monnaie;

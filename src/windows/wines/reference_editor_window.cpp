@@ -203,8 +203,8 @@ void Fmirl3::buildControls()
     row("lblMod", "txtLib", 3510, lblMod, txtLib, 5790);
     row("lblAbr", "txtAbr", 3930, lblAbr, txtAbr, 1410);
     row("lblVol", "txtVol", 4350, lblVol, txtVol, 1410);
-    txtAbr->setMaxLength(8);
-    txtVol->setMaxLength(8);
+    stock::limitLength(txtAbr, 8);
+    stock::limitLength(txtVol, 8);
     txtVol->setAlignment(Qt::AlignRight);
     placeEntryPlace({.captionLeft = 7920, .captionWidth = 1350, .valueLeft = 9330, .valueWidth = 2370}, 1110,
                     360);

@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/list_fillers.h"
@@ -257,7 +258,7 @@ void SupplierWindow::cmbTypFou_LostFocus()
     if (cmbTypFou->currentText().isEmpty()) return;
     core::Handle(name_, QStringLiteral("cmbTypFou_LostFocus"), [this] {
         core::ErrStep = QStringLiteral("Le curseur quitte le champ de la liste des Types de fournisseur");
-        const QString value = cmbTypFou->currentText().trimmed().left(32);
+        const QString value = core::LeftWhole(cmbTypFou->currentText().trimmed(), 32);
         if (cmbTypFou->currentText() != value) cmbTypFou->setEditText(value);
         // The type record is looked up again on the label it holds: only a pick or a
         // creation changes the type.

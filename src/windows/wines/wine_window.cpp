@@ -7,6 +7,7 @@
 #include "data/db/stock_records.h"
 #include "ui/controls/box_pictures.h"
 #include "ui/controls/keyboard_items.h"
+#include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/frame_spec.h"
 #include "ui/messages/error_guard.h"
@@ -127,7 +128,7 @@ void WineWindow::makeWineFields(const std::array<Caption, 5> &captions)
     cmbArt = makePickCombo(this, "cmbArt");
     txtCru = box("txtCru");
     txtAbr = box("txtAbr");
-    txtAbr->setMaxLength(8);
+    stock::limitLength(txtAbr, 8);
     txtCom = box("txtCom");
 }
 
