@@ -202,12 +202,31 @@ private Q_SLOTS:
         QCOMPARE(shown(w->Image45), shownAsALabel());
     }
 
+    // Told once, when the window is next active: its message closing activates the window
+    // again, which tells nothing more (a second message ends the telling and fails).
     void aMissingLanguageFileGetsItsTipsBack()
     {
         core::InfoBullesOn = true;
-        auto w = makeMainWindow();
+        auto w = makeMainWindow(true);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        int told = 0;
+        const auto answer = [&told](QWidget *message) {
+            if (++told > 1) core::LangFileMissing = false;
+            mirltest::clickButton(message, QStringLiteral("btnOK"));
+        };
+        mirltest::clearShownWindows();
+        mirltest::whenShown(QStringLiteral("FMsg"), answer);
+        mirltest::whenShown(QStringLiteral("FMsg"), answer);
         core::LangFileMissing = true;
-        w->Form_Activate();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        QTRY_COMPARE(told, 1);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::qWait(200);
+        QCOMPARE(told, 1);
         QCOMPARE(mirltest::shownMessages(),
                  QStringList{QStringLiteral("Les Info-bulles apparaitrons au prochain affichage.")});
         QVERIFY(!core::LangFileMissing);

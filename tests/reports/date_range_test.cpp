@@ -2,6 +2,7 @@
 // Validate alike, and Validate opening the stock list or the criteria with the period.
 
 #include "exit_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -148,6 +149,34 @@ private Q_SLOTS:
             QCOMPARE(from_, db::toDayNumber(first));
             QCOMPARE(to_, db::toDayNumber(QDate::currentDate()));
         }
+    }
+
+    // Validate pressed by its access key from a date box holding a date that is no date: the
+    // box is left first, as a click on Validate leaves it, so its own check tells the fault,
+    // keeps the focus and no report opens. With the date mended, the access key opens it.
+    void aDateLeftForValidateByItsAccessKeyIsCheckedFirst()
+    {
+        core::DateOrder = QStringLiteral("E");
+        stock::EtatMode = QStringLiteral("1");
+        reports::Fmirl8 w;
+        showWindow(&w);
+        // Nine characters: no check while typed.
+        typeInto(&w, w.txtDtDu, QStringLiteral("31/9/2021"));
+        mirltest::clearShownWindows();
+        mirltest::pressAccessKey(&w, w.btnValider);
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{fieldMessage()});
+        QVERIFY(opened_.isEmpty());
+        QVERIFY(w.txtDtDu->hasFocus());
+
+        mirltest::clearShownWindows();
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        type(&w, QStringLiteral("30/09/2021"));
+        mirltest::pressAccessKey(&w, w.btnValider);
+        backTo(&w);
+        QCOMPARE(mirltest::shownMessages(), QStringList{});
+        QCOMPARE(opened_, QStringList{"Fmirl5 1"});
+        QCOMPARE(from_, db::toDayNumber(QDate(2021, 9, 30)));
     }
 
     void anEleventhCharacterIsCut()

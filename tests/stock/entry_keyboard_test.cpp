@@ -16,6 +16,7 @@
 #include "windows/stock/pick_box.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,6 +168,25 @@ private Q_SLOTS:
         QCOMPARE(count(QStringLiteral("Entree")), entries + 1);
         QCOMPARE(count(QStringLiteral("Cru")), wines);
         checkEntryOfTheSteps();
+    }
+
+    // The access key of a disabled button does nothing and types nothing into the field.
+    void theAccessKeyOfADisabledButtonTypesNothing()
+    {
+        const int entries = count(QStringLiteral("Entree"));
+        Fmirl2 w;
+        showWindow(w);
+        QVERIFY(!w.btnEnregistrer->isEnabled());
+        QCOMPARE(focused(w), QStringLiteral("cmbPays"));
+        type(w, QStringLiteral("Zz"));
+        const QKeySequence save = w.btnEnregistrer->shortcut();
+        QCOMPARE(save, QKeySequence(Qt::ALT | Qt::Key_S));
+        mirltest::pressKey(&w, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(w.cmbPays->text(), QStringLiteral("Zz"));
+        // A letter that is no access key is typed as ever.
+        type(w, QStringLiteral("x"));
+        QCOMPARE(w.cmbPays->text(), QStringLiteral("Zzx"));
+        QCOMPARE(count(QStringLiteral("Entree")), entries);
     }
 
     // Once the wine, its supplier, container, vintage and quantity are set, Tab round the

@@ -2,6 +2,7 @@
 // before anything is written, the rack cells, and the coupons.
 
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -372,6 +373,44 @@ private Q_SLOTS:
         QCOMPARE(NbPlaced, 0);
         QCOMPARE(EntreesFile().count(), 0);
         QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+    }
+
+    // By keyboard: a name that is no rack typed over the rack chosen, then Save by its access
+    // key. Save takes the focus first, as a click does, so the question on the new rack comes
+    // before anything is saved; No leaves the box empty with the focus and nothing saved. Save
+    // pressed again saves, the third bottle kept without a cell, and no line is stored in a
+    // rack that does not exist.
+    void aRackTypedIsCheckedBeforeTheSaveByItsAccessKey()
+    {
+        pickerGives({{QStringLiteral("A, 1"), QStringLiteral("A, 2")}});
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("3"));
+        pick(w, w.cmbRng, QStringLiteral("Armoire"));
+        QCOMPARE(NbPlaced, 2);
+        retype(w, w.cmbRng->lineEdit(), QStringLiteral("3"));
+        QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        mirltest::pressAccessKey(&w, w.btnEnregistrer);
+        backTo(w);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Le casier 3 n'existe pas encore.\r\nVoulez-vous le créer ?")});
+        QCOMPARE(entries(), 0);
+        QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+        QCOMPARE(w.cmbRng->text(), QString());
+
+        mirltest::clearShownWindows();
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        mirltest::pressAccessKey(&w, w.btnEnregistrer);
+        backTo(w);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral(
+                     "Certaines bouteilles n'ont pas de case. Voulez-vous les ranger maintenant ?")});
+        QCOMPARE(entries(), 1);
+        QCOMPARE(count(QStringLiteral("Solde"), QStringLiteral("trim(Empl) = '3'")), 0);
+        QCOMPARE(
+            count(QStringLiteral("RDt"), QStringLiteral("Sol_Id = 1 AND Rng_Id = ?"), {cellar::kArmoire}), 2);
     }
 
     void bottlesWithoutCells_data()

@@ -25,7 +25,10 @@
 #include "ui/stock/stock_list_model.h"
 #include "ui/stock/stock_list_print.h"
 #include "windows/racks/rack_choice_window.h"
+#include "windows/stock/exit_window.h"
+#include "windows/stock/pick_box.h"
 #include "windows/stock/stock_list_window.h"
+#include "windows/stock/storage_text_window.h"
 #include "windows/table/window_table.h"
 
 #include <QAction>
@@ -34,8 +37,10 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
@@ -837,6 +842,105 @@ private Q_SLOTS:
         const int before = columnsWidth();
         w.resize(w.width() + 300, w.height());
         QTRY_VERIFY(!w.Timer1->isActive() && columnsWidth() >= before + 250);
+    }
+    // A window opened from a row's pop-up saves the list's one line away: the list, back,
+    // runs its report once and says once that no line is left; the list can then be used
+    // and closed. A list that told it again after each answer would never let the user go,
+    // so the second message ends the report's runs and fails the test.
+    void aListEmptiedFromAWindowItOpenedSaysSoOnce_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("racks");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("a storage place given") << "7" << false << "MPRng";
+        QTest::newRow("every bottle given a cell") << "7" << true << "MPRng";
+        QTest::newRow("the last bottles taken out") << "0" << false << "MPSor";
+    }
+    void aListEmptiedFromAWindowItOpenedSaysSoOnce()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, racks);
+        QFETCH(QString, entry);
+        // One line for each report: Solaia 2020, its three bottles in no cell and no place.
+        db::exec(QStringLiteral("UPDATE Solde SET Empl = 'Cave' WHERE Sol_Id = ?"), {cellar::kPalmer2018});
+        db::exec(QStringLiteral("UPDATE Solde SET QtéCnt = 0 WHERE Sol_Id IN (?, ?)"),
+                 {cellar::kPalmer2015, cellar::kPalmer2018});
+        db::exec(QStringLiteral("DELETE FROM RDt WHERE Sol_Id = ?"), {cellar::kSolaia2020});
+        cellar::reopenTables();
+        core::PlanOn = racks;
+        stock::EtatMode = mode;
+        core::SettingSave(mode == u"0" ? QStringLiteral("Fmirl5Tri0") : QStringLiteral("Fmirl5Tri7"),
+                          QStringLiteral("0"));
+        mainwin::replaceWindow(QStringLiteral("FmirlW3"), [] {
+            stock::FmirlW3 w;
+            w.exec();
+        });
+        mainwin::replaceWindow(QStringLiteral("Fmirl9"), [] {
+            stock::Fmirl9 w;
+            w.exec();
+        });
+        mainwin::replaceWindow(QStringLiteral("FmirlW2"), [] {
+            racks::FmirlW2 w;
+            w.exec();
+        });
+        // The cells picked on the rack's plan, as its window writes them.
+        mainwin::replaceWindow(QStringLiteral("FmirlZ3"), [] {
+            for (int c = 1; c <= 3; ++c)
+                cellar::addRow(QStringLiteral("RDt"), {{QStringLiteral("Rng_Id"), cellar::kArmoire},
+                                                       {QStringLiteral("Sol_Id"), cellar::kSolaia2020},
+                                                       {QStringLiteral("Lig"), QStringLiteral("D")},
+                                                       {QStringLiteral("Col"), c}});
+            racks::NbToStore = 0;
+            stock::EtatRefresh = true;
+        });
+        mirltest::clearShownWindows();
+        mirltest::whenShown(QStringLiteral("FmirlW3"), [](QWidget *shown) {
+            auto *place = static_cast<stock::FmirlW3 *>(shown);
+            typeInto(place, place->txtRng, QStringLiteral("Cellier 🍷"));
+            click(place, place->btnValider);
+        });
+        mirltest::whenShown(QStringLiteral("FmirlW2"), [](QWidget *shown) {
+            auto *choice = static_cast<racks::FmirlW2 *>(shown);
+            backTo(choice);
+            pick(choice, choice->cmbRng, QStringLiteral("Armoire"));
+            click(choice, choice->btnFermer);
+        });
+        mirltest::whenShown(QStringLiteral("Fmirl9"), [](QWidget *shown) {
+            auto *exit = static_cast<stock::Fmirl9 *>(shown);
+            backTo(exit);
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(exit->cmbTSo));
+            pickAt(exit, exit->cmbTSo, 0);
+            typeInto(exit, exit->txtQte, QStringLiteral("3"));
+            click(exit, exit->btnEnregistrer);
+            backTo(exit);
+            click(exit, exit->btnFermer);
+        });
+        int told = 0;
+        const auto tellEmpty = [&told](QWidget *message) {
+            ++told;
+            // Ends the report's runs, whatever the list would do next.
+            if (told > 1) stock::EtatRefresh = false;
+            mirltest::clickButton(message, QStringLiteral("btnOK"));
+        };
+        stock::Fmirl5 w;
+        showWindow(&w);
+        QCOMPARE(w.lvwEtat->model()->rowCount(), 1);
+        mirltest::whenShown(QStringLiteral("FMsg"), tellEmpty);
+        mirltest::whenShown(QStringLiteral("FMsg"), tellEmpty);
+        QVERIFY(choose(w, 0, entry));
+        QTRY_COMPARE(told, 1);
+        backTo(&w);
+        QTest::qWait(200);
+        QCOMPARE(told, 1);
+        QCOMPARE(mirltest::shownMessages(), QStringList{QStringLiteral("No line matches this choice.")});
+        QVERIFY(!stock::EtatRefresh);
+        QCOMPARE(w.lvwEtat->model()->rowCount(), 0);
+        // The list answers its keys, and closes.
+        QTest::keyClick(w.lvwEtat, Qt::Key_Down);
+        QVERIFY(w.isVisible());
+        w.MFin->trigger();
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(told, 1);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "wine_fixture.h"
 
 #include "support/entry_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -202,12 +203,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("types");
         QTest::addColumn<bool>("saved");
+        // Validate pressed by its access key rather than clicked: the list is left first all
+        // the same.
+        QTest::addColumn<bool>("byKey");
         QTest::newRow("new, Yes") << "  Caviste "
-                                  << "btnYes" << 2 << true;
+                                  << "btnYes" << 2 << true << false;
         QTest::newRow("new, No") << "Caviste"
-                                 << "btnNo" << 1 << false;
+                                 << "btnNo" << 1 << false << false;
         QTest::newRow("existing in small letters") << "divers"
-                                                   << "" << 1 << false;
+                                                   << "" << 1 << false << false;
+        QTest::newRow("new, Yes, by the access key") << "  Caviste "
+                                                     << "btnYes" << 2 << true << true;
+        QTest::newRow("new, No, by the access key") << "Caviste"
+                                                    << "btnNo" << 1 << false << true;
     }
     void aTypedType()
     {
@@ -215,11 +223,15 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(int, types);
         QFETCH(bool, saved);
+        QFETCH(bool, byKey);
         if (!answer.isEmpty()) mirltest::answerMessage(answer);
         QStringList listed;
         const auto result = openOn(QStringLiteral("Chai Neuf"), [&](wines::Fmirl7 &w) {
             winetest::typeInto(w.cmbTypFou, typed);
-            QTest::mouseClick(w.btnValider, Qt::LeftButton);
+            if (byKey)
+                mirltest::pressAccessKey(&w, w.btnValider);
+            else
+                QTest::mouseClick(w.btnValider, Qt::LeftButton);
             listed = entries(w.cmbTypFou);
             if (w.isVisible()) w.reject();
         });

@@ -6,6 +6,7 @@
 #include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
+#include "ui/frame/access_keys.h"
 #include "ui/frame/background_picture.h"
 #include "ui/frame/control_character_filter.h"
 #include "ui/frame/frame_flags.h"
@@ -347,6 +348,8 @@ void Frame::load()
     if (spec_.Background) applyStoredBackground();
     // What is pasted or dropped into a text box loses its control characters, as typed keys do.
     dropControlCharacters(w);
+    // An access key presses its button as a click does: the box left is checked first.
+    pressAccessKeysAsClicks();
     lblFormName = w->findChild<QLabel *>(QStringLiteral("lblFormName"));
     if (lblFormName) {
         lblFormName->setText(formNameAtRest());

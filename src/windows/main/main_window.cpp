@@ -317,6 +317,8 @@ void Fmirl1::Form_Activate()
     }
     Aff_Fmirl1_ToolTips();
     if (core::LangFileMissing) {
+        // Cleared before the message, whose closing activates the window again.
+        core::LangFileMissing = false;
         if (core::InfoBullesOn) {
             core::MsgTitle = QStringLiteral("Tooltips");
             core::ShowMsg(core::LangName == QLatin1String("French")
@@ -324,7 +326,6 @@ void Fmirl1::Form_Activate()
                               : QStringLiteral("Tooltips will come back on next display."),
                           core::msg::Information, core::AppTitle);
         }
-        core::LangFileMissing = false;
     }
     update();
     stock::MainRefresh = QStringLiteral("0");

@@ -791,12 +791,14 @@ void Fmirl5::Form_Activate()
     core::ErrStep = QStringLiteral("La form prend le focus");
     core::ErrFatal = false;
     if (EtatRefresh && EtatOrder != 0) {
+        // Cleared before the report runs: the message of an empty report activates the
+        // window again when it closes, which must not run the report once more.
+        EtatRefresh = false;
         if (modeIn("BAT21")) {
             reports::PeriodFrom = SavedDateFrom;
             reports::PeriodTo = SavedDateTo;
         }
         MEtat_Click(EtatOrder - 1);
-        EtatRefresh = false;
     }
     layoutBusy_ = false;
     core::PickSol = 0;
