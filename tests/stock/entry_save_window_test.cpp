@@ -176,6 +176,32 @@ private Q_SLOTS:
         QCOMPARE(focused(w), box);
     }
 
+    // The keeping year is a whole number, rounded as every typed count is (halves to the even
+    // neighbour), and one beyond a whole number's range is its largest value.
+    void theKeepingYearIsAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("stored");
+        QTest::newRow("a year") << "2045" << qint64(2045);
+        QTest::newRow("a half") << "40.5" << qint64(40);
+        QTest::newRow("a half up to even") << "41.5" << qint64(42);
+        QTest::newRow("a fraction") << "2.75" << qint64(3);
+        QTest::newRow("an exponent") << "9E99" << qint64(2147483647);
+    }
+    void theKeepingYearIsAWholeNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, stored);
+        core::PlanOn = false;
+        Fmirl2 w;
+        showWindow(w);
+        readyToSave(w, QStringLiteral("2"));
+        retype(w, w.txtGarde, typed);
+        click(w, w.btnEnregistrer);
+        QCOMPARE(entries(), 1);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnd FROM Solde WHERE Sol_Id = 1")).toLongLong(), stored);
+    }
+
     void oneStockLineValuesReplaceTheStoredOnes()
     {
         core::PlanOn = false;

@@ -75,6 +75,50 @@ private Q_SLOTS:
         QCOMPARE(core::FormCode, QStringLiteral("81"));
     }
 
+    // The prices show as the locale writes a number, never in exponent form: an owner who
+    // keeps a currency without decimals has prices of hundreds of thousands.
+    void pricesShowInFull_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("purchase");
+        QTest::addColumn<double>("sale");
+        QTest::addColumn<QString>("shownPurchase");
+        QTest::addColumn<QString>("shownSale");
+        QTest::newRow("hundred thousand") << "" << 100000.0 << 1500000.0 << "100000"
+                                          << "1500000";
+        QTest::newRow("fr_FR") << "fr_FR.UTF-8" << 200000.0 << 1234.5 << "200000"
+                               << "1234,5";
+        QTest::newRow("de_DE") << "de_DE.UTF-8" << 54.6 << 3000000.0 << "54,6"
+                               << "3000000";
+    }
+    void pricesShowInFull()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QFETCH(double, purchase);
+        QFETCH(double, sale);
+        QFETCH(QString, shownPurchase);
+        QFETCH(QString, shownSale);
+        const qint32 kept = addPalmerExit(1, QStringLiteral("20240401"), 1, purchase, sale);
+        stock::ReadExitForEdit(kept);
+        stock::Fmirl81 w;
+        showWindow(&w);
+        QCOMPARE(w.txtPUA->text(), shownPurchase);
+        QCOMPARE(w.txtPUV->text(), shownSale);
+        // Shown as loaded, the prices are no change.
+        pick(&w, w.cmbTSo, QStringLiteral("Offert"));
+        click(&w, w.btnValider);
+        QTRY_VERIFY(!w.isVisible());
+        const auto value = [&](const char *column) {
+            return cell(QStringLiteral("SELECT \"%1\" FROM Sortie WHERE MvS_Id = ?")
+                            .arg(QString::fromUtf8(column)),
+                        {kept})
+                .toDouble();
+        };
+        QCOMPARE(value("PrixUn"), purchase);
+        QCOMPARE(value("PrixUV"), sale);
+    }
+
     void pricesAreCaptionedInTheInterfaceLanguage_data()
     {
         QTest::addColumn<QString>("language");

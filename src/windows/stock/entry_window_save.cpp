@@ -9,7 +9,6 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/selection.h"
-#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/db_error.h"
@@ -221,7 +220,7 @@ StockLineValues Fmirl2::lineValuesOf(const std::function<QString(QLineEdit *)> &
     StockLineValues v;
     preparedMonth(text(txtApres), &v.Apres);
     preparedMonth(text(txtAvant), &v.Avant);
-    v.QtéCnd = qint32(core::LeadingNumber(text(txtGarde)));
+    v.QtéCnd = quantityValue(text(txtGarde));
     v.peak = peakValue(text(txtApo1), text(txtApo2));
     v.PrixUn = TypedPrice(text(txtPUA));
     v.PrixUV = TypedPrice(text(txtPUV));

@@ -73,12 +73,13 @@ QLineEdit *priceBox(QWidget *parent, const char *name, const QRect &place)
     return b;
 }
 
-// A stored price as the system writes a number.
+// A stored price as the system writes a number: every digit it needs, never an exponent
+// (100000 won is "100000", not "1E+05").
 QString priceText(double price)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(price, 'g', QLocale::FloatingPointShortest);
+    return locale.toString(price, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
