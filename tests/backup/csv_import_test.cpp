@@ -550,7 +550,8 @@ private Q_SLOTS:
     }
 
     // A value typed for a blank mandatory field is written as every text is, without its
-    // control characters, and is looked up so: a region the cellar holds is found again.
+    // control characters and cut whole-character, and is looked up so: a region the cellar holds is found
+    // again.
     void typedValuesAreStoredWithoutControlCharacters_data()
     {
         QTest::addColumn<QString>("typed");
@@ -560,6 +561,9 @@ private Q_SLOTS:
         QTest::newRow("a region of the cellar") << QStringLiteral("Bord\x1f"
                                                                   "eaux")
                                                 << "Bordeaux" << 0;
+        // Cut at 32 UTF-16 units, a character of two is kept whole or left out.
+        QTest::newRow("a character outside the basic plane at the cut")
+            << QString(31, u'x') + QStringLiteral("\U0001F377 du nord") << QString(31, u'x') << 1;
     }
     void typedValuesAreStoredWithoutControlCharacters()
     {

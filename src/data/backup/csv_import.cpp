@@ -503,8 +503,9 @@ enum Target : int {
     Comment
 };
 
-// The answer to a blank mandatory value: the typed text, trimmed, at most 32 characters;
-// blank when the user abandoned the line.
+// The answer to a blank mandatory value: the typed text, trimmed, at most 32 characters,
+// a character of two UTF-16 units kept whole or left out; blank when the user abandoned the
+// line.
 QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, const ImportQuestion &ask)
 {
     const std::optional<QString> typed = ask ? ask(setup.captions.value(target)) : std::nullopt;
@@ -512,7 +513,9 @@ QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, cons
         draft.abandoned = true;
         return QString();
     }
-    return typed->trimmed().left(32);
+    QString answer = typed->trimmed();
+    if (answer.size() > 32) answer.truncate(answer.at(31).isHighSurrogate() ? 31 : 32);
+    return answer;
 }
 
 void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const ImportQuestion &ask)
