@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVarLengthArray>
@@ -1842,9 +1843,14 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
         };
         std::optional<QList<RefusedLine>> refused = writer.write(batch, progress, hooks.cancelled);
         if (!refused) return false;
-        for (const RefusedLine &r : std::as_const(*refused))
+        QSet<qint32> notWritten;
+        for (const RefusedLine &r : std::as_const(*refused)) {
             pending.append({r.number, r.start, r.end});
-        // A line's notes come before the line itself when it is refused.
+            notWritten.insert(r.number);
+        }
+        // A line the writer refused is not imported: its notes, which tell a value imported, go.
+        if (!notWritten.isEmpty())
+            pending.removeIf([&](const ReportLine &l) { return l.isNote && notWritten.contains(l.number); });
         std::stable_sort(pending.begin(), pending.end(),
                          [](const auto &a, const auto &b) { return a.number < b.number; });
         for (const ReportLine &l : std::as_const(pending)) {
