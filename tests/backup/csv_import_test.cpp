@@ -646,6 +646,10 @@ private Q_SLOTS:
                                       << ""
                                       << "d'"
                                       << "Yquem";
+        // No-break spaces, the wide one and the narrow one, are blanks between the words.
+        QTest::newRow("no-break spaces") << QStringLiteral("Ch\u00e2teau\u00a0la\u202fTour") << "Château"
+                                         << "la"
+                                         << "Tour";
         QTest::newRow("32 characters kept whole") << "Aaaaaaa Bbbbbbb Ccccccc Dddddddd"
                                                   << ""
                                                   << ""

@@ -525,7 +525,9 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
     if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
     QString name = firstChars(work, 32);
     name.replace(u'\'', u' ');
+    // No-break spaces, the narrow one too, part words as blanks do.
     name.replace(QChar(0xA0), u' ');
+    name.replace(QChar(0x202F), u' ');
     name = U_Lcase(name);
     draft.cru.CruLib = name;
 
