@@ -65,8 +65,20 @@ backup::ImportDraft pass(const backup::ImportSetup &setup, const QStringList &fi
 }
 
 // The file written into the program folder, then imported; the report goes beside it.
+QString keyText(const QString &key)
+{
+    return key;
+}
+
+// The texts by key, but the note of a value not read whole, which shows its five values.
+QString keyOrNote(const QString &key)
+{
+    return key == QLatin1String("Import2154mes") ? QStringLiteral("line %1 column %2 (%3): %4 as %5") : key;
+}
+
 std::optional<backup::ImportOutcome> runImport(const QByteArray &bytes, const backup::ImportSetup &setup,
-                                               const backup::ImportHooks &hooks = {})
+                                               const backup::ImportHooks &hooks = {},
+                                               const backup::ImportText &text = keyText)
 {
     const QString path = core::AppDir + QStringLiteral("cave.csv");
     QFile out(path);
@@ -75,9 +87,7 @@ std::optional<backup::ImportOutcome> runImport(const QByteArray &bytes, const ba
     out.close();
     QFile file(path);
     file.open(QIODevice::ReadOnly);
-    return backup::RunCsvImport(
-        file, setup, [](const QString &key) { return key; }, core::AppDir + QStringLiteral("Import.txt"),
-        hooks);
+    return backup::RunCsvImport(file, setup, text, core::AppDir + QStringLiteral("Import.txt"), hooks);
 }
 
 QByteArray report()
@@ -550,7 +560,8 @@ private Q_SLOTS:
     }
 
     // A value typed for a blank mandatory field is written as every text is, without its
-    // control characters, and is looked up so: a region the cellar holds is found again.
+    // control characters and cut whole-character, and is looked up so: a region the cellar holds is found
+    // again.
     void typedValuesAreStoredWithoutControlCharacters_data()
     {
         QTest::addColumn<QString>("typed");
@@ -560,6 +571,9 @@ private Q_SLOTS:
         QTest::newRow("a region of the cellar") << QStringLiteral("Bord\x1f"
                                                                   "eaux")
                                                 << "Bordeaux" << 0;
+        // Cut at 32 UTF-16 units, a character of two is kept whole or left out.
+        QTest::newRow("a character outside the basic plane at the cut")
+            << QString(31, u'x') + QStringLiteral("\U0001F377 du nord") << QString(31, u'x') << 1;
     }
     void typedValuesAreStoredWithoutControlCharacters()
     {
@@ -632,6 +646,10 @@ private Q_SLOTS:
                                       << ""
                                       << "d'"
                                       << "Yquem";
+        // No-break spaces, the wide one and the narrow one, are blanks between the words.
+        QTest::newRow("no-break spaces") << QStringLiteral("Ch\u00e2teau\u00a0la\u202fTour") << "Château"
+                                         << "la"
+                                         << "Tour";
         QTest::newRow("32 characters kept whole") << "Aaaaaaa Bbbbbbb Ccccccc Dddddddd"
                                                   << ""
                                                   << ""
@@ -730,20 +748,7 @@ private Q_SLOTS:
         const QByteArray file = "Pays;Region;Vin;Couleur;Contenant;Stock;Place;Prix\r\n"
                                 "France;Alsace;Sylvaner;Blanc;Bouteille;" +
                                 stock.toUtf8() + ";A;" + amount.toUtf8() + "\r\n";
-        QFile out(core::AppDir + QStringLiteral("cave.csv"));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(file);
-        out.close();
-        QFile in(out.fileName());
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        const auto outcome =
-            backup::RunCsvImport(in, setup,
-                                 [](const QString &key) {
-                                     return key == QLatin1String("Import2154mes")
-                                                ? QStringLiteral("line %1 column %2 (%3): %4 as %5")
-                                                : key;
-                                 },
-                                 core::AppDir + QStringLiteral("Import.txt"), {});
+        const auto outcome = runImport(file, setup, {}, keyOrNote);
         QVERIFY(outcome.has_value());
         QCOMPARE(outcome->notImported, 0);
         QCOMPARE(outcome->notReadWhole, reported ? 1 : 0);
@@ -765,6 +770,28 @@ private Q_SLOTS:
                     .arg(target)
                     .arg(text, QString::number(stored).replace(u'.', locale.startsWith(u"fr") ? u',' : u'.'));
         QCOMPARE(QString::fromUtf8(report()), expected);
+    }
+
+    // A line the database refuses is not imported: the report gives the line, and no note of a
+    // value imported for it, nor does the count of values not read whole take it.
+    void aLineRefusedByTheDatabaseHasNoNoteOfAValueImported()
+    {
+        mirltest::freshProgramFolder();
+        cellar::use();
+        db::exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Solde WHEN NEW.Empl LIKE 'refuse%' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const auto outcome =
+            runImport(QByteArray(kHeader) + "France;Alsace;Sylvaner 1;Blanc;Bouteille;3 bt;refuse\r\n"
+                                            "France;Alsace;Sylvaner 2;Blanc;Bouteille;2 bt;A\r\n",
+                      wineSetup(), {}, keyOrNote);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->notImported, 1);
+        QCOMPARE(outcome->notReadWhole, 1);
+        QCOMPARE(QString::fromUtf8(report()),
+                 QStringLiteral("Import2016tit (Import2148lab UTF-8)\r\n"
+                                "France;Alsace;Sylvaner 1;Blanc;Bouteille;3 bt;refuse\r\n"
+                                "line 3 column 6 (target 14): 2 bt as 2\r\n"));
     }
 
     // A UTF-8 file with one line pasted from a Windows-1252 source: that line is read as

@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QVarLengthArray>
@@ -503,8 +504,9 @@ enum Target : int {
     Comment
 };
 
-// The answer to a blank mandatory value: the typed text, trimmed, at most 32 characters;
-// blank when the user abandoned the line.
+// The answer to a blank mandatory value: the typed text, trimmed, at most 32 characters,
+// a character of two UTF-16 units kept whole or left out; blank when the user abandoned the
+// line.
 QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, const ImportQuestion &ask)
 {
     const std::optional<QString> typed = ask ? ask(setup.captions.value(target)) : std::nullopt;
@@ -512,7 +514,9 @@ QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, cons
         draft.abandoned = true;
         return QString();
     }
-    return typed->trimmed().left(32);
+    QString answer = typed->trimmed();
+    if (answer.size() > 32) answer.truncate(answer.at(31).isHighSurrogate() ? 31 : 32);
+    return answer;
 }
 
 void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const ImportQuestion &ask)
@@ -521,7 +525,9 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
     if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
     QString name = firstChars(work, 32);
     name.replace(u'\'', u' ');
+    // No-break spaces, the narrow one too, part words as blanks do.
     name.replace(QChar(0xA0), u' ');
+    name.replace(QChar(0x202F), u' ');
     name = U_Lcase(name);
     draft.cru.CruLib = name;
 
@@ -1839,9 +1845,14 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
         };
         std::optional<QList<RefusedLine>> refused = writer.write(batch, progress, hooks.cancelled);
         if (!refused) return false;
-        for (const RefusedLine &r : std::as_const(*refused))
+        QSet<qint32> notWritten;
+        for (const RefusedLine &r : std::as_const(*refused)) {
             pending.append({r.number, r.start, r.end});
-        // A line's notes come before the line itself when it is refused.
+            notWritten.insert(r.number);
+        }
+        // A line the writer refused is not imported: its notes, which tell a value imported, go.
+        if (!notWritten.isEmpty())
+            pending.removeIf([&](const ReportLine &l) { return l.isNote && notWritten.contains(l.number); });
         std::stable_sort(pending.begin(), pending.end(),
                          [](const auto &a, const auto &b) { return a.number < b.number; });
         for (const ReportLine &l : std::as_const(pending)) {
