@@ -896,6 +896,39 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(d.solde.PrixUn, euros / 2));
     }
 
+    // A text longer than its target's width is cut at whole characters: a character of two
+    // UTF-16 units that does not fit goes whole, so that what is stored is valid UTF-8.
+    void cutsKeepWholeCharacters_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("width");
+        QTest::newRow("country") << 1 << 32;
+        QTest::newRow("region") << 2 << 32;
+        QTest::newRow("colour") << 6 << 32;
+        QTest::newRow("vintage") << 8 << 4;
+        QTest::newRow("place") << 9 << 64;
+        QTest::newRow("classification") << 10 << 32;
+        QTest::newRow("title") << 16 << 32;
+        QTest::newRow("article") << 17 << 16;
+    }
+    void cutsKeepWholeCharacters()
+    {
+        QFETCH(int, target);
+        QFETCH(int, width);
+        // One letter, then glasses: every even width falls between the two halves of one.
+        QString text = QStringLiteral("a");
+        while (text.size() < width + 4)
+            text += QStringLiteral("\U0001F377");
+        const backup::ImportDraft d = pass(setupFor({{target, 1}}), {text});
+        const QHash<int, QString> stored = {{1, d.pays.PayLib.str()},   {2, d.terroir.TerLib.str()},
+                                            {6, d.categ.str()},         {8, d.mill.MilLib.str()},
+                                            {9, d.solde.Empl.str()},    {10, d.classement.ClaLib.str()},
+                                            {16, d.titre.TitLib.str()}, {17, d.art.ArtLib.str()}};
+        const QString kept = stored.value(target).trimmed();
+        QCOMPARE(kept, text.left(width - 1));
+        QCOMPARE(QString::fromUtf8(kept.toUtf8()), kept);
+    }
+
     void blankMandatoryValues()
     {
         const backup::ImportSetup s = setupFor({{1, 1}, {2, 2}, {3, 3}});

@@ -4,6 +4,7 @@
 #include "data/core/control_characters.h"
 #include "data/core/error.h"
 #include "data/core/selection.h"
+#include "data/core/text_helpers.h"
 #include "data/db/classifications.h"
 #include "data/db/colours.h"
 #include "data/db/comments.h"
@@ -447,15 +448,18 @@ QString firstChars(QString value, int n)
         for (const QChar c : {u'\t', u'\r', u'\n'})
             value.replace(c, u' ');
     }
-    return value.leftJustified(n, u' ', true);
+    return core::LeftWhole(value, n).leftJustified(n, u' ');
 }
 
 // firstChars(value, n), trimmed.
 QString firstCharsTrimmed(const QString &value, int n)
 {
     if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) return firstChars(value, n).trimmed();
-    const QStringView kept = QStringView(value).left(n).trimmed();
-    return kept.size() == value.size() ? value : kept.toString();
+    if (value.size() <= n) {
+        const QStringView kept = QStringView(value).trimmed();
+        return kept.size() == value.size() ? value : kept.toString();
+    }
+    return core::LeftWhole(value, n).trimmed();
 }
 
 // A control character (a NUL among them), which is no text, but a tab or line end, which a
@@ -515,7 +519,7 @@ QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, cons
         return QString();
     }
     QString answer = typed->trimmed();
-    if (answer.size() > 32) answer.truncate(answer.at(31).isHighSurrogate() ? 31 : 32);
+    answer = core::LeftWhole(answer, 32);
     return answer;
 }
 
@@ -1357,15 +1361,16 @@ public:
                       const QString label = d_.classement.ClaLib.str();
                       return run_.classement.add.run(
                           {{QStringLiteral("ClaLib"), storedLabel(label, 32)},
-                           {QStringLiteral("ClaLab"), db::storedText(label.left(8), 8)}},
+                           {QStringLiteral("ClaLab"), db::storedText(core::LeftWhole(label, 8), 8)}},
                           stamp_);
                   });
         reference(run_.pays, escaped(d_.pays.PayLib.str()), 0, d_.pays.PayLib.str(), "2062", "2064",
                   core::CurPay, false, [this] {
                       const QString label = d_.pays.PayLib.str();
-                      return run_.pays.add.run({{QStringLiteral("PayLib"), storedLabel(label, 32)},
-                                                {QStringLiteral("PayLab"), db::storedText(label.left(8), 8)}},
-                                               stamp_);
+                      return run_.pays.add.run(
+                          {{QStringLiteral("PayLib"), storedLabel(label, 32)},
+                           {QStringLiteral("PayLab"), db::storedText(core::LeftWhole(label, 8), 8)}},
+                          stamp_);
                   });
         const QString region =
             reference(run_.terroir, escaped(d_.terroir.TerLib.str()), core::CurPay, d_.terroir.TerLib.str(),
@@ -1374,7 +1379,7 @@ public:
                           const QString label = d_.terroir.TerLib.str();
                           return run_.terroir.add.run(
                               {{QStringLiteral("TerLib"), storedLabel(label, 32)},
-                               {QStringLiteral("TerLab"), db::storedText(label.left(8), 8)},
+                               {QStringLiteral("TerLab"), db::storedText(core::LeftWhole(label, 8), 8)},
                                {QStringLiteral("Pay_Id"), core::CurPay}},
                               stamp_);
                       })
@@ -1387,7 +1392,7 @@ public:
                           // A country 0 is stored as country 1.
                           return run_.app.add.run(
                               {{QStringLiteral("AppLib"), storedLabel(label, 32)},
-                               {QStringLiteral("AppLAb"), db::storedText(label.left(8), 8)},
+                               {QStringLiteral("AppLAb"), db::storedText(core::LeftWhole(label, 8), 8)},
                                {QStringLiteral("Pay_Id"), core::CurPay == 0 ? 1 : core::CurPay},
                                {QStringLiteral("Ter_Id"), core::CurTer}},
                               stamp_);
@@ -1401,15 +1406,16 @@ public:
                   "2076", core::CurCru, false, [this, sparkling, &created] {
                       created = true;
                       const QString label = d_.cru.CruLib.str();
-                      return run_.cru.add.run({{QStringLiteral("CruLib"), storedLabel(label, 32)},
-                                               {QStringLiteral("CruLAb"), db::storedText(label.left(8), 8)},
-                                               {QStringLiteral("Pay_Id"), core::CurPay},
-                                               {QStringLiteral("Ter_Id"), core::CurTer},
-                                               {QStringLiteral("App_Id"), core::CurApp},
-                                               {QStringLiteral("Tit_Id"), core::CurTit},
-                                               {QStringLiteral("Art_Id"), core::CurArt},
-                                               {QStringLiteral("Eff_Chk"), sparkling}},
-                                              stamp_);
+                      return run_.cru.add.run(
+                          {{QStringLiteral("CruLib"), storedLabel(label, 32)},
+                           {QStringLiteral("CruLAb"), db::storedText(core::LeftWhole(label, 8), 8)},
+                           {QStringLiteral("Pay_Id"), core::CurPay},
+                           {QStringLiteral("Ter_Id"), core::CurTer},
+                           {QStringLiteral("App_Id"), core::CurApp},
+                           {QStringLiteral("Tit_Id"), core::CurTit},
+                           {QStringLiteral("Art_Id"), core::CurArt},
+                           {QStringLiteral("Eff_Chk"), sparkling}},
+                          stamp_);
                   });
         // 12 the classification of a wine this line created: a new wine has none yet.
         if (created) wineIds(run_.claVin.begin()).set(QStringLiteral("Cla_Id"), core::CurCla).run(stamp_);
@@ -1512,7 +1518,7 @@ private:
         find(row);
         if (state.Status != 0) {
             libLang = label;
-            labLang = label.left(8);
+            labLang = core::LeftWhole(label, 8);
             add(row);
             if (state.Status != 0) return std::nullopt;
         }
