@@ -372,7 +372,7 @@ private Q_SLOTS:
 
     // By keyboard alone: the file chosen by the access key of "...", each target and column
     // taken with the arrows in their lists and mapped by the access key of ">>", one mapping
-    // taken back by "<<", and Enter starts the run.
+    // taken back by "<<", and Enter on Start starts the run.
     void keyboardAloneImportsAFile()
     {
         using namespace mirltest;
@@ -406,6 +406,10 @@ private Q_SLOTS:
             pressAccessKey(&w, w.btnIn);
             choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
             choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+            // ">>" pressed by its access key holds the focus, as after a click: Enter would
+            // press it again, so Tab goes on to Start first.
+            QCOMPARE(focused(&w), w.btnIn);
+            QVERIFY(tabTo(&w, w.btnValider));
             pressKey(&w, Qt::Key_Return);
             QCOMPARE(w.lblNbT->text(), QStringLiteral("1"));
         });
