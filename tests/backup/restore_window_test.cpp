@@ -316,6 +316,58 @@ private Q_SLOTS:
         mirltest::closeFile(real);
     }
 
+    // A restore stopped between its swaps, the data file reached through a relative link to
+    // a link and the settings file through a link of its own, is finished at the next start
+    // where the links lead: the links stay, and the files they name are the restored ones.
+    void aRestoreThroughLinksStoppedBetweenItsSwapsIsFinishedAtTheNextStart()
+    {
+        const QString folder = core::AppDir + QStringLiteral("real 🍷/");
+        const QString real = folder + QStringLiteral("Cave.mdb");
+        const QString middle = core::AppDir + QStringLiteral("mid/Cave.mdb");
+        const QString link = core::AppDir + QStringLiteral("link/Cave.mdb");
+        const QString settings = core::AppDir + QStringLiteral("Syst.Mda");
+        const QString realSettings = folder + QStringLiteral("Syst.Mda");
+        for (const QString &f : {real, middle, link})
+            QVERIFY(QDir().mkpath(QFileInfo(f).absolutePath()));
+        db::CloseBase();
+        core::SettingClose();
+        db::resetConnectionState();
+        QVERIFY(QFile::copy(core::AppDir + QStringLiteral("mirltest.mdb"), real));
+        QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(QFile::link(real, middle));
+        QVERIFY(::symlink("../mid/Cave.mdb", QFile::encodeName(link).constData()) == 0);
+        QVERIFY(QFile::rename(settings, realSettings));
+        QVERIFY(::symlink("real 🍷/Syst.Mda", QFile::encodeName(settings).constData()) == 0);
+        db::OpenMda();
+        core::SettingSave(QStringLiteral("FicPath"), link);
+        db::DataFilePath = link;
+        db::zzInitmirl();
+        QCOMPARE(db::DbPath, link);
+        const int countriesThen = countries();
+        makeBackups();
+        backup::BetweenSwapsHook = [] { throw std::runtime_error("stopped"); };
+        restoreWithYes();
+        backup::BetweenSwapsHook = nullptr;
+        QVERIFY(QFile::exists(backup::restoreJournalPath()));
+
+        QVERIFY(startAgain());
+        // Told finished, naming the files the links name.
+        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QVERIFY(mirltest::shownMessages().constFirst().contains(
+            core::ResString(QStringLiteral("FmirlCR4104mes"))));
+        QCOMPARE(db::DbPath, link);
+        QCOMPARE(countries(), countriesThen);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("Marker"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+        for (const QString &l : {link, middle, settings})
+            QVERIFY2(QFileInfo(l).isSymLink(), qPrintable(l));
+        QCOMPARE(QFileInfo(link).canonicalFilePath(), real);
+        QCOMPARE(QFileInfo(settings).canonicalFilePath(), realSettings);
+        QCOMPARE(keptBeside(real).size(), 1);
+        QCOMPARE(keptBeside(realSettings).size(), 1);
+        QVERIFY(!QFile::exists(backup::restoreJournalPath()));
+    }
+
     // The program stopped once the journal of a restore was written: between its two swaps
     // (the data file swapped, the settings not), or before the first. The next start finishes
     // the restore when the copies are still at hand, and otherwise undoes it; either way it

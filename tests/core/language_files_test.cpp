@@ -175,7 +175,8 @@ private Q_SLOTS:
     // A program folder laid out by an earlier build holds language files that lack the texts
     // added since: the layout of a start gives it the program's own. A file the language
     // update fetched since, whose number is above the program's, is kept, and so is one of
-    // the same number that the user edited since the program was made.
+    // the same number changed since the program was made; a file kept keeps its own texts
+    // and is given those it lacks, so that no text is missing either way.
     void anEarlierFileGivesWayToTheProgramsOwn_data()
     {
         QTest::addColumn<QString>("language");
@@ -192,7 +193,9 @@ private Q_SLOTS:
             row("lower number") << -1 << true << false << true;
             row("lower number, changed since") << -1 << true << true << true;
             row("no number") << 0 << false << false << true;
-            row("edited since") << 0 << true << true << false;
+            // Edited, or an earlier build's copied after the program was made (an installed
+            // program keeps the time it was built, which can be older).
+            row("same number, changed since") << 0 << true << true << false;
             row("fetched since") << 1 << true << true << false;
         }
     }
@@ -210,19 +213,35 @@ private Q_SLOTS:
                                         QStringLiteral("Lang"), QStringLiteral("2388num"), &number));
         mirltest::writeEarlierLanguageFile(file, numbered ? QByteArray::number(number.toInt() + above)
                                                           : QByteArray());
-        if (changedSince) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
-        }
+        const QDateTime laidOut = QFileInfo(file).lastModified();
         const QByteArray earlier = mirltest::readFile(file);
         QVERIFY(earlier.size() < shipped.size() * 3 / 4);
+        // One of the texts it holds differs from the program's (a text edited, or fetched).
+        static const QRegularExpression entry(QStringLiteral("\\n\\[(\\w+)\\]\\n(\\d{4}[a-z]{3})=[^\\n]*"));
+        const QRegularExpressionMatch m = entry.match(QString::fromUtf8(earlier));
+        QVERIFY(m.hasMatch() && m.captured(1) != QLatin1String("Lang"));
+        const QString own = QStringLiteral("Texte \u00e0 soi \U0001F377");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QString text = QString::fromUtf8(earlier);
+            text.replace(m.capturedStart(), m.capturedLength(),
+                         QStringLiteral("\n[%1]\n%2=%3").arg(m.captured(1), m.captured(2), own));
+            QVERIFY(f.write(text.toUtf8()) > 0 && f.flush());
+            QVERIFY(f.setFileTime(changedSince ? QDateTime::currentDateTime() : laidOut,
+                                  QFileDevice::FileModificationTime));
+        }
 
         QVERIFY(core::LayOutInstalledFiles());
         QCOMPARE(mirltest::readFile(file) == shipped, replaced);
-        QCOMPARE(mirltest::readFile(file) == earlier, !replaced);
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
-        if (!replaced) return;
+        // A file kept keeps its own texts and number, and is given those it lacked.
+        QString edited, kept;
+        QVERIFY(core::readProfileString(file, m.captured(1), m.captured(2), &edited));
+        QCOMPARE(edited == own, !replaced);
+        QVERIFY(core::readProfileString(file, QStringLiteral("Lang"), QStringLiteral("2388num"), &kept) ||
+                replaced);
+        if (!replaced) QCOMPARE(kept.toInt(), number.toInt() + above);
         QStringList missing;
         for (const QString &k : keysInSources()) {
             QString value;

@@ -18,6 +18,7 @@
 #include "windows/main/start_procedure.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -127,19 +128,43 @@ private Q_SLOTS:
     }
 
     // A program folder laid out by an earlier build, whose language files lack the texts added
-    // since, starts on the program's own files: no text is missing, no download is offered.
+    // since, starts with every text: no text is missing, no download is offered. Its files
+    // give way to the program's own, or, copied after the program was made (an installed
+    // program keeps the time it was built), are kept and given the texts they lack.
+    void aFolderOfAnEarlierBuildStartsWithEveryText_data()
+    {
+        QTest::addColumn<bool>("copiedSince");
+        QTest::newRow("laid out before the program was made") << false;
+        QTest::newRow("laid out after the program was made") << true;
+    }
     void aFolderOfAnEarlierBuildStartsWithEveryText()
     {
+        QFETCH(bool, copiedSince);
         AppDir = defaultAppDir();
         QVERIFY(LayOutInstalledFiles());
-        for (const char *language : {"English", "French"})
-            mirltest::writeEarlierLanguageFile(AppDir + QLatin1String(language) + QStringLiteral(".lang"),
-                                               "1");
+        for (const char *language : {"English", "French"}) {
+            const QString file = AppDir + QLatin1String(language) + QStringLiteral(".lang");
+            mirltest::writeEarlierLanguageFile(file, "1");
+            QFile f(file);
+            if (copiedSince)
+                QVERIFY(f.open(QIODevice::ReadWrite) &&
+                        f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+        }
         QVERIFY(start());
         QCOMPARE(LangSetting, QStringLiteral("English"));
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
-        QCOMPARE(mirltest::readFile(AppDir + QStringLiteral("French.lang")),
-                 mirltest::readFile(QStringLiteral(":/install/French.lang")));
+        QCOMPARE(mirltest::readFile(AppDir + QStringLiteral("French.lang")) ==
+                     mirltest::readFile(QStringLiteral(":/install/French.lang")),
+                 !copiedSince);
+        for (const char *language : {"English", "French"}) {
+            QString own, kept;
+            const QString file = AppDir + QLatin1String(language) + QStringLiteral(".lang");
+            const QString shipped =
+                QStringLiteral(":/install/") + QLatin1String(language) + QStringLiteral(".lang");
+            QVERIFY(readProfileString(shipped, QStringLiteral("FmirlCR"), QStringLiteral("4124mes"), &own));
+            QVERIFY(readProfileString(file, QStringLiteral("FmirlCR"), QStringLiteral("4124mes"), &kept));
+            QCOMPARE(kept, own);
+        }
     }
 
     // A first start on a fresh program folder takes the system's language when its file

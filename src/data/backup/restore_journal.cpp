@@ -1,6 +1,7 @@
 #include "data/backup/restore_journal.h"
 
 #include "data/backup/backup_copy.h"
+#include "data/core/app_paths.h"
 #include "data/core/error.h"
 #include "data/core/globals.h"
 #include "data/db/connection.h"
@@ -218,7 +219,10 @@ std::optional<QVector<JournalSwap>> readJournal(const QString &path)
         if (!QFileInfo(s.target).isAbsolute() || s.work != workFileOf(s.target) ||
             !s.kept.startsWith(s.target) || !stamp.startsWith(u'.') || stamp.contains(u'/'))
             return std::nullopt;
-        if (s.settings && s.target != core::AppDir + QStringLiteral("Syst.Mda")) return std::nullopt;
+        // The settings file of the program folder, or the file it names when it is a link.
+        const QString settings = core::AppDir + QStringLiteral("Syst.Mda");
+        if (s.settings && s.target != settings && s.target != core::ReplacedFilePath(settings))
+            return std::nullopt;
         swaps.append(j);
     }
     // One data file and the settings: a journal naming a second data file is none of this program's.
