@@ -15,6 +15,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -177,6 +178,11 @@ qint16 CopyFile(QWidget *window, QProgressBar *bar, const CopyVariant &variant, 
             copyVerified(source, target, variant.kind, variant.backupChecks, progress);
     } catch (const std::exception &e) {
         const core::ErrorInfo info = core::ErrorInfo::from(e);
+        // The file copied held by another copy of the program (its import, its compaction).
+        if (db::dataFileInUse(info.source)) {
+            core::TellDataFileInUse(core::InputKept::No);
+            return qint16(info.number ? info.number : 75);
+        }
         core::ShowErrorDialog(info, w, QStringLiteral("CopyFile"), dataBase, table, QStringLiteral("TrtErr"),
                               false, step);
         return qint16(info.number ? info.number : 75);
