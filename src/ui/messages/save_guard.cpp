@@ -82,11 +82,11 @@ void TellDataFileGone()
 
 namespace {
 
-bool tell(db::FileFault fault)
+bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
 {
     switch (fault) {
     case db::FileFault::InUse:
-        TellDataFileInUse();
+        TellDataFileInUse(inputKept);
         return true;
     case db::FileFault::DiskFull:
         TellDiskFull();
@@ -105,9 +105,9 @@ bool tell(db::FileFault fault)
 
 } // namespace
 
-bool TellDataFileFault(const ErrorInfo &error)
+bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept)
 {
-    return tell(db::dataFileFault(error.source));
+    return tell(db::dataFileFault(error.source), inputKept);
 }
 
 // The entry window's words, which every save refused by the rights tells.

@@ -78,6 +78,12 @@ void TellDiskFull();
 // back: what HandleSave tells of a save that met it.
 void TellDataFileGone();
 
+// Tells in plain words, in place of the error window, an error met at the data file itself
+// (another copy's hold, a full disk, a file gone or replaced: db::dataFileFault) and returns
+// true; returns false for any other error. `inputKept`: the hold is told with the words that
+// the window keeps what was typed, as after an action that was to save it.
+bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept = InputKept::Yes);
+
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.
 void TellRefusedWrite();

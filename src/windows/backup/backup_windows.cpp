@@ -178,11 +178,6 @@ qint16 CopyFile(QWidget *window, QProgressBar *bar, const CopyVariant &variant, 
             copyVerified(source, target, variant.kind, variant.backupChecks, progress);
     } catch (const std::exception &e) {
         const core::ErrorInfo info = core::ErrorInfo::from(e);
-        // The file copied held by another copy of the program (its import, its compaction).
-        if (db::dataFileInUse(info.source)) {
-            core::TellDataFileInUse(core::InputKept::No);
-            return qint16(info.number ? info.number : 75);
-        }
         core::ShowErrorDialog(info, w, QStringLiteral("CopyFile"), dataBase, table, QStringLiteral("TrtErr"),
                               false, step);
         return qint16(info.number ? info.number : 75);
