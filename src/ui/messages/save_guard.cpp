@@ -61,12 +61,13 @@ void TellDataFileReplaced()
 
 // The save met the data file's disk full: nothing was written (the engine rolled it back), and
 // the window keeps its input for the user to save again once there is room.
-void TellDiskFull()
+void TellDiskFull(InputKept inputKept)
 {
     MsgTitle = ResString(QStringLiteral("MdbMirl3150mes"), QString());
-    ShowMsg(ResString(QStringLiteral("MdbMirl3152mes"), QString()) + QStringLiteral("\r\n") +
-                ResString(QStringLiteral("MdbMirl3154mes"), QString()),
-            msg::Exclamation);
+    QString text = ResString(QStringLiteral("MdbMirl3152mes"), QString());
+    if (inputKept == InputKept::Yes)
+        text += QStringLiteral("\r\n") + ResString(QStringLiteral("MdbMirl3154mes"), QString());
+    ShowMsg(text, msg::Exclamation);
 }
 
 // The data file is no longer at its path, with no file in its place: removed, its folder or
@@ -89,7 +90,7 @@ bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
         TellDataFileInUse(inputKept);
         return true;
     case db::FileFault::DiskFull:
-        TellDiskFull();
+        TellDiskFull(inputKept);
         return true;
     case db::FileFault::Gone:
         TellDataFileGone();

@@ -69,9 +69,10 @@ void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
 // again to save on the new file: what HandleSave tells of a save that met such a file.
 void TellDataFileReplaced();
 
-// Tells that the disk of the data file is full, that nothing was saved and that what was typed
-// is kept, to be saved again once there is room: what HandleSave tells of a save that met it.
-void TellDiskFull();
+// Tells that the disk of the data file is full, that nothing was saved and (InputKept::Yes)
+// that what was typed is kept, to be saved again once there is room: what HandleSave tells of
+// a save that met it.
+void TellDiskFull(InputKept inputKept = InputKept::Yes);
 
 // Tells that the data file is no longer where it was opened from (removed, its folder or its
 // disk gone), that nothing was saved, and that the program must be started again once it is
