@@ -3,6 +3,7 @@
 // backup leaves no file and changes nothing.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -25,7 +26,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 class TestBackupWindow : public QObject
 {
@@ -51,6 +54,14 @@ class TestBackupWindow : public QObject
     {
         openNamed(QStringLiteral("FmirlC"),
                   [drive](QDialog &w) { drive(*qobject_cast<backup::FmirlC *>(&w)); });
+    }
+
+    // A window of that name was shown since the last clear.
+    static bool shown(const QString &name)
+    {
+        const QList<mirltest::ShownWindow> windows = mirltest::shownWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [&name](const mirltest::ShownWindow &s) { return s.name == name; });
     }
 
     static void type(QLineEdit *box, const QString &text)
@@ -160,6 +171,37 @@ private Q_SLOTS:
         QCOMPARE(core::SettingGet(QStringLiteral("Backup"), QString()), QString());
         QCOMPARE(core::BackupPath, QString());
         QCOMPARE(db::DataDirty, QStringLiteral("a"));
+    }
+
+    // The data file held by another copy of the program for longer than the wait (its import
+    // writing, its compaction): the backup says that the file is in use, in place of the error
+    // window, and makes no file; once the file is free, the same backup is made.
+    void aBackupWhileTheOtherCopyHoldsTheFileTellsItInUse()
+    {
+        const QString target = folder_ + QStringLiteral("SaveMirl20250101120000.MBK");
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace(mirltest::Hold::Exclusive);
+        const auto backUp = [&] {
+            openWindow([&](backup::FmirlC &w) {
+                QTest::mouseClick(w.lblChkSys, Qt::LeftButton);
+                type(w.txtBdd, target);
+                mirltest::clickButton(&w, QStringLiteral("btnSave"));
+            });
+        };
+        backUp();
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage(core::InputKept::No)});
+        QVERIFY(!shown(QStringLiteral("Fmirl20")));
+        QVERIFY(backups(folder_).isEmpty());
+        QCOMPARE(core::BackupPath, QString());
+        QCOMPARE(db::DataDirty, QStringLiteral("a"));
+
+        other.reset();
+        mirltest::clearShownWindows();
+        backUp();
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(!shown(QStringLiteral("Fmirl20")));
+        QVERIFY(backup::soundDatabase(target, backup::CopyKind::DataFile));
+        QCOMPARE(core::BackupPath, target);
     }
 
     void readOnlyUsersBackUpTheSettingsOnly()

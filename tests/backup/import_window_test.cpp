@@ -4,6 +4,7 @@
 // the report file as read.
 
 #include "support/data_file_fixture.h"
+#include "support/full_disk.h"
 #include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
@@ -84,6 +85,16 @@ class TestImportWindow : public QObject
             QTest::keyClicks(combo, typed);
             QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnVal")), Qt::LeftButton);
         });
+    }
+
+    // Import started for owner Anne in euros; what it told.
+    static QStringList startForAnne(backup::Import &w)
+    {
+        mirltest::clearShownWindows();
+        choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
+        choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
+        QTest::mouseClick(w.btnValider, Qt::LeftButton);
+        return mirltest::shownMessages();
     }
 
     // The test's file read, its columns after the first mapped in order onto the wine's
@@ -291,19 +302,12 @@ private Q_SLOTS:
         int written = -1;
         openImport([&](backup::Import &w) {
             readAndMap(w);
-            const auto start = [&w](QStringList &shown) {
-                mirltest::clearShownWindows();
-                choose(QStringLiteral("ChoixCli"), QStringLiteral("Anne"));
-                choose(QStringLiteral("ChoixDev"), QStringLiteral("EUR"));
-                QTest::mouseClick(w.btnValider, Qt::LeftButton);
-                shown = mirltest::shownMessages();
-            };
             other.emplace();
-            start(told);
+            told = startForAnne(w);
             startable = w.btnValider->isEnabled();
             written = count(QStringLiteral("SELECT count(*) FROM Entree"));
             other.reset();
-            start(toldAgain);
+            toldAgain = startForAnne(w);
         });
         QCOMPARE(told, QStringList{mirltest::fileInUseMessage(core::InputKept::No)});
         QCOMPARE(written, entries);
@@ -311,6 +315,43 @@ private Q_SLOTS:
         QCOMPARE(toldAgain.size(), 1);
         QVERIFY2(toldAgain.constFirst() != mirltest::fileInUseMessage(core::InputKept::No),
                  qPrintable(toldAgain.join(u'|')));
+        QCOMPARE(count(imported, {cellar::kDupont}), 1);
+    }
+
+    // Started with the data file's disk full: the message says so in the interface language
+    // in place of the engine's English, nothing is written and Import stays at hand; started
+    // again once there is room, the import writes its lines.
+    void anImportOnAFullDiskIsToldAndCanBeStartedAgain()
+    {
+        mirltest::SmallFileSystem disk(mirltest::processFolder() + QStringLiteral("/stick"), 1024 * 1024);
+        if (!disk.mounted()) QSKIP(qPrintable(disk.reason()));
+        cellar::moveDataFile(mirltest::processFolder() + QStringLiteral("/stick"));
+        writeCsv("Pays;Region;Appellation;Fournisseur;Vin;Couleur;Contenant;Millesime;Stock\r\n"
+                 "France;Bordeaux;Margaux;Cave Dupont;Château Palmer;Rouge;Bouteille;2015;7\r\n");
+        const int entries = count(QStringLiteral("SELECT count(*) FROM Entree"));
+        const QString imported =
+            QStringLiteral("SELECT count(*) FROM Entree WHERE Cli_Id = ? AND QtéCnt = 7");
+        QStringList told, toldAgain;
+        QString heading;
+        bool startable = false;
+        int written = -1;
+        openImport([&](backup::Import &w) {
+            readAndMap(w);
+            disk.fill();
+            told = startForAnne(w);
+            for (const mirltest::ShownWindow &shown : mirltest::shownWindows())
+                if (shown.name == QLatin1String("FMsg")) heading = shown.heading;
+            startable = w.btnValider->isEnabled();
+            disk.empty();
+            written = count(QStringLiteral("SELECT count(*) FROM Entree"));
+            toldAgain = startForAnne(w);
+        });
+        QCOMPARE(told, QStringList{core::ResString(QStringLiteral("MdbMirl3152mes"))});
+        QCOMPARE(heading, core::ResString(QStringLiteral("MdbMirl3150mes")));
+        QCOMPARE(written, entries);
+        QVERIFY(startable);
+        QCOMPARE(toldAgain.size(), 1);
+        QVERIFY2(toldAgain.constFirst() != told.constFirst(), qPrintable(toldAgain.join(u'|')));
         QCOMPARE(count(imported, {cellar::kDupont}), 1);
     }
 

@@ -153,6 +153,45 @@ private Q_SLOTS:
         QCOMPARE(mirltest::endProgramCount(), ended + 1);
     }
 
+    // A failure met at the data file itself (another copy's hold, its disk full) is told in
+    // plain words in place of the error window, its number and text kept for the log; a fatal
+    // one still shows the error window and ends the program.
+    void aDataFileFaultIsToldInPlainWordsUnlessFatal_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("fatal");
+        QTest::newRow("in use") << "SQLite 5"
+                                << "MdbMirl3142mes" << false;
+        QTest::newRow("disk full") << "SQLite 13"
+                                   << "MdbMirl3152mes" << false;
+        QTest::newRow("in use, fatal") << "SQLite 5" << QString() << true;
+        QTest::newRow("disk full, fatal") << "SQLite 13" << QString() << true;
+    }
+    void aDataFileFaultIsToldInPlainWordsUnlessFatal()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, told);
+        QFETCH(bool, fatal);
+        const int ended = mirltest::endProgramCount();
+        ErrorInfo e;
+        e.number = -2147467259;
+        e.description = QStringLiteral("database is locked");
+        e.source = source;
+        ShowErrorDialog(e, QStringLiteral("Fmirl6"), QStringLiteral("rqEtat_Sp"), QStringLiteral("Rst"),
+                        QString(), QStringLiteral("Trt_Err_Bd1"), fatal, QStringLiteral("Chargement table"));
+        QCOMPARE(ErrNum, e.number);
+        QCOMPARE(ErrDesc, e.description);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        if (fatal) {
+            QCOMPARE(mirltest::shownWindows().first().name, QStringLiteral("Fmirl20"));
+            QCOMPARE(mirltest::endProgramCount(), ended + 1);
+        } else {
+            QCOMPARE(mirltest::shownMessages(), QStringList{ResString(told, QString())});
+            QCOMPARE(mirltest::endProgramCount(), ended);
+        }
+    }
+
     void equalDetailTextsKeepTheDetailsHidden()
     {
         mirltest::useLanguage(QStringLiteral("Nowhere"));

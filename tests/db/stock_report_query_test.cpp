@@ -1,6 +1,7 @@
 // The standard stock report, on the test cellar made report-ready.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -19,6 +20,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -405,6 +408,27 @@ private Q_SLOTS:
         run("0", 0);
         QCOMPARE(db::EtatCount, 33003);
         QVERIFY(db::EtatLines.at(33003).QtéCnt > 0);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+    }
+
+    // The data file held by another copy of the program for longer than the wait (its
+    // compaction, its restore): the report says that the file is in use, in place of the
+    // error window, and has no line; once the file is free, it has its lines again.
+    void aReportWhileTheOtherCopyHoldsTheFileTellsItInUse()
+    {
+        run("0");
+        const qint32 lines = db::EtatCount;
+        QVERIFY(lines > 0);
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace(mirltest::Hold::Exclusive);
+        run("0");
+        QCOMPARE(db::EtatCount, 0);
+        QCOMPARE(mirltest::shownMessages(), QStringList{mirltest::fileInUseMessage(core::InputKept::No)});
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        other.reset();
+        mirltest::clearShownWindows();
+        run("0");
+        QCOMPARE(db::EtatCount, lines);
         QVERIFY(mirltest::shownWindows().isEmpty());
     }
 

@@ -41,7 +41,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -419,6 +421,59 @@ private Q_SLOTS:
         a.act();
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
         QVERIFY(writtenRows() != before);
+    }
+
+    // A wine card made active again (its user back from another window) while the other copy
+    // holds the file alone: the card's label picture, read at each activation, is not found
+    // and none shows, and nothing is told; a message would make the card active again at its
+    // close, and so come back at each close for as long as the hold lasts. Once the file is
+    // free, the card comes back as before.
+    void aCardMadeActiveWhileTheOtherCopyHoldsTheFileTellsNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("fixed card") << "Fmirl41";
+        QTest::newRow("wine card") << "Fmirl4";
+    }
+    void aCardMadeActiveWhileTheOtherCopyHoldsTheFileTellsNothing()
+    {
+        QFETCH(QString, window);
+        exittest::freshCellar();
+        const std::unique_ptr<QDialog> card(window == QLatin1String("Fmirl4")
+                                                ? cardtest::openWineCard(cellar::kPalmer2015)
+                                                : cardtest::openFixedCard(cellar::kPalmer2015));
+        auto *picture = card->findChild<QLabel *>(QStringLiteral("ImgEti1"));
+        QVERIFY(picture);
+        QWidget elsewhere;
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QPixmap shownBefore(8, 8);
+        shownBefore.fill(Qt::red);
+        picture->setPixmap(shownBefore);
+        std::optional<mirltest::OtherCopyHolds> other;
+        other.emplace(mirltest::Hold::Exclusive);
+        mirltest::clearShownWindows();
+        // A message ends the hold, so that a card that tells its failure stops at its first.
+        mirltest::whenShown(QString(), [&other](QWidget *shown) {
+            other.reset();
+            shown->close();
+        });
+        const auto clear = qScopeGuard([] { mirltest::clearShownWindows(); });
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card.get()));
+        QCoreApplication::processEvents();
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(other.has_value());
+        QVERIFY(picture->pixmap().isNull());
+        QVERIFY(card->isVisible());
+
+        // Back again once the file is free: nothing is told either.
+        other.reset();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        card->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(card.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(mirltest::shownWindows().isEmpty());
     }
 
     // A stock line's storage place, unit prices or drinking window changed while the other

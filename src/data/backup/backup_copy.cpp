@@ -221,10 +221,15 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
         if (holdSource) {
             try {
                 QSqlDatabase hold = db::openSqliteFile(kHoldConnection, source);
+                // It waits for another copy of the program as long as the program's own
+                // statements do.
+                if (db::mainConnOpen()) db::setFileWait(hold, db::fileWait(db::MainConn()));
                 db::exec(QStringLiteral("BEGIN"), {}, kHoldConnection);
                 // The first read takes the shared lock, which writers wait for.
                 db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, kHoldConnection);
-            } catch (const db::DbError &) {
+            } catch (const db::DbError &e) {
+                // Held by another copy of the program for longer than the wait: told as such.
+                if (db::dataFileInUse(e.source())) throw;
                 throwFileError(fileerr::PathFileAccess, source);
             }
         }

@@ -3,6 +3,7 @@
 #include "data/db/connection.h"
 #include "ui/messages/guarded_body.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QGuiApplication>
 

@@ -11,6 +11,7 @@
 #include "ui/frame/window_geometry.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "ui/printing/printer.h"
 
 #include <QApplication>
@@ -59,6 +60,10 @@ void ShowErrorDialog(const ErrorInfo &error, const QString &objectName, const QS
         if (fatal) EndProgram(1);
         return;
     }
+    // A failure met at the data file itself (another copy's hold, a full disk, a file gone or
+    // replaced) is told in plain words, unless it ends the program; a handler's own guard
+    // tells it before reaching here, with the words for what its window keeps.
+    if (!fatal && TellDataFileFault(error, InputKept::No)) return;
     Fmirl20 window(QApplication::activeWindow());
     window.exec();
 }

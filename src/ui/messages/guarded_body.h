@@ -28,9 +28,4 @@ BodyOutcome RunGuardedBody(const std::function<void()> &body);
 // handler has returned, as it came before.
 void DropInputGivenMeanwhile();
 
-// Tells in plain words, in place of the error window, an error met at the data file itself
-// (another copy's hold, a full disk, a file gone or replaced: db::dataFileFault) and returns
-// true; returns false for any other error.
-bool TellDataFileFault(const ErrorInfo &error);
-
 } // namespace core

@@ -61,12 +61,13 @@ void TellDataFileReplaced()
 
 // The save met the data file's disk full: nothing was written (the engine rolled it back), and
 // the window keeps its input for the user to save again once there is room.
-void TellDiskFull()
+void TellDiskFull(InputKept inputKept)
 {
     MsgTitle = ResString(QStringLiteral("MdbMirl3150mes"), QString());
-    ShowMsg(ResString(QStringLiteral("MdbMirl3152mes"), QString()) + QStringLiteral("\r\n") +
-                ResString(QStringLiteral("MdbMirl3154mes"), QString()),
-            msg::Exclamation);
+    QString text = ResString(QStringLiteral("MdbMirl3152mes"), QString());
+    if (inputKept == InputKept::Yes)
+        text += QStringLiteral("\r\n") + ResString(QStringLiteral("MdbMirl3154mes"), QString());
+    ShowMsg(text, msg::Exclamation);
 }
 
 // The data file is no longer at its path, with no file in its place: removed, its folder or
@@ -82,14 +83,14 @@ void TellDataFileGone()
 
 namespace {
 
-bool tell(db::FileFault fault)
+bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
 {
     switch (fault) {
     case db::FileFault::InUse:
-        TellDataFileInUse();
+        TellDataFileInUse(inputKept);
         return true;
     case db::FileFault::DiskFull:
-        TellDiskFull();
+        TellDiskFull(inputKept);
         return true;
     case db::FileFault::Gone:
         TellDataFileGone();
@@ -105,9 +106,9 @@ bool tell(db::FileFault fault)
 
 } // namespace
 
-bool TellDataFileFault(const ErrorInfo &error)
+bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept)
 {
-    return tell(db::dataFileFault(error.source));
+    return tell(db::dataFileFault(error.source), inputKept);
 }
 
 // The entry window's words, which every save refused by the rights tells.

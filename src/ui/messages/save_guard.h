@@ -69,14 +69,21 @@ void TellDataFileInUse(InputKept inputKept = InputKept::Yes);
 // again to save on the new file: what HandleSave tells of a save that met such a file.
 void TellDataFileReplaced();
 
-// Tells that the disk of the data file is full, that nothing was saved and that what was typed
-// is kept, to be saved again once there is room: what HandleSave tells of a save that met it.
-void TellDiskFull();
+// Tells that the disk of the data file is full, that nothing was saved and (InputKept::Yes)
+// that what was typed is kept, to be saved again once there is room: what HandleSave tells of
+// a save that met it.
+void TellDiskFull(InputKept inputKept = InputKept::Yes);
 
 // Tells that the data file is no longer where it was opened from (removed, its folder or its
 // disk gone), that nothing was saved, and that the program must be started again once it is
 // back: what HandleSave tells of a save that met it.
 void TellDataFileGone();
+
+// Tells in plain words, in place of the error window, an error met at the data file itself
+// (another copy's hold, a full disk, a file gone or replaced: db::dataFileFault) and returns
+// true; returns false for any other error. `inputKept`: the hold is told with the words that
+// the window keeps what was typed, as after an action that was to save it.
+bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept = InputKept::Yes);
 
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.

@@ -15,6 +15,7 @@
 #include "ui/frame/frame.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 
 #include <QApplication>
 #include <QDateTime>

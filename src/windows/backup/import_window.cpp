@@ -413,16 +413,13 @@ void Import::btnValider_Click()
                 *file_, setup_, [](const QString &key) { return core::ResString(key); },
                 core::AppDir + reportFileName(text(QStringLiteral("2014fic"))), hooks);
         } catch (const core::Error &e) {
-            // Met by another copy's hold on the data file, the import wrote nothing: it may
-            // be started again.
-            if (db::dataFileInUse(e.source())) {
-                core::TellDataFileInUse(core::InputKept::No);
-                btnValider->setEnabled(true);
-                return;
-            }
-            // Nor did it on a file that another copy replaced: only a new start reaches that one.
-            if (db::dataFileReplaced(e.source())) {
-                core::TellDataFileReplaced();
+            // Met by another copy's hold on the data file or by its disk full, the import wrote
+            // nothing: it may be started again. Nor did it on a file gone, or that another copy
+            // replaced: only a new start reaches that one.
+            const db::FileFault fault = db::dataFileFault(e.source());
+            if (core::TellDataFileFault(core::ErrorInfo::from(e), core::InputKept::No)) {
+                if (fault == db::FileFault::InUse || fault == db::FileFault::DiskFull)
+                    btnValider->setEnabled(true);
                 return;
             }
             showError(e.description());

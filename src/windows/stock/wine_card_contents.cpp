@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <exception>
+
 namespace stock {
 
 namespace {
@@ -232,11 +234,20 @@ void WineCardContents::showLabelPicture(bool shown)
     label.App_Id = core::CurApp;
     label.Cru_Id = core::CurCru;
     label.Mil_Id = core::CurMil;
-    db::EtiquetFindVintage(label);
-    db::CurEti = label.Eti_Id;
-    const QImage picture = !shown || db::PicPath.trimmed().isEmpty()
-                               ? QImage()
-                               : labels::ReadLabelPictureFile(db::PicPath.trimmed());
+    // A picture that cannot be read (the data file held by another copy of the program, the
+    // picture's file unreadable) is only not shown, and nothing is told: the cards read it each
+    // time they become active, the close of a message included, where a message would come
+    // back at each close.
+    QImage picture;
+    try {
+        db::EtiquetFindVintage(label);
+        db::CurEti = label.Eti_Id;
+        if (shown && !db::PicPath.trimmed().isEmpty())
+            picture = labels::ReadLabelPictureFile(db::PicPath.trimmed());
+    } catch (const std::exception &) {
+        db::CurEti = label.Eti_Id;
+        picture = QImage();
+    }
     c_.ImgEti1->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, c_.ImgEti1->contentsRect().size())));
 }
 

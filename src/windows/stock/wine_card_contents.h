@@ -55,7 +55,8 @@ public:
     // The grape varieties of the wine in the colour; with `blankWhenNone` a wine without any
     // still gets one blank item.
     void showGrapes(qint32 cruId, qint32 colourId, bool blankWhenNone);
-    // The label picture of the wine and vintage (CurPay ... CurMil); `shown` false empties it.
+    // The label picture of the wine and vintage (CurPay ... CurMil); `shown` false empties it,
+    // and so does a failure to read it, which is not reported.
     void showLabelPicture(bool shown);
     // The label picture emptied.
     void clearPicture();
