@@ -5,6 +5,7 @@
 #include "data/core/text_helpers.h"
 #include "data/db/connection.h"
 #include "data/db/fixed_text.h"
+#include "data/db/report_line_fields.h"
 #include "data/db/sqlite_ext.h"
 #include "data/db/stamp.h"
 
@@ -50,6 +51,10 @@ private Q_SLOTS:
         const db::Fixed<8> f(text);
         QCOMPARE(f.str(), cut.leftJustified(8, u' '));
         QCOMPARE(QString::fromUtf8(f.str().toUtf8()), f.str());
+        // A report line's field is cut the same way.
+        db::Fixed<8> line;
+        db::putField(line, text, true);
+        QCOMPARE(line.str(), cut.leftJustified(8, u' '));
     }
 
     void theLastCharacterGoesWhole_data()

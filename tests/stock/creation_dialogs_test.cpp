@@ -1,6 +1,7 @@
 // The two small dialogs of the entry window: the abbreviation of a new value and the
 // volume of a new container.
 
+#include "support/keyboard_driver.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -78,6 +79,10 @@ private Q_SLOTS:
         dialog.txtLAbr->setText(QStringLiteral("  ABCDEFG"));
         QTest::keyClick(dialog.txtLAbr, Qt::Key_End);
         QTest::keyClicks(dialog.txtLAbr, QStringLiteral("HI"));
+        QCOMPARE(dialog.txtLAbr->text(), QStringLiteral("  ABCDEFGH"));
+        // A wine glass typed as one key event, as an input method delivers it, is a ninth
+        // character too.
+        mirltest::keysInto(dialog.txtLAbr, QString::fromUtf8("\xF0\x9F\x8D\xB7"));
         QCOMPARE(dialog.txtLAbr->text(), QStringLiteral("  ABCDEFGH"));
     }
 

@@ -13,13 +13,15 @@
 
 namespace db {
 
-// The text as the field holds it, cut or padded with blanks to its width, made in one
-// piece; with `unescape`, "#" turned back into apostrophes.
+// The text as the field holds it, cut by whole characters or padded with blanks to its
+// width, made in one piece; with `unescape`, "#" turned back into apostrophes.
 template <int N> void putField(Fixed<N> &field, const QString &text, bool unescape)
 {
     QString out(N, u' ');
     QChar *to = out.data();
-    const qsizetype n = std::min<qsizetype>(text.size(), N);
+    qsizetype n = std::min<qsizetype>(text.size(), N);
+    // A character of two units across the width goes whole.
+    if (n < text.size() && text.at(n - 1).isHighSurrogate() && text.at(n).isLowSurrogate()) --n;
     std::copy_n(text.constData(), n, to);
     if (unescape) std::replace(to, to + n, QChar(u'#'), QChar(u'\''));
     field = out;

@@ -5,6 +5,7 @@
 #include "ui/messages/save_guard.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,12 @@ void limitLength(QLineEdit *box, int maxLength)
 {
     box->setMaxLength(maxLength);
     if (!box->validator()) box->setValidator(new WholeCharacters(box));
+}
+
+bool typesPrintable(const QKeyEvent *key)
+{
+    const QList<uint> characters = key->text().toUcs4();
+    return !characters.isEmpty() && QChar::isPrint(char32_t(characters.first()));
 }
 
 QPushButton *plainButton(QWidget *parent, const char *name)

@@ -11,6 +11,7 @@ struct ErrorInfo;
 }
 
 class QLabel;
+class QKeyEvent;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,9 @@ QLineEdit *textBox(QWidget *parent, const char *name, int maxLength = 32767);
 // the basic plane that does not fit goes entirely, where the box alone would keep its first
 // half. The box's own validator, set later, takes the place of this guard.
 void limitLength(QLineEdit *box, int maxLength);
+// True when the key types a printable character, one outside the basic plane (both its
+// halves in one key event) too.
+bool typesPrintable(const QKeyEvent *key);
 QPushButton *plainButton(QWidget *parent, const char *name);
 // The "?" mark the user clicks for the help of the field in hand: large, bold, with a
 // pointing hand.

@@ -4,6 +4,7 @@
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/stock/entry_state.h"
+#include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/frame_spec.h"
 
@@ -53,8 +54,7 @@ bool FmirlL::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtLAbr && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool character =
-            key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+        const bool character = key->key() == Qt::Key_Backspace || typesPrintable(key);
         // Eight characters at most: the key that would make a ninth is refused.
         if (character && txtLAbr->text().trimmed().size() > 7) {
             QApplication::beep();

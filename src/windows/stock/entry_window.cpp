@@ -346,8 +346,7 @@ bool Fmirl2::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmbRng && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool character =
-            key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+        const bool character = key->key() == Qt::Key_Backspace || typesPrintable(key);
         if (character) {
             bool refused = false;
             events_->run([&] { refused = cmbRng_KeyPress(key->key()); });
