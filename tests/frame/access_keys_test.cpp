@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -214,6 +216,47 @@ private Q_SLOTS:
         QCOMPARE(mirltest::focused(&w)->objectName(), focus);
         // Nothing of the keys was typed into the box left.
         QCOMPARE(w.txtAbr->text(), QString());
+    }
+
+    // Alt with a letter that is no access key of the window types nothing into the box that
+    // has the focus, as no other key held with Alt does; the letter alone is typed as ever.
+    void anAltLetterThatIsNoAccessKeyTypesNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("text box") << "txtAbr";
+        QTest::newRow("list that takes typing") << "cmbRng";
+        QTest::newRow("number box") << "spnQte";
+    }
+    void anAltLetterThatIsNoAccessKeyTypesNothing()
+    {
+        QFETCH(QString, box);
+        frametest::SampleWindow w(frametest::wideSpec());
+        auto *panel = new QWidget(&w);
+        auto *column = new QVBoxLayout(panel);
+        auto *racks = new QComboBox(panel);
+        racks->setObjectName(QStringLiteral("cmbRng"));
+        racks->setEditable(true);
+        auto *quantity = new QSpinBox(panel);
+        quantity->setObjectName(QStringLiteral("spnQte"));
+        quantity->setRange(0, 999);
+        column->addWidget(racks);
+        column->addWidget(quantity);
+        panel->setGeometry(0, 0, 300, 100);
+        frametest::showAndWait(&w);
+        auto *target = w.findChild<QWidget *>(box);
+        target->setFocus();
+        const auto text = [&] {
+            if (target == racks) return racks->currentText();
+            if (target == quantity) return quantity->text();
+            return w.txtAbr->text();
+        };
+        const QString before = text();
+        mirltest::pressKey(&w, Qt::Key_3, Qt::AltModifier);
+        mirltest::pressKey(&w, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(text(), before);
+        mirltest::pressKey(&w, Qt::Key_3);
+        QCOMPARE(text().size(), before.size() + 1);
+        QVERIFY(text().contains(u'3'));
     }
 };
 MIRL_TEST_CLASS(TestAccessKeys)
