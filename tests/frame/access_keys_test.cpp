@@ -11,9 +11,19 @@
 #include "data/core/texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -104,6 +114,149 @@ private Q_SLOTS:
         QTest::qWait(250);
         QCOMPARE(check->runs, 2);
         QCOMPARE(clicked, 0);
+    }
+
+    // Every other kind of access key does what it did before buttons took the focus: a check
+    // box toggles, a radio button is chosen, a label's key goes to the control it names (and
+    // presses it when that is a button), a tab's key opens its page, a checkable group's key
+    // ticks it, and a letter that two buttons share only moves the focus between them.
+    void otherAccessKeysKeepTheirEffect_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("check box") << "G"
+                                   << "chkGras"
+                                   << "gras tab0 clicks0";
+        QTest::newRow("check box, twice") << "GG"
+                                          << "chkGras"
+                                          << "tab0 clicks0";
+        QTest::newRow("radio button") << "R"
+                                      << "optRouge"
+                                      << "rouge tab0 clicks0";
+        QTest::newRow("label naming a box") << "N"
+                                            << "txtNom"
+                                            << "tab0 clicks0";
+        QTest::newRow("label naming a button") << "V"
+                                               << "btnValider"
+                                               << "tab0 clicks1";
+        QTest::newRow("tool button") << "K"
+                                     << "btnKit"
+                                     << "tab0 clicks1";
+        QTest::newRow("tab page") << "D"
+                                  << "txtAbr"
+                                  << "tab1 clicks0";
+        QTest::newRow("checkable group") << "O"
+                                         << "grpOptions"
+                                         << "options tab0 clicks0";
+        QTest::newRow("a letter two buttons share") << "A"
+                                                    << "btnAjouter"
+                                                    << "tab0 clicks0";
+    }
+    void otherAccessKeysKeepTheirEffect()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, state);
+        frametest::SampleWindow w(frametest::wideSpec());
+        // The controls stand in a panel of their own over the window.
+        auto *panel = new QWidget(&w);
+        auto *column = new QVBoxLayout(panel);
+        const auto named = [](QWidget *widget, const char *name) {
+            widget->setObjectName(QLatin1String(name));
+            return widget;
+        };
+        auto *gras =
+            static_cast<QCheckBox *>(named(new QCheckBox(QStringLiteral("&Gras"), panel), "chkGras"));
+        auto *rouge =
+            static_cast<QRadioButton *>(named(new QRadioButton(QStringLiteral("&Rouge"), panel), "optRouge"));
+        named(new QRadioButton(QStringLiteral("&Blanc"), panel), "optBlanc");
+        auto *nom = named(new QLineEdit(panel), "txtNom");
+        auto *lblNom = new QLabel(QStringLiteral("&Nom"), panel);
+        lblNom->setBuddy(nom);
+        auto *valider =
+            static_cast<QPushButton *>(named(new QPushButton(QStringLiteral("OK"), panel), "btnValider"));
+        auto *lblValider = new QLabel(QStringLiteral("&Valider"), panel);
+        lblValider->setBuddy(valider);
+        auto *kit = static_cast<QToolButton *>(named(new QToolButton(panel), "btnKit"));
+        kit->setText(QStringLiteral("&Kit"));
+        kit->setFocusPolicy(Qt::StrongFocus);
+        auto *tabs = static_cast<QTabWidget *>(named(new QTabWidget(panel), "tabs"));
+        tabs->addTab(new QWidget, QStringLiteral("&Un"));
+        tabs->addTab(new QWidget, QStringLiteral("&Deux"));
+        tabs->tabBar()->setObjectName(QStringLiteral("tabs"));
+        auto *options =
+            static_cast<QGroupBox *>(named(new QGroupBox(QStringLiteral("&Options"), panel), "grpOptions"));
+        options->setCheckable(true);
+        options->setChecked(false);
+        auto *ajouter = named(new QPushButton(QStringLiteral("&Ajouter"), panel), "btnAjouter");
+        auto *annuler = named(new QPushButton(QStringLiteral("&Annuler"), panel), "btnAnnuler");
+        int clicks = 0;
+        for (QAbstractButton *b :
+             {static_cast<QAbstractButton *>(valider), static_cast<QAbstractButton *>(kit),
+              static_cast<QAbstractButton *>(ajouter), static_cast<QAbstractButton *>(annuler)})
+            connect(b, &QAbstractButton::clicked, &w, [&] { ++clicks; });
+        for (QWidget *c : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            column->addWidget(c);
+        panel->setGeometry(0, 0, 300, 500);
+        w.resize(qMax(w.width(), 320), qMax(w.height(), 520));
+        frametest::showAndWait(&w);
+        w.txtAbr->setFocus();
+        for (const QChar letter : keys) {
+            mirltest::pressKey(&w, Qt::Key(letter.unicode()), Qt::AltModifier);
+            QTest::qWait(250);
+        }
+        QStringList shown;
+        if (gras->isChecked()) shown << QStringLiteral("gras");
+        if (rouge->isChecked()) shown << QStringLiteral("rouge");
+        if (options->isChecked()) shown << QStringLiteral("options");
+        shown << QStringLiteral("tab%1").arg(tabs->currentIndex()) << QStringLiteral("clicks%1").arg(clicks);
+        QCOMPARE(shown.join(u' '), state);
+        QVERIFY(mirltest::focused(&w));
+        QCOMPARE(mirltest::focused(&w)->objectName(), focus);
+        // Nothing of the keys was typed into the box left.
+        QCOMPARE(w.txtAbr->text(), QString());
+    }
+
+    // Alt with a letter that is no access key of the window types nothing into the box that
+    // has the focus, as no other key held with Alt does; the letter alone is typed as ever.
+    void anAltLetterThatIsNoAccessKeyTypesNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("text box") << "txtAbr";
+        QTest::newRow("list that takes typing") << "cmbRng";
+        QTest::newRow("number box") << "spnQte";
+    }
+    void anAltLetterThatIsNoAccessKeyTypesNothing()
+    {
+        QFETCH(QString, box);
+        frametest::SampleWindow w(frametest::wideSpec());
+        auto *panel = new QWidget(&w);
+        auto *column = new QVBoxLayout(panel);
+        auto *racks = new QComboBox(panel);
+        racks->setObjectName(QStringLiteral("cmbRng"));
+        racks->setEditable(true);
+        auto *quantity = new QSpinBox(panel);
+        quantity->setObjectName(QStringLiteral("spnQte"));
+        quantity->setRange(0, 999);
+        column->addWidget(racks);
+        column->addWidget(quantity);
+        panel->setGeometry(0, 0, 300, 100);
+        frametest::showAndWait(&w);
+        auto *target = w.findChild<QWidget *>(box);
+        target->setFocus();
+        const auto text = [&] {
+            if (target == racks) return racks->currentText();
+            if (target == quantity) return quantity->text();
+            return w.txtAbr->text();
+        };
+        const QString before = text();
+        mirltest::pressKey(&w, Qt::Key_3, Qt::AltModifier);
+        mirltest::pressKey(&w, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(text(), before);
+        mirltest::pressKey(&w, Qt::Key_3);
+        QCOMPARE(text().size(), before.size() + 1);
+        QVERIFY(text().contains(u'3'));
     }
 };
 MIRL_TEST_CLASS(TestAccessKeys)

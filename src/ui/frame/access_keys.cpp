@@ -1,12 +1,17 @@
 #include "ui/frame/access_keys.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -39,18 +44,30 @@ void press(QAbstractButton *button)
     if (button->isEnabled() && button->isVisible()) button->animateClick();
 }
 
-// Alt and a letter or digit that a disabled button of the window carries as its access key.
-bool keyOfADisabledButton(QObject *watched, const QKeyEvent *event)
+// Alt held alone with a letter or digit: the keys of an access key.
+bool altWithALetter(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
-    if (held != Qt::AltModifier ||
-        !((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
-        return false;
+    return held == Qt::AltModifier &&
+           ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9));
+}
+
+// A box that would type the letter of the key.
+bool typesLetters(const QObject *watched)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(watched)) return combo->isEditable();
+    return qobject_cast<const QLineEdit *>(watched) || qobject_cast<const QAbstractSpinBox *>(watched) ||
+           qobject_cast<const QTextEdit *>(watched) || qobject_cast<const QPlainTextEdit *>(watched);
+}
+
+// A disabled button of the window carries the key as its access key.
+bool keyOfADisabledButton(QObject *watched, const QKeyEvent *event)
+{
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget) return false;
     QWidget *window = widget->window();
-    const QKeySequence access(Qt::ALT | Qt::Key(key));
+    const QKeySequence access(Qt::ALT | Qt::Key(event->key()));
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
     return std::any_of(buttons.cbegin(), buttons.cend(), [&](const QAbstractButton *b) {
         return !b->isEnabled() && b->isVisible() && b->window() == window && b->shortcut() == access;
@@ -72,8 +89,12 @@ protected:
             press(button);
             return true;
         }
-        if (event->type() == QEvent::KeyPress)
-            return keyOfADisabledButton(watched, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::KeyPress) {
+            // An access key that an enabled control took never comes as a key press: the one
+            // that comes is a disabled button's, or no access key at all, and types nothing.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            return altWithALetter(key) && (typesLetters(watched) || keyOfADisabledButton(watched, key));
+        }
         return false;
     }
 };

@@ -4,7 +4,8 @@
 // being left (its checks, their questions, the reading of its number) before the button's
 // action; when that box keeps the focus (a check refused), or the button can no longer be
 // pressed, the action does not run, as a click whose press a question interrupted. The access
-// key of a disabled button does nothing, and types nothing into the box that has the focus.
+// key of a disabled button does nothing, and types nothing into the box that has the focus;
+// nor does Alt with a letter that is no access key of the window.
 
 namespace frame {
 
