@@ -207,6 +207,9 @@ const QList<WritingControl> &writingControls()
              mainwin::openWindow<bool>(QStringLiteral("Fmirl81"), exit);
          },
          [](QWidget *w) {
+             auto *types = child<QComboBox>(w, "cmbTSo");
+             types->setFocus();
+             QTest::keyClick(types, Qt::Key_Down);
              typeInto(child<QLineEdit>(w, "txtPUV"), QStringLiteral("99"));
              click(w, "btnValider");
          },

@@ -2,6 +2,7 @@
 // rows its save rewrites.
 
 #include "exit_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -166,8 +167,10 @@ private Q_SLOTS:
         QTest::newRow("the comment") << "comment" << true;
         QTest::newRow("the comment and back") << "comment back" << false;
         QTest::newRow("blanks after the comment") << "blanks" << false;
-        QTest::newRow("the purchase price") << "purchase" << true;
-        QTest::newRow("the sale price") << "sale" << true;
+        // A price goes with an exit type only: changed alone, it is nothing to save.
+        QTest::newRow("the purchase price") << "purchase" << false;
+        QTest::newRow("the sale price") << "sale" << false;
+        QTest::newRow("the comment and a price") << "comment purchase" << true;
     }
     void validateFollowsTheInput()
     {
@@ -180,7 +183,7 @@ private Q_SLOTS:
         if (change.startsWith(QLatin1String("comment"))) typeComment(w, QStringLiteral("Pour Paul"));
         if (change == QLatin1String("comment back")) typeComment(w, QStringLiteral("Anniversaire d'Anne"));
         if (change == QLatin1String("blanks")) typeComment(w, QStringLiteral("   "), false);
-        if (change == QLatin1String("purchase")) typeInto(&w, w.txtPUA, QStringLiteral("55"));
+        if (change.endsWith(QLatin1String("purchase"))) typeInto(&w, w.txtPUA, QStringLiteral("55"));
         if (change == QLatin1String("sale")) typeInto(&w, w.txtPUV, QStringLiteral("90"));
         QCOMPARE(w.btnValider->isEnabled(), enabled);
     }
@@ -206,6 +209,100 @@ private Q_SLOTS:
         QCOMPARE(commentOf(exit_).toString().trimmed(), QStringLiteral("Vendu à Paul"));
         QCOMPARE(count(QStringLiteral("CmtSor")), cellar::kExitComments + 1);
         QCOMPARE(db::DataDirty, QStringLiteral("1"));
+    }
+
+    // Validate with no exit type chosen saves the comment and closes; the exit keeps its
+    // type and prices, so the prices typed are still the stored ones when the window opens
+    // again. Chosen then with a type, they are saved.
+    void withoutATypeOnlyTheCommentIsSaved_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("by mouse") << "" << false;
+        QTest::newRow("by keyboard") << "" << true;
+        QTest::newRow("by keyboard fr_FR") << "fr_FR.UTF-8" << true;
+        QTest::newRow("by mouse de_DE") << "de_DE.UTF-8" << false;
+    }
+    void withoutATypeOnlyTheCommentIsSaved()
+    {
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        QFETCH(bool, keyboard);
+        const QString comment = QStringLiteral("Pour Paul \U0001F377");
+        const auto exitRow = [this] {
+            return cell(QStringLiteral("SELECT TSr_Id || '|' || PrixUn || '|' || PrixUV || '|' || PrixUE || "
+                                       "'|' || MvSMaj FROM Sortie WHERE MvS_Id = ?"),
+                        {exit_})
+                .toString();
+        };
+        const auto stockLines = [] {
+            return cell(QStringLiteral("SELECT group_concat(Sol_Id || '|' || QtéCnt || '|' || SolMaj, ';') "
+                                       "FROM (SELECT * FROM Solde ORDER BY Sol_Id)"))
+                .toString();
+        };
+        const QString storedExit = exitRow();
+        const QString storedLines = stockLines();
+        const int comments = count(QStringLiteral("CmtSor"));
+        // The window filled and validated, by mouse or by keyboard.
+        const auto edit = [&](stock::Fmirl81 &w, const QString &type, const QString &purchase,
+                              const QString &sale, const QString &text) {
+            if (keyboard) {
+                QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtCom));
+                mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+                mirltest::typeKeys(&w, text);
+                mirltest::pressTab(&w);
+                QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.cmbTSo));
+                if (!type.isEmpty()) mirltest::typeKeys(&w, type.left(1));
+                mirltest::pressTab(&w);
+                QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtPUA));
+                mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+                mirltest::typeKeys(&w, purchase);
+                mirltest::pressTab(&w);
+                QCOMPARE(mirltest::focused(&w), static_cast<QWidget *>(w.txtPUV));
+                mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+                mirltest::typeKeys(&w, sale);
+                mirltest::pressAccessKey(&w, w.btnValider);
+            } else {
+                typeComment(w, text);
+                if (!type.isEmpty()) pick(&w, w.cmbTSo, type);
+                typeInto(&w, w.txtPUA, purchase);
+                typeInto(&w, w.txtPUV, sale);
+                click(&w, w.btnValider);
+            }
+            QCOMPARE(w.cmbTSo->currentText(), type);
+        };
+
+        stock::ReadExitForEdit(exit_);
+        {
+            stock::Fmirl81 w;
+            showWindow(&w);
+            mirltest::clearShownWindows();
+            edit(w, QString(), QStringLiteral("12,5"), QStringLiteral("99"), comment);
+            QTRY_VERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+            QCOMPARE(mirltest::shownMessages(), QStringList());
+        }
+        QCOMPARE(commentOf(exit_).toString().trimmed(), comment);
+        QCOMPARE(count(QStringLiteral("CmtSor")), comments);
+        QCOMPARE(exitRow(), storedExit);
+        QCOMPARE(stockLines(), storedLines);
+
+        stock::ReadExitForEdit(exit_);
+        stock::Fmirl81 again;
+        showWindow(&again);
+        QCOMPARE(again.txtPUA->text(), QStringLiteral("50"));
+        QCOMPARE(again.txtPUV->text(), QStringLiteral("80"));
+        QCOMPARE(again.txtCom->toPlainText(), comment);
+        edit(again, QStringLiteral("Vendu"), QStringLiteral("12,5"), QStringLiteral("80"), comment);
+        QTRY_VERIFY(!again.isVisible());
+        QCOMPARE(again.result(), int(QDialog::Accepted));
+        QCOMPARE(exitValue("TSr_Id").toInt(), 3);
+        QCOMPARE(exitValue("PrixUn").toDouble(), 12.5);
+        QCOMPARE(exitValue("PrixUE").toDouble(), 12.5);
+        QCOMPARE(exitValue("PrixUV").toDouble(), 80.0);
+        QCOMPARE(commentOf(exit_).toString().trimmed(), comment);
+        QCOMPARE(count(QStringLiteral("CmtSor")), comments);
+        QCOMPARE(stockLines(), storedLines);
     }
 
     void aFailedSaveWritesNothingAndKeepsTheWindow()
@@ -250,7 +347,7 @@ private Q_SLOTS:
 
     // The price typed is in the owner's currency, the euro here, whatever currency the exit
     // was first typed in.
-    void aPriceAloneIsSavedInTheOwnersEuros_data()
+    void aTypedPriceIsSavedInTheOwnersEuros_data()
     {
         QTest::addColumn<QString>("currency");
         QTest::addColumn<QString>("typed");
@@ -262,7 +359,7 @@ private Q_SLOTS:
         QTest::newRow("dollar at 1.1") << "USD"
                                        << "22" << 22.0;
     }
-    void aPriceAloneIsSavedInTheOwnersEuros()
+    void aTypedPriceIsSavedInTheOwnersEuros()
     {
         QFETCH(QString, currency);
         QFETCH(QString, typed);
@@ -275,6 +372,7 @@ private Q_SLOTS:
         stock::ReadExitForEdit(bare);
         stock::Fmirl81 w;
         showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
         typeInto(&w, w.txtPUA, typed);
         click(&w, w.btnValider);
         QTRY_VERIFY(!w.isVisible());
@@ -285,7 +383,7 @@ private Q_SLOTS:
         };
         QCOMPARE(value("PrixUn").toDouble(), typed.toDouble());
         QCOMPARE(value("PrixUE").toDouble(), euros);
-        QCOMPARE(value("TSr_Id").toInt(), 2);
+        QCOMPARE(value("TSr_Id").toInt(), 3);
         // The comment row is written with every save, blank here.
         QCOMPARE(commentOf(bare).toString(), QString(255, u' '));
     }
@@ -327,6 +425,7 @@ private Q_SLOTS:
         stock::ReadExitForEdit(kept);
         stock::Fmirl81 w;
         showWindow(&w);
+        pick(&w, w.cmbTSo, QStringLiteral("Offert"));
         if (!purchase.isEmpty()) typeInto(&w, w.txtPUA, purchase);
         typeInto(&w, w.txtPUV, QStringLiteral("95"));
         click(&w, w.btnValider);

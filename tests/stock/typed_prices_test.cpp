@@ -86,6 +86,8 @@ QList<double> editExit(const QString &typed)
     stock::ReadExitForEdit(exit);
     stock::Fmirl81 w;
     showWindow(&w);
+    // The prices are saved with an exit type.
+    pick(&w, w.cmbTSo, QStringLiteral("Vendu"));
     typeInto(&w, w.txtPUA, typed);
     typeInto(&w, w.txtPUV, typed);
     click(&w, w.btnValider);

@@ -47,12 +47,13 @@ void SaveExitEdit(const ExitEditDraft &draft)
         db::TypSorUpdate(db::TypSor);
     }
 
-    if (draft.typeId != 0 || draft.newPrices) {
+    // The exit row is rewritten only with a type chosen, new prices included.
+    if (draft.typeId != 0) {
         core::ErrStep = QStringLiteral("Sortie");
         db::MvtRow &exit = db::Sortie;
         exit.Mvt_Id = draft.exitId;
         db::SortieFindId(exit);
-        if (draft.typeId != 0) exit.TSr_Id = draft.typeId;
+        exit.TSr_Id = draft.typeId;
         if (draft.newPrices) {
             exit.PrixUn = draft.PrixUn;
             exit.PrixUV = draft.PrixUV;

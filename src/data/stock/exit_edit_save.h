@@ -14,18 +14,18 @@ struct ExitEditDraft
     // The exit type chosen, with its label as listed; 0 keeps the stored type.
     qint32 typeId = 0;
     QString typeLabel;
-    // New unit prices, in the owner's currency; `newPurchase` when the purchase price is
-    // not the one shown.
+    // New unit prices, in the owner's currency, saved with a type chosen only; `newPurchase`
+    // when the purchase price is not the one shown.
     bool newPrices = false;
     bool newPurchase = false;
     double PrixUn = 0;
     double PrixUV = 0;
 };
 
-// Rewrites the exit's comment (adds it when the exit had none), the label of the chosen
-// exit type in the language in use, and the exit row when a type was chosen or the prices
-// changed (its euro price worked out from the owner's currency when the purchase price changed). A failure
-// rolls everything back and is thrown to the caller.
+// Rewrites the exit's comment (adds it when the exit had none) and, when a type was chosen,
+// the label of that type in the language in use and the exit row: its type and the prices
+// typed (its euro price worked out from the owner's currency when the purchase price
+// changed). A failure rolls everything back and is thrown to the caller.
 void SaveExitEdit(const ExitEditDraft &draft);
 
 } // namespace stock

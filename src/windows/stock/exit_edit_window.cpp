@@ -96,8 +96,6 @@ Fmirl81::Fmirl81(QWidget *parent) : QDialog(parent)
     setTips();
     connect(cmbTSo, &QComboBox::activated, this, [this] { cmbTSo_Click(); });
     connect(txtCom, &QPlainTextEdit::textChanged, this, [this] { txtCom_Change(); });
-    for (QLineEdit *price : {txtPUA, txtPUV})
-        connect(price, &QLineEdit::textChanged, this, [this] { enableValidate(); });
     connect(btnValider, &QPushButton::clicked, this, [this] { btnValider_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -255,8 +253,9 @@ bool Fmirl81::pricesChanged() const
 
 void Fmirl81::enableValidate()
 {
+    // The prices go with an exit type only: changing them alone is nothing to save.
     btnValider->setEnabled(!cmbTSo->currentText().trimmed().isEmpty() ||
-                           txtCom->toPlainText().trimmed() != loadedComment_.trimmed() || pricesChanged());
+                           txtCom->toPlainText().trimmed() != loadedComment_.trimmed());
 }
 
 void Fmirl81::cmbTSo_Click()
@@ -297,7 +296,8 @@ void Fmirl81::btnValider_Click()
             draft.typeId = lstTSo->item(cmbTSo->currentIndex())->text().toInt();
             draft.typeLabel = cmbTSo->currentText().trimmed();
         }
-        if (pricesChanged()) {
+        // Without an exit type chosen only the comment is saved: the exit row keeps its prices.
+        if (draft.typeId != 0 && pricesChanged()) {
             // An emptied price is stored as 0, and shown so.
             for (QLineEdit *price : {txtPUA, txtPUV}) {
                 if (price->text().trimmed().isEmpty()) price->setText(QStringLiteral("0"));

@@ -58,7 +58,7 @@ private:
     void setTips();
     void Form_Load();
     void fillExitTypes();
-    // Validate follows the input: a type chosen, or the comment or a price changed.
+    // Validate follows the input: a type chosen, or the comment changed.
     void enableValidate();
     bool pricesChanged() const;
 
