@@ -5,6 +5,8 @@
 
 #include "exit_driver.h"
 #include "neck_label_driver.h"
+#include "support/keyboard_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -83,7 +85,7 @@ void setCount(labels::Fmirl52 &w, int row, const QString &count)
 {
     doubleClick(w, row, 2);
     QTRY_VERIFY(w.txtFlex->isVisible());
-    QTest::keyClicks(w.txtFlex, count);
+    mirltest::keysInto(w.txtFlex, count);
 }
 
 // Clicks Print, answers the print choice with the button (after typing the pages into its
@@ -96,7 +98,7 @@ void print(labels::Fmirl52 &w, const QString &button, const QString &pages = {},
         if (!pages.isEmpty()) {
             QLineEdit *box = button == u"btnImpPVNL" ? c->txtNbPVNL : c->txtNbPVWL;
             box->selectAll();
-            QTest::keyClicks(box, pages);
+            mirltest::keysInto(box, pages);
         }
         mirltest::clickButton(choice, button);
     });
@@ -195,6 +197,33 @@ private Q_SLOTS:
             for (const Printer::Item &i : on)
                 QVERIFY2(i.rect.right() <= sheetWidth, qPrintable(QString::number(i.rect.right())));
         }
+    }
+
+    // A thousands blank, as a French or German keyboard or a copied figure brings it, joins
+    // the digits of a typed page count wherever it stands: 12 blank pages, which the page box
+    // brings down to its 10.
+    void aBlankInAPageCountJoinsItsDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blank") << "" << QStringLiteral("1 2");
+        QTest::newRow("no-break space") << "" << QStringLiteral("1\u00A02");
+        QTest::newRow("narrow no-break space") << "" << QStringLiteral("1\u202F2");
+        QTest::newRow("no-break space, fr_FR") << "fr_FR.UTF-8" << QStringLiteral("1\u00A02");
+        QTest::newRow("narrow no-break space, fr_FR") << "fr_FR.UTF-8" << QStringLiteral("1\u202F2");
+    }
+    void aBlankInAPageCountJoinsItsDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        if (mirltest::ranUnderLocale(locale)) return;
+        bool closed = false;
+        withSelection([&](labels::Fmirl52 &w) {
+            print(w, QStringLiteral("btnImpPVNL"), typed);
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        QCOMPARE(perPage(Printer::Item::Circle), QList<int>(10, 9));
     }
 
     void labelSheetsFollowTheMargins_data()

@@ -4,6 +4,7 @@
 
 #include "racks_fixture.h"
 #include "support/keyboard_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -269,6 +270,44 @@ private Q_SLOTS:
             QCOMPARE(w.next(), WizardStep::Left);
             QVERIFY(!QFile::exists(workFile()));
         }
+    }
+
+    // A thousands blank, as a French or German keyboard or a copied figure brings it, joins
+    // the digits of a count wherever it stands.
+    void aBlankInACountJoinsItsDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("blank");
+        const struct
+        {
+            const char *name, *locale;
+            QString blank;
+        } blanks[] = {{"blank", "", QStringLiteral(" ")},
+                      {"no-break space", "", QStringLiteral("\u00A0")},
+                      {"narrow no-break space", "", QStringLiteral("\u202F")},
+                      {"no-break space, fr_FR", "fr_FR.UTF-8", QStringLiteral("\u00A0")},
+                      {"narrow no-break space, fr_FR", "fr_FR.UTF-8", QStringLiteral("\u202F")}};
+        for (const auto &b : blanks)
+            QTest::newRow(b.name) << QString::fromLatin1(b.locale) << b.blank;
+    }
+    void aBlankInACountJoinsItsDigits()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, blank);
+        if (mirltest::ranUnderLocale(locale)) return;
+        FmirlW w;
+        show(&w);
+        mirltest::keysInto(w.txtRng, QStringLiteral("Cave 12"));
+        mirltest::keysInto(w.txtNbLig, u'1' + blank + u'2');
+        mirltest::keysInto(w.txtNbCol, blank + u'2' + blank + u'0' + blank);
+        w.btnSuivant->click();
+        QCOMPARE(mirltest::shownMessages(), QStringList());
+        QCOMPARE(w.next(), WizardStep::Cells);
+        const std::optional<RngLayoutHeader> h = DecodeRngHeader(workBytes());
+        QVERIFY(h.has_value());
+        QCOMPARE(h->Rows, qint16(12));
+        QCOMPARE(h->Cols, qint16(20));
+        QCOMPARE(h->Name.trimmed(), QStringLiteral("Cave 12"));
     }
 
     // Step 1 by keyboard alone: the name typed, Tab down each group where Space ticks or

@@ -4,6 +4,7 @@
 
 #include "exit_driver.h"
 #include "support/entry_driver.h"
+#include "support/locale_run.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 #include "wine_card_driver.h"
@@ -181,6 +182,58 @@ private Q_SLOTS:
 
     void editsTheDrinkingWindow_data() { cardtest::drinkingWindowRows(); }
     void editsTheDrinkingWindow() { cardtest::checkDrinkingWindowEdit(cardtest::openFixedCard); }
+
+    // A blank, as a French or German keyboard or a copied figure brings it, among the
+    // digits of a year or a number of keeping years is skipped: 1 2 saves 12, on both cards.
+    void aBlankAmongTheDigitsOfAYearIsSkipped_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shownAgain");
+        QTest::addColumn<int>("messages");
+        const struct
+        {
+            const char *name, *locale;
+            QChar blank;
+        } blanks[] = {{"blank", "", u' '},
+                      {"no-break space", "", QChar(0x00A0)},
+                      {"narrow no-break space", "", QChar(0x202F)},
+                      {"no-break space, fr_FR", "fr_FR.UTF-8", QChar(0x00A0)},
+                      {"narrow no-break space, fr_FR", "fr_FR.UTF-8", QChar(0x202F)}};
+        // A peak year of 12 is kept but shows empty, outside the years a peak shows.
+        const struct
+        {
+            const char *field, *column;
+            QVariant stored;
+            const char *shownAgain;
+        } fields[] = {{"txtGarde", "QtéCnd", QVariant(12), "12"},
+                      {"txtApoD", "MntOri", QVariant(12.203), ""},
+                      {"txtApoF", "MntOri", QVariant(2025.0012), ""}};
+        for (const char *card : {"fixed card", "wine card"}) {
+            for (const auto &f : fields) {
+                for (const auto &b : blanks)
+                    QTest::addRow("%s, %s, %s", card, f.field, b.name)
+                        << QString::fromLatin1(card) << QString::fromLatin1(b.locale)
+                        << QString::fromLatin1(f.field) << QString(u'1' + QString(b.blank) + u'2') << "btnYes"
+                        << "ALL" << QString::fromUtf8(f.column) << f.stored
+                        << QString::fromLatin1(f.shownAgain) << 1;
+            }
+        }
+    }
+    void aBlankAmongTheDigitsOfAYearIsSkipped()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, locale);
+        if (mirltest::ranUnderLocale(locale)) return;
+        cardtest::checkDrinkingWindowEdit(card == u"fixed card" ? cardtest::openFixedCard
+                                                                : cardtest::openWineCard);
+    }
 
     void aFourthDigitMovesOnAndAFifthIsRefused()
     {

@@ -224,7 +224,7 @@ QString CommaToDot(const QString &text)
     return s;
 }
 
-double LeadingNumber(const QString &text)
+QString WithoutBlanks(const QString &text)
 {
     QString s;
     s.reserve(text.size());
@@ -234,6 +234,12 @@ double LeadingNumber(const QString &text)
         // copied figures.
         if (u != u' ' && u != u'\t' && u != u'\n' && u != u'\r' && u != 0x00A0 && u != 0x202F) s.append(c);
     }
+    return s;
+}
+
+double LeadingNumber(const QString &text)
+{
+    QString s = WithoutBlanks(text);
     qsizetype i = 0;
     const auto digits = [&] {
         while (i < s.size() && s.at(i).unicode() >= u'0' && s.at(i).unicode() <= u'9')

@@ -44,6 +44,8 @@ QString CommaToDot(const QString &text);
 // an optional sign, digits with at most one "." and an exponent after E or D; reading stops
 // at the first other character, and a text without a number gives 0.
 double LeadingNumber(const QString &text);
+// The text without the blanks, tabs, line breaks and no-break spaces that LeadingNumber skips.
+QString WithoutBlanks(const QString &text);
 // The text cut to at most `units` UTF-16 units, never between the two halves of a
 // character outside the basic plane: such a character that does not fit whole goes, so the
 // cut text may be one unit shorter.

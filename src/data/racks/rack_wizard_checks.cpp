@@ -1,6 +1,6 @@
 #include "data/racks/rack_wizard_checks.h"
 
-#include "data/racks/rack_model_files.h"
+#include "data/core/text_helpers.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ namespace racks {
 
 qint64 WizardCount(const QString &box)
 {
-    return qint64(std::nearbyint(qBound(-1e12, LeadingNumber(box), 1e12)));
+    return qint64(std::nearbyint(qBound(-1e12, core::LeadingNumber(box), 1e12)));
 }
 
 QVector<qint16> OfferedFixedModels(int screenWidthTwips)

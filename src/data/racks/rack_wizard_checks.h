@@ -29,8 +29,8 @@ struct Step1Refusal
 // The fixed models a screen of that width (twips) has room to show, in their order.
 QVector<qint16> OfferedFixedModels(int screenWidthTwips);
 
-// The count a box holds: its leading number, rounded halves to even; too large counts stay
-// too large.
+// The count a box holds: its leading number (blanks and no-break spaces skipped wherever
+// they stand), rounded halves to even; too large counts stay too large.
 qint64 WizardCount(const QString &box);
 // The first refusal, or none when the entries pass.
 std::optional<Step1Refusal> CheckStep1(const Step1Entries &e);

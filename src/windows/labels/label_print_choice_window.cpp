@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
@@ -9,7 +10,6 @@
 #include "data/labels/neck_label_state.h"
 #include "ui/controls/window_parts.h"
 #include "ui/frame/frame.h"
-#include "ui/frame/numbers.h"
 #include "ui/messages/error_guard.h"
 
 #include <QGridLayout>
@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace labels {
@@ -258,16 +259,18 @@ void Fmirl51::setTips()
 qint32 Fmirl51::pageCount(const QLineEdit *box)
 {
     // A page-count variable holds 16 bits.
-    return qBound<qint32>(std::numeric_limits<qint16>::min(), frame::storedNumber(box->text()), kMostPages);
+    return qint32(std::nearbyint(
+        qBound<double>(std::numeric_limits<qint16>::min(), core::LeadingNumber(box->text()), kMostPages)));
 }
 
 void Fmirl51::pageCountChanged(QLineEdit *box, QLabel *after)
 {
     const QString text = box->text();
-    const double v = frame::leadingNumber(text);
+    // A typed count is read as every typed number is: a thousands blank joins its digits.
+    const double v = core::LeadingNumber(text);
     if (v <= 1) {
         bool number = false;
-        QLocale::c().toDouble(text.trimmed(), &number);
+        QLocale::c().toDouble(core::WithoutBlanks(text), &number);
         if (v == 0 || !number) {
             box->setText(QStringLiteral("1"));
             return;
@@ -281,7 +284,7 @@ void Fmirl51::pageCountChanged(QLineEdit *box, QLabel *after)
 
 void Fmirl51::step(QLineEdit *box, qint32 by)
 {
-    const double v = frame::leadingNumber(box->text());
+    const double v = core::LeadingNumber(box->text());
     if ((by < 0 && v > 1) || (by > 0 && v < kMostPages)) box->setText(QString::number(v + by));
 }
 

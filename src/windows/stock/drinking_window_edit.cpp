@@ -222,7 +222,9 @@ void DrinkingWindowEdit::leaveYear(QLineEdit *box, QString &kept, const QString 
     if (line_.Sol_Id == 0 || box->isReadOnly()) return;
     const QString t = box->text().trimmed();
     if (t == kept) return;
-    if (!digitsOnly(t)) {
+    // A blank or no-break space among the digits, a thousands blank too, is skipped.
+    const QString digits = core::WithoutBlanks(t);
+    if (!digitsOnly(digits)) {
         refuse(box, kept, headingKey);
         return;
     }
@@ -233,7 +235,7 @@ void DrinkingWindowEdit::leaveYear(QLineEdit *box, QString &kept, const QString 
     StockLineChange changed;
     changed.Sol_Id = line_.Sol_Id;
     if (box == keeping_) {
-        changed.QtéCnd = t.toInt();
+        changed.QtéCnd = digits.toInt();
     } else if (box == peakFirst_) {
         changed.PeakFirst = t;
     } else {

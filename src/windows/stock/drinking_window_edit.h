@@ -5,8 +5,8 @@
 // and written alone into that stock line as the data file holds it (what another copy of
 // the program saved there meanwhile stays: a peak year is joined to the other year the file
 // holds, which the other box then shows). A month must be M/YYYY or MM/YYYY (month 1 to
-// 12, a four-digit year) and a year digits only; anything else is refused with a message
-// and the stored value stays.
+// 12, a four-digit year) and a year digits only, blanks and no-break spaces among them
+// skipped; anything else is refused with a message and the stored value stays.
 
 #include "data/db/stock_records.h"
 #include "data/stock/line_change_save.h"
