@@ -480,6 +480,28 @@ double Printer::TextHeight(const QString &text) const
     return metrics().lineSpacing() * (text.count(u'\n') + 1);
 }
 
+QString Printer::Fitted(const QString &text, double room) const
+{
+    if (TextWidth(text) <= room) return text;
+    // The longest start that fits, found by halves: a cell cut on every line of a long list
+    // measures a dozen starts, not one per character.
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (TextWidth(core::LeftWhole(text, mid)) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return core::LeftWhole(text, lo);
+}
+
+void Printer::ShrinkToFit(const QString &text, double room, double smallest)
+{
+    while (FontSize - 1 >= smallest && TextWidth(text) > room)
+        FontSize -= 1;
+}
+
 void Printer::drawText(const QString &text)
 {
     QPainter &p = painter();
@@ -491,6 +513,16 @@ void Printer::drawText(const QString &text)
     p.drawText(QPointF(CurrentX, CurrentY + fm.ascent()), text);
     Item item{Item::Text, cell, text, FontName, FontSize, FontBold};
     item.struck = FontStrikethru;
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    qsizetype end = text.size();
+    while (end > first && text.at(end - 1).isSpace())
+        --end;
+    if (end > first) {
+        const double x = CurrentX + lineWidth(text.left(first));
+        item.ink = QRectF(x, CurrentY, CurrentX + lineWidth(text.left(end)) - x, fm.ascent() + fm.descent());
+    }
     pages_.last().append(item);
 }
 
@@ -630,6 +662,7 @@ void Printer::PaintDocument(QTextDocument &doc, double top, double bottom, doubl
                 font.family(),
                 font.pointSizeF(),
                 font.bold()};
+            item.ink = item.rect;
             pages_.last().append(item);
         }
     }

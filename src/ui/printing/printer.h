@@ -123,6 +123,12 @@ public:
     void PrintOn(const QString &text);
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text = QStringLiteral("A")) const;
+    // The text cut at its end, at a whole character, so that it is at most `room` twips wide
+    // in the current font: a cell that keeps to its column.
+    QString Fitted(const QString &text, double room) const;
+    // Lowers the font size a point at a time, down to `smallest`, until the text is at most
+    // `room` twips wide; what is still too wide at that size is for Fitted to cut.
+    void ShrinkToFit(const QString &text, double room, double smallest);
     // A line between two points, in the fore colour when colour is -1.
     void Line(double x1, double y1, double x2, double y2, qint32 colour = -1);
     // A box between two corners, outlined (and filled as FillStyle says) or filled in the
@@ -176,6 +182,11 @@ public:
         double endAngle = 0;
         // A text struck through.
         bool struck = false;
+        // A text: the part of its cell that its letters take, from its first to its last
+        // character that is not a blank and from the top of the line to the foot of its
+        // descenders (the cell adds the space between lines), where texts that do not touch
+        // on the sheet never meet.
+        QRectF ink;
     };
     // The items of each page of the current or last document.
     QList<QList<Item>> pages() const { return pages_; }
