@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "ui/messages/error_guard.h"
+#include "windows/main/command_line.h"
 #include "windows/main/start_procedure.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@ bool displayAvailable()
 
 int main(int argc, char **argv)
 {
+    // The options are read before anything needs a display: `mirl --help` answers anywhere.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> end = core::ReadCommandLine(arguments)) return *end;
     if (!displayAvailable()) {
         std::fprintf(stderr, "mirl: no display to show the program on (neither DISPLAY nor WAYLAND_DISPLAY "
                              "is set). Start it from a desktop session.\n");

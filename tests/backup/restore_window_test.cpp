@@ -210,6 +210,24 @@ private Q_SLOTS:
         QCOMPARE(countries(), countriesThen);
     }
 
+    // A copy started in the development mode starts its successor in that mode.
+    void theNewCopyKeepsTheDevelopmentMode_data()
+    {
+        QTest::addColumn<bool>("devMode");
+        QTest::newRow("in use") << false;
+        QTest::newRow("development") << true;
+    }
+    void theNewCopyKeepsTheDevelopmentMode()
+    {
+        QFETCH(bool, devMode);
+        core::DevMode = devMode;
+        backup::RestartProgram(QStringLiteral("1"));
+        QStringList arguments{QStringLiteral("/updaterestart"),
+                              QString::number(QCoreApplication::applicationPid())};
+        if (devMode) arguments << QStringLiteral("--dev");
+        QCOMPARE(started_, arguments);
+    }
+
     void restoresAndStartsAnew_data()
     {
         QTest::addColumn<bool>("data");

@@ -90,6 +90,12 @@ for size in 48 128 256; do
         fail "the ${size}-pixel icon is not $size pixels wide and high"
 done
 
+# The development mode that shows the import is named by the program and its manual page.
+env -i PATH="$PATH" HOME="$work" "$prefix/bin/mirl" --help | grep -q -- '--dev' ||
+    fail "mirl --help does not name the option --dev"
+gzip -dc "$prefix/share/man/man1/mirl.1.gz" | grep -q 'Import/Export' ||
+    fail "the manual page does not say how the import is reached"
+
 echo "== Validating the desktop entry and the metainfo"
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml"

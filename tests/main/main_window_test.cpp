@@ -15,6 +15,7 @@
 #include "data/stock/entry_state.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/frame/window_geometry.h"
+#include "windows/main/command_line.h"
 #include "windows/main/menu_column.h"
 #include "windows/table/window_table.h"
 
@@ -122,16 +123,29 @@ private Q_SLOTS:
         QVERIFY(!core::ErrLogged);
     }
 
+    // The development mode is chosen on the command line: started with --dev, the File menu
+    // shows Import/Export and its click opens the import; started without, it is not there.
     void importExportOnlyInDevelopment_data()
     {
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("devMode");
-        QTest::newRow("in use") << false;
-        QTest::newRow("development") << true;
+        QTest::newRow("in use") << QStringList{QStringLiteral("mirl")} << false;
+        QTest::newRow("a Qt option") << QStringList{QStringLiteral("mirl"), QStringLiteral("-platform"),
+                                                    QStringLiteral("offscreen")}
+                                     << false;
+        QTest::newRow("development") << QStringList{QStringLiteral("mirl"), QStringLiteral("--dev")} << true;
+        QTest::newRow("after a restart")
+            << QStringList{QStringLiteral("mirl"), QStringLiteral("/updaterestart"), QStringLiteral("42"),
+                           QStringLiteral("--dev")}
+            << true;
     }
     void importExportOnlyInDevelopment()
     {
+        QFETCH(QStringList, arguments);
         QFETCH(bool, devMode);
-        core::DevMode = devMode;
+        QVERIFY(!core::ReadCommandLine(arguments));
+        QCOMPARE(core::DevMode, devMode);
+        recordWindows();
         auto w = makeMainWindow(true);
         w->MnuP0->toggleTitle(1);
         QCOMPARE(w->MnuP0->entryArea(1, 7)->isVisible(), devMode);
@@ -139,6 +153,20 @@ private Q_SLOTS:
         const int gap = w->MnuP0->entryArea(1, 3)->y() - w->MnuP0->entryArea(1, 2)->y();
         QCOMPARE(gap, devMode ? 48 : 24);
         QCOMPARE(w->menus().menu(1).panelHeight, devMode ? 2835 : 2475);
+        if (!devMode) return;
+        clickEntry(*w, 1, 7);
+        QCOMPARE(openedNames(), QStringList{QStringLiteral("Import")});
+    }
+
+    // --help names the development mode and ends the program before anything is shown.
+    void theHelpNamesTheDevelopmentMode()
+    {
+        const std::optional<int> end = core::ReadCommandLine(
+            {QStringLiteral("mirl"), QStringLiteral("--help"), QStringLiteral("--dev")});
+        QCOMPARE(end, std::optional<int>(0));
+        QVERIFY(!core::DevMode);
+        QVERIFY(core::CommandLineHelp().contains(QStringLiteral("--dev")));
+        QVERIFY(core::CommandLineHelp().contains(QStringLiteral("Import/Export")));
     }
 
     void activationRefreshesWhatAWindowAskedFor()

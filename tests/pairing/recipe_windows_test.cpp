@@ -822,6 +822,37 @@ private Q_SLOTS:
         QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Sauce"));
     }
 
+    // A file that a word processor began with a UTF-8 byte-order mark is still RTF: opened or
+    // inserted, it shows its formatted text, and Validate stores the recipe as RTF.
+    void aByteOrderMarkBeforeRtfIsSkipped_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("open") << QStringLiteral("Open");
+        QTest::newRow("insert text file") << QStringLiteral("InsertText");
+    }
+    void aByteOrderMarkBeforeRtfIsSkipped()
+    {
+        QFETCH(QString, button);
+        const qint32 dish = chooseDish(QStringLiteral("{\\rtf1 }"));
+        const QString path = fileOf(QStringLiteral("menu.rtf"), "\xEF\xBB\xBF{\\rtf1 Menu {\\b du jour}}");
+        pairing::FAMV07 w;
+        showWindow(&w);
+        pairing::msEditor2 *e = w.msEditor21;
+        click(&w, e->msEdit);
+        mirltest::chooseFile(path);
+        clickKey(&w, e, button.toLatin1().constData());
+        QCOMPARE(e->msEdit->toPlainText(), QStringLiteral("Menu du jour"));
+        QTextCursor bold(e->msEdit->document());
+        bold.setPosition(6);
+        QVERIFY(bold.charFormat().fontWeight() >= QFont::DemiBold);
+        click(&w, w.btnValider);
+        const QByteArray stored = storedRecipe(dish);
+        QVERIFY(pairing::isRtf(stored));
+        QTextDocument back;
+        pairing::readRecipe(stored, back);
+        QCOMPARE(back.toPlainText(), QStringLiteral("Menu du jour"));
+    }
+
     // Insert text file puts the file's formatted text in place of the selection, one step
     // of the history; cancelled, nothing changes.
     void insertFileTakesThePlaceOfTheSelection()

@@ -66,23 +66,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("movements");
+        QTest::addColumn<QString>("earliest");
         QTest::addColumn<QString>("from");
         const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        QTest::newRow("entries: the first entry") << "1" << true << "04/03/2022";
-        QTest::newRow("entries by criteria: the first entry") << "3" << true << "04/03/2022";
-        QTest::newRow("exits: the first exit") << "2" << true << "06/05/2023";
-        QTest::newRow("one exit type: the first exit") << "T" << true << "06/05/2023";
-        QTest::newRow("an owner without movements: today") << "1" << false << today;
+        QTest::newRow("entries: the first entry") << "1" << true << ""
+                                                  << "04/03/2022";
+        QTest::newRow("entries by criteria: the first entry") << "3" << true << ""
+                                                              << "04/03/2022";
+        QTest::newRow("exits: the first exit") << "2" << true << ""
+                                               << "06/05/2023";
+        QTest::newRow("one exit type: the first exit") << "T" << true << ""
+                                                       << "06/05/2023";
+        QTest::newRow("an owner without movements: today") << "1" << false << "" << today;
+        // A day before 30 December 1899 has a day number below 0: it is a day all the same.
+        QTest::newRow("entries: a first entry in 1850") << "1" << true << "18500101"
+                                                        << "01/01/1850";
+        QTest::newRow("entries: a first entry on 29 December 1899") << "A" << true << "18991229"
+                                                                    << "29/12/1899";
+        QTest::newRow("exits: a first exit in 1850") << "2" << true << "18500101"
+                                                     << "01/01/1850";
     }
     void proposesTheFirstMovementAndToday()
     {
         QFETCH(QString, mode);
         QFETCH(bool, movements);
+        QFETCH(QString, earliest);
         QFETCH(QString, from);
         if (movements) {
             addPalmerEntry(1, QStringLiteral("20230101"), 50);
             addPalmerEntry(1, QStringLiteral("20220304"), 50);
             addPalmerExit(1, QStringLiteral("20230506"), cellar::kDrunk, 50, 0);
+        }
+        if (!earliest.isEmpty()) {
+            addPalmerEntry(1, earliest, 50);
+            addPalmerExit(1, earliest, cellar::kDrunk, 50, 0);
         }
         stock::EtatMode = mode;
         reports::Fmirl8 w;

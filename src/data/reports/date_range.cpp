@@ -36,9 +36,11 @@ QDate firstMovementDay(qint32 owner, bool entries, const QDate &today)
     });
     if (rows.isEmpty()) return today;
     const First &f = rows.first();
-    // An entry is dated by its day number, an exit by its day text; either falls back on
-    // the day the row was stamped.
-    QDate day = entries && f.date >= 1 ? db::dateFromDayNumber(std::floor(f.date)) : QDate();
+    // An entry is dated by the whole part of its day number (below 0 before 30 December
+    // 1899), an exit by its day text; either falls back on the day the row was stamped when
+    // it has none.
+    const double whole = std::floor(f.date);
+    QDate day = entries && whole != 0 ? db::dateFromDayNumber(whole) : QDate();
     if (!entries) day = dayOfText(f.day);
     if (!day.isValid()) day = dayOfText(f.stamp);
     return day.isValid() ? day : today;

@@ -1085,6 +1085,12 @@ void readRecipe(const QByteArray &bytes, QTextDocument &doc)
         readRtf(bytes, doc);
         return;
     }
+    // Some word processors and text editors write a UTF-8 byte-order mark before "{\rtf".
+    static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kByteOrderMark) && isRtf(bytes.mid(kByteOrderMark.size()))) {
+        readRtf(bytes.mid(kByteOrderMark.size()), doc);
+        return;
+    }
     QString text = core::fromUtf8OrWindows1252(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');

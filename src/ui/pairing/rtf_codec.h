@@ -30,8 +30,9 @@ bool isRtf(const QByteArray &bytes);
 QByteArray writeRtf(const QTextDocument &doc);
 // Replaces the document's content with what the RTF holds.
 void readRtf(const QByteArray &rtf, QTextDocument &doc);
-// Replaces the document's content with the file's bytes: RTF when they are, plain text
-// otherwise (UTF-8, or Windows-1252 when they are not valid UTF-8).
+// Replaces the document's content with the file's bytes: RTF when they are (after a UTF-8
+// byte-order mark too), plain text otherwise (UTF-8, or Windows-1252 when they are not valid
+// UTF-8).
 void readRecipe(const QByteArray &bytes, QTextDocument &doc);
 
 } // namespace pairing
