@@ -1,17 +1,20 @@
 // The prints of the neck-label window, read back from the PDF printer: collars page after
 // page until every copy is printed, label sheets of 72 with their grid, names, shortened
 // appellations and swatches, blank collar and label pages, each under two margin settings;
-// names too wide for their lines cut; and the prints that do not happen.
+// names too wide for their lines cut; every text of a collar or label kept inside it, in
+// every language; and the prints that do not happen.
 
 #include "exit_driver.h"
 #include "neck_label_driver.h"
 #include "support/keyboard_driver.h"
 #include "support/locale_run.h"
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "data/core/settings.h"
+#include "data/core/texts.h"
 #include "data/labels/neck_label_state.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/printing/printer.h"
@@ -104,6 +107,78 @@ void print(labels::Fmirl52 &w, const QString &button, const QString &pages = {},
     });
     if (button == u"btnImpNL" || button == u"btnImpPE") mirltest::answerMessage(confirm);
     QTest::mouseClick(w.btnImprimer, Qt::LeftButton);
+}
+
+// The parts of a collar or a label, in twips of the page, where its texts must stay.
+struct Part
+{
+    QString name;
+    QRectF area;
+};
+
+// The collars of a page, from their holes: the body between the hole's ticks and the band,
+// and the band at the foot (the collar is 3200 wide, its band from 2880 to 3300 below the
+// hole's centre).
+QList<Part> collarParts(const Items &page)
+{
+    QList<Part> parts;
+    for (const Printer::Item &i : page) {
+        if (i.kind != Printer::Item::Circle) continue;
+        const QPointF c = i.rect.center();
+        const QString at = QStringLiteral("collar at %1, %2").arg(c.x()).arg(c.y());
+        parts.append({at + QStringLiteral(", body"),
+                      QRectF(QPointF(c.x() - 1600, c.y() + 1020), QPointF(c.x() + 1600, c.y() + 2880))});
+        parts.append({at + QStringLiteral(", band"),
+                      QRectF(QPointF(c.x() - 1600, c.y() + 2880), QPointF(c.x() + 1600, c.y() + 3300))});
+    }
+    return parts;
+}
+
+// The labels of a sheet, from its grid (its top border starts at the margins plus 90 across
+// and 210 down): 6 by 12 labels 1746 by 1256, each with its text area above the line at 1065
+// and its band below, the appellation left of the band's tick.
+QList<Part> labelParts(const Items &page)
+{
+    QList<Part> parts;
+    const Printer::Item *border = first(page, Printer::Item::Line);
+    if (!border) return parts;
+    const double left = border->rect.left() - 90;
+    const double top = border->rect.top() - 210;
+    for (int r = 0; r < 12; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            const double x = left + 90 + 1746 * c;
+            const QString at = QStringLiteral("label %1, %2").arg(c).arg(r);
+            parts.append({at + QStringLiteral(", text"), QRectF(QPointF(x, top + 210 + 1256 * r),
+                                                                QPointF(x + 1746, top + 1065 + 1256 * r))});
+            parts.append({at + QStringLiteral(", appellation"),
+                          QRectF(QPointF(x, top + 1065 + 1256 * r),
+                                 QPointF(left + 1451 + 1746 * c, top + 1464 + 1256 * r))});
+        }
+    }
+    return parts;
+}
+
+// Each text that leaves the part of its collar or label that it is printed in (the part
+// holding the middle of its letters), or that lies in none.
+QStringList outsideTheirParts(const QList<Items> &pages,
+                              const std::function<QList<Part>(const Items &)> &partsOf)
+{
+    QStringList faults;
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const QList<Part> parts = partsOf(pages.at(n));
+        for (const Printer::Item &i : pages.at(n)) {
+            if (i.kind != Printer::Item::Text || i.ink.isEmpty()) continue;
+            const auto in = std::find_if(parts.cbegin(), parts.cend(),
+                                         [&i](const Part &p) { return p.area.contains(i.ink.center()); });
+            if (in == parts.cend()) {
+                faults << QStringLiteral("page %1: \"%2\" lies in no collar or label").arg(n + 1).arg(i.text);
+                continue;
+            }
+            for (const QString &f : mirltest::layoutFaults(Items{i}, in->area))
+                faults << QStringLiteral("page %1, %2: %3").arg(n + 1).arg(in->name, f);
+        }
+    }
+    return faults;
 }
 
 } // namespace
@@ -320,6 +395,94 @@ private Q_SLOTS:
         if (!lines.isEmpty()) QCOMPARE(perPage(Printer::Item::Line), lines);
         // Nothing but outlines: the one blank the page set-up prints.
         QCOMPARE(textsOf(Printer::current().pages().first()), QStringList{QStringLiteral(" ")});
+    }
+
+    // The longest texts a collar or a label carries, in each language: the demonstration
+    // cellar's long names (a wine of three name lines, an appellation wider than a collar)
+    // and the fields full of wide letters, with a short appellation and without; on upright
+    // and turned pages. The area each text must keep to is not only the calibrated one: it
+    // is the part of its own collar or label that the layout gives it (a collar's body or
+    // band, a label's text area or the appellation's place left of the band's tick), so that
+    // it never runs into the next collar or label.
+    void everyTextStaysOnItsCollarOrLabel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("orientation");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            for (const char *button : {"btnImpNL", "btnImpPE"}) {
+                for (const int orientation : {1, 2}) {
+                    QTest::addRow("%s, %s, %s", qPrintable(language),
+                                  qstrcmp(button, "btnImpNL") == 0 ? "collars" : "label sheets",
+                                  orientation == 1 ? "portrait" : "landscape")
+                        << language << QString::fromLatin1(button) << orientation;
+                }
+            }
+        }
+    }
+    void everyTextStaysOnItsCollarOrLabel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, button);
+        QFETCH(int, orientation);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        Printer::current().setOrientation(qint16(orientation));
+        // The longest colour name of the demonstration cellar in each language, and one of
+        // 32 wide letters.
+        const QStringList sweet = {"Blanc moelleux",      "Blanco semidulce",     "Medium sweet white",
+                                   "Lieblicher Weißwein", "Halfzoete witte wijn", "Branco meio doce",
+                                   "Bianco amabile",      "Blanc semidolç"};
+        const QString wide(32, u'W');
+        QVariantMap sweetColour{{QStringLiteral("CatLib"), sweet.first()}};
+        QVariantMap wideColour{{QStringLiteral("CatLib"), wide}};
+        for (int l = 0; l < 8; ++l) {
+            sweetColour.insert(QStringLiteral("CatLib") + QStringLiteral("FSEGDPIC").at(l), sweet.at(l));
+            wideColour.insert(QStringLiteral("CatLib") + QStringLiteral("FSEGDPIC").at(l), wide);
+        }
+        const qint32 sweetId = addRow(QStringLiteral("Categ"), sweetColour);
+        const qint32 wideId = addRow(QStringLiteral("Categ"), wideColour);
+        const auto wine = [](const QString &name, const QString &appellation, const QString &shortName,
+                             qint32 colour, qint32 article) {
+            const qint32 app = addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), appellation},
+                                                              {QStringLiteral("AppLab"), shortName}});
+            const qint32 cru = addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), name},
+                                                              {QStringLiteral("App_Id"), app},
+                                                              {QStringLiteral("Tit_Id"), cellar::kChateau},
+                                                              {QStringLiteral("Art_Id"), article}});
+            return addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                                    {QStringLiteral("App_Id"), app},
+                                                    {QStringLiteral("Cru_Id"), cru},
+                                                    {QStringLiteral("Cat_Id"), colour},
+                                                    {QStringLiteral("Mil_Id"), cellar::k2015},
+                                                    {QStringLiteral("QtéCnt"), 1}});
+        };
+        const QString wideWords = QStringLiteral("WWWWWWW WWWWWWW WWWWWWW WWWWWWW");
+        const QString cyrillicWords = QStringLiteral("ШШШШШШШ ШШШШШШШ ШШШШШШШ ШШШШШШШ");
+        const qint32 pichon =
+            wine(QStringLiteral("Pichon-Longueville Comtesse"), QStringLiteral("Saint-Émilion grand cru"),
+                 QStringLiteral("St-Ém.GC"), sweetId, cellar::kNoArticle);
+        const qint32 wideShort = wine(wideWords, wide, QString(8, u'W'), wideId, cellar::kLe);
+        const qint32 wideLong =
+            wine(cyrillicWords, QString(32, u'Ш'), QStringLiteral(" "), wideId, cellar::kLe);
+        reopenTables();
+        labels::CollarSols = {0, pichon, wideShort, wideLong};
+        labels::CollarEnts = {0, 0, 0, 0};
+        labels::CollarNoAdd = true;
+        bool closed = false;
+        inWindow([&](labels::Fmirl52 &w) {
+            for (int row = 0; row < 3; ++row)
+                setCount(w, row, QStringLiteral("3"));
+            print(w, button);
+            closed = !w.isVisible();
+        });
+        QVERIFY(closed);
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(textsOf(pages.first()).contains(QStringLiteral("2015")));
+        QStringList faults = mirltest::layoutFaults(pages, mirltest::calibratedArea());
+        faults += outsideTheirParts(pages, button == u"btnImpNL" ? collarParts : labelParts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A name with no blank, wider than its lines, prints cut to them.

@@ -5,6 +5,7 @@
 
 #include "exit_driver.h"
 #include "main/window_driving.h"
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
 #include "support/test_main.h"
@@ -64,10 +65,10 @@ using frame::Printer;
 namespace {
 
 // The dish the recipe windows are opened on, as the dishes window leaves it.
-qint32 chooseDish(const QString &recipe = {})
+qint32 chooseDish(const QString &recipe = {}, const QString &label = QStringLiteral("Sole meunière"))
 {
     const QVariant type = cell(QStringLiteral("SELECT TMt_Id FROM TypMet WHERE TMtLib = 'Poisson'"));
-    QVariantMap row{{QStringLiteral("MetLib"), QStringLiteral("Sole meunière")},
+    QVariantMap row{{QStringLiteral("MetLib"), label},
                     {QStringLiteral("TMt_Id"), type},
                     {QStringLiteral("MetMaj"), QStringLiteral("2020010112:00:00")}};
     if (!recipe.isEmpty()) row.insert(QStringLiteral("MetRec"), recipe);
@@ -1053,6 +1054,47 @@ private Q_SLOTS:
         // 11906 twips of A4 less two margins of 360, at the screen's dots to the inch.
         QCOMPARE(box->lineWrapMode(), QTextEdit::FixedPixelWidth);
         QCOMPARE(box->lineWrapColumnOrWidth(), qRound((11906 - 720) * box->logicalDpiX() / 1440.0));
+    }
+
+    // A recipe of three pages for a dish whose label holds 32 wide letters, with lines of wide
+    // letters and words longer than a line, printed upright and turned, in every language:
+    // no text of a page runs into another or past the page's printable area, which is the
+    // area the recipe's print keeps to (it takes its own margins, not the calibration).
+    void everyTextOfARecipeKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("orientation");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            QTest::addRow("%s, portrait", qPrintable(language)) << language << 1;
+            QTest::addRow("%s, landscape", qPrintable(language)) << language << 2;
+        }
+    }
+    void everyTextOfARecipeKeepsItsPlace()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, orientation);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        chooseDish({}, QString(32, u'W'));
+        Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("recipe.pdf"));
+        Printer::current().setPaperSize(9);
+        Printer::current().setOrientation(qint16(orientation));
+        pairing::FAMV07 w;
+        showWindow(&w);
+        QString text;
+        for (int i = 1; i <= 100; ++i)
+            text += QStringLiteral("WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW WWWWWWW %1\n").arg(i);
+        text += QString(300, u'W');
+        QTextCursor(w.msEditor21->msEdit->document()).insertText(text);
+        mirltest::whenShown(QStringLiteral("Dial1"),
+                            [](QWidget *d) { static_cast<QDialog *>(d)->done(QDialog::Accepted); });
+        clickKey(&w, w.msEditor21, "Print");
+        Printer &p = Printer::current();
+        const auto pages = p.pages();
+        QVERIFY(pages.size() >= 3);
+        const QStringList faults =
+            mirltest::layoutFaults(pages, QRectF(0, 0, p.ScaleWidth(), p.ScaleHeight()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 MIRL_TEST_CLASS(TestRecipeWindows)

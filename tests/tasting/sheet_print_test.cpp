@@ -1,8 +1,10 @@
 // The printed tasting sheet, from each of the four tasting windows: one landscape page with
 // the window's name and the date, the wine's titles and values once each, and every item's
 // mark telling chosen from not chosen, for the owner and wine shown only; the fixed lines of
-// a wine without colour; and a printer that cannot print.
+// a wine without colour; every text in its place in every language; and a printer that
+// cannot print.
 
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -47,6 +49,51 @@ QSizeF pageOfPdf()
 QString shared(const char *key)
 {
     return core::SharedText(QLatin1String(key));
+}
+
+// A wine whose country, region, appellation, name and colour hold 32 wide letters each (the
+// colour in every language), vintage 2015, in a stock line of Martin's that the stock-line
+// record holds.
+void addWidestWine(bool sparkling)
+{
+    const QString wide(32, u'W');
+    const qint32 pay = addRow(QStringLiteral("Pays"), {{QStringLiteral("PayLib"), wide}});
+    const qint32 ter = addRow(QStringLiteral("Terroir"),
+                              {{QStringLiteral("TerLib"), wide}, {QStringLiteral("Pay_Id"), pay}});
+    const qint32 app = addRow(
+        QStringLiteral("App"),
+        {{QStringLiteral("AppLib"), wide}, {QStringLiteral("Pay_Id"), pay}, {QStringLiteral("Ter_Id"), ter}});
+    const qint32 cru = addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), wide},
+                                                      {QStringLiteral("Pay_Id"), pay},
+                                                      {QStringLiteral("Ter_Id"), ter},
+                                                      {QStringLiteral("App_Id"), app},
+                                                      {QStringLiteral("Eff_Chk"), sparkling ? 1 : 0}});
+    QVariantMap colour{{QStringLiteral("CatLib"), wide}};
+    for (const QChar l : QStringLiteral("FSEGDPIC"))
+        colour.insert(QStringLiteral("CatLib") + l, wide);
+    const qint32 cat = addRow(QStringLiteral("Categ"), colour);
+    useLine(addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                             {QStringLiteral("Pay_Id"), pay},
+                                             {QStringLiteral("Ter_Id"), ter},
+                                             {QStringLiteral("Cat_Id"), cat},
+                                             {QStringLiteral("App_Id"), app},
+                                             {QStringLiteral("Cru_Id"), cru},
+                                             {QStringLiteral("Mil_Id"), cellar::k2015},
+                                             {QStringLiteral("QtéCnt"), 1}}));
+    cellar::reopenTables();
+    useLine(db::Solde.Sol_Id);
+}
+
+// The area the sheet's texts keep to: it uses no margin setting, so the printable area of
+// the landscape page.
+QRectF landscapeArea()
+{
+    frame::Printer &p = frame::Printer::current();
+    const qint16 was = p.Orientation();
+    p.setOrientation(2);
+    const QRectF area(0, 0, p.ScaleWidth(), p.ScaleHeight());
+    p.setOrientation(was);
+    return area;
 }
 
 // Opens the window on Palmer 2015 as its user reaches it and presses Print.
@@ -172,6 +219,44 @@ private Q_SLOTS:
         QVERIFY(printed.texts.contains(u'(' + core::ResString(QStringLiteral("Fmirl2D1954lab")) + u')'));
         QCOMPARE(printed.marks.at(4).caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1834lab")));
         QCOMPARE(printed.marks.last().caption, u' ' + core::ResString(QStringLiteral("Fmirl2D1930lab")));
+    }
+
+    // The sheet in every language, with the longest texts of the language files and of the
+    // wine's fields, for a wine whose colour is known, a sparkling wine (with its type row) and
+    // a wine without colour (the fixed lines of every colour): no text runs into another or
+    // leaves the page's printable area.
+    void everyTextKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("wine");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            for (const char *wine : {"still", "sparkling", "no colour"})
+                QTest::addRow("%s, %s", qPrintable(language), wine) << language << QString::fromLatin1(wine);
+        }
+    }
+    void everyTextKeepsItsPlace()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, wine);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        if (wine == u"no colour") {
+            tasting::Fmirl43 w;
+            showWindow(&w);
+            press(&w, w.btnImprimer);
+            backTo(&w);
+        } else {
+            addWidestWine(wine == u"sparkling");
+            addSheet({1, 6, 11, 16, 21, 26, 31, 36, 41, 46, 51, 56, 61, 66});
+            tasting::Fmirl22 w;
+            showWindow(&w);
+            press(&w, w.btnImprimer);
+            backTo(&w);
+        }
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 1);
+        const QStringList faults = mirltest::layoutFaults(pages, landscapeArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A printer that cannot print is told; without a printer the print asks for a file

@@ -1,11 +1,11 @@
 #include "ui/labels/label_print.h"
 
-#include "data/core/text_helpers.h"
 #include "ui/printing/printer.h"
 #include "ui/printing/printer_setup.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace labels {
@@ -23,7 +23,8 @@ constexpr double kHole = 900;
 constexpr double kHalfWidth = 1600;
 constexpr double kBodyFoot = 3300;
 constexpr double kBandTop = 2880;
-// The widest line of a collar's name.
+// The widest line of a collar: its width less a little air on each side, so that no letter
+// touches the collar's sides.
 constexpr double kCollarLine = 3140;
 
 // Label sheets: 6 columns by 12 rows of labels 1746 by 1256, drawn from the margins.
@@ -32,6 +33,17 @@ constexpr int kRows = 12;
 constexpr double kLabelWidth = 1746;
 constexpr double kLabelHeight = 1256;
 constexpr double kAppellationWidth = 1440;
+// Where a label's texts are centred and how wide they may be, from the label's left rule:
+// the name and vintage centred on 900 in a label 1746 wide; the appellation centred on 670
+// left of the band's tick at 1361. Each room keeps 30 twips of air from the nearer rule.
+constexpr double kNameCentre = 900;
+constexpr double kNameRoom = 2 * (kLabelWidth - kNameCentre - 30);
+constexpr double kAppellationCentre = 670;
+constexpr double kAppellationRoom = 2 * (kAppellationCentre - 30);
+// The height of a label's text area, from the name's first line to the line above the band.
+constexpr double kLabelTextHeight = 825;
+// The smallest size a name or a collar's text is brought down to before it is cut.
+constexpr double kSmallestSize = 6;
 
 // The print bounds of the page: the calibrated margins and page edges, top with left and
 // bottom with right exchanged on a page wider than high.
@@ -67,14 +79,6 @@ Bounds setUpPage(Printer &p, double fontSize, bool bold)
     return {double(left), double(top), double(right), double(bottom)};
 }
 
-// The text cut to the width, so that a word wider than its line never runs over it.
-QString fitted(const Printer &p, QString text, double width)
-{
-    while (!text.isEmpty() && p.TextWidth(text) > width)
-        core::ChopWhole(text);
-    return text;
-}
-
 // Prints the text centred on x, and goes to the next line.
 void centred(Printer &p, double x, const QString &text)
 {
@@ -82,26 +86,13 @@ void centred(Printer &p, double x, const QString &text)
     p.Print(text);
 }
 
-// A name on the lines of a label or collar `limit` wide: after an empty line when it fits
-// on one; else on two lines, the second the longest tail of whole words that fits; else on
-// three, the middle one a single word and the last the longest tail that fits. Breaks are
-// made only at blanks.
-QStringList nameLines(const Printer &p, const QString &name, double limit)
+// A name on three lines for a label or collar `limit` wide: the middle one a single word,
+// the last the longest tail that fits. Breaks are made only at blanks.
+QStringList threeLines(const Printer &p, const QString &name, double limit)
 {
-    const double width = p.TextWidth(name);
-    if (width <= limit) return {QString(), name};
     const qsizetype firstBlank = name.indexOf(u' ');
     QString first = firstBlank < 0 ? name : name.left(firstBlank);
     QString rest = firstBlank < 0 ? QString() : name.mid(firstBlank + 1);
-    if (width <= 2 * limit) {
-        while (p.TextWidth(rest) > limit) {
-            const qsizetype blank = rest.indexOf(u' ');
-            if (blank < 0) break;
-            first += u' ' + rest.left(blank);
-            rest = rest.mid(blank + 1);
-        }
-        return {first, rest};
-    }
     for (;;) {
         const qsizetype blank = rest.indexOf(u' ');
         const QString word = blank < 0 ? rest : rest.left(blank);
@@ -112,10 +103,63 @@ QStringList nameLines(const Printer &p, const QString &name, double limit)
     }
 }
 
-void printName(Printer &p, double x, const QString &name, double limit)
+// A name on the lines of a label or collar `limit` wide: after an empty line when it fits
+// on one; else on two lines, the second the longest tail of whole words that fits; else on
+// three (threeLines). Breaks are made only at blanks.
+QStringList nameLines(const Printer &p, const QString &name, double limit)
 {
-    for (const QString &line : nameLines(p, name, limit))
-        centred(p, x, fitted(p, line, limit));
+    const double width = p.TextWidth(name);
+    if (width <= limit) return {QString(), name};
+    if (width > 2 * limit) return threeLines(p, name, limit);
+    const qsizetype firstBlank = name.indexOf(u' ');
+    QString first = firstBlank < 0 ? name : name.left(firstBlank);
+    QString rest = firstBlank < 0 ? QString() : name.mid(firstBlank + 1);
+    while (p.TextWidth(rest) > limit) {
+        const qsizetype blank = rest.indexOf(u' ');
+        if (blank < 0) break;
+        first += u' ' + rest.left(blank);
+        rest = rest.mid(blank + 1);
+    }
+    return {first, rest};
+}
+
+// The name's lines at the largest size, from the current one down to kSmallestSize, at which
+// every line is at most `room` wide and the lines are at most `height` high, so that the name
+// keeps inside its collar or label: at each size the lines nameLines gives, or else the three
+// lines of threeLines (a two-line name whose first line is too wide may fit on three). The
+// printer is left at that size; at the smallest, the lines of nameLines are returned.
+QStringList fittedName(Printer &p, const QString &name, double limit, double room, double height)
+{
+    const auto fits = [&p, room, height](const QStringList &lines) {
+        return lines.size() * p.TextHeight() <= height &&
+               std::all_of(lines.cbegin(), lines.cend(),
+                           [&p, room](const QString &l) { return p.TextWidth(l) <= room; });
+    };
+    for (;;) {
+        const QStringList lines = nameLines(p, name, limit);
+        if (fits(lines)) return lines;
+        if (lines.size() == 2 && name.count(u' ') >= 2) {
+            const QStringList three = threeLines(p, name, limit);
+            if (fits(three)) return three;
+        }
+        if (p.FontSize - 1 < kSmallestSize) return lines;
+        p.FontSize -= 1;
+    }
+}
+
+// Prints the lines centred on x, each cut to the room when it is still too wide.
+void printLines(Printer &p, double x, const QStringList &lines, double room)
+{
+    for (const QString &line : lines)
+        centred(p, x, p.Fitted(line, room));
+}
+
+// Prints the text centred on x at the current size, or smaller down to kSmallestSize when it
+// is wider than the room, and cut when it is still too wide there.
+void printFitted(Printer &p, double x, const QString &text, double room)
+{
+    p.ShrinkToFit(text, room, kSmallestSize);
+    centred(p, x, p.Fitted(text, room));
 }
 
 // The lines read for the copies in print order: a line is read again only when the copy's
@@ -159,14 +203,14 @@ private:
     qint32 copy_ = 0;
 };
 
-// The centres of the collars of one page: rows 5000 apart while a row's centre line keeps
-// 2000 above the bottom bound, collars 3600 apart while a collar's left edge keeps 1000
-// left of the right bound.
+// The centres of the collars of one page: rows 5000 apart and collars 3600 apart, from the
+// top and left bounds, as many as lie whole within the bounds, so that no collar runs off
+// the printed area.
 QList<QPointF> collarPlaces(const Bounds &b)
 {
     QList<QPointF> places;
-    for (double y = b.top; y <= b.bottom - 2000; y += 5000) {
-        for (double x = b.left; x <= b.right - 1000; x += 3600)
+    for (double y = b.top; y + kHalfWidth + kBodyFoot <= b.bottom; y += 5000) {
+        for (double x = b.left; x + 2 * kHalfWidth <= b.right; x += 3600)
             places.append(QPointF(x + kHalfWidth, y + kHalfWidth));
     }
     return places;
@@ -203,14 +247,23 @@ void band(Printer &p, double x, double y, qint32 colour)
 void collarContent(Printer &p, double x, double y, const NeckLine &line)
 {
     band(p, x, y, BandColour(line.colour));
+    // Each text keeps within the collar: an appellation, a name or a colour wider than the
+    // collar is printed smaller (the appellation and the colour on the lines their full size
+    // gives them) and cut only when it is still too wide at the smallest size.
     p.FontSize = 14;
+    const double line14 = p.TextHeight();
     p.CurrentY = y + 1350;
-    centred(p, x, line.appellation);
+    printFitted(p, x, line.appellation, kCollarLine);
+    p.FontSize = 14;
+    p.CurrentY = y + 1350 + line14;
     centred(p, x, line.vintage);
     p.FontSize = 12;
-    if (!line.name.isEmpty()) printName(p, x, line.name, kCollarLine);
+    if (!line.name.isEmpty())
+        printLines(p, x, fittedName(p, line.name, kCollarLine, kCollarLine, y + kBandTop - p.CurrentY),
+                   kCollarLine);
+    p.FontSize = 12;
     p.CurrentY = y + 2910;
-    centred(p, x, line.colour);
+    printFitted(p, x, line.colour, kCollarLine);
 }
 
 // The grid of a label sheet, following the margins.
@@ -238,24 +291,30 @@ void sheetGrid(Printer &p, const Bounds &b)
 
 void label(Printer &p, const Bounds &b, int c, int r, const NeckLine &line)
 {
-    const double x = b.left + 990 + kLabelWidth * c;
+    const double x = b.left + 90 + kNameCentre + kLabelWidth * c;
     const double top = b.top + 240 + kLabelHeight * r;
+    // The name takes the lines the label's size gives it; a name whose lines are wider than
+    // the label, or that takes three lines and would push the vintage onto the band, is
+    // printed smaller until its lines and the vintage fit above the band.
     p.FontSize = 11;
+    const double vintageHeight = p.TextHeight();
     p.CurrentY = top;
-    printName(p, x, line.name, kLabelWidth);
+    printLines(p, x, fittedName(p, line.name, kLabelWidth, kNameRoom, kLabelTextHeight - vintageHeight),
+               kNameRoom);
+    p.FontSize = 11;
     centred(p, x, line.vintage);
 
+    // The short appellation stands in for one wider than the label's limit; the full one,
+    // when there is no short one, and a short one still wider than its place, are printed
+    // smaller until they fit left of the band's tick (and cut when they never do).
     QString appellation = line.appellation;
-    if (p.TextWidth(appellation) > kAppellationWidth) {
-        if (!line.shortAppellation.isEmpty())
-            appellation = line.shortAppellation;
-        else
-            while (p.TextWidth(appellation) >= kAppellationWidth && p.FontSize > 1)
-                p.FontSize -= 1;
-    }
-    appellation = fitted(p, appellation, kAppellationWidth);
+    if (p.TextWidth(appellation) > kAppellationWidth && !line.shortAppellation.isEmpty())
+        appellation = line.shortAppellation;
+    while (p.TextWidth(appellation) >= kAppellationRoom && p.FontSize > 1)
+        p.FontSize -= 1;
+    appellation = p.Fitted(appellation, kAppellationRoom);
     p.CurrentY = top + 850;
-    centred(p, b.left + 760 + kLabelWidth * c, appellation);
+    centred(p, b.left + 90 + kAppellationCentre + kLabelWidth * c, appellation);
 
     p.FillStyle = 0;
     p.FillColor = BandColour(line.colour);

@@ -24,6 +24,10 @@ constexpr double kHeadingEnd = 3300;
 constexpr double kSectionX = 1350;
 // Where each identity field but the first starts when the one before it has no value.
 constexpr double kFieldX[] = {3240, 5730, 8880, 12600, 14240};
+// The air a text keeps before the next text of its line.
+constexpr double kAir = 30;
+// The smallest size a caption is brought down to before it is cut.
+constexpr double kSmallestSize = 6;
 
 const QString kTextFont = QStringLiteral("Tahoma");
 // A font of the system that carries the four marks.
@@ -71,9 +75,14 @@ private:
     }
     void section(const char *name);
     // A row heading ending at 3300, and its two spaces.
-    void rowHeading(const QString &caption, bool bold = true);
-    // The mark, then the text; the fifth item of a line ends it.
+    void rowHeading(const QString &caption, bool bold = true, double size = 9);
     void mark(bool check, bool on);
+    // Prints the text staying on the line, smaller down to kSmallestSize when it is wider than
+    // the room and cut when it is still too wide there; the size is restored after it.
+    void fittedOn(const QString &text, double room);
+    // One item in its column: the mark, then the caption, kept left of the next column (or of
+    // the page's edge for the fifth); `last` ends the line.
+    void printItem(int column, bool last, bool check, bool on, const QString &caption);
     void items(const QList<int> &numbers, int firstColumn = 0, bool bold = false);
     void row(const char *headingName, int first, int count = 5);
     // A section of two rows of options and a row of check items on two lines, from the item
@@ -81,6 +90,8 @@ private:
     void examination(const char *name, const char *first, const char *second, const char *checks, int item);
     void fixedLine(const char *name, const char *headingKey, const QStringList &itemKeys);
     void identity();
+    // Where the identity line ends when no value is printed wider than `cap`.
+    double identityEnd(double cap);
 
     frame::Printer &p_;
     const SheetModel &sheet_;
@@ -94,38 +105,51 @@ void SheetPage::section(const char *name)
     p_.FontSize = 9;
 }
 
-void SheetPage::rowHeading(const QString &caption, bool bold)
+void SheetPage::rowHeading(const QString &caption, bool bold, double size)
 {
-    font(9, bold);
+    font(size, bold);
     p_.CurrentX = kHeadingEnd - p_.TextWidth(caption);
     p_.PrintOn(caption + QStringLiteral("  "));
     p_.FontBold = false;
 }
 
+// The mark is drawn in the system's font at the size of the text it stands with: larger, it
+// would stand lower than its text and run into the mark below it where lines follow without
+// a gap.
 void SheetPage::mark(bool check, bool on)
 {
     const double size = p_.FontSize;
     const bool bold = p_.FontBold;
     p_.FontName = kMarkFont;
-    p_.FontSize = 12;
     p_.FontBold = false;
     p_.PrintOn(check ? (on ? kTickedMark : kUntickedMark) : (on ? kChosenMark : kUnchosenMark));
     font(size, bold);
 }
 
+void SheetPage::fittedOn(const QString &text, double room)
+{
+    const double size = p_.FontSize;
+    p_.ShrinkToFit(text, room, kSmallestSize);
+    p_.PrintOn(p_.Fitted(text, room));
+    p_.FontSize = size;
+}
+
+void SheetPage::printItem(int column, bool last, bool check, bool on, const QString &caption)
+{
+    if (column > 0) p_.CurrentX = kItemX[column - 1];
+    mark(check, on);
+    const double end = column < 4 ? kItemX[column] - kAir : p_.ScaleWidth();
+    fittedOn(caption, end - p_.CurrentX);
+    if (last) p_.Print();
+}
+
 void SheetPage::items(const QList<int> &numbers, int firstColumn, bool bold)
 {
     for (int i = 0; i < numbers.size(); ++i) {
-        const int column = firstColumn + i;
-        if (column > 0) p_.CurrentX = kItemX[column - 1];
         const SheetItem *it = item(numbers.at(i));
         font(9, bold);
-        mark(it && it->kind == ItemKind::Check, it && it->marked);
-        const QString caption = it ? it->caption : QString();
-        if (i + 1 < numbers.size())
-            p_.PrintOn(caption);
-        else
-            p_.Print(caption);
+        printItem(firstColumn + i, i + 1 == numbers.size(), it && it->kind == ItemKind::Check,
+                  it && it->marked, it ? it->caption : QString());
     }
 }
 
@@ -159,31 +183,62 @@ void SheetPage::examination(const char *name, const char *first, const char *sec
 void SheetPage::fixedLine(const char *name, const char *headingKey, const QStringList &itemKeys)
 {
     font(9, false);
+    const QString heading = text(headingKey) + QStringLiteral(" :");
     if (name) {
+        // The name in brackets and the heading share the room left of 3300: both are printed
+        // smaller when they would meet, and the name is cut when they still do.
+        const QString bracketed = u'(' + text(name) + u')';
+        const double room = kHeadingEnd - kSectionX - kAir;
+        while (p_.FontSize - 1 >= kSmallestSize && p_.TextWidth(bracketed) + p_.TextWidth(heading) > room)
+            p_.FontSize -= 1;
         p_.CurrentX = kSectionX;
-        p_.PrintOn(u'(' + text(name) + u')');
+        p_.PrintOn(p_.Fitted(bracketed, room - p_.TextWidth(heading)));
     }
-    rowHeading(text(headingKey) + QStringLiteral(" :"), false);
-    for (int i = 0; i < itemKeys.size(); ++i) {
-        if (i > 0) p_.CurrentX = kItemX[i - 1];
-        mark(false, false);
-        const QString caption = u' ' + core::ResString(itemKeys.at(i));
-        if (i + 1 < itemKeys.size())
-            p_.PrintOn(caption);
-        else
-            p_.Print(caption);
+    rowHeading(heading, false, p_.FontSize);
+    font(9, false);
+    for (int i = 0; i < itemKeys.size(); ++i)
+        printItem(i, i + 1 == itemKeys.size(), false, false, u' ' + core::ResString(itemKeys.at(i)));
+}
+
+double SheetPage::identityEnd(double cap)
+{
+    double x = kSectionX;
+    for (int i = 0; i < 6; ++i) {
+        p_.FontBold = false;
+        x += p_.TextWidth(sheet_.identityTitles.value(i).trimmed() + QStringLiteral(": "));
+        const QString value = sheet_.identityValues.value(i).trimmed();
+        if (value.isEmpty()) {
+            if (i < 5) x = qMax(x, kFieldX[i]);
+            continue;
+        }
+        p_.FontBold = true;
+        x += p_.TextWidth(p_.Fitted(value, cap) + (i < 5 ? QStringLiteral("   ") : QString()));
     }
+    p_.FontBold = false;
+    return x;
 }
 
 void SheetPage::identity()
 {
-    // Each title once, then its value in bold.
+    // Each title once, then its value in bold. Values that would carry the line past the
+    // page's edge are cut, the widest first, to the widest width at which the line fits.
     font(11, false);
+    double cap = p_.ScaleWidth();
+    if (identityEnd(cap) > p_.ScaleWidth()) {
+        double fits = 0;
+        while (cap - fits > 1) {
+            const double mid = (fits + cap) / 2;
+            (identityEnd(mid) <= p_.ScaleWidth() ? fits : cap) = mid;
+        }
+        cap = fits;
+    }
     p_.CurrentX = kSectionX;
     for (int i = 0; i < 6; ++i) {
         p_.FontBold = false;
         p_.PrintOn(sheet_.identityTitles.value(i).trimmed() + QStringLiteral(": "));
-        const QString value = sheet_.identityValues.value(i).trimmed();
+        p_.FontBold = true;
+        const QString value = p_.Fitted(sheet_.identityValues.value(i).trimmed(), cap);
+        p_.FontBold = false;
         const bool last = i == 5;
         if (value.isEmpty()) {
             if (last)
