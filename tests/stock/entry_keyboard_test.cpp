@@ -1,5 +1,6 @@
 // The entry window driven by keyboard alone on the demonstration cellar, as a new user
-// meets it: names typed, Tab, a new name refused, then the name meant, through to the save.
+// meets it: names typed, Tab and Shift+Tab, a new name refused, then the name meant, through
+// to the save; and where the focus goes after a click.
 
 #include "support/entry_driver.h"
 #include "support/keyboard_driver.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using namespace stock;
@@ -48,7 +50,7 @@ void typeInTurn(Fmirl2 &w, const QList<std::pair<QString, QString>> &steps)
 // Tab on to Save, and Space: no message.
 void saveByKeyboard(Fmirl2 &w)
 {
-    for (int i = 0; i < 12 && focused(w) != QLatin1String("btnEnregistrer"); ++i)
+    for (int i = 0; i < 20 && focused(w) != QLatin1String("btnEnregistrer"); ++i)
         press(w, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.btnEnregistrer);
     press(w, Qt::Key_Space);
@@ -68,6 +70,95 @@ void checkEntryOfTheSteps()
                                  "WHERE Cru_Id = 1 AND Mil_Id = 4"))
                  .toString(),
              QStringLiteral("Cru bourgeois"));
+}
+
+// What the lists of the wine, the quantity and the balance show.
+QStringList choicesShown(const Fmirl2 &w)
+{
+    QStringList out;
+    for (const PickBox *list : {w.cmbPays, w.cmbTer, w.cmbApp, w.cmbCou, w.cmbTit, w.cmbArt, w.cmbCru,
+                                w.cmbFou, w.cmbCnt, w.cmbMil})
+        out << list->text();
+    return out << w.txtQte->text() << w.lblSolde->text();
+}
+
+// The steps with another vintage.
+QList<std::pair<QString, QString>> withVintage(const QString &vintage)
+{
+    QList<std::pair<QString, QString>> steps = kSteps;
+    for (auto &[name, typed] : steps) {
+        if (name == QLatin1String("cmbMil")) typed = vintage;
+    }
+    return steps;
+}
+
+// The steps of a second entry of Les Aubiers 2018 in the window, once the first one, with its
+// classification, is saved: the wine's place is still chosen and passed by Tab; the container
+// and the vintage close them.
+const QList<std::pair<QString, QString>> kSecondAubiers = {{"cmbPays", ""},
+                                                           {"cmbTer", ""},
+                                                           {"cmbApp", ""},
+                                                           {"cmbCou", ""},
+                                                           {"cmbTit", ""},
+                                                           {"cmbArt", ""},
+                                                           {"cmbCru", "Les Aubiers"},
+                                                           {"cmbFou", "Cave des Halles"},
+                                                           {"cmbCnt", "Bottle"},
+                                                           {"cmbMil", "2018"}};
+
+// Les Aubiers 2018 entered and saved by keyboard, classified Cru bourgeois; then its second
+// entry typed up to the container (`through` "cmbCnt") or the vintage ("cmbMil"), and its
+// quantity typed when `quantity` is not empty, the focus left in it.
+void secondEntryOfAubiers2018(Fmirl2 &w, const QString &through, const QString &quantity = {})
+{
+    typeInTurn(w, withVintage(QStringLiteral("2018")));
+    saveByKeyboard(w);
+    QCOMPARE(cell(QStringLiteral("SELECT count(*) FROM ClaVin JOIN Classement USING (Cla_Id) JOIN Mill "
+                                 "USING (Mil_Id) WHERE Cru_Id = 1 AND MilLib = '2018' AND "
+                                 "ClaLib = 'Cru bourgeois'"))
+                 .toInt(),
+             1);
+    qsizetype last = 0;
+    while (kSecondAubiers.at(last).first != through)
+        ++last;
+    typeInTurn(w, kSecondAubiers.first(last + 1));
+    if (quantity.isEmpty()) return;
+    QCOMPARE(focused(w), QStringLiteral("txtQte"));
+    type(w, quantity);
+}
+
+void pressBacktab(Fmirl2 &w)
+{
+    mirltest::pressKey(&w, Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+// Tab until the control has the focus.
+void tabOnTo(Fmirl2 &w, const QString &name)
+{
+    for (int i = 0; i < 40 && focused(w) != name; ++i)
+        press(w, Qt::Key_Tab);
+    QCOMPARE(focused(w), name);
+}
+
+// The boxes of the window a user can go into now: its text boxes and lists, shown and enabled.
+QSet<QWidget *> boxesOf(Fmirl2 &w)
+{
+    QSet<QWidget *> out;
+    for (QWidget *box : w.findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(box) && !qobject_cast<PickBox *>(box)) continue;
+        if (qobject_cast<PickBox *>(box->parentWidget())) continue; // a list's edit field
+        if (box->isVisibleTo(&w) && box->isEnabled() && (box->focusPolicy() & Qt::TabFocus)) out.insert(box);
+    }
+    return out;
+}
+
+QString namesOf(const QSet<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *c : controls)
+        names << c->objectName();
+    names.sort();
+    return names.join(u' ');
 }
 
 } // namespace
@@ -201,14 +292,7 @@ private Q_SLOTS:
         Fmirl2 w;
         showWindow(w);
         typeInTurn(w, kSteps.first(prices));
-        const auto chosen = [&w] {
-            QStringList out;
-            for (const PickBox *list : {w.cmbPays, w.cmbTer, w.cmbApp, w.cmbCou, w.cmbTit, w.cmbArt, w.cmbCru,
-                                        w.cmbFou, w.cmbCnt, w.cmbMil})
-                out << list->text();
-            return out << w.txtQte->text() << w.lblSolde->text();
-        };
-        const QStringList first = chosen();
+        const QStringList first = choicesShown(w);
         QCOMPARE(first, (QStringList{"France", "Bordeaux", "Margaux", "Red", "Château", w.cmbArt->text(),
                                      "Les Aubiers", "Cave des Halles", "Bottle", "2015", "3", "15"}));
         // Round the window, through the buttons and every list, back to the price.
@@ -216,7 +300,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40 && (passed.isEmpty() || focused(w) != QLatin1String("txtPUA")); ++i) {
             press(w, Qt::Key_Tab);
             passed << focused(w);
-            QVERIFY2(chosen() == first, qPrintable(focused(w) + u' ' + chosen().join(u'|')));
+            QVERIFY2(choicesShown(w) == first, qPrintable(focused(w) + u' ' + choicesShown(w).join(u'|')));
         }
         QVERIFY(passed.contains(QStringLiteral("cmbApp")) && passed.contains(QStringLiteral("cmbCou")));
         QCOMPARE(focused(w), QStringLiteral("txtPUA"));
@@ -248,6 +332,196 @@ private Q_SLOTS:
         checkEntryOfTheSteps();
         QVERIFY(
             cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString().trimmed().isEmpty());
+    }
+
+    // The second entry of a wine whose line has a classification: leaving the quantity by Tab
+    // chooses that classification and goes on to the rack list, from where Shift+Tab walks
+    // back box by box to the price; or the user clicks into the price after the quantity,
+    // and the focus stays there. The price typed is the entry's.
+    void thePriceIsReachedAfterTheQuantity_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("Tab, then Shift+Tab back") << false;
+        QTest::newRow("a click into the price") << true;
+    }
+    void thePriceIsReachedAfterTheQuantity()
+    {
+        QFETCH(bool, click);
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbMil"), QStringLiteral("2"));
+        if (click) {
+            clickInto(w, w.txtPUA);
+            QCOMPARE(focused(w), QStringLiteral("txtPUA"));
+            mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            press(w, Qt::Key_Tab);
+            QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+            for (const char *name : {"cmbCla", "txtAchat", "txtPUV", "cmbDev", "txtPUA"}) {
+                pressBacktab(w);
+                QCOMPARE(focused(w), QLatin1String(name));
+            }
+        }
+        QCOMPARE(w.cmbCla->text(), QStringLiteral("Cru bourgeois"));
+        type(w, QStringLiteral("14.20"));
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("14.20"));
+        QVERIFY(w.cmbRng->text().isEmpty());
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        saveByKeyboard(w);
+        QCOMPARE(
+            cell(QStringLiteral("SELECT QtéCnt || ' ' || PrixUn || ' ' || Mil_Id FROM Entree "
+                                "ORDER BY MvE_Id DESC"))
+                .toString(),
+            cell(QStringLiteral("SELECT '2 14.2 ' || Mil_Id FROM Mill WHERE MilLib = '2018'")).toString());
+    }
+
+    // Once the container is chosen, the comment box is reached from the supplier by Tab and
+    // from the container by Shift+Tab; what is typed there becomes the wine's comment.
+    void theCommentIsReachedOnceTheContainerIsChosen_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab from the supplier") << false;
+        QTest::newRow("Shift+Tab from the container") << true;
+    }
+    void theCommentIsReachedOnceTheContainerIsChosen()
+    {
+        QFETCH(bool, backwards);
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbCnt"));
+        QCOMPARE(focused(w), QStringLiteral("cmbMil"));
+        pressBacktab(w);
+        QCOMPARE(focused(w), QStringLiteral("cmbCnt"));
+        QCOMPARE(w.cmbCnt->text(), QStringLiteral("Bottle"));
+        pressBacktab(w);
+        if (!backwards) {
+            // Back to the supplier, then on.
+            for (const char *name : {"txtFouAdr", "cmbFou"}) {
+                pressBacktab(w);
+                QCOMPARE(focused(w), QLatin1String(name));
+            }
+            press(w, Qt::Key_Tab);
+            QCOMPARE(focused(w), QStringLiteral("txtFouAdr"));
+            press(w, Qt::Key_Tab);
+        }
+        QCOMPARE(focused(w), QStringLiteral("txtCom"));
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        type(w, QStringLiteral("Pour la cave du bas"));
+        tabOnTo(w, QStringLiteral("cmbMil"));
+        type(w, QStringLiteral("2018"));
+        press(w, Qt::Key_Tab);
+        QCOMPARE(focused(w), QStringLiteral("txtQte"));
+        type(w, QStringLiteral("2"));
+        saveByKeyboard(w);
+        QCOMPARE(cell(QStringLiteral("SELECT CruCom FROM Cru WHERE Cru_Id = 1")).toString().trimmed(),
+                 QStringLiteral("Pour la cave du bas"));
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Entree ORDER BY MvE_Id DESC")).toInt(), 2);
+    }
+
+    // A value typed, then Shift+Tab: the value is chosen as ever, with what its choice sets,
+    // and the focus goes back to the box before it rather than on to the next field.
+    void shiftTabAfterAChoiceGoesBack_data()
+    {
+        QTest::addColumn<QString>("before"); // the step before the field
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("back");  // where Shift+Tab goes
+        QTest::addColumn<QString>("shows"); // the box that shows the choice
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("supplier") << "cmbCru"
+                                  << "Cave des Halles"
+                                  << "cmbCru"
+                                  << "cmbFou"
+                                  << "Cave des Halles";
+        QTest::newRow("container") << "cmbFou"
+                                   << "Bottle"
+                                   << "txtCom"
+                                   << "cmbCnt"
+                                   << "Bottle";
+        QTest::newRow("vintage") << "cmbCnt"
+                                 << "2018"
+                                 << "cmbCnt"
+                                 << "cmbMil"
+                                 << "2018";
+        QTest::newRow("quantity") << "cmbMil"
+                                  << "2"
+                                  << "btnCons"
+                                  << "cmbCla"
+                                  << "Cru bourgeois";
+    }
+    void shiftTabAfterAChoiceGoesBack()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, back);
+        QFETCH(QString, shows);
+        QFETCH(QString, shown);
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, before);
+        type(w, typed);
+        pressBacktab(w);
+        QCOMPARE(focused(w), back);
+        auto *list = w.findChild<PickBox *>(shows);
+        QVERIFY(list && list->hasSelection());
+        QCOMPARE(list->text(), shown);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+    }
+
+    // From the price, Shift+Tab goes back through every box above it, one at a time, to the
+    // country, and leaves the wine as chosen.
+    void shiftTabFromThePriceWalksBackToTheCountry()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbMil"), QStringLiteral("2"));
+        press(w, Qt::Key_Tab);
+        for (int i = 0; i < 5; ++i)
+            pressBacktab(w);
+        QCOMPARE(focused(w), QStringLiteral("txtPUA"));
+        const QStringList first = choicesShown(w) << w.cmbCla->text();
+        QStringList passed;
+        for (int i = 0; i < 14; ++i) {
+            pressBacktab(w);
+            passed << focused(w);
+        }
+        QCOMPARE(passed,
+                 (QStringList{"txtQte", "btnCons", "cmbMil", "cmbCnt", "txtCom", "txtFouAdr", "cmbFou",
+                              "cmbCru", "cmbArt", "cmbTit", "cmbCou", "cmbApp", "cmbTer", "cmbPays"}));
+        QCOMPARE(choicesShown(w) << w.cmbCla->text(), first);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+    }
+
+    // After each step of an entry, from the vintage on (before it, the lists ask for what is
+    // missing above them), a walk round the window by Tab and one by Shift+Tab, twice round
+    // each, go into every box the window then offers, and come back where the step left
+    // the focus. Each field of a step is reached by Tab.
+    void aWalkByTabAndShiftTabReachesEveryBox()
+    {
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbCnt"));
+        const QList<std::pair<QString, QString>> steps = {
+            {"cmbMil", "2018"}, {"txtQte", "2"}, {"txtPUA", "14.20"}, {"cmbCla", ""}};
+        for (const auto &[name, typed] : steps) {
+            tabOnTo(w, name);
+            mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+            type(w, typed);
+            press(w, Qt::Key_Tab);
+            const QString step = focused(w);
+            const QSet<QWidget *> boxes = boxesOf(w);
+            QSet<QWidget *> entered;
+            for (const bool backwards : {false, true}) {
+                const QList<QWidget *> walk = mirltest::focusWalk(&w, backwards, 2);
+                entered.unite(QSet<QWidget *>(walk.begin(), walk.end()));
+                QCOMPARE(focused(w), step);
+            }
+            const QSet<QWidget *> missed = boxes - entered;
+            QVERIFY2(missed.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(name, namesOf(missed))));
+        }
+        // The walks passed the lists that ask for the quantity before it was typed.
+        mirltest::clearShownWindows();
+        saveByKeyboard(w);
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt FROM Entree ORDER BY MvE_Id DESC")).toInt(), 2);
     }
 };
 MIRL_TEST_CLASS(TestFmirl2Keyboard)

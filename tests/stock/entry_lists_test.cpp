@@ -391,10 +391,12 @@ private Q_SLOTS:
         clickInto(w, w.cmbApp);
         QCOMPARE(mirltest::shownMessages(), QStringList{QStringLiteral("Veuillez d'abord choisir un pays.")});
         QCOMPARE(focused(w), QStringLiteral("cmbPays"));
-        // Leaving the country on a known country chooses it and leads on to the region.
+        // Leaving the country on a known country chooses it; the list clicked into keeps the
+        // focus, and asks for the region first.
         type(w, QStringLiteral("Italie"));
         clickInto(w, w.cmbApp);
-        QCOMPARE(mirltest::shownMessages().size(), 1);
+        QCOMPARE(mirltest::shownMessages().size(), 2);
+        QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("Veuillez d'abord choisir une région."));
         QCOMPARE(focused(w), QStringLiteral("cmbTer"));
         clickInto(w, w.cmbApp);
         QCOMPARE(mirltest::shownMessages().last(), QStringLiteral("Veuillez d'abord choisir une région."));

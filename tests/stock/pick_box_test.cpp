@@ -161,10 +161,12 @@ private Q_SLOTS:
         b->setListIndex(1);
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(b->text(), QStringLiteral("Bourgogne"));
-        b->setListIndex(1); // already chosen: chosen again
-        QCOMPARE(chosen.count(), 2);
+        b->lineEdit()->setText(QStringLiteral("Bour"));
+        b->setListIndex(1); // already chosen: nothing runs, the item's text shows again
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(b->text(), QStringLiteral("Bourgogne"));
         b->setListIndex(-1); // a cleared choice runs nothing and empties the text
-        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.count(), 1);
         QVERIFY(b->text().isEmpty());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -177,7 +179,7 @@ private Q_SLOTS:
         // The user choosing the item shown runs the handler again.
         QTest::keyClick(b, Qt::Key_Down);
         QCOMPARE(b->listIndex(), 0);
-        QCOMPARE(chosen.count(), 4);
+        QCOMPARE(chosen.count(), 3);
         b->clear();
         QVERIFY(b->text().isEmpty());
     }

@@ -109,6 +109,28 @@ QList<QWidget *> tabRound(QWidget *window)
     return round;
 }
 
+QList<QWidget *> focusWalk(QWidget *window, bool backwards, int rounds, int presses)
+{
+    QWidget *start = focused(window);
+    QList<QWidget *> entered;
+    QObject watch;
+    QObject::connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget *, QWidget *now) {
+        if (!now || now->window() != window) return;
+        // A list, when its edit field has the focus.
+        for (QWidget *p = now; p && p != window; p = p->parentWidget()) {
+            if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p)) now = p;
+        }
+        entered.append(now);
+    });
+    const int key = backwards ? int(Qt::Key_Backtab) : int(Qt::Key_Tab);
+    const Qt::KeyboardModifiers modifiers = backwards ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int i = 0, back = 0; i < presses && back < rounds; ++i) {
+        pressKey(window, key, modifiers);
+        if (focused(window) == start) ++back;
+    }
+    return entered;
+}
+
 void pressAccessKey(QWidget *window, const QAbstractButton *button)
 {
     const QKeySequence key = button->shortcut();

@@ -39,6 +39,10 @@ void pressTab(QWidget *window, int times = 1);
 bool tabTo(QWidget *window, QWidget *control);
 // The controls that Tab goes through, from the one with the focus round to it again.
 QList<QWidget *> tabRound(QWidget *window);
+// Presses Tab (Shift+Tab when `backwards`) until the control that has the focus has had it
+// again `rounds` times (at most `presses` keys), and returns every control the focus came
+// into on the way, in order: one that a handler sent the focus on from at once included.
+QList<QWidget *> focusWalk(QWidget *window, bool backwards, int rounds = 1, int presses = 200);
 // Presses the button's access key (Alt and the letter of its caption).
 void pressAccessKey(QWidget *window, const QAbstractButton *button);
 

@@ -23,12 +23,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace stock {
 
@@ -281,6 +283,27 @@ qint16 Fmirl2::ask(const QString &text, const QString &heading, const QString &c
     return core::ShowMsg(text, core::msg::YesNo | core::msg::Question, caption);
 }
 
+void Fmirl2::focusOnward(QWidget *control, const QString &step, const QString &procName)
+{
+    if (!onwardHeld()) focusLogged(control, step, procName);
+}
+
+void Fmirl2::holdingOnward(bool hold, const std::function<void()> &handler)
+{
+    if (hold) ++onwardHeld_;
+    const auto release = qScopeGuard([this, hold] {
+        if (hold) --onwardHeld_;
+    });
+    handler();
+}
+
+void Fmirl2::leaving(const std::function<void()> &handler)
+{
+    const bool sentThere = focusReason_ == Qt::BacktabFocusReason || focusReason_ == Qt::MouseFocusReason ||
+                           focusReason_ == Qt::ShortcutFocusReason;
+    holdingOnward(sentThere, handler);
+}
+
 bool Fmirl2::storeNewValue(PickBox *box, const QString &procName, const std::function<void()> &write)
 {
     if (core::HandleSave(sForm, procName, write)) return true;
@@ -314,7 +337,7 @@ void Fmirl2::connectHandlers()
                 if (got) (this->*got)();
             },
             [this, lost] {
-                if (lost) (this->*lost)();
+                if (lost) leaving([this, lost] { (this->*lost)(); });
             });
     };
     onFocus(cmbPays, &Fmirl2::cmbPays_GotFocus, &Fmirl2::cmbPays_LostFocus);
@@ -339,11 +362,15 @@ void Fmirl2::connectHandlers()
     onEdited(txtAvant, [this] { txtAvant_Change(); });
     onEdited(txtGarde, [this] { txtGarde_Change(); });
     onClicked(btnEtiquette, [this] { btnEtiquette_Click(); });
-    cmbRng->installEventFilter(this);
+    // Every control that takes the focus tells why it came to it.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
+    }
 }
 
 bool Fmirl2::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) focusReason_ = static_cast<QFocusEvent *>(event)->reason();
     if (watched == cmbRng && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool character = key->key() == Qt::Key_Backspace || typesPrintable(key);

@@ -178,7 +178,9 @@ private:
     void cmbCla_LostFocus();
     void showStock();
     void fillFromStockLine();
-    void vintageTail();
+    // What follows a vintage found or made on leaving its list; `onward`: the focus goes on to
+    // the quantity.
+    void vintageTail(bool onward);
 
     // Typed fields (entry_window_fields.cpp).
     void txtAchat_GotFocus();
@@ -245,6 +247,16 @@ private:
     void choose(PickBox *list, const QString &label);
 
     // Helpers.
+    // The move that carries the entry on to the next field after a choice. None is made while
+    // a box is left for the one the user sent the focus to (Shift+Tab, a click, an access
+    // key), nor for the choice a list makes again of the item it showed.
+    void focusOnward(QWidget *control, const QString &step, const QString &procName);
+    bool onwardHeld() const { return onwardHeld_ > 0; }
+    // Runs the handler with the moves onward held when `hold`.
+    void holdingOnward(bool hold, const std::function<void()> &handler);
+    // Runs the handler of a box the focus left: the choices it makes move the focus onward
+    // only when the user left the box forward (Tab, or a move the window made).
+    void leaving(const std::function<void()> &handler);
     // The question offering to create a value that a list does not hold: a beep, then Yes
     // and No.
     qint16 ask(const QString &text, const QString &heading, const QString &caption);
@@ -259,12 +271,13 @@ private:
     bool bChgApres = false;
     bool bChgAvant = false;
     bool bChgGarde = false;
-    // The item the appellation and colour lists held when the focus came into them (-1 for
-    // none), forgotten when an item is chosen meanwhile: a list left on the item it was
-    // entered with was only passed through (Tab round the window again), and what the user
-    // chose below it stays.
+    // The item the appellation list held when the focus came into it (-1 for none), forgotten
+    // when an item is chosen meanwhile: a list left on the item it was entered with was only
+    // passed through (Tab round the window again), and what the user chose below it stays.
     int appOnEntry_ = -1;
-    int couOnEntry_ = -1;
+    int onwardHeld_ = 0;
+    // Why the focus last came into a control of the window.
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };
 
 } // namespace stock

@@ -266,21 +266,23 @@ void Fmirl2::txtQte_GotFocus()
 
 void Fmirl2::txtQte_LostFocus()
 {
-    core::Handle(sForm, QStringLiteral("txtQte_LostFocus"), [this] {
-        core::ErrStep = QStringLiteral("Le curseur quitte le champ Quantité");
-        bSoldeLu = false;
-        RechSolde();
-        if (db::Solde.Sol_Id != 0) Rech_Cla();
-        bSoldeLu = true;
-        balanceDisplay();
-        cmbLC->clear();
-        if (!txtQte->text().trimmed().isEmpty()) {
-            cmbRng->setEnabled(true);
-        } else {
-            cmbRng->setListIndex(-1);
-            cmbRng->setEnabled(false);
-        }
-        EnabBtnNotes();
+    leaving([this] {
+        core::Handle(sForm, QStringLiteral("txtQte_LostFocus"), [this] {
+            core::ErrStep = QStringLiteral("Le curseur quitte le champ Quantité");
+            bSoldeLu = false;
+            RechSolde();
+            if (db::Solde.Sol_Id != 0) Rech_Cla();
+            bSoldeLu = true;
+            balanceDisplay();
+            cmbLC->clear();
+            if (!txtQte->text().trimmed().isEmpty()) {
+                cmbRng->setEnabled(true);
+            } else {
+                cmbRng->setListIndex(-1);
+                cmbRng->setEnabled(false);
+            }
+            EnabBtnNotes();
+        });
     });
 }
 

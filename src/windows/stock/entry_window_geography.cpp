@@ -107,7 +107,7 @@ void Fmirl2::cmbPays_Click()
         resetBelowGeography(0);
         if (chosen) cmbTer->fill(db::FillTerroirOfPayAlt());
         if (core::PickSol == 0)
-            focusLogged(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
+            focusOnward(cmbTer, QStringLiteral("Terroir"), QStringLiteral("cmbPays_Click"));
     });
 }
 
@@ -191,7 +191,7 @@ void Fmirl2::cmbTer_Click()
         resetBelowGeography(1);
         if (chosen) cmbApp->fill(db::FillAppOfTer());
         if (core::PickSol == 0)
-            focusLogged(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
+            focusOnward(cmbApp, QStringLiteral("Appellation"), QStringLiteral("cmbTer_Click"));
     });
 }
 
@@ -307,7 +307,7 @@ void Fmirl2::cmbApp_Click()
         lAppId = db::App.App_Id;
         resetBelowGeography(2);
         if (core::PickSol == 0)
-            focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_Click"));
+            focusOnward(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_Click"));
     });
 }
 
@@ -350,7 +350,7 @@ void Fmirl2::cmbApp_LostFocus()
                 cmbApp->insertOrdered(label);
                 resetOnLeavingAppellation();
                 cmbApp->setListIndex(cmbApp->findTrimmed(label));
-                focusLogged(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_LostFocus"));
+                focusOnward(cmbCou, QStringLiteral("Couleur"), QStringLiteral("cmbApp_LostFocus"));
             } else {
                 core::PickSol = 0;
                 InitEntrées(2);

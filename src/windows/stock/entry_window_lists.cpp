@@ -54,7 +54,7 @@ void Fmirl2::cmbFou_Click()
         EnabBtnEnre();
     });
     if (finished && core::PickSol == 0)
-        focusLogged(cmbCnt, QStringLiteral("Contenant"), QStringLiteral("cmbFou_Click"));
+        focusOnward(cmbCnt, QStringLiteral("Contenant"), QStringLiteral("cmbFou_Click"));
 }
 
 void Fmirl2::cmbCnt_Click()
@@ -70,7 +70,7 @@ void Fmirl2::cmbCnt_Click()
         EnabBtnEnre();
     });
     if (finished && core::PickSol == 0)
-        focusLogged(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
+        focusOnward(cmbMil, QStringLiteral("Millésime"), QStringLiteral("cmbCnt_Click"));
 }
 
 void Fmirl2::cmbMil_Click()
@@ -93,7 +93,7 @@ void Fmirl2::cmbMil_Click()
         bSoldeLu = true;
     });
     if (!finished) return;
-    if (core::PickSol == 0) focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_Click"));
+    if (core::PickSol == 0) focusOnward(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_Click"));
     EnabBtnEnre();
 }
 
@@ -109,7 +109,7 @@ void Fmirl2::cmbCla_Click()
     });
     if (finished && core::PickSol == 0) {
         cmbRng->setEnabled(true);
-        focusLogged(cmbRng, QStringLiteral("Rangement"), QStringLiteral("cmbCla_Click"));
+        focusOnward(cmbRng, QStringLiteral("Rangement"), QStringLiteral("cmbCla_Click"));
     }
 }
 
@@ -266,11 +266,11 @@ void Fmirl2::cmbCla_GotFocus()
 
 // ---- leaving ---------------------------------------------------------------------------------
 
-void Fmirl2::vintageTail()
+void Fmirl2::vintageTail(bool onward)
 {
     lMilId = db::Mill.Mil_Id;
     EnabBtnEnre();
-    focusLogged(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_LostFocus"));
+    if (onward) focusOnward(txtQte, QStringLiteral("txtQte"), QStringLiteral("cmbMil_LostFocus"));
 }
 
 void Fmirl2::cmbCla_LostFocus()
@@ -387,10 +387,12 @@ void Fmirl2::cmbMil_LostFocus()
         cmbMil->setText(text);
         const int at = cmbMil->findLowerCase(text, false);
         if (at >= 0) {
-            // Chosen again even when it was shown: its stock line is read afresh.
+            // Chosen again even when it was shown: its stock line is read afresh. Shown, it was
+            // only passed through, and the focus goes on where the user sends it.
+            const bool again = cmbMil->listIndex() == at;
             cmbMil->setListIndex(-1);
-            cmbMil->setListIndex(at);
-            vintageTail();
+            holdingOnward(again, [this, at] { cmbMil->setListIndex(at); });
+            vintageTail(!again);
             return;
         }
         const QString question =
@@ -413,7 +415,7 @@ void Fmirl2::cmbMil_LostFocus()
             return;
         cmbMil->insertLatestFirst(text);
         cmbMil->setListIndex(cmbMil->findTrimmed(text));
-        vintageTail();
+        vintageTail(true);
     });
 }
 

@@ -55,7 +55,6 @@ int findArticle(const PickBox *list, const QString &text)
 
 void Fmirl2::cmbCou_GotFocus()
 {
-    couOnEntry_ = cmbCou->listIndex();
     warnAbove(bAvertCou,
               {{cmbPays, res("Fmirl20134mes") + res("Fmirl22506mes")},
                {cmbTer, res("Fmirl20134mes") + res("Fmirl22508mes")},
@@ -65,7 +64,6 @@ void Fmirl2::cmbCou_GotFocus()
 
 void Fmirl2::cmbCou_Click()
 {
-    couOnEntry_ = -1;
     if (cmbCou->text().trimmed().isEmpty()) return;
     core::Handle(sForm, QStringLiteral("cmbCou_Click"), [this] {
         core::ErrStep = QStringLiteral("Choix d'un élément dans la liste des Catégories");
@@ -77,7 +75,7 @@ void Fmirl2::cmbCou_Click()
         clearStockDisplay();
         lCntId = lMilId = lClaId = 0;
         emptyDrinkingWindow();
-        if (core::PickSol == 0) focusLogged(cmbTit, QStringLiteral("Cru"), QStringLiteral("cmbCou_Click"));
+        if (core::PickSol == 0) focusOnward(cmbTit, QStringLiteral("Cru"), QStringLiteral("cmbCou_Click"));
     });
 }
 
@@ -96,10 +94,9 @@ void Fmirl2::cmbCou_LostFocus()
                 const QString text = core::LeftWhole(trimmed, 32);
                 const int at = cmbCou->findLowerCase(text, false);
                 if (at >= 0) {
-                    // Passed through on the colour it was entered with: the wine and what was
-                    // chosen below it stay.
-                    if (!(cmbCou->hasSelection() && cmbCou->listIndex() == couOnEntry_ && at == couOnEntry_))
-                        cmbCou->setListIndex(at);
+                    // Passed through on the colour it shows, the list chooses nothing again:
+                    // the wine and what was chosen below it stay.
+                    cmbCou->setListIndex(at);
                     db::CatLibLang = text;
                     db::CategFindLib(db::Categ);
                     return;
@@ -137,7 +134,7 @@ void Fmirl2::cmbCou_LostFocus()
 
 void Fmirl2::cmbTit_Click()
 {
-    if (core::PickSol == 0) core::IgnoreErrors([this] { focusTo(cmbArt); });
+    if (core::PickSol == 0 && !onwardHeld()) core::IgnoreErrors([this] { focusTo(cmbArt); });
 }
 
 void Fmirl2::cmbTit_LostFocus()
@@ -189,7 +186,7 @@ void Fmirl2::cmbArt_Click()
         lArtId = db::Art.Art_Id;
     });
     if (finished && core::PickSol == 0 && !ArtEnCours)
-        focusLogged(cmbCru, QStringLiteral("Cru"), QStringLiteral("cmbArt_Click"));
+        focusOnward(cmbCru, QStringLiteral("Cru"), QStringLiteral("cmbArt_Click"));
 }
 
 void Fmirl2::cmbArt_LostFocus()
@@ -287,7 +284,7 @@ void Fmirl2::cmbCru_Click()
         fillListsOfWine(4);
     });
     if (finished && core::PickSol == 0)
-        focusLogged(cmbFou, QStringLiteral("Fournisseur"), QStringLiteral("cmbCru_Click"));
+        focusOnward(cmbFou, QStringLiteral("Fournisseur"), QStringLiteral("cmbCru_Click"));
 }
 
 void Fmirl2::cmbCru_LostFocus()

@@ -82,13 +82,14 @@ void PickBox::setListIndex(int index)
     if (index == currentIndex()) {
         // The text may have been changed by program: it shows the item again.
         if (isEditable() && lineEdit()->text() != itemText(index)) lineEdit()->setText(itemText(index));
-    } else {
+        showStart();
+        return;
+    }
+    {
         const QSignalBlocker block(this);
         setCurrentIndex(index);
     }
     showStart();
-    // Selecting the item already shown is a choice too: what its handler fills below the
-    // list is filled again, whatever happened to it since.
     Q_EMIT chosen();
 }
 

@@ -2,9 +2,10 @@
 // PickBox: a pick list of the entry and exit windows. An editable list takes a typed text
 // as well as a chosen item; a pick-only list takes its items only. Its selection behaves
 // as the windows' handlers expect of a list:
-// - chosen() is the list's choice handler: it runs when the user picks an item and when
-//   the program selects an item (setListIndex), the one already shown included, at once,
-//   inside the statement that selects it; clearing the selection runs nothing.
+// - chosen() is the list's choice handler: it runs when the user picks an item (the one
+//   already shown included) and when the program selects another item than the one shown
+//   (setListIndex), at once, inside the statement that selects it; selecting the item shown
+//   again, or clearing the selection, runs nothing.
 // - Typing into an editable list leaves it without a selected item: the text stands alone
 //   until a handler matches it against the items.
 // - In a pick-only list the keys (letters, arrows) choose the item they reach at once, the
@@ -28,8 +29,8 @@ public:
     // The selected item, -1 for none.
     int listIndex() const { return currentIndex(); }
     bool hasSelection() const { return currentIndex() >= 0; }
-    // Selects the item and runs chosen(), even when the item was selected already; -1
-    // clears the selection and the text and runs nothing.
+    // Selects the item and runs chosen(); the item selected already only shows its text
+    // again, and -1 clears the selection and the text, both running nothing.
     void setListIndex(int index);
     // The text shown (an editable list's edit field).
     QString text() const { return currentText(); }
