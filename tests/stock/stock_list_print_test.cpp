@@ -3,6 +3,8 @@
 // page breaks), read back from the PDF printer; a printer error leaves the program running.
 
 #include "exit_driver.h"
+#include "support/long_texts.h"
+#include "support/page_layout.h"
 #include "support/pdf_reader.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -16,6 +18,7 @@
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
 #include "ui/reports/stock_report_query.h"
 #include "windows/stock/print_options_window.h"
 #include "windows/stock/stock_list_window.h"
@@ -99,6 +102,19 @@ void openPrintWindow(const std::function<void(BteAvert &)> &act,
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// The printed area: the calibration, made for an upright page, turned with a landscape page
+// as the list turns it (its left margin then the top one), within the paper.
+QRectF printedArea()
+{
+    const Printer &p = Printer::current();
+    const bool landscape = p.Width() > p.Height();
+    const QRectF calibrated =
+        landscape
+            ? QRectF(QPointF(frame::PrnTop, frame::PrnLeft), QPointF(frame::PrnBottom, frame::PrnRight))
+            : QRectF(QPointF(frame::PrnLeft, frame::PrnTop), QPointF(frame::PrnRight, frame::PrnBottom));
+    return calibrated & QRectF(0, 0, p.ScaleWidth(), p.ScaleHeight());
 }
 
 } // namespace
@@ -236,7 +252,11 @@ private Q_SLOTS:
         const double pageRight = Printer::current().ScaleWidth();
         QVERIFY(price->rect.right() <= pageRight);
         QVERIFY(textItem(page, QStringLiteral("Cave")));
-        QVERIFY(textItem(page, QStringLiteral("Grand cru classé")));
+        // The classification, cut at its column where the font is too wide for it.
+        QVERIFY(std::any_of(page.begin(), page.end(), [palmer](const Printer::Item &i) {
+            return i.kind == Printer::Item::Text && i.rect.top() == palmer->rect.top() &&
+                   i.text.size() >= 5 && QStringLiteral("Grand cru classé").startsWith(i.text);
+        }));
 
         // The grid: vertical rules from the band down, the last at the right edge,
         // the figures inside their columns.
@@ -304,6 +324,47 @@ private Q_SLOTS:
         QVERIFY(words.size() >= band.size());
         for (qsizetype k = 1; k < words.size(); ++k)
             QVERIFY(words.at(k - 1).right() <= words.at(k).left() + 1);
+    }
+
+    // Every page in every language, on a landscape A4 sheet and an upright Letter one, with
+    // the longest texts the fields hold (every label in wide letters, a storage text of 64,
+    // owner names of 32, the longest names of a real cellar): no text runs into another,
+    // none is crossed by a rule, none leaves the printed area.
+    void pagesReadWell_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("portrait");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            QTest::addRow("%s, landscape A4", qPrintable(language)) << language << false;
+            QTest::addRow("%s, upright Letter", qPrintable(language)) << language << true;
+        }
+    }
+    void pagesReadWell()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, portrait);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        mirltest::addLongLines(cellar::kMartin);
+        cellar::reopenTables();
+        db::Client.Nom = mirltest::wideText(32);
+        db::Client.Prénom = mirltest::wideText(32);
+        Printer::current().setPaperSize(portrait ? 1 : 9);
+        report();
+        // Lines for several pages: the later pages' headings too.
+        const qint32 listed = db::EtatCount;
+        while (db::EtatCount < 150) {
+            db::EtatLines.append(db::EtatLines.at(1 + db::EtatCount % listed));
+            ++db::EtatCount;
+        }
+        openPrintWindow([portrait](BteAvert &w) {
+            if (portrait) click(w.lblOptPor);
+            click(w.btnContinuer);
+        });
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const QStringList faults = mirltest::layoutFaults(pages, printedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void titleLineNamesTheOrder_data()
