@@ -3,8 +3,8 @@
 // line, and the printed history with and without a selection.
 
 #include "exit_driver.h"
-#include "support/long_texts.h"
 #include "support/page_layout.h"
+#include "support/print_fixtures.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"

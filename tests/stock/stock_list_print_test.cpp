@@ -3,9 +3,9 @@
 // page breaks), read back from the PDF printer; a printer error leaves the program running.
 
 #include "exit_driver.h"
-#include "support/long_texts.h"
 #include "support/page_layout.h"
 #include "support/pdf_reader.h"
+#include "support/print_fixtures.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -18,7 +18,6 @@
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
 #include "ui/printing/printer.h"
-#include "ui/printing/printer_setup.h"
 #include "ui/reports/stock_report_query.h"
 #include "windows/stock/print_options_window.h"
 #include "windows/stock/stock_list_window.h"
@@ -102,19 +101,6 @@ void openPrintWindow(const std::function<void(BteAvert &)> &act,
 void click(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
-}
-
-// The printed area: the calibration, made for an upright page, turned with a landscape page
-// as the list turns it (its left margin then the top one), within the paper.
-QRectF printedArea()
-{
-    const Printer &p = Printer::current();
-    const bool landscape = p.Width() > p.Height();
-    const QRectF calibrated =
-        landscape
-            ? QRectF(QPointF(frame::PrnTop, frame::PrnLeft), QPointF(frame::PrnBottom, frame::PrnRight))
-            : QRectF(QPointF(frame::PrnLeft, frame::PrnTop), QPointF(frame::PrnRight, frame::PrnBottom));
-    return calibrated & QRectF(0, 0, p.ScaleWidth(), p.ScaleHeight());
 }
 
 } // namespace
@@ -363,7 +349,7 @@ private Q_SLOTS:
         });
         const QList<Items> pages = Printer::current().pages();
         QVERIFY(pages.size() >= 2);
-        const QStringList faults = mirltest::layoutFaults(pages, printedArea());
+        const QStringList faults = mirltest::layoutFaults(pages, mirltest::turnedCalibratedArea());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

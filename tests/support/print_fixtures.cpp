@@ -1,6 +1,9 @@
-#include "long_texts.h"
+#include "print_fixtures.h"
 
 #include "test_cellar.h"
+
+#include "ui/printing/printer.h"
+#include "ui/printing/printer_setup.h"
 
 #include <QVariantMap>
 
@@ -106,6 +109,16 @@ LongLines addLongLines(qint32 owner)
                                                                     {QStringLiteral("FouVil"), w32},
                                                                     {QStringLiteral("TFo_Id"), 1}});
     return added;
+}
+
+QRectF turnedCalibratedArea()
+{
+    using namespace frame;
+    const Printer &p = Printer::current();
+    const QRectF calibrated = p.Width() > p.Height()
+                                  ? QRectF(QPointF(PrnTop, PrnLeft), QPointF(PrnBottom, PrnRight))
+                                  : QRectF(QPointF(PrnLeft, PrnTop), QPointF(PrnRight, PrnBottom));
+    return calibrated & QRectF(0, 0, p.ScaleWidth(), p.ScaleHeight());
 }
 
 } // namespace mirltest

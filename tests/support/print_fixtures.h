@@ -1,8 +1,10 @@
 #pragma once
-// Wines whose texts take the most room a print can be asked to give them: one whose every
-// label fills its field with the widest letters, one under the longest names a real cellar
-// holds.
+// What the layout checks of the prints print: wines whose texts take the most room a print
+// can be asked to give them (one whose every label fills its field with the widest letters,
+// one under the longest names a real cellar holds), and the printed area of a print that
+// turns the calibration with its page.
 
+#include <QRectF>
 #include <QString>
 
 namespace mirltest {
@@ -30,5 +32,10 @@ struct LongLines
 // appellations, titles, colours, containers and classifications, and a supplier of wide
 // letters (the data file attached; reopen the tables after).
 LongLines addLongLines(qint32 owner);
+
+// The printed area of a print that reads the calibration for an upright page and turns it
+// with a landscape page (the calibrated left margin then the top one, the calibrated height
+// across), as the stock list and the inventory do; within the paper.
+QRectF turnedCalibratedArea();
 
 } // namespace mirltest
