@@ -313,22 +313,30 @@ private Q_SLOTS:
     }
 
     // Every page in every language, on a landscape A4 sheet and an upright Letter one, with
-    // the longest texts the fields hold (every label in wide letters, a storage text of 64,
-    // owner names of 32, the longest names of a real cellar): no text runs into another,
-    // none is crossed by a rule, none leaves the printed area.
+    // the columns of the stock (classification and storage) and those of a dated report by
+    // criteria (the date, quantity and value against the right edge), and the longest texts
+    // the fields hold (every label in wide letters, a storage text of 64, owner names of 32,
+    // the longest names of a real cellar): no text runs into another, none is crossed by a
+    // rule, none leaves the printed area.
     void pagesReadWell_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("portrait");
-        for (const QString &language : mirltest::kEveryLanguage) {
-            QTest::addRow("%s, landscape A4", qPrintable(language)) << language << false;
-            QTest::addRow("%s, upright Letter", qPrintable(language)) << language << true;
-        }
+        QTest::addColumn<bool>("dated");
+        for (const QString &language : mirltest::kEveryLanguage)
+            for (const bool dated : {false, true}) {
+                const char *report = dated ? "dated report" : "stock";
+                QTest::addRow("%s, landscape A4, %s", qPrintable(language), report)
+                    << language << false << dated;
+                QTest::addRow("%s, upright Letter, %s", qPrintable(language), report)
+                    << language << true << dated;
+            }
     }
     void pagesReadWell()
     {
         QFETCH(QString, language);
         QFETCH(bool, portrait);
+        QFETCH(bool, dated);
         mirltest::useLanguage(language);
         core::LoadSharedTexts();
         mirltest::addLongLines(cellar::kMartin);
@@ -343,10 +351,19 @@ private Q_SLOTS:
             db::EtatLines.append(db::EtatLines.at(1 + db::EtatCount % listed));
             ++db::EtatCount;
         }
-        openPrintWindow([portrait](BteAvert &w) {
-            if (portrait) click(w.lblOptPor);
-            click(w.btnContinuer);
-        });
+        // The stock's lines, printed as those of a dated report: its columns are what counts.
+        stock::StockListPrint print = standardPrint();
+        if (dated) {
+            stock::EtatMode = QStringLiteral("A");
+            print.colTitles[7] = shared("MMirl20774tit");
+            print.criteria = true;
+        }
+        openPrintWindow(
+            [portrait](BteAvert &w) {
+                if (portrait) click(w.lblOptPor);
+                click(w.btnContinuer);
+            },
+            print);
         const QList<Items> pages = Printer::current().pages();
         QVERIFY(pages.size() >= 2);
         const QStringList faults = mirltest::layoutFaults(pages, mirltest::turnedCalibratedArea());
