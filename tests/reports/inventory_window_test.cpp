@@ -6,6 +6,8 @@
 
 #include "exit_driver.h"
 #include "support/locale_run.h"
+#include "support/page_layout.h"
+#include "support/print_fixtures.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -390,6 +392,69 @@ private Q_SLOTS:
             printed << onPage.join(u' ');
         }
         QCOMPARE(printed, pages);
+    }
+
+    // Every printed page in every language, in each layout with no optional column (on A4)
+    // and with every column it can add (on A4 and on Letter), of a cellar holding the widest labels
+    // its fields allow (two bottles of it in a rack named by 32 wide letters, in cells
+    // labelled by 4) and the longest names of a real cellar: no title runs into another, no
+    // text into another or through a rule, none leaves the printed area.
+    void printedPagesReadWell_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint16>("paper");
+        QTest::addColumn<QStringList>("clicks");
+        const QStringList every{"lblChkPUA", "lblChkPUV", "lblChkQte", "lblChkObs", "lblOptDvD"};
+        const struct
+        {
+            const char *name;
+            QStringList clicks;
+            QStringList rackColumn;
+        } layouts[] = {{"by country", {}, {"lblChkRng"}},
+                       {"by colour", {"lblOptCou"}, {"lblChkRng"}},
+                       {"by rack, the cell first", {"lblOptRng"}, {}},
+                       {"by rack, the wine first", {"lblOptRng", "lblOptEx2"}, {}}};
+        for (const QString &language : mirltest::kEveryLanguage)
+            for (const auto &[paper, paperName] :
+                 {std::pair{qint16(9), "A4"}, std::pair{qint16(1), "Letter"}})
+                for (const auto &layout : layouts) {
+                    // The narrow columns of every option are what the shorter sheet has to hold.
+                    if (paper == 9)
+                        QTest::addRow("%s, %s, %s", qPrintable(language), paperName, layout.name)
+                            << language << paper << layout.clicks;
+                    QTest::addRow("%s, %s, %s, every column", qPrintable(language), paperName, layout.name)
+                        << language << paper << layout.clicks + every + layout.rackColumn;
+                }
+    }
+    void printedPagesReadWell()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint16, paper);
+        QFETCH(QStringList, clicks);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        const mirltest::LongLines added = mirltest::addLongLines(cellar::kMartin);
+        const qint32 rack = cellar::addRack(mirltest::wideText(32), cellar::kMartin, 1);
+        const QString wide4 = mirltest::wideText(4);
+        for (const char *row : {"V", "W"})
+            addRow(QStringLiteral("RDt"), {{QStringLiteral("Lig"), wide4.left(3) + QLatin1String(row)},
+                                           {QStringLiteral("Col"), wide4},
+                                           {QStringLiteral("Sol_Id"), added.widest},
+                                           {QStringLiteral("Rng_Id"), rack}});
+        addCell("A", "1", added.named, rack);
+        reopenTables();
+        db::Client.Nom = mirltest::wideText(32);
+        db::Client.Prénom = mirltest::wideText(32);
+        Printer::current().setPaperSize(paper);
+        openInventory([&](FInvt01 &w) {
+            for (const QString &name : clicks)
+                click(&w, w.findChild<QLabel *>(name));
+            click(&w, w.btnImprimer);
+        });
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(!pages.isEmpty());
+        const QStringList faults = mirltest::layoutFaults(pages, mirltest::turnedCalibratedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void printsRacksInBlocksOrOnPagesOfTheirOwn_data()

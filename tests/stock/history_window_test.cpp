@@ -3,6 +3,8 @@
 // line, and the printed history with and without a selection.
 
 #include "exit_driver.h"
+#include "support/page_layout.h"
+#include "support/print_fixtures.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +76,20 @@ class TestHistoryWindow : public QObject
             if (item.kind == Printer::Item::Text) texts << item.text;
         }
         return texts;
+    }
+    // The texts of each printed row, left to right and parted by single blanks: a history
+    // line as the list shows it, its blanks aside, once its fields stand in their columns.
+    static QStringList printedRows(int page)
+    {
+        QMap<double, QMap<double, QString>> rows;
+        for (const Printer::Item &item : Printer::current().pages().value(page)) {
+            if (item.kind == Printer::Item::Text && !item.text.trimmed().isEmpty())
+                rows[item.rect.top()].insert(item.rect.left(), item.text);
+        }
+        QStringList out;
+        for (const QMap<double, QString> &row : rows)
+            out << QStringList(row.values()).join(u' ').simplified();
+        return out;
     }
 
 private Q_SLOTS:
@@ -204,7 +221,7 @@ private Q_SLOTS:
         const QStringList shown = [&] {
             QStringList t;
             for (int i = 0; i < w.lstHisto->count(); ++i)
-                t << w.lstHisto->item(i)->text();
+                t << w.lstHisto->item(i)->text().simplified();
             return t;
         }();
         click(&w, w.btnImprimer);
@@ -222,7 +239,7 @@ private Q_SLOTS:
                                QStringLiteral(" : France Bordeaux Château Palmer  Margaux Rouge")));
         QVERIFY(texts.contains(text("Fmirl400888tit")));
         QStringList lines;
-        for (const QString &t : texts) {
+        for (const QString &t : printedRows(0)) {
             if (shown.contains(t)) lines << t;
         }
         QStringList expected;
@@ -253,12 +270,62 @@ private Q_SLOTS:
             QVERIFY(printedTexts(page).contains(text("Fmirl400876tit")));
             QVERIFY(printedTexts(page).contains(QStringLiteral("Page: %1").arg(page + 1)));
         }
+        QStringList shown;
+        for (int i = 0; i < w.lstHisto->count(); ++i)
+            shown << w.lstHisto->item(i)->text().simplified();
         int printedLines = 0;
         for (int page : {0, 1}) {
-            for (const QString &t : printedTexts(page))
-                printedLines += w.lstHisto->findItems(t, Qt::MatchExactly).size();
+            for (const QString &t : printedRows(page))
+                printedLines += int(shown.count(t));
         }
         QCOMPARE(printedLines, 66);
+    }
+
+    // The printed history in every language, on A4 and on Letter, of a wine whose every label
+    // fills its field in wide letters, held by an owner and bought from a supplier of wide
+    // letters, thousands of bottles at a time over two pages: no text runs into another or is
+    // crossed by a column's rule, none leaves the page. The history prints from the sheet's
+    // corner without margins: its page is 11,400 twips across, as far as the paper goes.
+    void printedPagesReadWell_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qint16>("paper");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            QTest::addRow("%s, A4", qPrintable(language)) << language << qint16(9);
+            QTest::addRow("%s, Letter", qPrintable(language)) << language << qint16(1);
+        }
+    }
+    void printedPagesReadWell()
+    {
+        QFETCH(QString, language);
+        QFETCH(qint16, paper);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        const QString w32 = mirltest::wideText(32);
+        const qint32 owner = addRow(
+            QStringLiteral("Client"),
+            {{QStringLiteral("Nom"), w32}, {QStringLiteral("Prénom"), w32}, {QStringLiteral("Adr1"), w32}});
+        const mirltest::LongLines added = mirltest::addLongLines(owner);
+        for (int month = 1; month <= 12; ++month) {
+            const QString day = QStringLiteral("2019%1").arg(month, 2, 10, QLatin1Char('0'));
+            for (int n = 1; n <= 4; ++n)
+                cellar::addEntry({added.widest, 2400 + n, day + QStringLiteral("0%1").arg(n), 40.0, 0,
+                                  cellar::kDrunk, added.supplier});
+            cellar::addExit({added.widest, 9999, day + QStringLiteral("28")});
+        }
+        reopenTables();
+        core::CurCli = owner;
+        Printer::current().setPaperSize(paper);
+        stock::Fmirl40 w;
+        showWindow(&w);
+        pick(&w, w.cmbPays, w32);
+        QVERIFY(w.lstHisto->count() > 55);
+        click(&w, w.btnImprimer);
+        Printer &p = Printer::current();
+        QCOMPARE(p.pages().size(), 2);
+        const QStringList faults = mirltest::layoutFaults(
+            p.pages(), QRectF(0, 0, std::min(11400.0, p.ScaleWidth()), p.ScaleHeight()));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void theScopeWindowAnswers_data()

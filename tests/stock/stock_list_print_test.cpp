@@ -3,7 +3,9 @@
 // page breaks), read back from the PDF printer; a printer error leaves the program running.
 
 #include "exit_driver.h"
+#include "support/page_layout.h"
 #include "support/pdf_reader.h"
+#include "support/print_fixtures.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -236,7 +238,11 @@ private Q_SLOTS:
         const double pageRight = Printer::current().ScaleWidth();
         QVERIFY(price->rect.right() <= pageRight);
         QVERIFY(textItem(page, QStringLiteral("Cave")));
-        QVERIFY(textItem(page, QStringLiteral("Grand cru classé")));
+        // The classification, cut at its column where the font is too wide for it.
+        QVERIFY(std::any_of(page.begin(), page.end(), [palmer](const Printer::Item &i) {
+            return i.kind == Printer::Item::Text && i.rect.top() == palmer->rect.top() &&
+                   i.text.size() >= 5 && QStringLiteral("Grand cru classé").startsWith(i.text);
+        }));
 
         // The grid: vertical rules from the band down, the last at the right edge,
         // the figures inside their columns.
@@ -304,6 +310,64 @@ private Q_SLOTS:
         QVERIFY(words.size() >= band.size());
         for (qsizetype k = 1; k < words.size(); ++k)
             QVERIFY(words.at(k - 1).right() <= words.at(k).left() + 1);
+    }
+
+    // Every page in every language, on a landscape A4 sheet and an upright Letter one, with
+    // the columns of the stock (classification and storage) and those of a dated report by
+    // criteria (the date, quantity and value against the right edge), and the longest texts
+    // the fields hold (every label in wide letters, a storage text of 64, owner names of 32,
+    // the longest names of a real cellar): no text runs into another, none is crossed by a
+    // rule, none leaves the printed area.
+    void pagesReadWell_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<bool>("dated");
+        for (const QString &language : mirltest::kEveryLanguage)
+            for (const bool dated : {false, true}) {
+                const char *report = dated ? "dated report" : "stock";
+                QTest::addRow("%s, landscape A4, %s", qPrintable(language), report)
+                    << language << false << dated;
+                QTest::addRow("%s, upright Letter, %s", qPrintable(language), report)
+                    << language << true << dated;
+            }
+    }
+    void pagesReadWell()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, portrait);
+        QFETCH(bool, dated);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        mirltest::addLongLines(cellar::kMartin);
+        cellar::reopenTables();
+        db::Client.Nom = mirltest::wideText(32);
+        db::Client.Prénom = mirltest::wideText(32);
+        Printer::current().setPaperSize(portrait ? 1 : 9);
+        report();
+        // Lines for several pages: the later pages' headings too.
+        const qint32 listed = db::EtatCount;
+        while (db::EtatCount < 150) {
+            db::EtatLines.append(db::EtatLines.at(1 + db::EtatCount % listed));
+            ++db::EtatCount;
+        }
+        // The stock's lines, printed as those of a dated report: its columns are what counts.
+        stock::StockListPrint print = standardPrint();
+        if (dated) {
+            stock::EtatMode = QStringLiteral("A");
+            print.colTitles[7] = shared("MMirl20774tit");
+            print.criteria = true;
+        }
+        openPrintWindow(
+            [portrait](BteAvert &w) {
+                if (portrait) click(w.lblOptPor);
+                click(w.btnContinuer);
+            },
+            print);
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const QStringList faults = mirltest::layoutFaults(pages, mirltest::turnedCalibratedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void titleLineNamesTheOrder_data()

@@ -199,17 +199,23 @@ QVector<HistoryLine> FillHistoList(const QVector<HistMovement> &movements, const
     const auto containerWord = [](const QString &label, qint32 n) {
         return n > 1 ? core::LeftWhole(core::MakePlural(label.trimmed()), 8).leftJustified(8, u' ') : label;
     };
+    // A month stands three blanks further right than a date, so that both end in one column.
     const auto add = [&](HistoryLine::Kind kind, const QDate &date, qint32 n, const QString &container,
-                         const QString &vintage, const QString &head, const QString &rest) {
-        HistoryLine line{kind, date, n, container, vintage, {}};
-        line.text = head + number(n) + u' ' + containerWord(container, n) + QStringLiteral("  ") + rest;
+                         const QString &vintage, const QString &w, const QString &when,
+                         const QString &supplier = {}) {
+        HistoryLine line{kind, date, n, container, vintage, {}, {}};
+        const QString shown = containerWord(container, n);
+        line.text = word(w) + QString(kind == HistoryLine::MonthBalance ? 5 : 2, u' ') + when +
+                    QStringLiteral("  ") + number(n) + u' ' + shown + QStringLiteral("  ") + vintage;
+        if (kind == HistoryLine::Entry) line.text += QStringLiteral("  ") + supplier;
+        line.fields = {w.trimmed(),       when, number(n).trimmed(), shown.trimmed(), vintage.trimmed(),
+                       supplier.trimmed()};
         lines.append(line);
     };
     const QString todayText = today.toString(dateFormat);
     const auto balance = [&](HistoryLine::Kind kind, qint32 n, const QString &container,
                              const QString &vintage) {
-        add(kind, today, n, container, vintage,
-            word(words.balance) + QStringLiteral("  ") + todayText + QStringLiteral("  "), vintage);
+        add(kind, today, n, container, vintage, words.balance, todayText);
     };
     const auto lastIsMonth = [&] {
         return !lines.isEmpty() && lines.last().kind == HistoryLine::MonthBalance;
@@ -225,9 +231,7 @@ QVector<HistoryLine> FillHistoList(const QVector<HistMovement> &movements, const
                 if (!lastIsMonth()) {
                     const QDate month(group.mid(12, 4).toInt(), group.mid(16, 2).toInt(), 1);
                     add(HistoryLine::MonthBalance, month, running, previous->container, previous->vintage,
-                        word(words.month) + QString(5, u' ') + month.toString(QStringLiteral("MM/yyyy")) +
-                            QStringLiteral("  "),
-                        previous->vintage);
+                        words.month, month.toString(QStringLiteral("MM/yyyy")));
                 }
             } else {
                 if (!lastIsMonth()) balance(HistoryLine::GroupBalance, running, group.mid(4, 8), QString());
@@ -235,10 +239,8 @@ QVector<HistoryLine> FillHistoList(const QVector<HistMovement> &movements, const
             }
         }
         const QDate day = db::dateFromDayNumber(m.date);
-        const QString head = word(m.exit ? words.exit : words.entry) + QStringLiteral("  ") +
-                             day.toString(dateFormat) + QStringLiteral("  ");
-        add(m.exit ? HistoryLine::Exit : HistoryLine::Entry, day, m.quantity, m.container, m.vintage, head,
-            m.exit ? m.vintage : m.vintage + QStringLiteral("  ") + m.supplier);
+        add(m.exit ? HistoryLine::Exit : HistoryLine::Entry, day, m.quantity, m.container, m.vintage,
+            m.exit ? words.exit : words.entry, day.toString(dateFormat), m.supplier);
         running += m.exit ? -m.quantity : m.quantity;
         group = key.left(18);
         previous = &m;

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace stock {
@@ -80,6 +81,10 @@ struct HistoryLine
     QString container;
     QString vintage; // empty on a group balance
     QString text;
+    // The fields that text shows, in its order and each without the blanks around it: the
+    // word, the date (a month balance's month), the count, the container, the vintage (none
+    // on a group balance) and an entry's supplier (none on the other lines).
+    QStringList fields;
     // The year and month the printed history groups its lines by.
     QString month() const { return date.toString(QStringLiteral("yyyyMM")); }
 };

@@ -1,11 +1,11 @@
 #include "ui/reports/inventory_print.h"
 
 #include "data/core/errors.h"
-#include "data/core/text_helpers.h"
 #include "data/core/texts.h"
 #include "data/db/table_state.h"
 #include "ui/printing/printer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +15,15 @@ namespace {
 
 constexpr qint32 kGrey = 192 | 192 << 8 | 192 << 16;
 constexpr qint32 kBlack = 0;
+// A text keeps this much clear of its column's edges, so that it stays off the rules and
+// apart from its neighbours: a figure ends there. A line's texts start this far into their
+// column.
+constexpr qint32 kColumnGap = 30;
+constexpr qint32 kCellInset = 60;
+// The smallest size a column title, or a figure that its column cannot hold, is printed at.
+constexpr double kSmallestSize = 6;
+// Where the page number starts, before the right limit.
+constexpr qint32 kPageNumberRoom = 1020;
 
 QString shared(const char *key)
 {
@@ -76,8 +85,7 @@ public:
         p_.Print(QStringLiteral(" "));
         // The size whose sample text fits its reference width, not below 6 points.
         const QString sample = windowText("0486tip");
-        while (p_.FontSize > 6 && p_.TextWidth(sample) > w_.WSample)
-            p_.FontSize -= 1;
+        p_.ShrinkToFit(sample, w_.WSample, kSmallestSize);
         const bool done = j_.shape == InvShape::Rack ? byRack() : byCountryOrColour();
         if (!done) {
             p_.KillDoc();
@@ -105,10 +113,25 @@ private:
 
     // ---- page heading and page end ----------------------------------------------------
 
+    // The part of a column from x that lies inside the printed area.
+    qint32 shownWidth(qint32 x, qint32 width) const { return std::max(0, std::min(width, w_.PrnRight - x)); }
+
+    // A title centred in its column, at a smaller size and then cut where the column is too
+    // narrow for it, so that it never runs into its neighbours.
+    void centredTitle(const QString &title, qint32 width)
+    {
+        const double size = p_.FontSize;
+        const double room = shownWidth(xCur_, width) - 2 * kColumnGap;
+        p_.ShrinkToFit(title, room, kSmallestSize);
+        const QString shown = p_.Fitted(title, room);
+        p_.CurrentX = xCur_ + (shownWidth(xCur_, width) - p_.TextWidth(shown)) / 2;
+        p_.PrintOn(shown);
+        p_.FontSize = size;
+    }
+
     qint32 titled(qint32 width, const QString &title, qint32 *edge)
     {
-        p_.CurrentX = xCur_ + (width - p_.TextWidth(title)) / 2;
-        p_.PrintOn(title);
+        centredTitle(title, width);
         xCur_ += width;
         if (edge) *edge = xCur_;
         return xCur_;
@@ -132,13 +155,18 @@ private:
         if (rack()) heading = (shared("MMirl21388tit") + u' ' + j_.rackChosen).trimmed();
         heading += QStringLiteral("   ") + j_.owner;
         p_.FontSize = 11;
-        while (p_.FontSize > 6 && p_.TextWidth(shared("MMirl21388tit")) > w_.WRng)
-            p_.FontSize -= 1;
+        p_.ShrinkToFit(shared("MMirl21388tit"), w_.WRng, kSmallestSize);
+        // The page number stands where it always has, unless it is too long to end inside the
+        // right limit; the heading stops short of it.
+        const QString pageWord = u' ' + windowText("0402tit");
+        const QString pageNumber = QString::number(page_);
+        const double pageX = std::min(double(w_.PrnRight - kPageNumberRoom),
+                                      w_.PrnRight - p_.TextWidth(pageWord + pageNumber));
         p_.CurrentX = w_.PrnLeft;
-        p_.PrintOn(heading);
-        p_.CurrentX = w_.PrnRight - 1020;
-        p_.PrintOn(u' ' + windowText("0402tit"));
-        p_.Print(QString::number(page_));
+        p_.PrintOn(p_.Fitted(heading, pageX - w_.PrnLeft - kColumnGap));
+        p_.CurrentX = pageX;
+        p_.PrintOn(pageWord);
+        p_.Print(pageNumber);
         p_.DrawWidth = 2;
         yColTop_ = qint32(std::nearbyint(p_.CurrentY)) + 240;
         p_.FontTransparent = true;
@@ -160,17 +188,18 @@ private:
             titled(w_.WCat, shared("MMirl20058tit"), &xCat_);
             titled(w_.WMil, shared("MMirl20362tit"), &xMil_);
             if (!j_.cellFirst && j_.detail) titled(w_.WCell + w_.WUnit, windowText("1556tit"), &xRng_);
-            if (anyAfter) {
+            if (anyAfter)
                 titled(w_.WCnt, shared("MMirl20068tit"), &xCnt_);
-            } else {
-                p_.CurrentX = xCur_ + (w_.WCnt - p_.TextWidth(shared("MMirl20068tit"))) / 2;
-                p_.PrintOn(shared("MMirl20068tit"));
-            }
+            else
+                centredTitle(shared("MMirl20068tit"), w_.WCnt);
             optionalTitles();
             if (w_.ObsOn) titled(w_.WUnit + w_.WObsBase, windowText("0494tit"), nullptr);
             xCur_ = w_.PrnRight;
             yNameTop_ = yColTop_ + 375;
             yNameBottom_ = yColTop_ + 660;
+            // A rack's name runs over the first columns, whose rules stop above it, as far as
+            // the first rule that runs down past it.
+            nameEnd_ = !j_.cellFirst && j_.detail ? xPay_ : xTer_;
             const auto down = [&](qint32 x, qint32 to) { p_.Line(x, yColTop_, x, to, kBlack); };
             if (j_.cellFirst && j_.detail) down(xRng_, yNameTop_);
             down(xPay_, yNameTop_);
@@ -243,20 +272,12 @@ private:
 
     // ---- one line --------------------------------------------------------------------
 
-    // The text cut at its end until it is narrower than the column less 30 twips.
+    // The text of a cell that starts at posX_, cut at its end so that it ends before its
+    // column's right edge (the next column's rule) and inside the printed area.
     QString fitted(QString text, qint32 width) const
     {
         db::UnescapeApos(text);
-        if (p_.TextWidth(text) < width - 30) return text;
-        qsizetype lo = 0, hi = text.size();
-        while (lo < hi) {
-            const qsizetype mid = (lo + hi + 1) / 2;
-            if (p_.TextWidth(text.left(mid)) < width - 30)
-                lo = mid;
-            else
-                hi = mid - 1;
-        }
-        return core::LeftWhole(text, lo);
+        return p_.Fitted(text, shownWidth(posX_ - kCellInset, width) - kCellInset - kColumnGap);
     }
 
     void left(const QString &text, qint32 width, bool printed)
@@ -268,11 +289,17 @@ private:
         posX_ += width;
     }
 
+    // A figure ending before its column's right edge; one too wide for its column takes a
+    // smaller size rather than lose a digit.
     void right(const QString &text, qint32 width)
     {
-        const QString t = fitted(text, width);
-        p_.CurrentX = posX_ + width - p_.TextWidth(t) - 90;
-        p_.PrintOn(t);
+        const double size = p_.FontSize;
+        const qint32 columnLeft = posX_ - kCellInset;
+        const qint32 shown = shownWidth(columnLeft, width);
+        p_.ShrinkToFit(text, shown - 2 * kColumnGap, kSmallestSize);
+        p_.CurrentX = columnLeft + shown - kColumnGap - p_.TextWidth(text);
+        p_.PrintOn(text);
+        p_.FontSize = size;
         posX_ += width;
     }
 
@@ -402,7 +429,11 @@ private:
         }
         if (p_.CurrentY > yNameTop_) ruleRackBlock();
         p_.CurrentX = w_.PrnLeft;
-        p_.Print(QStringLiteral("        ") + shared("MMirl21388tit") + QStringLiteral(": ") + l.RngNom);
+        p_.Print(
+            p_.Fitted(QStringLiteral("        ") + shared("MMirl21388tit") + QStringLiteral(": ") + l.RngNom,
+                      nameEnd_ - w_.PrnLeft - kColumnGap));
+        // The rules that stop above the name go on below it.
+        yNameBottom_ = std::max(yNameBottom_, qint32(std::nearbyint(p_.CurrentY)));
         yFrameTop_ = qint32(std::nearbyint(p_.CurrentY));
         p_.Print();
         blockOpen_ = true;
@@ -463,6 +494,7 @@ private:
     qint32 xPay_ = 0, xTer_ = 0, xApp_ = 0, xCru_ = 0, xCat_ = 0, xMil_ = 0, xCnt_ = 0;
     qint32 xPxU_ = 0, xPxV_ = 0, xQtO_ = 0, xRng_ = 0, xCell_ = 0, xBlank_ = 0;
     qint32 yColTop_ = 0, yFrameTop_ = 0, yNameTop_ = 0, yNameBottom_ = 0, yFrameBottom_ = 0;
+    qint32 nameEnd_ = 0;
     bool blockOpen_ = false;
 };
 

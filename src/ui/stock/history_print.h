@@ -1,8 +1,8 @@
 #pragma once
 // The print of a wine's movement history: the history lines as the window shows them, in
-// the fixed-pitch font, in a ruled table of five columns under a page heading (program,
-// title, date, page, owner and wine), a blank line between months, 55 counted lines to a
-// page.
+// the fixed-pitch font, each of their fields in its column of a ruled table of five columns,
+// under a page heading (program, title, date, page, owner and wine), a blank line between
+// months, 55 counted lines to a page (fewer where the paper is too short for them).
 
 #include "data/stock/history_queries.h"
 

@@ -53,8 +53,14 @@ constexpr qint32 kCaptionBase = 10560, kCaptionBaseDated = 11820;
 constexpr qint32 kClaBase = 1500, kEmplBase = 1050, kQteBase = 570, kPrixBase = 1000;
 // A text keeps this much of its column's width clear, so that it stays off the rules.
 constexpr qint32 kColumnGap = 30;
-// The smallest size a column title wider than its column is printed at.
-constexpr double kSmallestTitleSize = 6;
+// A row's texts start this far into their column; the price ends this far before the page's
+// right edge.
+constexpr qint32 kCellInset = 60, kPriceInset = 90;
+// The smallest size a column title wider than its column is printed at, and a figure (a
+// vintage, a quantity, a price) that its column cannot hold at the rows' size.
+constexpr double kSmallestSize = 6;
+// Where the page number starts, before the page's right edge.
+constexpr qint32 kPageNumberRoom = 1020;
 
 bool modeIn(const char *modes)
 {
@@ -142,8 +148,9 @@ private:
     void heading();
     void titleLine();
     void centred(const QString &text, qint32 pos, qint32 width, bool endLine = false);
-    // The text shortened at its end until it fits the room in the current font.
-    QString cut(QString text, double room) const;
+    // A figure printed from x, or ending at x when `toLeft`: at a smaller size when it is
+    // wider than the room, since a figure that lost a digit would read as another.
+    void figure(const QString &text, double x, double room, bool toLeft, bool endLine = false);
     void row(const db::EtatLine &line);
     QString cellText(Cell cell, const db::EtatLine &line) const;
     void grid();
@@ -238,15 +245,20 @@ void Job::heading()
     p_.FontSize = 11;
     p_.FontBold = false;
     const QString emplTitle = core::SharedText(QStringLiteral("MMirl21388tit"));
-    while (p_.FontSize > 1 && p_.TextWidth(emplTitle) > l_.widEmpl)
-        p_.FontSize -= 1;
+    p_.ShrinkToFit(emplTitle, l_.widEmpl, 1);
     p_.FontTransparent = false;
+    // The page number stands where it always has, unless it is too long to end on the page;
+    // the title line stops short of it.
+    const QString pageWord = core::ResString(QStringLiteral("BteAvert0402tit")) + u' ';
+    const QString pageNumber = QString::number(pageNo_);
+    const double pageX =
+        qMin(double(pageRight_ - kPageNumberRoom), pageRight_ - p_.TextWidth(pageWord + pageNumber));
     p_.CurrentX = left_;
     p_.CurrentY = top_;
-    p_.PrintOn(title_);
-    p_.CurrentX = pageRight_ - 1020;
-    p_.PrintOn(core::ResString(QStringLiteral("BteAvert0402tit")) + u' ');
-    p_.Print(QString::number(pageNo_));
+    p_.PrintOn(p_.Fitted(title_, pageX - left_ - kColumnGap));
+    p_.CurrentX = pageX;
+    p_.PrintOn(pageWord);
+    p_.Print(pageNumber);
 
     p_.DrawWidth = 2;
     headTop_ = qint32(std::lround(p_.CurrentY));
@@ -327,9 +339,8 @@ void Job::centred(const QString &text, qint32 pos, qint32 width, bool endLine)
     // smaller size and then loses its end, rather than run into the next title.
     const double size = p_.FontSize;
     const double room = width - kColumnGap;
-    while (p_.FontSize > kSmallestTitleSize && p_.TextWidth(text) >= room)
-        p_.FontSize -= 1;
-    const QString shown = cut(text, room);
+    p_.ShrinkToFit(text, room, kSmallestSize);
+    const QString shown = p_.Fitted(text, room);
     const double w = p_.TextWidth(shown);
     p_.CurrentX = qMin(pos + (width - w) / 2, pageRight_ - w);
     if (endLine)
@@ -339,11 +350,15 @@ void Job::centred(const QString &text, qint32 pos, qint32 width, bool endLine)
     p_.FontSize = size;
 }
 
-QString Job::cut(QString text, double room) const
+void Job::figure(const QString &text, double x, double room, bool toLeft, bool endLine)
 {
-    while (!text.isEmpty() && p_.TextWidth(text) >= room)
-        core::ChopWhole(text);
-    return text;
+    const double size = p_.FontSize;
+    p_.ShrinkToFit(text, room, kSmallestSize);
+    p_.CurrentX = toLeft ? x - p_.TextWidth(text) : x;
+    p_.PrintOn(text);
+    p_.FontSize = size;
+    // The next row comes one line of the rows' size lower, whatever size the figure took.
+    if (endLine) p_.Print();
 }
 
 QString printedWineName(const QString &title, const QString &article, const QString &wine)
@@ -385,40 +400,45 @@ QString Job::cellText(Cell cell, const db::EtatLine &line) const
 void Job::row(const db::EtatLine &line)
 {
     step("Impression ChLig1_S");
-    qint32 x = left_ + 60;
+    qint32 x = left_ + kCellInset;
     for (qsizetype k = 0; k < l_.captions.size(); ++k) {
         const CaptionColumn *c = l_.captions.at(k);
         if (!c) continue;
         step(c->step);
+        // Every cell ends before the next column's rule; a vintage is never cut.
         const qint32 w = l_.widths.at(k);
-        QString text = cellText(c->cell, line);
-        if (c->cell != Cell::Vintage) text = cut(text, w - kColumnGap);
-        p_.CurrentX = x;
-        p_.PrintOn(text);
+        const double room = w - kCellInset - kColumnGap;
+        const QString text = cellText(c->cell, line);
+        if (c->cell == Cell::Vintage) {
+            figure(text, x, room, false);
+        } else {
+            p_.CurrentX = x;
+            p_.PrintOn(p_.Fitted(text, room));
+        }
         x += w;
     }
+    // The storage text and the classification keep to their columns as the other cells do.
     if (l_.empl) {
         step("Impression Emplacement ImpPrt");
-        p_.CurrentX = l_.posEmpl + 60;
-        p_.PrintOn(storage_.value(line.Sol_Id));
+        p_.CurrentX = l_.posEmpl + kCellInset;
+        p_.PrintOn(p_.Fitted(storage_.value(line.Sol_Id), l_.widEmpl - kCellInset - kColumnGap));
     }
     if (l_.cla) {
         step("Impression Classement ImpPrt");
         const QString cla = line.ClaLib.trimmed();
-        p_.CurrentX = l_.posCla + 60;
-        p_.PrintOn(cla == QLatin1String(".") ? QStringLiteral(" ") : cla);
+        p_.CurrentX = l_.posCla + kCellInset;
+        p_.PrintOn(cla == QLatin1String(".") ? QStringLiteral(" ")
+                                             : p_.Fitted(cla, l_.widCla - kCellInset - kColumnGap));
     }
     step("Impression Quantité ImpPrt");
     const QString qte = line.QtéCnt == 0 ? QStringLiteral(" ") : QString::number(line.QtéCnt);
-    p_.CurrentX = l_.posPrix - 60 - p_.TextWidth(qte);
-    p_.PrintOn(qte);
+    figure(qte, l_.posPrix - kCellInset, l_.widQte - kCellInset - kColumnGap, true);
     step("Impression PU ImpPrt");
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double price = std::round(line.PrixUn * 100) / 100;
     const QString prix = price == 0 ? QStringLiteral(" ") : locale.toString(price, 'f', 2);
-    p_.CurrentX = pageRight_ - 90 - p_.TextWidth(prix);
-    p_.Print(prix);
+    figure(prix, pageRight_ - kPriceInset, l_.widPrix - kPriceInset - kColumnGap, true, true);
 }
 
 void Job::grid()
