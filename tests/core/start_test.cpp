@@ -167,6 +167,28 @@ private Q_SLOTS:
         }
     }
 
+    // A data file at a path of 128 to 255 characters that an earlier version saved, beside the
+    // further row of a longer path saved before (an earlier version knows nothing of such
+    // rows): the start opens that file, not the demonstration file.
+    void aPathSavedBesideARowLeftOpensItsFile()
+    {
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        const QString folder = AppDir + QStringLiteral("caves de la maison ").leftJustified(70, u'x') + u'/' +
+                               QStringLiteral("cellier ").leftJustified(70, u'y') + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("Cave.mdb");
+        QVERIFY(QFile::copy(AppDir + QStringLiteral("mirltest.mdb"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const QString stored = toStoredPath(file);
+        QVERIFY(stored.size() >= 128 && stored.size() <= 255);
+        QVERIFY(start({{QStringLiteral("FicPath"), stored},
+                       {QStringLiteral("FicPath~2"), QStringLiteral("/Cave.mdb")}}));
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DbPath, file);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+    }
+
     // A first start on a fresh program folder takes the system's language when its file
     // ships. The system locale is read once per process, so each language starts the test
     // program again under it.
