@@ -167,6 +167,53 @@ private Q_SLOTS:
         }
     }
 
+    // The language file of the interface language, edited before the program was built (an
+    // upgrade then finds it laid out before the program was made): the start puts the
+    // program's own in its place, keeps it whole beside it and says so once, in the interface
+    // language.
+    void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("French") << QStringLiteral("French");
+    }
+    void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce()
+    {
+        QFETCH(QString, language);
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        const QString file = AppDir + language + QStringLiteral(".lang");
+        QByteArray edited = mirltest::readFile(file);
+        edited.replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(edited) > 0 && f.flush());
+            QVERIFY(
+                f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
+                              QFileDevice::FileModificationTime));
+        }
+        QVERIFY(start({{QStringLiteral("Language"), language}}));
+        QCOMPARE(mirltest::readFile(file),
+                 mirltest::readFile(QStringLiteral(":/install/") + language + QStringLiteral(".lang")));
+        const QStringList kept =
+            QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(mirltest::readFile(AppDir + kept.first()), edited);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().heading, ResString(QStringLiteral("MMirl12320mes")));
+        QCOMPARE(shown.first().text, ResString(QStringLiteral("MMirl12322mes")) + QStringLiteral("\r\n") +
+                                         AppDir + kept.first() + QStringLiteral("\r\n") +
+                                         ResString(QStringLiteral("MMirl12324mes")));
+        QVERIFY(!ResString(QStringLiteral("MMirl12322mes")).isEmpty());
+        // Once: the next start says nothing more.
+        deleteMainWindows();
+        mirltest::clearShownWindows();
+        QVERIFY(start());
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+        QCOMPARE(QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files), kept);
+    }
+
     // A data file at a path of 128 to 255 characters that an earlier version saved, beside the
     // further row of a longer path saved before (an earlier version knows nothing of such
     // rows): the start opens that file, not the demonstration file.
