@@ -179,7 +179,8 @@ private Q_SLOTS:
     // the same number changed since the program was made; a file kept keeps its own texts
     // and is given those it lacks, so that no text is missing either way. A file replaced
     // that held a text of its own (edited before the program was built, a file of the user's
-    // without its section Lang) is kept whole beside it, and said so once.
+    // without its section Lang) is kept whole beside it, and said so once; one that the layout
+    // of an earlier build recorded as its own, its texts worded otherwise, is not.
     void anEarlierFileGivesWayToTheProgramsOwn_data()
     {
         QTest::addColumn<QString>("language");
@@ -188,22 +189,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("changedSince");
         QTest::addColumn<bool>("edited");
         QTest::addColumn<bool>("sectionLang");
+        QTest::addColumn<bool>("recorded");
         QTest::addColumn<bool>("replaced");
         for (const QString &language : shippedLanguages()) {
             const auto row = [&language](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(name)))
                        << language;
             };
-            row("same number") << 0 << true << false << true << true << true;
-            row("same number, as laid out") << 0 << true << false << false << true << true;
-            row("lower number") << -1 << true << false << true << true << true;
-            row("lower number, changed since") << -1 << true << true << true << true << true;
-            row("no number") << 0 << false << false << true << true << true;
-            row("no section Lang, changed since") << 0 << false << true << true << false << true;
+            row("same number") << 0 << true << false << true << true << false << true;
+            row("same number, as laid out") << 0 << true << false << false << true << false << true;
+            row("same number, worded otherwise by an earlier build")
+                << 0 << true << false << true << true << true << true;
+            row("lower number") << -1 << true << false << true << true << false << true;
+            row("lower number, changed since") << -1 << true << true << true << true << false << true;
+            row("no number") << 0 << false << false << true << true << false << true;
+            row("no section Lang, changed since") << 0 << false << true << true << false << false << true;
             // Edited, or an earlier build's copied after the program was made (an installed
             // program keeps the time it was built, which can be older).
-            row("same number, changed since") << 0 << true << true << true << true << false;
-            row("fetched since") << 1 << true << true << true << true << false;
+            row("same number, changed since") << 0 << true << true << true << true << false << false;
+            row("fetched since") << 1 << true << true << true << true << false << false;
         }
     }
     void anEarlierFileGivesWayToTheProgramsOwn()
@@ -214,6 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, changedSince);
         QFETCH(bool, edited);
         QFETCH(bool, sectionLang);
+        QFETCH(bool, recorded);
         QFETCH(bool, replaced);
         const QString file = core::AppDir + language + QStringLiteral(".lang");
         const QByteArray shipped = mirltest::readFile(file);
@@ -246,6 +251,8 @@ private Q_SLOTS:
             QVERIFY(f.setFileTime(changedSince ? QDateTime::currentDateTime() : laidOut,
                                   QFileDevice::FileModificationTime));
         }
+        // The earlier build laid the file out so.
+        if (recorded) core::recordLaidOutLanguageFile(file);
 
         QVERIFY(core::LayOutInstalledFiles());
         QCOMPARE(mirltest::readFile(file) == shipped, replaced);
@@ -265,7 +272,7 @@ private Q_SLOTS:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
         // A file replaced with a text of its own is kept whole beside it, once.
         const QList<core::KeptLanguageFile> beside = core::TakeKeptLanguageFiles();
-        QCOMPARE(beside.size(), replaced && edited ? 1 : 0);
+        QCOMPARE(beside.size(), replaced && edited && !recorded ? 1 : 0);
         if (!beside.isEmpty()) {
             QCOMPARE(beside.first().file, language + QStringLiteral(".lang"));
             QVERIFY2(beside.first().keptAs.startsWith(language + QStringLiteral("-kept-")) &&

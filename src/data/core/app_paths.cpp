@@ -77,6 +77,8 @@ bool LayOutInstalledFiles()
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;
+        } else if (language) {
+            recordLaidOutLanguageFile(target);
         }
     }
     return ok;

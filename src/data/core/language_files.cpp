@@ -6,6 +6,7 @@
 #include "data/core/texts.h"
 #include "data/core/update_checks.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -96,7 +97,47 @@ bool replaceWhole(const QString &target, const QString &text)
     return true;
 }
 
+// The list of the language files laid out, beside the file.
+QString recordOf(const QString &target)
+{
+    return QFileInfo(target).absolutePath() + QStringLiteral("/LanguageFiles.sums");
+}
+
+QByteArray checkOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    return hash.result().toHex();
+}
+
+// The check of each file of the list, by name: lines "<check> <file name>".
+QMap<QString, QByteArray> recorded(const QString &record)
+{
+    QMap<QString, QByteArray> files;
+    QFile f(record);
+    if (!f.open(QIODevice::ReadOnly)) return files;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank > 0) files.insert(QString::fromUtf8(line.mid(blank + 1)), line.left(blank));
+    }
+    return files;
+}
+
 } // namespace
+
+void recordLaidOutLanguageFile(const QString &target)
+{
+    const QString record = recordOf(target);
+    QMap<QString, QByteArray> files = recorded(record);
+    files.insert(QFileInfo(target).fileName(), checkOf(target));
+    QString text;
+    for (auto f = files.cbegin(); f != files.cend(); ++f)
+        text += QString::fromLatin1(f.value()) + u' ' + f.key() + u'\n';
+    // Without the list, an earlier file is judged by its texts alone.
+    replaceWhole(record, text);
+}
 
 bool isLanguageFile(const QString &relative)
 {
@@ -115,6 +156,8 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
 {
     const QFileInfo file(target);
     if (!file.isFile()) return true;
+    const QByteArray laidOut = recorded(recordOf(target)).value(file.fileName());
+    if (!laidOut.isEmpty() && laidOut == checkOf(target)) return true;
     const std::optional<QStringList> own = linesOf(shipped), held = linesOf(target);
     if (own && held && !holdsTextsOfItsOwn(*own, *held)) return true;
     const QString stem = file.completeBaseName() + QStringLiteral("-kept-") +

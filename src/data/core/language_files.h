@@ -18,10 +18,15 @@ bool isLanguageFile(const QString &relative);
 // or of the same number changed since the program was made is kept.
 bool outdatedLanguageFile(const QString &shipped, const QString &target);
 
-// Before `target` gives way to `shipped`: when it holds a text that the program's own does
-// not hold word for word (a text the user edited, a file of the user's own), it is kept beside
-// it under another name, which KeptLanguageFiles then lists. Returns false when it held such
-// texts and could not be kept: it must not be replaced then.
+// Records that the language file `target` is the program's own as the layout wrote it, in a
+// list beside it (LanguageFiles.sums) of the files laid out and a check of each.
+void recordLaidOutLanguageFile(const QString &target);
+
+// Before `target` gives way to `shipped`: unless it is as a layout of the program recorded it
+// (an earlier build's own, whose texts may read otherwise), a file that holds a text that the
+// program's own does not hold word for word (a text the user edited, a file of the user's
+// own) is kept beside it under another name, which TakeKeptLanguageFiles then lists. Returns
+// false when it held such texts and could not be kept: it must not be replaced then.
 bool keepOwnTexts(const QString &shipped, const QString &target);
 
 // Gives a language file kept in the program folder the texts of the program's own that a
