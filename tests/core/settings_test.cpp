@@ -239,6 +239,9 @@ private Q_SLOTS:
         } else {
             SettingInsert(key, shorter);
             SettingInsert(key + QStringLiteral("~2"), left);
+            // Left by a save before the one of the key's own row.
+            db::exec(QStringLiteral("UPDATE Setting SET SetMaj = '2025061809:30:00' WHERE SetCle = ?"),
+                     {key + QStringLiteral("~2")});
         }
         SettingClose();
         QVERIFY(furtherRows(key) > 0);
@@ -254,6 +257,43 @@ private Q_SLOTS:
         QCOMPARE(SettingGetDirect(key, QString()), shorter);
         QCOMPARE(furtherRows(key), 0);
         QCOMPARE(rowsOf(key), 1);
+    }
+
+    // The build before the tags saved a long value over untagged rows, each in the same save
+    // as the key's own row: such a value is still read whole, and the next save tags it.
+    void aValueSavedBeforeTheTagsIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("ownRow");
+        QTest::addColumn<QString>("furtherRows");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("the same second") << "2025061809:30:00"
+                                         << "2025061809:30:00" << true;
+        QTest::newRow("the second before") << "2025061809:30:00"
+                                           << "2025061809:29:59" << true;
+        QTest::newRow("a save of the day before") << "2025061809:30:00"
+                                                  << "2025061709:30:00" << false;
+        QTest::newRow("a save after the own row's") << "2025061809:30:00"
+                                                    << "2025061809:30:01" << false;
+    }
+    void aValueSavedBeforeTheTagsIsReadWhole()
+    {
+        QFETCH(QString, ownRow);
+        QFETCH(QString, furtherRows);
+        QFETCH(bool, joined);
+        const QString key = QStringLiteral("FicPath"), whole = deepPath(u'o', 600);
+        const QStringList parts{whole.left(255), whole.mid(255, 255), whole.mid(510)};
+        SettingInsert(key, parts.at(0));
+        SettingInsert(key + QStringLiteral("~2"), parts.at(1));
+        SettingInsert(key + QStringLiteral("~3"), parts.at(2));
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = ? WHERE SetCle = ?"), {ownRow, key});
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = ? WHERE SetCle LIKE ?"),
+                 {furtherRows, key + QStringLiteral("~%")});
+        SettingClose();
+        QCOMPARE(SettingGet(key, QString()), joined ? whole : parts.at(0));
+        SettingSave(key, SettingGet(key, QString()));
+        SettingClose();
+        QCOMPARE(SettingGet(key, QString()), joined ? whole : parts.at(0));
+        QCOMPARE(this->furtherRows(key), joined ? 2 : 0);
     }
 
     void emptyTableInsertsWithoutSearching()

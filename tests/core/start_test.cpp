@@ -229,8 +229,12 @@ private Q_SLOTS:
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         const QString stored = toStoredPath(file);
         QVERIFY(stored.size() >= 128 && stored.size() <= 255);
-        QVERIFY(start({{QStringLiteral("FicPath"), stored},
-                       {QStringLiteral("FicPath~2"), QStringLiteral("/Cave.mdb")}}));
+        db::OpenMda();
+        SettingInsert(QStringLiteral("FicPath"), stored);
+        // The row a longer path saved before left, older than the path's own row.
+        SettingInsert(QStringLiteral("FicPath~2"), QStringLiteral("/Cave.mdb"));
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = '2025061809:30:00' WHERE SetCle = 'FicPath~2'"));
+        QVERIFY(start());
         QVERIFY(db::BaseOpen);
         QCOMPARE(db::DbPath, file);
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));

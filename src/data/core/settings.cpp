@@ -9,6 +9,7 @@
 #include "data/db/transaction.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 
 #include <algorithm>
 #include <optional>
@@ -53,6 +54,8 @@ constexpr int kPartFloor = 128;
 // "NN;" and 16 hexadecimal digits of the check, then ";".
 constexpr int kTagWidth = 20;
 constexpr int kMostRows = 99;
+// The seconds that the rows of one save of the build before the tags may lie apart.
+constexpr qint64 kOneSave = 2;
 // A key of at most 32 characters leaves room for "~99".
 constexpr int kLongestKey = 29;
 
@@ -95,31 +98,65 @@ QStringList partsOf(const QString &value)
     return parts;
 }
 
-// The value of the first row of the key, as it was written; nothing when there is none.
-std::optional<QString> storedRow(const QString &key)
+// A row of the key, its value as it was written and its stamp; nothing when there is none.
+struct StoredRow
 {
-    const db::QueryRows rows =
-        db::select(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key});
+    QString value;
+    QString stamp;
+};
+std::optional<StoredRow> storedRow(const QString &key)
+{
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT SetLib, SetMaj FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key});
     if (rows.count() == 0) return std::nullopt;
-    return rows.value(0, QStringLiteral("SetLib")).toString();
+    return StoredRow{rows.value(0, QStringLiteral("SetLib")).toString(),
+                     rows.value(0, QStringLiteral("SetMaj")).toString()};
+}
+
+QDateTime stampTime(const QString &stamp)
+{
+    return QDateTime::fromString(stamp.trimmed(), QStringLiteral("yyyyMMddHH:mm:ss"));
+}
+
+// The value as the build before the tags saved it: its further rows untagged, each written
+// in the same save as the key's own row, a moment before it. A row that an earlier save left
+// beside a value saved since is older than that value's row, and is not joined.
+QString untaggedValue(const QString &key, const QString &first)
+{
+    const std::optional<StoredRow> own = storedRow(key);
+    const QDateTime saved = own ? stampTime(own->stamp) : QDateTime();
+    if (!saved.isValid()) return first;
+    QString value = first;
+    for (int n = 2; n <= kMostRows; ++n) {
+        const std::optional<StoredRow> part = storedRow(partKey(key, n));
+        const QString text = part ? part->value.trimmed() : QString();
+        if (text.isEmpty()) return n == 2 ? first : value;
+        const QDateTime written = stampTime(part->stamp);
+        if (!written.isValid() || written > saved || written.secsTo(saved) > kOneSave) return first;
+        value += text;
+    }
+    return first;
 }
 
 // The whole value whose first part the key's own row holds: that part alone unless further
-// rows, tagged alike, join into the value their tag checks.
+// rows, tagged alike, join into the value their tag checks (or, untagged, were written by the
+// same save).
 QString joinedValue(const QString &key, const QString &first)
 {
     if (first.size() < kPartFloor || !takesFurtherRows(key)) return first;
-    const std::optional<QString> second = storedRow(partKey(key, 2));
-    if (!second || second->size() < kTagWidth) return first;
-    const QString tag = second->left(kTagWidth);
+    const std::optional<StoredRow> second = storedRow(partKey(key, 2));
+    if (!second) return first;
+    const QString tag = second->value.left(kTagWidth);
     bool counted = false;
     const int rows = QStringView(tag).left(2).toInt(&counted);
-    if (!counted || rows < 2 || rows > kMostRows) return first;
-    QString value = first + second->mid(kTagWidth);
+    const bool tagged = second->value.size() >= kTagWidth && counted && rows >= 2 && rows <= kMostRows &&
+                        tag.at(2) == u';' && tag.at(kTagWidth - 1) == u';';
+    if (!tagged) return untaggedValue(key, first);
+    QString value = first + second->value.mid(kTagWidth);
     for (int n = 3; n <= rows; ++n) {
-        const std::optional<QString> part = storedRow(partKey(key, n));
-        if (!part || !part->startsWith(tag)) return first;
-        value += part->mid(kTagWidth);
+        const std::optional<StoredRow> part = storedRow(partKey(key, n));
+        if (!part || !part->value.startsWith(tag)) return first;
+        value += part->value.mid(kTagWidth);
     }
     return tagOf(value, rows) == tag ? value : first;
 }
