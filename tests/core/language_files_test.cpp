@@ -5,6 +5,7 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
+#include "data/core/language_files.h"
 #include "data/core/texts.h"
 
 #include <QDateTime>
@@ -176,27 +177,37 @@ private Q_SLOTS:
     // added since: the layout of a start gives it the program's own. A file the language
     // update fetched since, whose number is above the program's, is kept, and so is one of
     // the same number changed since the program was made; a file kept keeps its own texts
-    // and is given those it lacks, so that no text is missing either way.
+    // and is given those it lacks, so that no text is missing either way. A file replaced
+    // that held a text of its own (edited before the program was built, a file of the user's
+    // without its section Lang) is kept whole beside it, and said so once; one that the layout
+    // of an earlier build recorded as its own, its texts worded otherwise, is not.
     void anEarlierFileGivesWayToTheProgramsOwn_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("above");
         QTest::addColumn<bool>("numbered");
         QTest::addColumn<bool>("changedSince");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("sectionLang");
+        QTest::addColumn<bool>("recorded");
         QTest::addColumn<bool>("replaced");
         for (const QString &language : shippedLanguages()) {
             const auto row = [&language](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(name)))
                        << language;
             };
-            row("same number") << 0 << true << false << true;
-            row("lower number") << -1 << true << false << true;
-            row("lower number, changed since") << -1 << true << true << true;
-            row("no number") << 0 << false << false << true;
+            row("same number") << 0 << true << false << true << true << false << true;
+            row("same number, as laid out") << 0 << true << false << false << true << false << true;
+            row("same number, worded otherwise by an earlier build")
+                << 0 << true << false << true << true << true << true;
+            row("lower number") << -1 << true << false << true << true << false << true;
+            row("lower number, changed since") << -1 << true << true << true << true << false << true;
+            row("no number") << 0 << false << false << true << true << false << true;
+            row("no section Lang, changed since") << 0 << false << true << true << false << false << true;
             // Edited, or an earlier build's copied after the program was made (an installed
             // program keeps the time it was built, which can be older).
-            row("same number, changed since") << 0 << true << true << false;
-            row("fetched since") << 1 << true << true << false;
+            row("same number, changed since") << 0 << true << true << true << true << false << false;
+            row("fetched since") << 1 << true << true << true << true << false << false;
         }
     }
     void anEarlierFileGivesWayToTheProgramsOwn()
@@ -205,6 +216,9 @@ private Q_SLOTS:
         QFETCH(int, above);
         QFETCH(bool, numbered);
         QFETCH(bool, changedSince);
+        QFETCH(bool, edited);
+        QFETCH(bool, sectionLang);
+        QFETCH(bool, recorded);
         QFETCH(bool, replaced);
         const QString file = core::AppDir + language + QStringLiteral(".lang");
         const QByteArray shipped = mirltest::readFile(file);
@@ -214,31 +228,39 @@ private Q_SLOTS:
         mirltest::writeEarlierLanguageFile(file, numbered ? QByteArray::number(number.toInt() + above)
                                                           : QByteArray());
         const QDateTime laidOut = QFileInfo(file).lastModified();
-        const QByteArray earlier = mirltest::readFile(file);
-        QVERIFY(earlier.size() < shipped.size() * 3 / 4);
+        QString text = QString::fromUtf8(mirltest::readFile(file));
+        QVERIFY(text.size() < shipped.size() * 3 / 4);
         // One of the texts it holds differs from the program's (a text edited, or fetched).
         static const QRegularExpression entry(QStringLiteral("\\n\\[(\\w+)\\]\\n(\\d{4}[a-z]{3})=[^\\n]*"));
-        const QRegularExpressionMatch m = entry.match(QString::fromUtf8(earlier));
+        const QRegularExpressionMatch m = entry.match(text);
         QVERIFY(m.hasMatch() && m.captured(1) != QLatin1String("Lang"));
         const QString own = QStringLiteral("Texte \u00e0 soi \U0001F377");
+        if (edited)
+            text.replace(m.capturedStart(), m.capturedLength(),
+                         QStringLiteral("\n[%1]\n%2=%3").arg(m.captured(1), m.captured(2), own));
+        if (!sectionLang) {
+            const qsizetype lang = text.indexOf(QLatin1String("[Lang]"));
+            QVERIFY(lang >= 0);
+            text.remove(lang, text.indexOf(u'[', lang + 1) - lang);
+        }
+        const QByteArray earlier = text.toUtf8();
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            QString text = QString::fromUtf8(earlier);
-            text.replace(m.capturedStart(), m.capturedLength(),
-                         QStringLiteral("\n[%1]\n%2=%3").arg(m.captured(1), m.captured(2), own));
-            QVERIFY(f.write(text.toUtf8()) > 0 && f.flush());
+            QVERIFY(f.write(earlier) > 0 && f.flush());
             QVERIFY(f.setFileTime(changedSince ? QDateTime::currentDateTime() : laidOut,
                                   QFileDevice::FileModificationTime));
         }
+        // The earlier build laid the file out so.
+        if (recorded) core::recordLaidOutLanguageFile(file);
 
         QVERIFY(core::LayOutInstalledFiles());
         QCOMPARE(mirltest::readFile(file) == shipped, replaced);
         QVERIFY(!QFileInfo::exists(file + QStringLiteral(".part")));
         // A file kept keeps its own texts and number, and is given those it lacked.
-        QString edited, kept;
-        QVERIFY(core::readProfileString(file, m.captured(1), m.captured(2), &edited));
-        QCOMPARE(edited == own, !replaced);
+        QString read, kept;
+        QVERIFY(core::readProfileString(file, m.captured(1), m.captured(2), &read));
+        QCOMPARE(read == own, edited && !replaced);
         QVERIFY(core::readProfileString(file, QStringLiteral("Lang"), QStringLiteral("2388num"), &kept) ||
                 replaced);
         if (!replaced) QCOMPARE(kept.toInt(), number.toInt() + above);
@@ -248,6 +270,81 @@ private Q_SLOTS:
             if (!core::readProfileString(file, k.left(k.size() - 7), k.right(7), &value)) missing.append(k);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        // A file replaced with a text of its own is kept whole beside it, once.
+        const QList<core::KeptLanguageFile> beside = core::TakeKeptLanguageFiles();
+        QCOMPARE(beside.size(), replaced && edited && !recorded ? 1 : 0);
+        if (!beside.isEmpty()) {
+            QCOMPARE(beside.first().file, language + QStringLiteral(".lang"));
+            QVERIFY2(beside.first().keptAs.startsWith(language + QStringLiteral("-kept-")) &&
+                         beside.first().keptAs.endsWith(QLatin1String(".lang")),
+                     qPrintable(beside.first().keptAs));
+            QCOMPARE(mirltest::readFile(core::AppDir + beside.first().keptAs), earlier);
+        }
+        QVERIFY(core::LayOutInstalledFiles());
+        QVERIFY(core::TakeKeptLanguageFiles().isEmpty());
+    }
+
+    // A file kept whose texts a reader would not find all: a section repeated right after
+    // itself (a reader takes a section's first occurrence only), a text left empty (a reader
+    // takes the first entry of a key, and an empty one as none). Completed, every text of the
+    // program's own is found in it, and its own texts and lines stay.
+    void aKeptFileIsGivenEveryTextAReaderMisses_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shape");
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("French")}) {
+            for (const char *shape : {"section repeated", "empty text", "empty quoted text"})
+                QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(shape)))
+                    << language << QString::fromLatin1(shape);
+        }
+    }
+    void aKeptFileIsGivenEveryTextAReaderMisses()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shape);
+        const QString file = core::AppDir + language + QStringLiteral(".lang");
+        const QString shipped = QStringLiteral(":/install/") + language + QStringLiteral(".lang");
+        QStringList lines = QString::fromUtf8(mirltest::readFile(file)).split(u'\n');
+        // Fetched since: a number above the program's keeps it.
+        for (QString &line : lines) {
+            if (line.startsWith(QLatin1String("2388num="))) line += u'1';
+        }
+        const qsizetype header = lines.indexOf(QStringLiteral("[MMirl1]"));
+        QVERIFY(header >= 0 && lines.at(header + 4).contains(u'='));
+        if (shape == QLatin1String("section repeated"))
+            lines.insert(header + 3, QStringLiteral("[MMirl1]"));
+        else
+            lines[header + 2] =
+                lines.at(header + 2).section(u'=', 0, 0) +
+                (shape == QLatin1String("empty text") ? QStringLiteral("=") : QStringLiteral("=\"\""));
+        const QString before = lines.join(u'\n');
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(before.toUtf8()) > 0);
+        }
+        QVERIFY(core::LayOutInstalledFiles());
+        const QString after = QString::fromUtf8(mirltest::readFile(file));
+        QVERIFY(after != before);
+        QVERIFY(core::TakeKeptLanguageFiles().isEmpty());
+        // Every text of the program's own is found, none twice in the file's first section.
+        QStringList missing;
+        QString section;
+        for (const QString &line : QString::fromUtf8(mirltest::readFile(shipped)).split(u'\n')) {
+            const core::ProfileLine l = core::readProfileLine(line);
+            if (l.kind == core::ProfileLine::Kind::Header) section = l.name;
+            QString value;
+            if (l.kind == core::ProfileLine::Kind::Entry && !l.value.isEmpty() &&
+                !core::readProfileString(file, section, l.name, &value))
+                missing.append(section + u'/' + l.name);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+        // Its lines stay, the empty text given its value in place.
+        const QStringList kept = after.split(u'\n');
+        for (const QString &line : lines) {
+            if (!line.contains(u'=') || !line.section(u'=', 1).remove(u'"').isEmpty())
+                QVERIFY2(kept.contains(line), qPrintable(line));
+        }
+        QCOMPARE(kept.count(QStringLiteral("[MMirl1]")), lines.count(QStringLiteral("[MMirl1]")));
     }
 
     void textsAreTranslated_data()

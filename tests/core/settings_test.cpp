@@ -1,12 +1,16 @@
 // Settings: one cached row set of table Setting, and the direct reads and writes.
 
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 
+#include "data/core/globals.h"
 #include "data/core/settings.h"
 #include "data/db/connection.h"
 #include "ui/messages/error_guard.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace core;
@@ -24,6 +28,19 @@ class TestSettings : public QObject
         return db::scalar(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"),
                           {key})
             .toString();
+    }
+
+    static int furtherRows(const QString &key)
+    {
+        return db::scalar(QStringLiteral("SELECT COUNT(*) FROM Setting WHERE SetCle LIKE ?"),
+                          {key + u'~' + u'%'})
+            .toInt();
+    }
+    // A path deep in folders, of `size` characters.
+    static QString deepPath(char16_t letter, int size)
+    {
+        const QString folder = QStringLiteral("/home/user/Caves \U0001F377/");
+        return folder + QString(size - folder.size() - 4, QChar(letter)) + QStringLiteral(".mdb");
     }
 
 private Q_SLOTS:
@@ -144,6 +161,139 @@ private Q_SLOTS:
             1);
         // The default of a direct read is whole too.
         QCOMPARE(SettingGetDirect(QStringLiteral("Absent"), value), value);
+    }
+
+    // A long setting saved by a copy of the program that is killed at each write its engine
+    // makes on the settings in that save: the settings then read the value saved before,
+    // whole, or the new one, whole; and the next save is whole too, with no row of the
+    // killed one left beside it.
+    void aLongSaveKilledAtAnyWriteLeavesOneWholeValue()
+    {
+        const QString key = QStringLiteral("FicPath");
+        // The new value takes fewer rows than the one before it: rows go as others change.
+        const QString before = deepPath(u'a', 800), after = deepPath(u'b', 450), next = deepPath(u'c', 300);
+        SettingSave(key, before);
+        SettingClose();
+        db::CloseBase();
+        const QString start = AppDir;
+        const QString dataFile = start + QStringLiteral("mirltest.mdb");
+        const auto folderOf = [&start](const QString &name) {
+            const QString folder = start + name + u'/';
+            QDir().mkpath(folder);
+            QFile::copy(start + QStringLiteral("Syst.Mda"), folder + QStringLiteral("Syst.Mda"));
+            return folder;
+        };
+        // What a start on the folder reads, by the direct and the cached reads.
+        const auto readIn = [&key](const QString &folder) {
+            AppDir = folder;
+            db::OpenMda();
+            const QString direct = SettingGetDirect(key, QString());
+            return SettingGet(key, QString()) == direct ? direct : QStringLiteral("two values");
+        };
+        const QString counting = folderOf(QStringLiteral("counting"));
+        const mirltest::KilledCopy counted = mirltest::runKilledSettingSave(
+            QStringLiteral(MIRL_SAVING_COPY), counting, dataFile, key, after, 0);
+        QVERIFY2(!counted.killed && counted.writesBySave.size() == 1, qPrintable(counted.errors));
+        const int writes = counted.writesBySave.first();
+        QVERIFY(writes >= 2);
+        QCOMPARE(readIn(counting), after);
+        for (int at = 1; at <= writes; ++at) {
+            SettingClose();
+            db::CloseBase();
+            const QString folder = folderOf(QStringLiteral("killed%1").arg(at));
+            const mirltest::KilledCopy killed = mirltest::runKilledSettingSave(
+                QStringLiteral(MIRL_SAVING_COPY), folder, dataFile, key, after, at);
+            QVERIFY2(killed.killed, qPrintable(killed.errors));
+            const QString read = readIn(folder);
+            QVERIFY2(read == before || read == after,
+                     qPrintable(QStringLiteral("killed at write %1 of %2: %3 characters read")
+                                    .arg(at)
+                                    .arg(writes)
+                                    .arg(read.size())));
+            SettingSave(key, next);
+            SettingClose();
+            QCOMPARE(SettingGet(key, QString()), next);
+            QCOMPARE(furtherRows(key), 1);
+        }
+    }
+
+    // Rows left beside a value that an earlier version saved in the key's own row (it knows
+    // nothing of the further rows), whoever left them, are never joined to it, and the next
+    // save leaves none. An earlier version reads the key's own row alone, and saves a value
+    // of 128 to 255 characters there as the plain value.
+    void aRowLeftBesideAShorterValueIsNeverJoined_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("the rows of a longer value saved before") << QStringLiteral("rows of a longer value");
+        QTest::newRow("an untagged row") << QStringLiteral("/Cave.mdb");
+        QTest::newRow("a row tagged for another value") << QStringLiteral("02;0123456789abcdef;/Cave.mdb");
+    }
+    void aRowLeftBesideAShorterValueIsNeverJoined()
+    {
+        QFETCH(QString, left);
+        const QString key = QStringLiteral("FicPath"), shorter = deepPath(u's', 200);
+        if (left == QLatin1String("rows of a longer value")) {
+            SettingSave(key, deepPath(u'l', 600));
+            // What an earlier version's save of the shorter value writes.
+            db::exec(QStringLiteral("UPDATE Setting SET SetLib = ? WHERE SetCle = ?"), {shorter, key});
+        } else {
+            SettingInsert(key, shorter);
+            SettingInsert(key + QStringLiteral("~2"), left);
+            // Left by a save before the one of the key's own row.
+            db::exec(QStringLiteral("UPDATE Setting SET SetMaj = '2025061809:30:00' WHERE SetCle = ?"),
+                     {key + QStringLiteral("~2")});
+        }
+        SettingClose();
+        QVERIFY(furtherRows(key) > 0);
+        QCOMPARE(SettingGetDirect(key, QString()), shorter);
+        QCOMPARE(SettingGet(key, QString()), shorter);
+        // Saved again, longer: whole, with its own rows only.
+        const QString longer = deepPath(u'n', 400);
+        SettingSave(key, longer);
+        SettingClose();
+        QCOMPARE(SettingGet(key, QString()), longer);
+        QCOMPARE(furtherRows(key), 1);
+        SettingSave(key, shorter);
+        QCOMPARE(SettingGetDirect(key, QString()), shorter);
+        QCOMPARE(furtherRows(key), 0);
+        QCOMPARE(rowsOf(key), 1);
+    }
+
+    // The build before the tags saved a long value over untagged rows, each in the same save
+    // as the key's own row: such a value is still read whole, and the next save tags it.
+    void aValueSavedBeforeTheTagsIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("ownRow");
+        QTest::addColumn<QString>("furtherRows");
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("the same second") << "2025061809:30:00"
+                                         << "2025061809:30:00" << true;
+        QTest::newRow("the second before") << "2025061809:30:00"
+                                           << "2025061809:29:59" << true;
+        QTest::newRow("a save of the day before") << "2025061809:30:00"
+                                                  << "2025061709:30:00" << false;
+        QTest::newRow("a save after the own row's") << "2025061809:30:00"
+                                                    << "2025061809:30:01" << false;
+    }
+    void aValueSavedBeforeTheTagsIsReadWhole()
+    {
+        QFETCH(QString, ownRow);
+        QFETCH(QString, furtherRows);
+        QFETCH(bool, joined);
+        const QString key = QStringLiteral("FicPath"), whole = deepPath(u'o', 600);
+        const QStringList parts{whole.left(255), whole.mid(255, 255), whole.mid(510)};
+        SettingInsert(key, parts.at(0));
+        SettingInsert(key + QStringLiteral("~2"), parts.at(1));
+        SettingInsert(key + QStringLiteral("~3"), parts.at(2));
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = ? WHERE SetCle = ?"), {ownRow, key});
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = ? WHERE SetCle LIKE ?"),
+                 {furtherRows, key + QStringLiteral("~%")});
+        SettingClose();
+        QCOMPARE(SettingGet(key, QString()), joined ? whole : parts.at(0));
+        SettingSave(key, SettingGet(key, QString()));
+        SettingClose();
+        QCOMPARE(SettingGet(key, QString()), joined ? whole : parts.at(0));
+        QCOMPARE(this->furtherRows(key), joined ? 2 : 0);
     }
 
     void emptyTableInsertsWithoutSearching()

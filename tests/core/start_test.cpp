@@ -167,6 +167,79 @@ private Q_SLOTS:
         }
     }
 
+    // The language file of the interface language, edited before the program was built (an
+    // upgrade then finds it laid out before the program was made): the start puts the
+    // program's own in its place, keeps it whole beside it and says so once, in the interface
+    // language.
+    void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("French") << QStringLiteral("French");
+    }
+    void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce()
+    {
+        QFETCH(QString, language);
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        const QString file = AppDir + language + QStringLiteral(".lang");
+        QByteArray edited = mirltest::readFile(file);
+        edited.replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(edited) > 0 && f.flush());
+            QVERIFY(
+                f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
+                              QFileDevice::FileModificationTime));
+        }
+        QVERIFY(start({{QStringLiteral("Language"), language}}));
+        QCOMPARE(mirltest::readFile(file),
+                 mirltest::readFile(QStringLiteral(":/install/") + language + QStringLiteral(".lang")));
+        const QStringList kept =
+            QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(mirltest::readFile(AppDir + kept.first()), edited);
+        const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().heading, ResString(QStringLiteral("MMirl12320mes")));
+        QCOMPARE(shown.first().text, ResString(QStringLiteral("MMirl12322mes")) + QStringLiteral("\r\n") +
+                                         AppDir + kept.first() + QStringLiteral("\r\n") +
+                                         ResString(QStringLiteral("MMirl12324mes")));
+        QVERIFY(!ResString(QStringLiteral("MMirl12322mes")).isEmpty());
+        // Once: the next start says nothing more.
+        deleteMainWindows();
+        mirltest::clearShownWindows();
+        QVERIFY(start());
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+        QCOMPARE(QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files), kept);
+    }
+
+    // A data file at a path of 128 to 255 characters that an earlier version saved, beside the
+    // further row of a longer path saved before (an earlier version knows nothing of such
+    // rows): the start opens that file, not the demonstration file.
+    void aPathSavedBesideARowLeftOpensItsFile()
+    {
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        const QString folder = AppDir + QStringLiteral("caves de la maison ").leftJustified(70, u'x') + u'/' +
+                               QStringLiteral("cellier ").leftJustified(70, u'y') + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("Cave.mdb");
+        QVERIFY(QFile::copy(AppDir + QStringLiteral("mirltest.mdb"), file));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        const QString stored = toStoredPath(file);
+        QVERIFY(stored.size() >= 128 && stored.size() <= 255);
+        db::OpenMda();
+        SettingInsert(QStringLiteral("FicPath"), stored);
+        // The row a longer path saved before left, older than the path's own row.
+        SettingInsert(QStringLiteral("FicPath~2"), QStringLiteral("/Cave.mdb"));
+        db::exec(QStringLiteral("UPDATE Setting SET SetMaj = '2025061809:30:00' WHERE SetCle = 'FicPath~2'"));
+        QVERIFY(start());
+        QVERIFY(db::BaseOpen);
+        QCOMPARE(db::DbPath, file);
+        QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
+    }
+
     // A first start on a fresh program folder takes the system's language when its file
     // ships. The system locale is read once per process, so each language starts the test
     // program again under it.

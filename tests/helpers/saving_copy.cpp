@@ -20,6 +20,13 @@
 // change), and writes "busy" when it could not even read it, "read" when it could only read
 // it, "written" when it could do both.
 //
+//   mirl-saving-copy --setting <program folder> <data file> <key> <value>
+//
+// saves the value under the key in the settings of the program folder, its data file the one
+// named, and writes "save 1 writes <w> superjournals 0": the writes its engine made on the
+// settings file in that save. With MIRL_KILL_AT=<write> set, it kills itself at the <write>th
+// of them.
+//
 // With MIRL_WATCH_FILES set, it writes after each save "save <n> writes <w> superjournals <s>":
 // the writes its engine made on the data file, and the super-journals it opened. With
 // MIRL_KILL_AT=<saves>:<write> set, it kills itself at the <write>th write that its engine
@@ -31,6 +38,7 @@
 
 #include "data/core/globals.h"
 #include "data/core/selection.h"
+#include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/db/open_all_tables.h"
@@ -91,10 +99,30 @@ stock::ExitDraft exitOf(const Line &line, double day, bool fromCell)
     return d;
 }
 
+// The --setting mode.
+int saveSetting(int argc, char **argv)
+{
+    // Watched from the first connection on.
+    mirltest::EngineFileWatch watch;
+    QCoreApplication app(argc, argv);
+    core::AppDir = QString::fromLocal8Bit(argv[2]);
+    db::DataFilePath = QString::fromLocal8Bit(argv[3]);
+    db::OpenMda();
+    core::SettingOpen();
+    const QString settings = core::AppDir + QStringLiteral("Syst.Mda");
+    const int before = watch.writesTo(settings);
+    if (const int killAt = qEnvironmentVariableIntValue("MIRL_KILL_AT"); killAt > 0)
+        watch.killAtWrite(settings, killAt);
+    core::SettingSave(QString::fromUtf8(argv[4]), QString::fromUtf8(argv[5]));
+    std::printf("save 1 writes %d superjournals 0\n", watch.writesTo(settings) - before);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 6 && qstrcmp(argv[1], "--setting") == 0) return saveSetting(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--try") == 0) {
         sqlite3 *handle = nullptr;
         if (sqlite3_open_v2(argv[2], &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;

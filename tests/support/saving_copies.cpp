@@ -200,17 +200,18 @@ CopyReport runSavingCopyBeside(const QString &program, const QString &dataFile, 
     return reportOf(copy);
 }
 
-KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
-                         const QList<qint32> &lines, int savesBefore, int atWrite)
+namespace {
+
+// Runs a copy whose args are given, killed at a write when `atWrite` names one, and reads
+// what it said.
+KilledCopy runKilled(const QString &program, const QStringList &args, const QString &tempFolder,
+                     const QString &killAt)
 {
-    QStringList args{dataFile, QStringLiteral("1"), QStringLiteral("Z1")};
-    for (const qint32 l : lines)
-        args.append(QString::number(l));
     QProcess copy;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), tempFolder);
-    if (atWrite > 0)
-        env.insert(QStringLiteral("MIRL_KILL_AT"), QStringLiteral("%1:%2").arg(savesBefore).arg(atWrite));
+    if (!tempFolder.isEmpty()) env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    if (!killAt.isEmpty())
+        env.insert(QStringLiteral("MIRL_KILL_AT"), killAt);
     else
         env.insert(QStringLiteral("MIRL_WATCH_FILES"), QStringLiteral("1"));
     copy.setProcessEnvironment(env);
@@ -219,20 +220,43 @@ KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const 
     while (!copy.canReadLine() && copy.state() != QProcess::NotRunning)
         copy.waitForReadyRead(kHangMs);
     const QString ready = QString::fromLocal8Bit(copy.readLine()).trimmed();
-    if (ready.startsWith(QLatin1String("ready "))) r.folder = ready.mid(6);
-    copy.write("go\n");
-    copy.waitForBytesWritten(kHangMs);
+    // A copy that waits for its start is let go.
+    if (ready.startsWith(QLatin1String("ready "))) {
+        r.folder = ready.mid(6);
+        copy.write("go\n");
+        copy.waitForBytesWritten(kHangMs);
+    }
     endCopy(copy);
     r.killed = copy.exitStatus() == QProcess::CrashExit;
     r.errors = QString::fromLocal8Bit(copy.readAllStandardError());
     static const QRegularExpression save(QStringLiteral("^save \\d+ writes (\\d+) superjournals (\\d+)$"));
-    for (const QString &text : QString::fromLocal8Bit(copy.readAllStandardOutput()).split(u'\n')) {
+    for (const QString &text :
+         (ready + u'\n' + QString::fromLocal8Bit(copy.readAllStandardOutput())).split(u'\n')) {
         if (const QRegularExpressionMatch m = save.match(text); m.hasMatch()) {
             r.writesBySave.append(m.captured(1).toInt());
             r.superJournals.append(m.captured(2).toInt());
         }
     }
     return r;
+}
+
+} // namespace
+
+KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
+                         const QList<qint32> &lines, int savesBefore, int atWrite)
+{
+    QStringList args{dataFile, QStringLiteral("1"), QStringLiteral("Z1")};
+    for (const qint32 l : lines)
+        args.append(QString::number(l));
+    return runKilled(program, args, tempFolder,
+                     atWrite > 0 ? QStringLiteral("%1:%2").arg(savesBefore).arg(atWrite) : QString());
+}
+
+KilledCopy runKilledSettingSave(const QString &program, const QString &folder, const QString &dataFile,
+                                const QString &key, const QString &value, int atWrite)
+{
+    return runKilled(program, {QStringLiteral("--setting"), folder, dataFile, key, value}, {},
+                     atWrite > 0 ? QString::number(atWrite) : QString());
 }
 
 OtherCopyHolds::OtherCopyHolds(Hold hold) : conn_(openFile(db::DataFilePath))

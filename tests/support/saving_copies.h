@@ -58,6 +58,13 @@ struct KilledCopy
 KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const QString &tempFolder,
                          const QList<qint32> &lines, int savesBefore, int atWrite);
 
+// A copy that saves `value` under `key` in the settings of the program folder `folder` (with
+// `dataFile` as its data file), killed at the `atWrite`th write that its engine makes on the
+// settings file in that save. With `atWrite` 0 it is not killed, and writesBySave holds the
+// writes that the save made.
+KilledCopy runKilledSettingSave(const QString &program, const QString &folder, const QString &dataFile,
+                                const QString &key, const QString &value, int atWrite);
+
 // While one lives, the engine's file system is one that counts what the connections opened
 // since open and write (the files they had open before keep the engine's own), and that may
 // kill the process at a write. The counts run from the first watch of the process on: take

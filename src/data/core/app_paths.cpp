@@ -1,9 +1,7 @@
 #include "data/core/app_paths.h"
 
 #include "data/core/globals.h"
-#include "data/core/text_decoding.h"
-#include "data/core/texts.h"
-#include "data/core/update_checks.h"
+#include "data/core/language_files.h"
 #include "data/db/data_file_check.h"
 
 #include <QCoreApplication>
@@ -12,9 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -36,23 +31,6 @@ QString defaultAppDir()
 
 namespace {
 
-// Whether the installed file was laid out before the program itself was made (installed or
-// upgraded since): a file changed after it (fetched, or edited by the user) is newer.
-bool olderThanProgram(const QString &target)
-{
-    if (!QCoreApplication::instance()) return false;
-    const QFileInfo installed(target);
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return installed.isFile() && program.isFile() && installed.lastModified() < program.lastModified();
-}
-
-bool sameContent(const QString &shipped, const QString &target)
-{
-    QFile a(shipped), b(target);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return true;
-    return a.size() == b.size() && a.readAll() == b.readAll();
-}
-
 // The help pages and their pictures are the program's own and nobody edits them: a copy laid
 // out by an earlier build of the program gives way to the one this build ships, so that an
 // installed program's help follows it. A copy newer than the program (a help file fetched from
@@ -62,151 +40,7 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
     const bool help = relative.startsWith(QLatin1String("help-pictures/")) ||
                       (!relative.contains(u'/') && relative.startsWith(QLatin1String("mirl")) &&
                        relative.endsWith(QLatin1String(".html")));
-    return help && olderThanProgram(target) && !sameContent(shipped, target);
-}
-
-// The number a language file carries in its section Lang, the one the language update compares.
-qint32 languageFileNumber(const QString &file)
-{
-    QString value;
-    if (!readProfileString(file, QStringLiteral("Lang"), QStringLiteral("2388num"), &value)) return 0;
-    return ToInt32(ValOf(value));
-}
-
-// A language file that an earlier build laid out lacks the texts added since, so the program's
-// own takes its place. The rule asks nothing of whoever adds texts: a file that differs from
-// the program's gives way when its number is lower, or when it carries the same number and
-// was laid out before the program was made. A file whose number is above the program's (one
-// the language update fetched), or of the same number changed since the program was made (a
-// text the user edited), is kept.
-bool outdatedLanguageFile(const QString &relative, const QString &shipped, const QString &target)
-{
-    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang")) || sameContent(shipped, target))
-        return false;
-    const qint32 installed = languageFileNumber(target);
-    const qint32 own = languageFileNumber(shipped);
-    return installed < own || (installed == own && olderThanProgram(target));
-}
-
-// One line of a language file: its section (lower case) and, for an entry, its key (lower case).
-struct ProfileLine
-{
-    QString section;
-    QString key;
-};
-
-ProfileLine profileLine(QStringView line, const QString &section)
-{
-    line = line.trimmed();
-    if (line.startsWith(u'[')) {
-        const qsizetype bracket = line.indexOf(u']');
-        return {line.mid(1, bracket < 0 ? line.size() - 1 : bracket - 1).trimmed().toString().toLower(), {}};
-    }
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq <= 0 || line.startsWith(u';')) return {section, {}};
-    return {section, line.left(eq).trimmed().toString().toLower()};
-}
-
-// A language file kept in the program folder (fetched, edited, or laid out by an earlier build
-// of the same number) may lack texts that the program's own holds; those are added to it, each
-// at the end of its section, so that no text the program uses is missing, while every text the
-// file holds stays as it is. A reader takes a section's first occurrence only: the texts go
-// there. Returns false when the file lacked texts and could not be written.
-bool completeLanguageFile(const QString &relative, const QString &shipped, const QString &target)
-{
-    if (relative.contains(u'/') || !relative.endsWith(QLatin1String(".lang")) || sameContent(shipped, target))
-        return true;
-    QFile own(shipped), kept(target);
-    if (!own.open(QIODevice::ReadOnly) || !kept.open(QIODevice::ReadOnly)) return true;
-    QString text = decodeText(kept.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    const QStringList lines = text.split(u'\n');
-
-    // The keys the kept file holds, in the first occurrence of each section.
-    QHash<QString, QSet<QString>> held;
-    QSet<QString> closed;
-    QString section;
-    for (const QString &line : lines) {
-        const ProfileLine l = profileLine(line, section);
-        if (l.section != section) {
-            if (!section.isNull()) closed.insert(section);
-            section = l.section;
-            held[section];
-        } else if (!l.key.isEmpty() && !closed.contains(section)) {
-            held[section].insert(l.key);
-        }
-    }
-
-    // The program's entries that it lacks, by section in the program's order.
-    QHash<QString, QStringList> missing;
-    QStringList newSections; // "[Name]" of the sections it lacks altogether
-    QSet<QString> seen;
-    section.clear();
-    QString header;
-    for (const QString &raw : decodeText(own.readAll()).split(u'\n')) {
-        const QString line = raw.trimmed();
-        const ProfileLine l = profileLine(line, section);
-        if (l.section != section) {
-            section = l.section;
-            header = line;
-            continue;
-        }
-        if (l.key.isEmpty() || held.value(section).contains(l.key) || seen.contains(section + u'/' + l.key))
-            continue;
-        seen.insert(section + u'/' + l.key);
-        if (!held.contains(section) && !missing.contains(section)) newSections.append(header);
-        missing[section].append(line);
-    }
-    if (missing.isEmpty()) return true;
-
-    const QString end = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList out;
-    section.clear();
-    bool first = true; // in the first occurrence of `section`
-    QSet<QString> done;
-    const auto closeSection = [&] {
-        if (!first || done.contains(section)) return;
-        done.insert(section);
-        // After the section's last entry, before the blank lines and comments that end it.
-        qsizetype at = out.size();
-        while (at > 0 && profileLine(out.at(at - 1), section).key.isEmpty() &&
-               !out.at(at - 1).trimmed().startsWith(u'['))
-            --at;
-        for (const QString &add : missing.value(section))
-            out.insert(at++, add + (end.size() == 2 ? QStringLiteral("\r") : QString()));
-    };
-    for (const QString &line : lines) {
-        const ProfileLine l = profileLine(line, section);
-        if (l.section != section) {
-            closeSection();
-            section = l.section;
-            first = !done.contains(section);
-        }
-        out.append(line);
-    }
-    closeSection();
-    QString joined = out.join(u'\n');
-    for (const QString &name : newSections) {
-        if (!joined.isEmpty() && !joined.endsWith(u'\n')) joined += end;
-        joined += end + name + end;
-        joined += missing.value(profileLine(name, {}).section).join(end) + end;
-    }
-
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    QFile f(part);
-    if (!f.open(QIODevice::WriteOnly) || f.write(joined.toUtf8()) < 0 || !f.flush() ||
-        !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther)) {
-        f.close();
-        QFile::remove(part);
-        return false;
-    }
-    f.close();
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return help && laidOutBeforeProgram(target) && !sameFileContent(shipped, target);
 }
 
 } // namespace
@@ -221,9 +55,15 @@ bool LayOutInstalledFiles()
         const QString src = it.next();
         const QString relative = src.mid(root.size() + 1);
         const QString target = AppDir + relative;
+        const bool language = isLanguageFile(relative);
         if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target) &&
-            !outdatedLanguageFile(relative, src, target)) {
-            if (!completeLanguageFile(relative, src, target)) ok = false;
+            !(language && outdatedLanguageFile(src, target))) {
+            if (language && !completeLanguageFile(src, target)) ok = false;
+            continue;
+        }
+        // An earlier file that holds texts of its own is kept beside the program's.
+        if (language && !keepOwnTexts(src, target)) {
+            ok = false;
             continue;
         }
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -237,6 +77,8 @@ bool LayOutInstalledFiles()
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;
+        } else if (language) {
+            recordLaidOutLanguageFile(target);
         }
     }
     return ok;
@@ -254,6 +96,21 @@ QString SetAsideDamagedSettings()
     if (!QFile::rename(path, AppDir + name)) return {};
     LayOutInstalledFiles();
     return name;
+}
+
+bool laidOutBeforeProgram(const QString &path)
+{
+    if (!QCoreApplication::instance()) return false;
+    const QFileInfo installed(path);
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return installed.isFile() && program.isFile() && installed.lastModified() < program.lastModified();
+}
+
+bool sameFileContent(const QString &a, const QString &b)
+{
+    QFile one(a), other(b);
+    if (!one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly)) return true;
+    return one.size() == other.size() && one.readAll() == other.readAll();
 }
 
 QString GetTempDir()

@@ -11,8 +11,10 @@ QString defaultAppDir();
 
 // Copies every installed file that the program folder lacks (settings database,
 // demonstration data file, language files, pictures). Existing files are kept, except the
-// help pages and language files that an earlier build laid out, which the program's replace.
-// Returns false when a missing file could not be written.
+// help pages and language files that an earlier build laid out, which the program's replace
+// (a language file that holds texts of its own kept beside it, see language_files.h); a
+// language file kept is given the texts it lacks. Returns false when a file could not be
+// written.
 bool LayOutInstalledFiles();
 // A settings file (Syst.Mda) that cannot be read is kept under another name in the program
 // folder, and the installed one laid out in its place. Returns the name it is kept under;
@@ -22,6 +24,12 @@ QString SetAsideDamagedSettings();
 // The private temporary folder of work files, <AppDir>/temp/, created with mode 0700;
 // empty text when it cannot be made private.
 QString GetTempDir();
+
+// Whether the file was laid out before the program itself was made (installed or upgraded
+// since): a file changed after it (fetched, or edited by the user) is newer.
+bool laidOutBeforeProgram(const QString &path);
+// True when the two files hold the same bytes, or one of them cannot be read.
+bool sameFileContent(const QString &a, const QString &b);
 
 // True when at least one ordinary, non-hidden file matches the path; the file name
 // may hold the wildcards * and ?, matched without regard to letter case.

@@ -6,6 +6,13 @@
 #include "data/db/connection.h"
 #include "data/db/recordset.h"
 #include "data/db/stamp.h"
+#include "data/db/transaction.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+
+#include <algorithm>
+#include <optional>
 
 namespace core {
 
@@ -34,68 +41,148 @@ QString orBlanks(const QString &text, int width)
 
 // A value longer than a row holds (the path of a file deep in folders) is saved whole over
 // several rows, which the files of earlier versions accept as they are: the key's own row
-// holds its first part, the rows keyed "key~2", "key~3" ... the next ones. Each part but the
-// last fills at least kPartFloor characters, so that a shorter value is known to have none,
-// and neither starts nor ends with a blank, which the reads trim.
+// holds its first part, the rows keyed "key~2", "key~3" ... the next ones, all written in
+// one transaction. The first part fills at least kPartFloor characters, so that a shorter
+// value is known to have none, and ends with no blank, which the reads trim. Each further
+// row opens with a tag, the number of rows and a check of the whole value, which the rows
+// must agree on and the joined value match: a row left beside a value that an earlier
+// version saved in the key's own row, knowing nothing of the further rows, is never joined
+// to it. A value of at most kRowWidth characters is one row, the plain value, as earlier
+// versions store and read it.
 constexpr int kRowWidth = 255;
 constexpr int kPartFloor = 128;
+// "NN;" and 16 hexadecimal digits of the check, then ";".
+constexpr int kTagWidth = 20;
+constexpr int kMostRows = 99;
+// The seconds that the rows of one save of the build before the tags may lie apart.
+constexpr qint64 kOneSave = 2;
+// A key of at most 32 characters leaves room for "~99".
+constexpr int kLongestKey = 29;
 
 QString partKey(const QString &key, int n)
 {
     return key.trimmed() + u'~' + QString::number(n);
 }
 
-// The parts of a value, or the value alone when it cannot be cut so (the row then refuses it).
+bool takesFurtherRows(const QString &key)
+{
+    return key.trimmed().size() <= kLongestKey;
+}
+
+QString tagOf(const QString &value, qsizetype rows)
+{
+    const QByteArray check = QCryptographicHash::hash(value.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("%1;%2;").arg(rows, 2, 10, QLatin1Char('0')).arg(QLatin1String(check.left(16)));
+}
+
+// The parts of a value: a first one of at most a row, further ones of a row less the tag,
+// none of them cut inside a character of two units. The value alone when it cannot be cut
+// so (the row then refuses it).
 QStringList partsOf(const QString &value)
 {
-    QStringList parts;
-    qsizetype from = 0;
-    while (value.size() - from > kRowWidth) {
-        qsizetype cut = from + kRowWidth;
-        const auto fits = [&value](qsizetype at) {
-            return !value.at(at - 1).isSpace() && !value.at(at).isSpace() && !value.at(at).isLowSurrogate();
-        };
-        while (cut > from + kPartFloor && !fits(cut))
-            --cut;
-        if (!fits(cut)) return {value};
+    if (value.size() <= kRowWidth) return {value};
+    const auto cuttable = [&value](qsizetype at) {
+        return at >= value.size() || !value.at(at).isLowSurrogate();
+    };
+    qsizetype cut = kRowWidth;
+    while (cut > kPartFloor && (!cuttable(cut) || value.at(cut - 1).isSpace()))
+        --cut;
+    if (!cuttable(cut) || value.at(cut - 1).isSpace()) return {value};
+    QStringList parts{value.left(cut)};
+    for (qsizetype from = cut; from < value.size(); from = cut) {
+        cut = std::min<qsizetype>(value.size(), from + kRowWidth - kTagWidth);
+        if (!cuttable(cut)) --cut;
         parts.append(value.mid(from, cut - from));
-        from = cut;
     }
-    parts.append(value.mid(from));
+    if (parts.size() > kMostRows) return {value};
     return parts;
 }
 
-QString storedPart(const QString &key)
+// A row of the key, its value as it was written and its stamp; nothing when there is none.
+struct StoredRow
 {
-    const db::QueryRows rows =
-        db::select(QStringLiteral("SELECT SetLib FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key});
-    return rows.count() > 0 ? rows.value(0, QStringLiteral("SetLib")).toString().trimmed() : QString();
+    QString value;
+    QString stamp;
+};
+std::optional<StoredRow> storedRow(const QString &key)
+{
+    const db::QueryRows rows = db::select(
+        QStringLiteral("SELECT SetLib, SetMaj FROM Setting WHERE SetCle = ? ORDER BY Set_Id"), {key});
+    if (rows.count() == 0) return std::nullopt;
+    return StoredRow{rows.value(0, QStringLiteral("SetLib")).toString(),
+                     rows.value(0, QStringLiteral("SetMaj")).toString()};
 }
 
-// The whole value whose first part a row holds.
+QDateTime stampTime(const QString &stamp)
+{
+    return QDateTime::fromString(stamp.trimmed(), QStringLiteral("yyyyMMddHH:mm:ss"));
+}
+
+// The value as the build before the tags saved it: its further rows untagged, each written
+// in the same save as the key's own row, a moment before it. A row that an earlier save left
+// beside a value saved since is older than that value's row, and is not joined.
+QString untaggedValue(const QString &key, const QString &first)
+{
+    const std::optional<StoredRow> own = storedRow(key);
+    const QDateTime saved = own ? stampTime(own->stamp) : QDateTime();
+    if (!saved.isValid()) return first;
+    QString value = first;
+    for (int n = 2; n <= kMostRows; ++n) {
+        const std::optional<StoredRow> part = storedRow(partKey(key, n));
+        const QString text = part ? part->value.trimmed() : QString();
+        if (text.isEmpty()) return n == 2 ? first : value;
+        const QDateTime written = stampTime(part->stamp);
+        if (!written.isValid() || written > saved || written.secsTo(saved) > kOneSave) return first;
+        value += text;
+    }
+    return first;
+}
+
+// The whole value whose first part the key's own row holds: that part alone unless further
+// rows, tagged alike, join into the value their tag checks (or, untagged, were written by the
+// same save).
 QString joinedValue(const QString &key, const QString &first)
 {
-    QString value = first;
-    if (first.size() < kPartFloor || key.trimmed().size() > 29) return value;
-    for (int n = 2;; ++n) {
-        const QString part = storedPart(partKey(key, n));
-        if (part.isEmpty()) return value;
-        value += part;
+    if (first.size() < kPartFloor || !takesFurtherRows(key)) return first;
+    const std::optional<StoredRow> second = storedRow(partKey(key, 2));
+    if (!second) return first;
+    const QString tag = second->value.left(kTagWidth);
+    bool counted = false;
+    const int rows = QStringView(tag).left(2).toInt(&counted);
+    const bool tagged = second->value.size() >= kTagWidth && counted && rows >= 2 && rows <= kMostRows &&
+                        tag.at(2) == u';' && tag.at(kTagWidth - 1) == u';';
+    if (!tagged) return untaggedValue(key, first);
+    QString value = first + second->value.mid(kTagWidth);
+    for (int n = 3; n <= rows; ++n) {
+        const std::optional<StoredRow> part = storedRow(partKey(key, n));
+        if (!part || !part->value.startsWith(tag)) return first;
+        value += part->value.mid(kTagWidth);
     }
+    return tagOf(value, rows) == tag ? value : first;
 }
 
-// Replaces the further parts stored for the key (its row held `previous`) with those of
+// Deletes every further row the key may have, whoever left it.
+void deleteFurtherRows(const QString &key)
+{
+    QVariantList keys;
+    for (int n = 2; n <= kMostRows; ++n)
+        keys.append(partKey(key, n));
+    QString marks = QStringLiteral("?");
+    marks += QStringLiteral(",?").repeated(keys.size() - 1);
+    db::exec(QStringLiteral("DELETE FROM Setting WHERE SetCle IN (%1)").arg(marks), keys);
+}
+
+// Replaces the further rows stored for the key (its row held `previous`) with those of
 // `value`; returns the part its own row holds.
 QString saveFurtherParts(const QString &key, const QString &previous, const QString &value)
 {
-    if (previous.size() >= kPartFloor) {
-        for (int n = 2; !storedPart(partKey(key, n)).isEmpty(); ++n)
-            SettingDelete(partKey(key, n));
-    }
-    const QStringList parts =
-        value.size() > kRowWidth && key.trimmed().size() <= 29 ? partsOf(value) : QStringList{value};
+    if (!takesFurtherRows(key)) return value;
+    if (previous.size() >= kPartFloor || value.size() > kRowWidth) deleteFurtherRows(key);
+    const QStringList parts = partsOf(value);
+    if (parts.size() < 2) return value;
+    const QString tag = tagOf(value, parts.size());
     for (int n = 2; n <= parts.size(); ++n)
-        SettingInsert(partKey(key, n), parts.at(n - 1));
+        SettingInsert(partKey(key, n), tag + parts.at(n - 1));
     return parts.constFirst();
 }
 
@@ -200,6 +287,8 @@ void SettingSave(const QString &key, const QString &value)
     ErrTable = QStringLiteral("Setting");
     ensureOpen();
     if (!g_open) return;
+    // Whole or not at all: a stop in the middle leaves the value saved before.
+    db::Transaction transaction(db::Writes::OwnSettings);
     const QString previous = SettingGet(key, value);
     const QString first = saveFurtherParts(key, previous, value.trimmed());
     const QString stamp = db::currentStamp();
@@ -210,6 +299,7 @@ void SettingSave(const QString &key, const QString &value)
     g_cache.setValue(QStringLiteral("SetMaj"), stamp);
     Setting.SetMaj = stamp;
     g_cache.update();
+    transaction.commit();
 }
 
 QString SettingGetDirect(const QString &key, const QString &defaultText)

@@ -24,7 +24,9 @@ inline bool SettingAdded = false;
 // The stored value, trimmed; a missing key is stored with the default.
 QString SettingGet(const QString &key, const QString &defaultText);
 // Stores the value under the key (one row, added when missing); a value longer than a row
-// holds, such as a deep path, is kept whole over further rows, which the reads join.
+// holds, such as a deep path, is kept whole over further rows, which the reads join. All its
+// rows are written in one transaction: the value saved before stays whole until the new one
+// is whole.
 void SettingSave(const QString &key, const QString &value);
 // Reads without the cache and without storing; the default when missing or blank.
 QString SettingGetDirect(const QString &key, const QString &defaultText);

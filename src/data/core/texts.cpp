@@ -54,11 +54,9 @@ const QHash<QString, QString> *Profile::section(const QString &name)
     if (lines == sections.cend()) return nullptr;
     QHash<QString, QString> &found = entries[name];
     for (QStringView raw : lines->split(u'\n')) {
-        const QStringView line = raw.trimmed();
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0) continue;
-        const QString key = line.left(eq).trimmed().toString().toLower();
-        if (!found.contains(key)) found.insert(key, stripQuotes(line.mid(eq + 1).toString()));
+        ProfileLine line = readProfileLine(raw);
+        if (line.kind == ProfileLine::Kind::Entry && !found.contains(line.name))
+            found.insert(line.name, std::move(line.value));
     }
     return &found;
 }
@@ -121,8 +119,7 @@ std::optional<CachedProfile> readProfile(const QString &file)
         const QStringView line = QStringView(text).mid(at, next - at).trimmed();
         if (!line.isEmpty() && line.front() == u'[') {
             close(at);
-            const qsizetype bracket = line.indexOf(u']');
-            current = line.mid(1, bracket < 0 ? line.size() - 1 : bracket - 1).trimmed().toString().toLower();
+            current = readProfileLine(line).name;
             begin = profile.sections.contains(current) ? -1 : next;
         }
         at = next + 1;
@@ -187,6 +184,21 @@ const char *const kSharedKeys[] = {
     "MMirl23074tit", "CtxtMn3520mnu"};
 
 } // namespace
+
+ProfileLine readProfileLine(QStringView line)
+{
+    line = line.trimmed();
+    if (line.startsWith(u'[')) {
+        const qsizetype bracket = line.indexOf(u']');
+        return {ProfileLine::Kind::Header,
+                line.mid(1, bracket < 0 ? line.size() - 1 : bracket - 1).trimmed().toString().toLower(),
+                {}};
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0) return {};
+    return {ProfileLine::Kind::Entry, line.left(eq).trimmed().toString().toLower(),
+            stripQuotes(line.mid(eq + 1).toString())};
+}
 
 void PreloadTexts(const QString &file)
 {

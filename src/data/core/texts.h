@@ -30,4 +30,17 @@ void PreloadTexts(const QString &file);
 // dropped. Returns false when the file or the entry is missing or the value is empty.
 bool readProfileString(const QString &file, const QString &section, const QString &entry, QString *value);
 
+// One line of an INI-shaped file as readProfileString reads it: the header of a section, its
+// name in lower case; an entry, its key in lower case and its value, blanks around it and
+// matching quotes dropped; or neither (a comment, a blank line). A section that appears
+// twice is read in its first occurrence, and an entry that appears twice in its first too.
+struct ProfileLine
+{
+    enum class Kind { Other, Header, Entry };
+    Kind kind = Kind::Other;
+    QString name;
+    QString value;
+};
+ProfileLine readProfileLine(QStringView line);
+
 } // namespace core

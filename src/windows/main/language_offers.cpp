@@ -2,6 +2,7 @@
 
 #include "data/core/callbacks.h"
 #include "data/core/globals.h"
+#include "data/core/language_files.h"
 #include "data/core/messages.h"
 #include "data/core/settings.h"
 #include "data/core/start.h"
@@ -138,6 +139,17 @@ void MissingTextWarning(const QString &section, const QString &entry)
 void installMissingTextWarning()
 {
     callbacks::askAboutMissingText = &MissingTextWarning;
+}
+
+void TellKeptLanguageFiles()
+{
+    const QList<KeptLanguageFile> kept = TakeKeptLanguageFiles();
+    if (kept.isEmpty()) return;
+    QString text = ResString(QStringLiteral("MMirl12322mes"));
+    for (const KeptLanguageFile &file : kept)
+        text += kCrLf + AppDir + file.keptAs;
+    MsgTitle = ResString(QStringLiteral("MMirl12320mes"));
+    ShowMsg(text + kCrLf + ResString(QStringLiteral("MMirl12324mes")), msg::Information);
 }
 
 } // namespace core

@@ -1,7 +1,8 @@
 #pragma once
 // The offers to download a newer language or help file from the update site, which the
 // splash window and the language window make after their checks (data/core/update_checks.h),
-// and the warning about a text missing from the language file, with its offer.
+// the warning about a text missing from the language file, with its offer, and the word on
+// language files kept beside the program's own.
 
 #include <QString>
 
@@ -32,5 +33,10 @@ void DownloadHelpFile();
 void MissingTextWarning(const QString &section, const QString &entry);
 // Installs MissingTextWarning as the text lookup's question (core::callbacks).
 void installMissingTextWarning();
+
+// Tells, in the interface language, of the language files that the layout of the program
+// folder replaced by the program's own and kept beside them (core::TakeKeptLanguageFiles),
+// once: nothing when it kept none.
+void TellKeptLanguageFiles();
 
 } // namespace core

@@ -356,6 +356,7 @@ int startUpToMainWindow(bool withSplash)
                     damagedSettings + QStringLiteral("\r\n") + ResString(QStringLiteral("MdbMirl0768mes")),
                 msg::Exclamation);
     }
+    TellKeptLanguageFiles();
     mainwin::installLoginWindow();
     db::NetLogin();
 
