@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -516,7 +517,7 @@ private Q_SLOTS:
 
     // What kept a statement from the data file, by the engine's result code and by whether a
     // file is still at the data file's path: a file moved is told as replaced only while
-    // another file stands in its place.
+    // another file stands in its place; a file the engine may only read is told as read-only.
     void theFaultOfAStatementComesFromItsCodeAndTheFileAtItsPath_data()
     {
         QTest::addColumn<QString>("source");
@@ -524,7 +525,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("fault");
         const int inUse = int(db::FileFault::InUse), full = int(db::FileFault::DiskFull);
         const int gone = int(db::FileFault::Gone), replaced = int(db::FileFault::Replaced);
-        const int none = int(db::FileFault::None);
+        const int none = int(db::FileFault::None), readOnly = int(db::FileFault::ReadOnly);
         QTest::newRow("busy") << "SQLite 5" << true << inUse;
         QTest::newRow("busy, a snapshot") << "SQLite 517" << true << inUse;
         QTest::newRow("disk full") << "SQLite 13" << true << full;
@@ -533,7 +534,10 @@ private Q_SLOTS:
         QTest::newRow("read failed, no file there") << "SQLite 266" << false << gone;
         QTest::newRow("read failed, the file there") << "SQLite 266" << true << none;
         QTest::newRow("journal not opened, no file there") << "SQLite 14" << false << gone;
-        QTest::newRow("read-only file") << "SQLite 8" << false << none;
+        QTest::newRow("journal not opened, the file there and writable") << "SQLite 14" << true << none;
+        QTest::newRow("read-only file") << "SQLite 8" << true << readOnly;
+        QTest::newRow("read-only file, its journal not readable") << "SQLite 264" << true << readOnly;
+        QTest::newRow("a full disk met by a copy of the program's own") << "errno 28" << true << none;
         QTest::newRow("constraint") << "SQLite 19" << false << none;
         QTest::newRow("not the engine's") << "Mirl" << false << none;
     }
@@ -548,6 +552,43 @@ private Q_SLOTS:
         QCOMPARE(int(db::dataFileFault(source)), fault);
         QCOMPARE(db::dataFileInUse(source), fault == int(db::FileFault::InUse));
         QCOMPARE(db::dataFileReplaced(source), fault == int(db::FileFault::Replaced));
+    }
+
+    // The engine opens a database at a full path of up to 504 bytes (its journal's name, 8 more,
+    // then reaches its limit of 512): a path that long is not told as too long, one byte more is,
+    // and then the engine refuses it indeed.
+    void aPathIsTooLongForTheEngineFromItsJournalsName_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("504 bytes") << 504 << false;
+        QTest::newRow("505 bytes") << 505 << true;
+        QTest::newRow("4,000 bytes") << 4000 << true;
+    }
+    void aPathIsTooLongForTheEngineFromItsJournalsName()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, tooLong);
+        QString folder = QDir::cleanPath(mirltest::programFolder()) + QStringLiteral("/longues");
+        while (QFile::encodeName(folder).size() + 1 + 200 + 1 + 8 < bytes)
+            folder += u'/' + QString(200, u'd');
+        QVERIFY(QDir().mkpath(folder));
+        const int room = bytes - int(QFile::encodeName(folder).size()) - 1;
+        // The name of the file in letters of two bytes each but the last.
+        const QString path = folder + u'/' + QString(room / 2, u'é') + QString(room % 2, u'x');
+        QCOMPARE(QFile::encodeName(path).size(), bytes);
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        QCOMPARE(db::pathTooLongForEngine(path), tooLong);
+        bool opened = true;
+        try {
+            db::openSqliteFile(QStringLiteral("long-path"), path);
+            db::exec(QStringLiteral("CREATE TABLE T (A)"), {}, QStringLiteral("long-path"));
+        } catch (const db::DbError &) {
+            opened = false;
+        }
+        QSqlDatabase::database(QStringLiteral("long-path"), false).close();
+        QSqlDatabase::removeDatabase(QStringLiteral("long-path"));
+        QCOMPARE(opened, !tooLong);
     }
 };
 MIRL_TEST_CLASS(TestConnection)

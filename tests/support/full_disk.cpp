@@ -328,28 +328,60 @@ int FullDisk::refusedWrites() const
     return g_refused;
 }
 
+namespace {
+
+// Why a step of a mount was refused, from errno.
+QString refusal(const char *step)
+{
+    return QStringLiteral("%1 was refused: %2")
+        .arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// A mount namespace of the calling thread's own, whose mounts propagate to no other; else why
+// not.
+QString ownMountNamespace()
+{
+    if (::unshare(CLONE_NEWNS) != 0) return refusal("A mount namespace of the test's own");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return refusal("Making the mounts private");
+    return {};
+}
+
+} // namespace
+
 SmallFileSystem::SmallFileSystem(const QString &folder, qint64 bytes)
     : folder_(QDir::cleanPath(QDir(folder).absolutePath()))
 {
     QDir().mkpath(folder_);
     const QByteArray target = QFile::encodeName(folder_);
     const QByteArray options = "size=" + QByteArray::number(bytes);
-    const auto refused = [this](const char *step) {
-        reason_ = QStringLiteral("%1 was refused: %2")
-                      .arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
-    };
-    // The mounts made from here on propagate to no other namespace.
-    if (::unshare(CLONE_NEWNS) != 0)
-        refused("A mount namespace of the test's own");
-    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        refused("Making the mounts private");
-    else if (::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0)
-        refused("Mounting a tmpfs");
+    reason_ = ownMountNamespace();
+    if (reason_.isEmpty() && ::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0)
+        reason_ = refusal("Mounting a tmpfs");
 }
 
 SmallFileSystem::~SmallFileSystem()
 {
     if (mounted()) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString &folder) : folder_(QDir::cleanPath(QDir(folder).absolutePath()))
+{
+    const QByteArray target = QFile::encodeName(folder_);
+    reason_ = ownMountNamespace();
+    if (!reason_.isEmpty()) return;
+    if (::mount(target.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        reason_ = refusal("A bind mount of the folder");
+        return;
+    }
+    bound_ = true;
+    if (::mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        reason_ = refusal("Making the bind mount read-only");
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (bound_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
 }
 
 void SmallFileSystem::fill()

@@ -43,6 +43,27 @@ private:
     QString reason_;
 };
 
+// The folder made read-only at its own path while one lives, as a disk put back with its lock on
+// is, for root too: a read-only bind mount of the folder on itself, in a mount namespace of
+// the calling thread's own (see SmallFileSystem). The files opened there before it stay open
+// as they were. Where the mount is refused, mounted() is false and reason() says why.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool mounted() const { return reason_.isEmpty(); }
+    const QString &reason() const { return reason_; }
+
+private:
+    QString folder_;
+    QString reason_;
+    bool bound_ = false;
+};
+
 // What the tests' file layer in front of the engine's, the one through which a FullDisk
 // refuses writes, tells another watch of the files the engine opens through it.
 class EngineFileLayer

@@ -66,9 +66,11 @@ qint32 numberOfErrno(int err, const QString &path)
     }
 }
 
-[[noreturn]] void throwFileError(qint32 number, const QString &path)
+// `err`: the system's error number of the call that failed, which tells why (db::fileFault).
+[[noreturn]] void throwFileError(qint32 number, const QString &path, int err = 0)
 {
-    throw core::Error(number, runtimeErrorText(number) + QStringLiteral(": ") + path);
+    throw core::Error(number, runtimeErrorText(number) + QStringLiteral(": ") + path,
+                      err ? db::systemErrorSource(err) : QString());
 }
 
 // A file descriptor closed on every way out.
@@ -113,7 +115,8 @@ qint64 readFull(int fd, char *data, qint64 size, const QString &path)
 
 void throwFileErrno(const QString &path)
 {
-    throwFileError(numberOfErrno(errno, path), path);
+    const int err = errno;
+    throwFileError(numberOfErrno(err, path), path, err);
 }
 
 qint16 FileOpenError(const QString &path)
@@ -206,6 +209,9 @@ QString copyToWorkFile(const QString &source, const QString &target, CopyKind ki
                        const std::function<void(int)> &progress)
 {
     const QString work = workFileOf(target);
+    // A copy the engine could not open there could be neither checked nor used: nothing is
+    // copied.
+    if (db::pathTooLongForEngine(work)) throwFileError(fileerr::PathFileAccess, work, ENAMETOOLONG);
     const QByteArray workName = QFile::encodeName(work);
     bool created = false;
     auto cleanUp = qScopeGuard([&] {
@@ -285,7 +291,7 @@ void placeWorkCopy(const QString &work, const QString &target)
     if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) != 0) {
         const int err = errno;
         ::unlink(QFile::encodeName(work).constData());
-        throwFileError(numberOfErrno(err, target), target);
+        throwFileError(numberOfErrno(err, target), target, err);
     }
 }
 

@@ -24,7 +24,7 @@ inline constexpr qint64 kBlockSize = 512;
 // 76 no such folder, 70 no access, 52 no name at all, 75 anything else (a folder, a device ...).
 qint16 FileOpenError(const QString &path);
 // Throws core::Error with the file error number of the system call that just failed on
-// the path (errno).
+// the path (errno), its source telling why (db::fileFault).
 [[noreturn]] void throwFileErrno(const QString &path);
 // The standard text of a file error number ("Path not found" for 76 ...).
 QString runtimeErrorText(qint32 number);
@@ -44,8 +44,9 @@ QString nextBackupFolder(const QString &lastBackup);
 // runs after every block with the share done. With `holdSource` a read transaction keeps
 // writers off the source until the last block is written. The copy is then checked as a
 // database of its kind; only a sound copy takes the target's name (an existing target is
-// replaced in one step). Throws core::Error with the file error number, and leaves no work
-// file behind.
+// replaced in one step). Throws core::Error with the file error number, its source telling a
+// fault of the target's disk (db::fileFault: full, read-only, or a path too long for the
+// engine, which no copy is begun at), and leaves no work file behind.
 void copyVerified(const QString &source, const QString &target, CopyKind kind, bool holdSource,
                   const std::function<void(int)> &progress);
 

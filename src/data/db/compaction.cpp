@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
@@ -23,9 +24,10 @@ namespace {
 const QString kLockConnection = QStringLiteral("mirl-compact-lock");
 const QString kCheckConnection = QStringLiteral("mirl-compact-check");
 
-core::Error fileError(const QString &description)
+// `err`: the system's error number of the call that failed, which tells why (fileFault).
+core::Error fileError(const QString &description, int err = 0)
 {
-    return core::Error(core::errnum::PathFileAccess, description);
+    return core::Error(core::errnum::PathFileAccess, description, err ? systemErrorSource(err) : QString());
 }
 
 void closeConnection(const QString &name)
@@ -41,8 +43,9 @@ void syncFile(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     if (fd < 0 || ::fsync(fd) != 0) {
+        const int err = errno;
         if (fd >= 0) ::close(fd);
-        throw fileError(QStringLiteral("The file '%1' could not be written to the disk.").arg(path));
+        throw fileError(QStringLiteral("The file '%1' could not be written to the disk.").arg(path), err);
     }
     ::close(fd);
 }
@@ -91,7 +94,7 @@ void backupCopy(const QString &file, const CompactionStep &onStep, const Exclusi
             throw fileError(QStringLiteral("The file '%1' could not be copied to '%2'.").arg(file, copy));
         syncFile(part);
         if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData()) != 0)
-            throw fileError(QStringLiteral("The copy '%1' could not be written.").arg(copy));
+            throw fileError(QStringLiteral("The copy '%1' could not be written.").arg(copy), errno);
     } catch (const std::exception &e) {
         QFile::remove(part);
         throw failure(e, QStringLiteral("DB_Backup"), file, QStringLiteral("PROC_ERR_DBBK"));
@@ -164,7 +167,8 @@ core::Notice CompacteDB(const QString &path, const CompactionStep &onStep)
 
         runStep(QStringLiteral("Renomme Temp"), onStep);
         if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(file).constData()) != 0)
-            throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file));
+            throw fileError(QStringLiteral("The compacted file could not take the place of '%1'.").arg(file),
+                            errno);
     } catch (const std::exception &e) {
         closeConnection(kCheckConnection);
         if (extra != QLatin1String("KILTMP_ERR")) QFile::remove(work);

@@ -2,7 +2,8 @@
 // Compaction of a database file (the data file, or Syst.Mda) with a backup copy: the file
 // is copied to the same name followed by ".bak", compacted into a work file beside it,
 // the work file is checked, and then takes the file's place in one step. A failure at any
-// step leaves the file as it was and throws a PlacedError for the error window.
+// step leaves the file as it was and throws a PlacedError for the error window, its source
+// telling a fault of the disk (db::fileFault: full, read-only).
 
 #include "data/core/messages.h"
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -26,7 +27,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <iterator>
 #include <optional>
 #include <sqlite3.h>
@@ -281,16 +284,77 @@ bool writeRefusedByDisk(const core::Error &e)
 
 FileFault dataFileFault(const QString &errorSource)
 {
+    // The data file's faults are the engine's: an error of the program's own file copies is
+    // met at another file.
+    if (resultCode(errorSource) < 0) return FileFault::None;
+    return fileFault(errorSource, DbPath.isEmpty() ? DataFilePath : DbPath);
+}
+
+FileFault fileFault(const QString &errorSource, const QString &path)
+{
+    const QString file = QString(path).replace(u'\\', u'/');
+    const QLatin1String system("errno ");
+    if (errorSource.startsWith(system)) {
+        switch (errorSource.mid(system.size()).toInt()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FileFault::DiskFull;
+        // A refused access is not sorted: a copy meets it at the file it reads as well.
+        case EROFS:
+            return FileFault::ReadOnly;
+        case ENAMETOOLONG:
+            return FileFault::PathTooLong;
+        default:
+            return FileFault::None;
+        }
+    }
     const int code = engineCode(errorSource);
     if (code == SQLITE_BUSY) return FileFault::InUse;
     if (code == SQLITE_FULL) return FileFault::DiskFull;
     // The engine tells a file no longer at its path as moved, whether another file took its
     // place or none did; a disk gone fails the reads and writes, or the opening of a journal.
     const bool moved = resultCode(errorSource) == SQLITE_READONLY_DBMOVED;
+    if (code == SQLITE_READONLY && !moved) return FileFault::ReadOnly;
     if (!moved && code != SQLITE_IOERR && code != SQLITE_CANTOPEN) return FileFault::None;
-    const QString path = QString(DbPath.isEmpty() ? DataFilePath : DbPath).replace(u'\\', u'/');
-    if (!path.isEmpty() && !QFileInfo::exists(path)) return FileFault::Gone;
-    return moved ? FileFault::Replaced : FileFault::None;
+    if (!file.isEmpty() && !QFileInfo::exists(file)) return FileFault::Gone;
+    if (moved) return FileFault::Replaced;
+    // A journal that cannot be made beside a file still there: its disk came back read-only
+    // (a stick put back with its lock on), or its path is too long for the journal's name.
+    if (code == SQLITE_CANTOPEN && !file.isEmpty()) {
+        if (pathTooLongForEngine(file)) return FileFault::PathTooLong;
+        if (!fileTakesWrites(file)) return FileFault::ReadOnly;
+    }
+    return FileFault::None;
+}
+
+QString systemErrorSource(int errorNumber)
+{
+    return QStringLiteral("errno %1").arg(errorNumber);
+}
+
+bool pathTooLongForEngine(const QString &path)
+{
+    // The engine opens no database whose journal's name ("-journal" after the full path) would
+    // be longer than the longest path its file layer takes.
+    constexpr qsizetype kJournalSuffix = 8;
+    sqlite3_initialize();
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs) return false;
+    const QString file = QString(path).replace(u'\\', u'/');
+    QByteArray full(vfs->mxPathname + 1, '\0');
+    // The full path as the engine makes it (the links it goes through followed); one it cannot
+    // make is too long when the path already is.
+    if ((vfs->xFullPathname(vfs, QFile::encodeName(file).constData(), int(full.size()), full.data()) &
+         0xff) == SQLITE_OK)
+        return qstrlen(full.constData()) + kJournalSuffix > vfs->mxPathname;
+    return QFile::encodeName(QFileInfo(file).absoluteFilePath()).size() + kJournalSuffix > vfs->mxPathname;
+}
+
+bool fileTakesWrites(const QString &path)
+{
+    const QString file = QString(path).replace(u'\\', u'/');
+    return QFileInfo(file).isWritable() && folderTakesNewFiles(file);
 }
 
 bool dataFileInUse(const QString &errorSource)
@@ -376,6 +440,12 @@ void ExclusiveHold::close()
 void ExclusiveHold::copyTo(const QString &target) const
 {
     const auto failed = [](const QString &text) { return core::Error(core::errnum::PathFileAccess, text); };
+    // A write refused by the system tells why (its disk full, read-only ...) for fileFault.
+    const auto notWritten = [&target](int err) {
+        return core::Error(core::errnum::PathFileAccess,
+                           QStringLiteral("The file '%1' could not be written.").arg(target),
+                           systemErrorSource(err));
+    };
     sqlite3_file *held = nullptr;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name_, false));
     if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &held) != SQLITE_OK ||
@@ -384,19 +454,25 @@ void ExclusiveHold::copyTo(const QString &target) const
     sqlite3_int64 size = 0;
     if (held->pMethods->xFileSize(held, &size) != SQLITE_OK)
         throw failed(QStringLiteral("The held file cannot be read."));
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    const int out =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) throw notWritten(errno);
+    auto closeOut = qScopeGuard([out] { ::close(out); });
     constexpr int kBlock = 1 << 16;
     QByteArray block(kBlock, Qt::Uninitialized);
     for (sqlite3_int64 at = 0; at < size; at += kBlock) {
         const int n = int(qMin<sqlite3_int64>(kBlock, size - at));
         if (held->pMethods->xRead(held, block.data(), n, at) != SQLITE_OK)
             throw failed(QStringLiteral("The held file cannot be read."));
-        if (out.write(block.constData(), n) != n)
-            throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+        for (const char *data = block.constData(), *end = data + n; data < end;) {
+            const ssize_t written = ::write(out, data, size_t(end - data));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) throw notWritten(written < 0 ? errno : ENOSPC);
+            data += written;
+        }
     }
-    if (!out.flush()) throw failed(QStringLiteral("The file '%1' could not be written.").arg(target));
+    closeOut.dismiss();
+    if (::close(out) != 0) throw notWritten(errno);
 }
 
 QSqlDatabase MainConn()

@@ -188,17 +188,31 @@ int fileWait(const QSqlDatabase &db);
 // still meanwhile: the wait is over once the statement has returned.
 inline std::function<void()> FileWaitStarts;
 
-// What kept a statement from reading or writing the data file, as the user is told it.
+// What kept a statement from reading or writing the data file (or one of the program's own file
+// copies from writing its file: fileFault), as the user is told it.
 enum class FileFault {
-    None,     // nothing of the data file itself: the error is told as it is
-    InUse,    // another copy of the program held it for longer than the wait
-    DiskFull, // its disk has no room left for what was written
-    Gone,     // it is no longer at its path: removed, or its folder or disk gone
-    Replaced, // another file took its place (another copy's restore or compaction)
+    None,        // nothing of the data file itself: the error is told as it is
+    InUse,       // another copy of the program held it for longer than the wait
+    DiskFull,    // its disk has no room left for what was written
+    Gone,        // it is no longer at its path: removed, or its folder or disk gone
+    Replaced,    // another file took its place (another copy's restore or compaction)
+    ReadOnly,    // its disk or its folder takes no writes (a disk put back read-only, a copy on a CD)
+    PathTooLong, // its path is longer than the engine opens (pathTooLongForEngine)
 };
 // The fault of a statement's error (its source), the data file at DbPath. Nothing was written
 // by a statement that failed so.
 FileFault dataFileFault(const QString &errorSource);
+// The fault of an error met at the file at `path`: an error of the engine (dataFileFault's, for
+// that file), or of a system call of the program's own file copies (systemErrorSource).
+FileFault fileFault(const QString &errorSource, const QString &path);
+// The source that a failed system call's error number (errno) gives the error it throws, for
+// fileFault to sort.
+QString systemErrorSource(int errorNumber);
+// True when the engine cannot open a database at `path`: its full path, with the name of the
+// journal that the engine makes beside it, is longer than the engine takes (512 bytes).
+bool pathTooLongForEngine(const QString &path);
+// True when the file at `path` can be written here, and a journal made beside it.
+bool fileTakesWrites(const QString &path);
 // True when the error of a statement (its source) is the engine's "database is locked":
 // another copy of the program held the data file for longer than the wait.
 bool dataFileInUse(const QString &errorSource);

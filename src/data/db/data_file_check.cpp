@@ -32,6 +32,8 @@ DataFileKind checkDataFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) return DataFileKind::Missing;
     if (!hasSqliteHeader(path)) return DataFileKind::NotSqlite;
+    // Whatever the file holds, the engine cannot open it there.
+    if (pathTooLongForEngine(path)) return DataFileKind::PathTooLong;
     std::shared_ptr<const FileCatalog> catalog;
     try {
         catalog = fileCatalog(path);

@@ -8,12 +8,13 @@
 namespace db {
 
 enum class DataFileKind {
-    DataFile,   // an SQLite database of this program
-    Missing,    // no such file
-    NotSqlite,  // another kind of file (a database of another engine, a text ...)
-    NotOurs,    // an SQLite database without the tables of a data file
-    Unreadable, // an SQLite database that cannot be read (damaged, or locked by another program)
-    Newer,      // a data file of a newer release, whose schema this program does not know
+    DataFile,    // an SQLite database of this program
+    Missing,     // no such file
+    NotSqlite,   // another kind of file (a database of another engine, a text ...)
+    NotOurs,     // an SQLite database without the tables of a data file
+    Unreadable,  // an SQLite database that cannot be read (damaged, or locked by another program)
+    Newer,       // a data file of a newer release, whose schema this program does not know
+    PathTooLong, // a file at a path longer than the engine opens (pathTooLongForEngine)
 };
 
 DataFileKind checkDataFile(const QString &path);

@@ -8,6 +8,7 @@
 #include "data/db/connection.h"
 #include "data/db/currencies.h"
 #include "data/db/data_file_check.h"
+#include "data/db/db_error.h"
 #include "data/db/food_pairings.h"
 #include "data/db/new_data_file.h"
 #include "data/db/open_all_tables.h"
@@ -48,6 +49,13 @@ core::Notice refusal(const QString &path, DataFileKind kind)
                     core::ResString(QStringLiteral("Mdb24116mes"), QString()),
                 core::msg::Exclamation,
                 {}};
+    // Why first, the path after it: a path that long takes lines of its own.
+    if (kind == DataFileKind::PathTooLong)
+        return {core::ResString(QStringLiteral("MdbMirl3164mes"), QString()),
+                core::ResString(QStringLiteral("Mdb24126mes"), QString()) + QStringLiteral("\r\n") + path +
+                    QStringLiteral("\r\n") + core::ResString(QStringLiteral("Mdb24128mes"), QString()),
+                core::msg::Exclamation,
+                {}};
     const QString why = core::ResString(kind == DataFileKind::NotSqlite    ? QStringLiteral("Mdb24106mes")
                                         : kind == DataFileKind::Unreadable ? QStringLiteral("Mdb24112mes")
                                                                            : QStringLiteral("Mdb24108mes"),
@@ -56,6 +64,35 @@ core::Notice refusal(const QString &path, DataFileKind kind)
             start + core::ResString(QStringLiteral("Mdb24102mes"), QString()) + QStringLiteral("\r\n") + why,
             core::msg::Exclamation,
             {}};
+}
+
+// The refusal of a data file of an earlier release that cannot be brought up to date here, as
+// it or its folder cannot be written: told under the heading of a file opened read-only.
+core::Notice upgradeRefusal(const QString &path)
+{
+    const bool fileReadOnly = !QFileInfo(path).isWritable();
+    return {core::ResString(fileReadOnly ? QStringLiteral("Mdb24120mes") : QStringLiteral("Mdb24124mes"),
+                            QString()),
+            core::ResString(QStringLiteral("Mdb24100mes"), QString()) + path +
+                core::ResString(fileReadOnly ? QStringLiteral("Mdb24130mes") : QStringLiteral("Mdb24132mes"),
+                                QString()) +
+                QStringLiteral("\r\n") + core::ResString(QStringLiteral("Mdb24134mes"), QString()),
+            core::msg::Exclamation,
+            {}};
+}
+
+// Why the chosen file is not opened: it is not a data file of ours, or its upgrade cannot be
+// written here; none when it can be opened.
+std::optional<core::Notice> refusalOf(const QString &path)
+{
+    const DataFileKind kind = checkDataFile(path);
+    if (kind != DataFileKind::DataFile && kind != DataFileKind::Missing) return refusal(path, kind);
+    try {
+        if (kind == DataFileKind::DataFile && UpgradeCannotBeWritten(path)) return upgradeRefusal(path);
+    } catch (const DbError &) {
+        // Not read again: the opening tells what keeps it from the file.
+    }
+    return std::nullopt;
 }
 
 // The notice of a data file whose changes cannot be saved: its heading, the file named, why.
@@ -118,12 +155,12 @@ DataFileChoice SettleDataFile()
     core::MsgTitle.clear();
     settleChosenFile();
 
-    // A file that is not a data file of ours is refused without a change; the file that
-    // was open before (or the demonstration file) is opened instead.
+    // A file that is not a data file of ours, or one of an earlier release that cannot be
+    // brought up to date here, is refused without a change; the file that was open before (or
+    // the demonstration file) is opened instead.
     DataFileChoice choice;
-    const DataFileKind kind = checkDataFile(DataFilePath);
-    if (kind != DataFileKind::DataFile && kind != DataFileKind::Missing) {
-        choice.refusal = refusal(DataFilePath, kind);
+    choice.refusal = refusalOf(DataFilePath);
+    if (choice.refusal) {
         const QString previous = DbPath;
         DataFilePath = !previous.isEmpty() && previous != DataFilePath &&
                                checkDataFile(previous) == DataFileKind::DataFile

@@ -281,14 +281,19 @@ bool DataFileUpToDate(const QString &path)
     return Upgrade(*fileCatalog(path)).upToDate();
 }
 
+bool UpgradeCannotBeWritten(const QString &path)
+{
+    return !DataFileUpToDate(path) && !fileTakesWrites(path) &&
+           !Upgrade(*fileCatalog(path), Lookups::Left).upToDate();
+}
+
 UpgradeResult UpgradeDataFile(const QString &path)
 {
     // Most openings find the file as this program left it: then it is not opened for writing.
     if (DataFileUpToDate(path)) return {};
     // A file that cannot be written here (read-only, or in a folder that takes no journal)
     // opens without the lookup indexes it lacks, as it would be read the same without them.
-    const bool writable = QFileInfo(path).isWritable() && folderTakesNewFiles(path);
-    if (!writable && Upgrade(*fileCatalog(path), Lookups::Left).upToDate()) return {};
+    if (!fileTakesWrites(path) && Upgrade(*fileCatalog(path), Lookups::Left).upToDate()) return {};
     UpgradeResult result;
     {
         openSqliteFile(kUpgradeConnection, path);

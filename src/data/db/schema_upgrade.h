@@ -26,6 +26,11 @@ struct UpgradeResult
 // change it.
 bool DataFileUpToDate(const QString &path);
 
+// True when the data file at `path` needs an upgrade that writes it (more than the lookup
+// indexes, which a file read-only here opens without) and cannot be written here: it is
+// read-only, or its folder takes no journal.
+bool UpgradeCannotBeWritten(const QString &path);
+
 // Upgrades the data file at `path` (a data file of this program, see checkDataFile).
 // Throws DbError when a step fails; the file is then left as it was.
 UpgradeResult UpgradeDataFile(const QString &path);

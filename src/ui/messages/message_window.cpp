@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 namespace core {
 
@@ -30,6 +32,30 @@ QPushButton *answerButton(QWidget *parent, const char *name, const QString &text
     b->setGeometry(0, px(150), px(1575), px(495));
     b->hide();
     return b;
+}
+
+// The text with each of its runs that cannot be wrapped (a long name in a path: a path breaks
+// after its slashes) cut in its middle to `width`: a label that wraps its words grows as wide
+// as its widest run, and in the message area, which does not scroll sideways, the words
+// beyond its right edge would be lost.
+QString runsFitted(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QString fitted;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = breaks.toNextBoundary();
+        if (end <= start) end = text.size();
+        QString run = text.mid(start, end - start);
+        // The blanks and line ends after a run take no room at the end of its line.
+        qsizetype kept = run.size();
+        while (kept > 0 && run.at(kept - 1).isSpace())
+            --kept;
+        if (metrics.horizontalAdvance(run.left(kept)) > width)
+            run = metrics.elidedText(run.left(kept), Qt::ElideMiddle, width) + run.mid(kept);
+        fitted += run;
+        start = end;
+    }
+    return fitted;
 }
 
 } // namespace
@@ -142,7 +168,12 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
         setTabOrder(order.at(i), order.at(i + 1));
 
     lblTitre->setText(MsgTitle);
-    lblErr->setText(MsgText);
+    // Within the area, less its scroll bar and a pixel or two by which a label lays a line out
+    // wider than its letters' advance.
+    text_ = MsgText;
+    lblErr->setText(
+        runsFitted(MsgText, lblErr->fontMetrics(),
+                   area->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area) - 4));
     setWindowTitle(MsgCaption);
     style_ = MsgStyle;
 
@@ -289,7 +320,7 @@ void FMsg::help()
 {
     OpenHelp(HelpCtx);
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(lblErr->text());
+    QApplication::clipboard()->setText(text_);
 }
 
 } // namespace core

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -58,6 +59,8 @@ private:
     // could not be opened) takes over the shared one.
     qint32 style_ = 0;
     QScrollArea *area_ = nullptr;
+    // The message whole, as the help copies it (the window may show long runs of it cut).
+    QString text_;
     bool cursorOverridden_ = false;
     bool finished_ = false;
 };

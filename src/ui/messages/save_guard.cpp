@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <exception>
+#include <optional>
 
 namespace core {
 
@@ -83,6 +84,59 @@ void TellDataFileGone()
 
 namespace {
 
+// The words of a fault of a file's disk: its heading, what is wrong with the file named after
+// it, and what to do.
+struct FaultWords
+{
+    QString heading;
+    QString what;
+    QString advice;
+};
+
+std::optional<FaultWords> faultWords(db::FileFault fault)
+{
+    const auto words = [](const char *heading, const char *what, const char *advice) {
+        return FaultWords{QLatin1String(heading), QLatin1String(what), QLatin1String(advice)};
+    };
+    switch (fault) {
+    case db::FileFault::DiskFull:
+        return words("MdbMirl3150mes", "MdbMirl3166mes", "MdbMirl3180mes");
+    case db::FileFault::ReadOnly:
+        return words("MdbMirl3162mes", "MdbMirl3168mes", "MdbMirl3182mes");
+    case db::FileFault::PathTooLong:
+        return words("MdbMirl3164mes", "MdbMirl3170mes", "MdbMirl3184mes");
+    default:
+        return std::nullopt;
+    }
+}
+
+QString outcomeKey(FileJob job)
+{
+    switch (job) {
+    case FileJob::Backup:
+        return QStringLiteral("MdbMirl3174mes");
+    case FileJob::Restore:
+        return QStringLiteral("MdbMirl3176mes");
+    case FileJob::Compaction:
+        return QStringLiteral("MdbMirl3178mes");
+    case FileJob::Save:
+        break;
+    }
+    return QStringLiteral("MdbMirl3172mes");
+}
+
+bool tellFault(db::FileFault fault, const QString &path, FileJob job)
+{
+    const std::optional<FaultWords> words = faultWords(fault);
+    if (!words) return false;
+    MsgTitle = ResString(words->heading, QString());
+    ShowMsg(ResString(words->what, QString()) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) +
+                QStringLiteral("\r\n") + ResString(outcomeKey(job), QString()) + QStringLiteral("\r\n") +
+                ResString(words->advice, QString()),
+            msg::Exclamation);
+    return true;
+}
+
 bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
 {
     switch (fault) {
@@ -98,6 +152,9 @@ bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
     case db::FileFault::Replaced:
         TellDataFileReplaced();
         return true;
+    case db::FileFault::ReadOnly:
+    case db::FileFault::PathTooLong:
+        return tellFault(fault, db::DbPath.isEmpty() ? db::DataFilePath : db::DbPath, FileJob::Save);
     case db::FileFault::None:
         break;
     }
@@ -109,6 +166,11 @@ bool tell(db::FileFault fault, InputKept inputKept = InputKept::Yes)
 bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept)
 {
     return tell(db::dataFileFault(error.source), inputKept);
+}
+
+bool TellFileFault(const ErrorInfo &error, const QString &path, FileJob job)
+{
+    return tellFault(db::fileFault(error.source, path), path, job);
 }
 
 // The entry window's words, which every save refused by the rights tells.

@@ -49,7 +49,8 @@ struct SaveReport
 // keeps its input for the user to save again. A save that met a data file replaced by another
 // copy of the program is told so (TellDataFileReplaced), in place of the error window; so are,
 // when report.told did not tell them, a save that met the data file's disk full
-// (TellDiskFull) and one that met the data file no longer at its path (TellDataFileGone). The
+// (TellDiskFull), one that met the data file no longer at its path (TellDataFileGone) and one
+// that met its disk or its folder read-only (in TellFileFault's words, FileJob::Save). The
 // save runs under the wait cursor, put back before any message; presses of keys and mouse
 // buttons given while it waited are dropped, so that they neither save again nor answer the
 // message, and the close of a window given meanwhile comes once the handler has returned
@@ -80,10 +81,19 @@ void TellDiskFull(InputKept inputKept = InputKept::Yes);
 void TellDataFileGone();
 
 // Tells in plain words, in place of the error window, an error met at the data file itself
-// (another copy's hold, a full disk, a file gone or replaced: db::dataFileFault) and returns
-// true; returns false for any other error. `inputKept`: the hold is told with the words that
-// the window keeps what was typed, as after an action that was to save it.
+// (another copy's hold, a full disk, a file gone or replaced, its disk or folder read-only:
+// db::dataFileFault) and returns true; returns false for any other error. `inputKept`: the hold
+// is told with the words that the window keeps what was typed, as after an action that was to
+// save it.
 bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept = InputKept::Yes);
+
+// What a job that failed at a file's disk was to do, for the words that tell it was not done.
+enum class FileJob { Save, Backup, Restore, Compaction };
+// Tells in plain words, in place of the error window, a job that failed at the disk of the file
+// at `path` (db::fileFault): the disk full, the disk or the folder read-only, or the path too
+// long for a data file; the file named, the job not done with nothing changed, and what to do.
+// Returns true when told, false for any other error.
+bool TellFileFault(const ErrorInfo &error, const QString &path, FileJob job);
 
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.

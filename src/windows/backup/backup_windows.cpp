@@ -178,8 +178,12 @@ qint16 CopyFile(QWidget *window, QProgressBar *bar, const CopyVariant &variant, 
             copyVerified(source, target, variant.kind, variant.backupChecks, progress);
     } catch (const std::exception &e) {
         const core::ErrorInfo info = core::ErrorInfo::from(e);
-        core::ShowErrorDialog(info, w, QStringLiteral("CopyFile"), dataBase, table, QStringLiteral("TrtErr"),
-                              false, step);
+        // A copy that the target's disk refused (full, read-only, a path too long for the
+        // engine) is told in plain words; it left nothing behind.
+        const core::FileJob job = variant.backupChecks ? core::FileJob::Backup : core::FileJob::Restore;
+        if (!core::TellFileFault(info, target, job))
+            core::ShowErrorDialog(info, w, QStringLiteral("CopyFile"), dataBase, table,
+                                  QStringLiteral("TrtErr"), false, step);
         return qint16(info.number ? info.number : 75);
     }
     return 0;

@@ -39,7 +39,8 @@ struct CopyVariant
 
 // Copies `source` to `target` (which must not exist) for the window, showing the progress
 // in `bar`: 0 when done and checked, 6 when not made (the user was told), else the file
-// error number after the error window. While it runs the window's controls are disabled.
+// error number after the error window (or, for a copy that the target's disk refused, after
+// the plain words of core::TellFileFault). While it runs the window's controls are disabled.
 // With `workFile` the checked copy is left under its work name, given there, for the caller
 // to put in place.
 qint16 CopyFile(QWidget *window, QProgressBar *bar, const CopyVariant &variant, const QString &source,

@@ -255,10 +255,11 @@ bool CompactFile(const QString &file, const db::CompactionStep &onStep)
         core::WaitCursor busy;
         done = db::CompacteDB(file, onStep);
     } catch (const core::PlacedError &e) {
-        // A data file that another copy of the program holds is left as it was.
+        // A data file that another copy of the program holds is left as it was; so is a file
+        // whose disk refused the copy or the compacted file (full, read-only).
         if (db::dataFileInUse(e.info().source))
             core::TellDataFileInUse(core::InputKept::No);
-        else
+        else if (!core::TellFileFault(e.info(), e.place().dataFile, core::FileJob::Compaction))
             core::ShowPlacedError(e);
         return false;
     }
