@@ -2,6 +2,7 @@
 // joins leave out, the words and the picture of each row.
 
 #include "exit_driver.h"
+#include "support/photo_files.h"
 #include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -203,6 +204,9 @@ private Q_SLOTS:
         QTest::newRow("path of a pipe") << "pipe" << false << true;
         QTest::newRow("damaged picture bytes") << "damaged" << false << true;
         QTest::newRow("no picture") << "none" << false << false;
+        QTest::newRow("path of an 8160 x 6120 photo") << "photo" << true << false;
+        QTest::newRow("path of 560 bytes in Cyrillic") << "long path" << true << false;
+        QTest::newRow("path of a picture too large") << "too large" << false << true;
     }
     void showsThePictureOrTellsItsMissingFile()
     {
@@ -214,6 +218,18 @@ private Q_SLOTS:
         if (stored == QLatin1String("pipe")) {
             file = QDir(mirltest::programFolder()).filePath(QStringLiteral("label.pipe"));
             mirltest::makePipe(file);
+        }
+        if (stored == QLatin1String("photo") || stored == QLatin1String("too large")) {
+            file = QDir(mirltest::programFolder()).filePath(QStringLiteral("photo.jpg"));
+            mirltest::writePhoto(file,
+                                 stored == QLatin1String("photo") ? QSize(8160, 6120) : QSize(200, 10001));
+        }
+        if (stored == QLatin1String("long path")) {
+            file = mirltest::makeLongFolder(mirltest::programFolder(), QStringLiteral("Этикетки "), 560) +
+                   QStringLiteral("/Палмер.png");
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
         }
         QVariant value = QFile::encodeName(file);
         if (stored == QLatin1String("bytes")) value = bytes;

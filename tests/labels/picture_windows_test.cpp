@@ -5,6 +5,7 @@
 #include "exit_driver.h"
 #include "support/entry_driver.h"
 #include "support/local_site.h"
+#include "support/photo_files.h"
 #include "support/pipe_guard.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
@@ -16,6 +17,7 @@
 #include "data/db/connection.h"
 #include "data/db/stock_lines.h"
 #include "data/db/stock_records.h"
+#include "ui/frame/frame.h"
 #include "windows/labels/current_picture_window.h"
 #include "windows/labels/picture_manager_window.h"
 #include "windows/stock/entry_window.h"
@@ -104,23 +106,42 @@ std::unique_ptr<labels::PictureWindow> openOnPalmer2015(const QString &name)
     return w;
 }
 
-// The label row of Palmer Rouge 2015 holding the value.
-void addPalmer2015Label(const QByteArray &value)
-{
-    addRow(QStringLiteral("Etiquet"), {{QStringLiteral("Pay_Id"), cellar::kFrance},
-                                       {QStringLiteral("Ter_Id"), cellar::kBordeaux},
-                                       {QStringLiteral("Cat_Id"), cellar::kRed},
-                                       {QStringLiteral("App_Id"), cellar::kMargaux},
-                                       {QStringLiteral("Cru_Id"), cellar::kPalmer},
-                                       {QStringLiteral("Mil_Id"), cellar::k2015},
-                                       {QStringLiteral("EtiImg"), value}});
-}
-
 void browse(QWidget *w, const QString &file)
 {
     mirltest::chooseFile(file);
     click(w, button(w, "btnParc"));
     backTo(w);
+}
+
+// Empty when the label shows a picture of the proportions of `upright` (the picture as it
+// shows upright) that fills the label on one side; else what is amiss.
+QString fittingFault(const QLabel *label, const QSize &upright)
+{
+    const QPixmap shown = label->pixmap();
+    if (shown.isNull()) return QStringLiteral("no picture");
+    const QSize area = label->contentsRect().size();
+    const QString sizes = QStringLiteral(" (%1 x %2 in %3 x %4)")
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    if (shown.width() > area.width() || shown.height() > area.height())
+        return QStringLiteral("larger than its label") + sizes;
+    if (shown.width() < area.width() - 1 && shown.height() < area.height() - 1)
+        return QStringLiteral("smaller than its label") + sizes;
+    const double ratio = double(shown.width()) / shown.height();
+    if (qAbs(ratio - double(upright.width()) / upright.height()) > 0.02)
+        return QStringLiteral("not the photo's proportions") + sizes;
+    return {};
+}
+
+// The message that refuses a picture of more than 10,000 pixels a side.
+QString tooLargeMessage(const QString &file)
+{
+    return QStringLiteral(
+               "Cette image est trop grande pour être affichée : elle dépasse 10 000 pixels de côté "
+               "ou 64 Mo.\n") +
+           file;
 }
 
 } // namespace
@@ -174,6 +195,131 @@ private Q_SLOTS:
         QVERIFY(!picture(w.get())->isVisible());
         QVERIFY(!button(w.get(), "btnSupprimer")->isEnabled());
         QVERIFY(mirltest::shownMessages().isEmpty());
+    }
+
+    // Photos as phone cameras take them, up to the program's limit of 10,000 pixels a side,
+    // and pictures whose path takes 512 bytes or more (deep folders, scripts of several bytes
+    // a character): browsed and shown fitted to the picture, stored, and shown again at the
+    // next opening, at a click on them and in the window at its largest.
+    void aPictureBrowsedIsShownAgainAtTheNextOpening_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("turned");  // held upright: its tag turns it a quarter
+        QTest::addColumn<QString>("word"); // of the folders' names; empty: the program's folder
+        for (const char *window : {"FmirlH", "FmirlN"}) {
+            const QString w = QLatin1String(window);
+            QTest::addRow("%s, 12 megapixels", window) << w << QSize(4000, 3000) << false << "";
+            QTest::addRow("%s, 8000 x 6000", window) << w << QSize(8000, 6000) << false << "";
+            QTest::addRow("%s, 8160 x 6120 held upright", window) << w << QSize(8160, 6120) << true << "";
+            QTest::addRow("%s, 10000 a side", window) << w << QSize(10000, 10000) << false << "";
+            QTest::addRow("%s, deep folders", window) << w << QSize(640, 480) << false << "Etiquettes";
+            QTest::addRow("%s, Cyrillic", window) << w << QSize(640, 480) << false << "Этикетки вин ";
+            QTest::addRow("%s, Chinese", window) << w << QSize(640, 480) << false << "葡萄酒标签";
+            QTest::addRow("%s, emoji", window) << w << QSize(640, 480) << false << "🍷🍇";
+        }
+    }
+    void aPictureBrowsedIsShownAgainAtTheNextOpening()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(bool, turned);
+        QFETCH(QString, word);
+        const QString folder = word.isEmpty()
+                                   ? mirltest::programFolder()
+                                   : mirltest::makeLongFolder(mirltest::programFolder(), word, 560);
+        const QString file = QDir(folder).filePath(word.isEmpty() ? QStringLiteral("IMG_20250914_183012.jpg")
+                                                                  : word.trimmed() + QStringLiteral(".jpg"));
+        if (!word.isEmpty()) QVERIFY(QFile::encodeName(file).size() >= 512);
+        mirltest::writePhoto(file, size, turned);
+        const QSize upright = turned ? size.transposed() : size;
+        auto w = openOnPalmer2015(window);
+        browse(w.get(), file);
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(picture(w.get())->isVisible());
+        QTRY_COMPARE(fittingFault(picture(w.get()), upright), QString());
+        click(w.get(), button(w.get(), "btnEnregistrer"));
+        QCOMPARE(storedPaths(), QStringList{file});
+        w.reset();
+        w = openOnPalmer2015(window);
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(picture(w.get())->isVisible());
+        QCOMPARE(w->EtiImgPath, file);
+        QTRY_COMPARE(fittingFault(picture(w.get()), upright), QString());
+        click(w.get(), picture(w.get()));
+        QVERIFY2(mirltest::shownMessages().isEmpty(), qPrintable(mirltest::shownMessages().join(u'|')));
+        QVERIFY(picture(w.get())->isVisible());
+        // The window at its largest shows it larger.
+        const QSize before = picture(w.get())->pixmap().size();
+        w->frame->SR_Click(0);
+        QTRY_VERIFY(picture(w.get())->pixmap().width() > before.width());
+        QTRY_COMPARE(fittingFault(picture(w.get()), upright), QString());
+    }
+
+    // A picture over 10,000 pixels a side is refused as too large at Browse, and a second
+    // Browse of a smaller one takes it.
+    void aPictureOverTheSideLimitIsRefusedAsTooLarge_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        for (const char *window : {"FmirlH", "FmirlN"}) {
+            QTest::addRow("%s, 10001 wide", window) << QString::fromLatin1(window) << QSize(10001, 400);
+            QTest::addRow("%s, 10001 high", window) << QString::fromLatin1(window) << QSize(400, 10001);
+        }
+    }
+    void aPictureOverTheSideLimitIsRefusedAsTooLarge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        const QString file = QDir(mirltest::programFolder()).filePath(QStringLiteral("panorama.jpg"));
+        mirltest::writePhoto(file, size);
+        auto w = openOnPalmer2015(window);
+        browse(w.get(), file);
+        QCOMPARE(mirltest::shownMessages(), QStringList{tooLargeMessage(file)});
+        QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
+        QVERIFY(!picture(w.get())->isVisible());
+        QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
+        mirltest::clearShownWindows();
+        const QString smaller = pictureFile(QStringLiteral("JPEG"), QStringLiteral("label"));
+        browse(w.get(), smaller);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        QVERIFY(picture(w.get())->isVisible());
+        click(w.get(), button(w.get(), "btnEnregistrer"));
+        QCOMPARE(storedPaths(), QStringList{smaller});
+    }
+
+    // A picture whose name would not read back as stored (a blank at its end, a tab inside) is
+    // refused at Browse in plain words: Save stays off, and a second Browse of a sound name
+    // takes it.
+    void aFileWhoseNameCannotBeStoredIsRefused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        for (const char *window : {"FmirlH", "FmirlN"}) {
+            const QString w = QLatin1String(window);
+            QTest::addRow("%s, a blank at its end", window) << w << "Palmer 2015.png ";
+            QTest::addRow("%s, a tab inside", window) << w << "Palmer\t2015.png";
+        }
+    }
+    void aFileWhoseNameCannotBeStoredIsRefused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        const QString sound = pictureFile(QStringLiteral("PNG"), QStringLiteral("Palmer 2015"));
+        const QString file = QDir(mirltest::programFolder()).filePath(name);
+        QVERIFY(QFile::copy(sound, file));
+        auto w = openOnPalmer2015(window);
+        browse(w.get(), file);
+        const QString refusal = QStringLiteral(
+            "Ce nom de fichier ne peut pas être enregistré tel quel : il finit par un blanc, contient un "
+            "caractère de commande ou son chemin est trop long. Renommez ou déplacez le fichier.\n");
+        QCOMPARE(mirltest::shownMessages(), QStringList{refusal + file});
+        QVERIFY(!button(w.get(), "btnEnregistrer")->isEnabled());
+        mirltest::clearShownWindows();
+        browse(w.get(), sound);
+        QVERIFY(mirltest::shownMessages().isEmpty());
+        click(w.get(), button(w.get(), "btnEnregistrer"));
+        QCOMPARE(storedPaths(), QStringList{sound});
     }
 
     // Saved or deleted while another copy of the program holds the data file: the message
@@ -278,6 +424,8 @@ private Q_SLOTS:
             QTest::addRow("%s, Windows path", window) << w << "C:\\Photos\\Palmer 2015.jpg" << false;
             QTest::addRow("%s, path of a pipe", window) << w << "pipe" << false;
             QTest::addRow("%s, damaged picture bytes", window) << w << "damaged" << false;
+            QTest::addRow("%s, path of a picture too large", window) << w << "too large" << false;
+            QTest::addRow("%s, picture bytes too large", window) << w << "bytes too large" << false;
         }
     }
     void aStoredValueIsShownOrItsMissingFileTold()
@@ -293,6 +441,10 @@ private Q_SLOTS:
         } else if (stored == QLatin1String("damaged")) {
             // A picture cut short, too small to be taken for the picture itself.
             value = mirltest::readFile(file).left(200);
+        } else if (stored.contains(QLatin1String("too large"))) {
+            file = QDir(mirltest::programFolder()).filePath(QStringLiteral("large.jpg"));
+            mirltest::writePhoto(file, QSize(10001, 400));
+            value = stored == QLatin1String("too large") ? QFile::encodeName(file) : mirltest::readFile(file);
         } else if (!stored.contains(u'\\')) {
             if (stored == QLatin1String("pipe")) {
                 file = QDir(mirltest::programFolder()).filePath(QStringLiteral("stored.pipe"));
@@ -315,6 +467,7 @@ private Q_SLOTS:
             QVERIFY(mirltest::shownMessages().isEmpty());
             return;
         }
+        QVERIFY(!mirltest::shownWindows().isEmpty());
         QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
         if (stored == QLatin1String("damaged")) {
             // The wine's label is named, not the bytes read.
@@ -322,6 +475,12 @@ private Q_SLOTS:
                 mirltest::shownMessages(),
                 QStringList{QStringLiteral("Cette image d'étiquette est illisible : elle est endommagée.\n"
                                            "2015 Château Palmer Margaux")});
+            return;
+        }
+        if (stored.contains(QLatin1String("too large"))) {
+            const QString named =
+                stored == QLatin1String("too large") ? file : QStringLiteral("2015 Château Palmer Margaux");
+            QCOMPARE(mirltest::shownMessages(), QStringList{tooLargeMessage(named)});
             return;
         }
         const QString told = stored.contains(u'\\') ? stored : file;

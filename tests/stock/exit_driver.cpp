@@ -61,6 +61,18 @@ qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn)
     return id;
 }
 
+void addPalmer2015Label(const QByteArray &value)
+{
+    addRow(QStringLiteral("Etiquet"), {{QStringLiteral("Pay_Id"), cellar::kFrance},
+                                       {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                       {QStringLiteral("Cat_Id"), cellar::kRed},
+                                       {QStringLiteral("App_Id"), cellar::kMargaux},
+                                       {QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                       {QStringLiteral("Mil_Id"), cellar::k2015},
+                                       {QStringLiteral("EtiImg"), value}});
+    cellar::reopenTables();
+}
+
 void ownerCurrency(const QString &code, double rate)
 {
     db::exec(QStringLiteral("UPDATE Devise SET Taux = ? WHERE DevCod = ?"), {rate, code});

@@ -24,6 +24,8 @@ void freshCellar();
 // tables opened again.
 qint32 addPalmerExit(qint32 quantity, const QString &day, qint32 type, double prixUn, double prixUV);
 qint32 addPalmerEntry(qint32 quantity, const QString &day, double prixUn);
+// The label picture row of Palmer Rouge 2015 holding the value, the tables opened again.
+void addPalmer2015Label(const QByteArray &value);
 // The owner's currency becomes the one of the code, with this rate.
 void ownerCurrency(const QString &code, double rate);
 // As the owner window changes it: owner Martin's currency becomes the one of the code (added

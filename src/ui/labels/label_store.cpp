@@ -12,9 +12,9 @@
 #include "data/db/table_gateway.h"
 #include "data/db/transaction.h"
 #include "data/db/typed_query.h"
+#include "data/labels/stored_picture.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace labels {
@@ -76,7 +76,7 @@ qint32 FindWinePicture(const WineIds &wine)
 qint32 SavePicturePath(const WineIds &wine, const QString &file)
 {
     db::gateway::setContext(QStringLiteral("Etiq"));
-    const QByteArray value = QFile::encodeName(QFileInfo(file).absoluteFilePath());
+    const QByteArray value = StoredPathValue(file);
     db::Transaction transaction;
     // The wine's own row first, then one of its colour, appellation, wine and vintage.
     qint32 id = db::scalar(QStringLiteral("SELECT Eti_Id FROM Etiquet WHERE Cat_Id = ? AND App_Id = ? AND "

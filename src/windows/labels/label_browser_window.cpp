@@ -8,6 +8,7 @@
 #include "data/db/large_values.h"
 #include "data/db/stock_records.h"
 #include "ui/frame/frame.h"
+#include "ui/labels/fitted_picture.h"
 #include "ui/labels/label_picture.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
@@ -79,6 +80,7 @@ FmirlNC::FmirlNC(QWidget *parent) : QDialog(parent)
     imgEtiq->setAlignment(Qt::AlignCenter);
     imgEtiq->setMinimumSize(300, 400);
     imgEtiq->installEventFilter(this);
+    picture_ = std::make_unique<FittedPicture>(imgEtiq);
     QFont bold = lblTitre->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.4);
@@ -185,27 +187,24 @@ void FmirlNC::ReadEti(db::EtiquetRow &rec)
     rec.App_Id = row.wine.App_Id;
     rec.Cru_Id = row.wine.Cru_Id;
     rec.Mil_Id = row.wine.Mil_Id;
-    picture_ = QImage();
-    unreadable_ = false;
+    read_ = ShownPicture();
     const QString work = ExportLabelPicture(row.Eti_Id);
     if (work.isEmpty()) {
         EtiPicPath.clear();
         EtiBrowseStatus = true;
         return;
     }
-    const ShownPicture shown = ShowPictureFile(work);
-    if (!shown.missing.isEmpty()) {
-        TellMissingFile(kName, shown.missing);
+    read_ = ShowPictureFile(work, picture_->area());
+    if (!read_.missing.isEmpty()) {
+        TellMissingFile(kName, read_.missing);
         EtiPicPath.clear();
         return;
     }
-    if (shown.unreadable) {
-        unreadable_ = true;
+    if (read_.unreadable || read_.tooLarge) {
         EtiPicPath.clear();
         return;
     }
-    EtiPicPath = shown.path;
-    picture_ = shown.picture;
+    EtiPicPath = read_.path;
 }
 
 void FmirlNC::AffEtiq()
@@ -216,31 +215,22 @@ void FmirlNC::AffEtiq()
     showWineLabels(rows_.at(at_).wine);
     lblCpt->setText(QStringLiteral("%1 / %2").arg(EtiPos).arg(EtiCount));
     core::ErrStep = QStringLiteral("Chargement Image");
-    if (unreadable_) {
-        // The picture is the row's own value: the wine's label is named.
-        TellUnreadablePicture(kName, shownWineWords().join(u' '));
-    }
+    // The picture is the row's own value: the wine's label is named.
+    if (read_.unreadable) TellUnreadablePicture(kName, shownWineWords().join(u' '));
+    if (read_.tooLarge) TellTooLargePicture(kName, PictureName(read_, shownWineWords().join(u' ')));
     // A picture that cannot be read shows nothing; a click reads the row again.
-    if (EtiPicPath.trimmed().isEmpty() || picture_.isNull()) {
+    if (EtiPicPath.trimmed().isEmpty() || read_.picture.isNull()) {
         EtiPicPath.clear();
-        picture_ = QImage();
-    }
-    showPicture(picture_);
-}
-
-void FmirlNC::showPicture(const QImage &picture)
-{
-    if (picture.isNull()) {
-        imgEtiq->clear();
+        picture_->clear();
         return;
     }
-    imgEtiq->setPixmap(QPixmap::fromImage(FitToFrame(picture, imgEtiq->contentsRect().size())));
+    picture_->show(read_);
 }
 
 void FmirlNC::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    showPicture(picture_);
+    picture_->fit();
 }
 
 void FmirlNC::step(const QString &stepText, const QString &procText, const std::function<void()> &body)
@@ -327,12 +317,12 @@ void FmirlNC::imgEtiq_Click()
             return;
         }
         // The file may have gone or changed since the row was shown.
-        const ShownPicture shown = ShowPictureFile(EtiPicPath);
-        if (!shown.missing.isEmpty()) TellMissingFile(kName, shown.missing);
-        if (shown.unreadable) TellUnreadablePicture(kName, shown.path);
-        if (shown.picture.isNull()) EtiPicPath.clear();
-        picture_ = shown.picture;
-        showPicture(picture_);
+        read_ = ShowPictureFile(EtiPicPath, picture_->area());
+        if (!read_.missing.isEmpty()) TellMissingFile(kName, read_.missing);
+        if (read_.unreadable) TellUnreadablePicture(kName, read_.path);
+        if (read_.tooLarge) TellTooLargePicture(kName, PictureName(read_, shownWineWords().join(u' ')));
+        if (read_.picture.isNull()) EtiPicPath.clear();
+        picture_->show(read_);
     });
 }
 

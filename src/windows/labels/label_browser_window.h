@@ -4,14 +4,15 @@
 // showing the words of the wine, its picture and a counter; it changes nothing.
 
 #include "data/db/stock_records.h"
+#include "ui/labels/label_picture.h"
 #include "ui/labels/label_store.h"
 #include "windows/labels/picture_window.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +22,8 @@ class Frame;
 }
 
 namespace labels {
+
+class FittedPicture;
 
 class FmirlNC : public QDialog, public WineLabels
 {
@@ -56,16 +59,16 @@ private:
     void imgEtiq_Click();
     // Runs a step's body through the error guard, with its step and procedure.
     void step(const QString &stepText, const QString &procText, const std::function<void()> &body);
-    void showPicture(const QImage &picture);
 
     QVector<BrowsedLabel> rows_;
     // The row in hand, an index into rows_.
     int at_ = 0;
     qint32 firstEtiId_ = 0;
     qint32 lastEtiId_ = 0;
-    QImage picture_;
-    // The row in hand holds a damaged picture: told once its wine is shown.
-    bool unreadable_ = false;
+    // The picture of the row in hand as read, and as shown, at the size it shows at. A
+    // damaged picture or one too large is told once the row's wine is shown.
+    ShownPicture read_;
+    std::unique_ptr<FittedPicture> picture_;
 };
 
 } // namespace labels

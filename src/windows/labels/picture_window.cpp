@@ -15,10 +15,12 @@
 #include "data/db/titles.h"
 #include "data/db/vintages.h"
 #include "data/db/wines.h"
+#include "data/labels/stored_picture.h"
 #include "data/update/http.h"
 #include "ui/frame/background_picture.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/help.h"
+#include "ui/labels/fitted_picture.h"
 #include "ui/labels/label_picture.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
@@ -71,6 +73,12 @@ void TellUnreadablePicture(const QString &window, const QString &name)
 {
     core::MsgTitle = core::ResString(window + QStringLiteral("0562mes"));
     core::ShowMsg(core::ResString(window + QStringLiteral("2956mes")) + u'\n' + name, 48);
+}
+
+void TellTooLargePicture(const QString &window, const QString &name)
+{
+    core::MsgTitle = core::ResString(window + QStringLiteral("0562mes"));
+    core::ShowMsg(core::ResString(window + QStringLiteral("2958mes")) + u'\n' + name, 48);
 }
 
 void WineLabels::placeWineLabels(QWidget *block)
@@ -156,6 +164,9 @@ PictureWindow::PictureWindow(const QString &name, QWidget *parent) : QDialog(par
     imgEtiq->setCursor(Qt::PointingHandCursor);
     imgEtiq->installEventFilter(this);
     imgEti->installEventFilter(this);
+    // The picture fits the preview frame until it takes the frame's place.
+    picture_ = std::make_unique<FittedPicture>(
+        imgEtiq, [this] { return imgEti->isVisible() ? imgEti->size() : imgEtiq->size(); });
     btnParc = newButton(this, "btnParc");
     btnEnregistrer = newButton(this, "btnEnregistrer");
     btnEnregistrer->setDefault(true);
@@ -172,6 +183,8 @@ PictureWindow::PictureWindow(const QString &name, QWidget *parent) : QDialog(par
     connect(btnWeb, &QPushButton::clicked, this, [this] { btnWeb_Click(); });
     connect(btnFermer, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+PictureWindow::~PictureWindow() = default;
 
 QString PictureWindow::text(const char *key) const
 {
@@ -270,40 +283,46 @@ void PictureWindow::colourWebButton()
 
 void PictureWindow::clearPicture()
 {
-    picture_ = QImage();
-    imgEtiq->clear();
+    picture_->clear();
     imgEtiq->hide();
+}
+
+void PictureWindow::showPicture(const ShownPicture &shown)
+{
+    picture_->show(shown);
+    imgEtiq->show();
+    imgEti->hide();
 }
 
 bool PictureWindow::ShowLabelPicture(const QString &path)
 {
     core::MsgTitle.clear();
     imgEtiq->hide();
-    const ShownPicture shown = ShowPictureFile(path);
+    const ShownPicture shown = ShowPictureFile(path, picture_->area());
     EtiImgPath = shown.missing.isEmpty() ? shown.path : shown.missing;
     if (!shown.missing.isEmpty()) {
         TellMissingFile(name_, shown.missing);
         return false;
     }
+    const QString named = PictureName(shown, searchWords().join(u' '));
     if (shown.unreadable) {
-        TellUnreadablePicture(name_, shown.workFile ? searchWords().join(u' ') : shown.path);
+        TellUnreadablePicture(name_, named);
+        return false;
+    }
+    if (shown.tooLarge) {
+        TellTooLargePicture(name_, named);
         return false;
     }
     if (shown.picture.isNull()) return false;
-    picture_ = shown.picture;
-    const QSize area = imgEti->isVisible() ? imgEti->size() : imgEtiq->size();
-    imgEtiq->setPixmap(QPixmap::fromImage(FitToFrame(picture_, area)));
-    imgEtiq->show();
-    imgEti->hide();
+    showPicture(shown);
     return true;
 }
 
 void PictureWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    // The picture follows the size of its area, scaled from the picture read.
-    if (!picture_.isNull() && imgEtiq->isVisible())
-        imgEtiq->setPixmap(QPixmap::fromImage(FitToFrame(picture_, imgEtiq->size())));
+    // The picture follows the size of its area.
+    if (imgEtiq->isVisible()) picture_->fit();
 }
 
 void PictureWindow::ShowWinePicture()
@@ -343,13 +362,26 @@ void PictureWindow::btnParc_Click()
         return;
     }
     const QString chosen = dialog.selectedFiles().constFirst();
-    // Only a file the picture readers know can be stored for the wine.
-    if (!IsReadablePicture(chosen)) {
+    // Only a picture whose path reads back as it is stored can be stored for the wine.
+    if (!StorablePath(chosen)) {
         core::MsgTitle = text("0562mes");
-        core::ShowMsg(text("2954mes") + QStringLiteral("\n") + chosen, 48);
+        core::ShowMsg(text("2960mes") + u'\n' + chosen, 48);
         return;
     }
-    if (!ShowLabelPicture(chosen)) return;
+    // Read once, at the size it shows at: only a file the picture readers know, within the
+    // size limit, can be stored.
+    const ShownPicture shown = ReadPictureFile(chosen, picture_->area());
+    if (shown.tooLarge) {
+        TellTooLargePicture(name_, chosen);
+        return;
+    }
+    if (shown.picture.isNull()) {
+        core::MsgTitle = text("0562mes");
+        core::ShowMsg(text("2954mes") + u'\n' + chosen, 48);
+        return;
+    }
+    core::MsgTitle.clear();
+    showPicture(shown);
     EtiImgPath = chosen;
     btnEnregistrer->setEnabled(true);
     if (browseDisablesDelete_) btnSupprimer->setEnabled(false);

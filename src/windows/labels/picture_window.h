@@ -8,8 +8,9 @@
 #include "ui/labels/label_store.h"
 
 #include <QDialog>
-#include <QImage>
 #include <QUrl>
+
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -24,12 +25,18 @@ class HttpAccess;
 
 namespace labels {
 
+class FittedPicture;
+struct ShownPicture;
+
 // Tells the user, with the window's texts, that the picture file at the path stored for
 // the wine is gone.
 void TellMissingFile(const QString &window, const QString &path);
 // Tells the user, with the window's texts, that the picture in hand cannot be read: `name`
 // is its file, or the wine's label for a picture that the data file holds.
 void TellUnreadablePicture(const QString &window, const QString &name);
+// Tells the user, with the window's texts, that the picture in hand is too large to show
+// (`name` as above).
+void TellTooLargePicture(const QString &window, const QString &name);
 
 // The wine block of the windows that show one wine: the caption and the value of the
 // country, region, colour, appellation, title, article, wine and vintage, each pair on a
@@ -57,6 +64,8 @@ class PictureWindow : public QDialog
 {
     Q_OBJECT
 public:
+    ~PictureWindow() override;
+
     QLabel *lblTitre, *lblCrit, *lblRech, *lblParc, *lblAff, *lblFormName;
     // The blocks of the wine and of the picture search.
     QFrame *imgCrit, *imgRech;
@@ -86,6 +95,8 @@ protected:
     void ShowWinePicture();
     // Shows the picture the file at `path` gives; false when it shows none.
     bool ShowLabelPicture(const QString &path);
+    // Shows the picture read, in the place of the preview frame.
+    void showPicture(const ShownPicture &shown);
     void clearPicture();
 
     // The wine in hand.
@@ -118,7 +129,8 @@ private:
     void colourWebButton();
 
     qint32 etiId_ = 0;
-    QImage picture_;
+    // The picture shown, held at the size it shows at.
+    std::unique_ptr<FittedPicture> picture_;
     update::HttpAccess *network_ = nullptr;
 };
 

@@ -375,10 +375,12 @@ void FmirlM::BookLoadLabel()
     db::EtiquetFindVintage(label);
     db::CurEti = label.Eti_Id;
     // A picture that cannot be read (a file gone, not a picture) shows nothing.
-    const QImage picture =
-        db::PicPath.trimmed().isEmpty() ? QImage() : labels::ReadLabelPictureFile(db::PicPath.trimmed());
+    const QSize area = imgEtiq->contentsRect().size();
+    const QImage picture = db::PicPath.trimmed().isEmpty()
+                               ? QImage()
+                               : labels::ReadLabelPictureFile(db::PicPath.trimmed(), area);
     labelShown_ = !picture.isNull();
-    imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, imgEtiq->contentsRect().size())));
+    imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, area)));
 }
 
 void FmirlM::resizeEvent(QResizeEvent *event)

@@ -239,16 +239,18 @@ void WineCardContents::showLabelPicture(bool shown)
     // time they become active, the close of a message included, where a message would come
     // back at each close.
     QImage picture;
+    const QSize frame = c_.ImgEti1->contentsRect().size();
     try {
         db::EtiquetFindVintage(label);
         db::CurEti = label.Eti_Id;
+        // Read at the size it shows at: a phone photo is never held whole.
         if (shown && !db::PicPath.trimmed().isEmpty())
-            picture = labels::ReadLabelPictureFile(db::PicPath.trimmed());
+            picture = labels::ReadLabelPictureFile(db::PicPath.trimmed(), frame);
     } catch (const std::exception &) {
         db::CurEti = label.Eti_Id;
         picture = QImage();
     }
-    c_.ImgEti1->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, c_.ImgEti1->contentsRect().size())));
+    c_.ImgEti1->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, frame)));
 }
 
 void WineCardContents::clearPicture()
