@@ -102,12 +102,7 @@ class TestCellarBook : public QObject
                     {QStringLiteral("CasHar"), QStringLiteral("    ")},
                     {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
                     {QStringLiteral("Rng_Id"), rack}});
-        for (int i = 0; i < 60; ++i)
-            cellar::addEntry({cellar::kPalmer2015, 120,
-                              QStringLiteral("2023%1%2")
-                                  .arg(1 + i / 25, 2, 10, QLatin1Char('0'))
-                                  .arg(1 + i % 25, 2, 10, QLatin1Char('0')),
-                              1234.5});
+        cellar::addDailyEntries(cellar::kPalmer2015, 60, 120, 1234.5);
         cellar::addExit({cellar::kPalmer2015, 119, QStringLiteral("20240201"), 1234.5, 0.0});
         reopenTables();
     }
@@ -161,12 +156,7 @@ private Q_SLOTS:
 
     void theSheetPrints()
     {
-        for (int i = 0; i < 70; ++i)
-            cellar::addEntry({cellar::kPalmer2015, 1,
-                              QStringLiteral("2023%1%2")
-                                  .arg(1 + i / 25, 2, 10, QLatin1Char('0'))
-                                  .arg(1 + i % 25, 2, 10, QLatin1Char('0')),
-                              40.0});
+        cellar::addDailyEntries(cellar::kPalmer2015, 70, 1, 40.0);
         reopenTables();
         stock::FmirlM w;
         showWindow(&w);

@@ -397,11 +397,16 @@ bool Printer::usable() const
     return !pdfFile_.isEmpty() || (!device_->printerName().isEmpty() && device_->isValid());
 }
 
+void Printer::settleOutput()
+{
+    // Without a printer on the system, a file to print into is asked for.
+    if (!painter_ && pdfFile_.isEmpty() && printerNames().isEmpty()) offerPdfFile();
+}
+
 QPainter &Printer::painter()
 {
     if (painter_) return *painter_;
-    // Without a printer on the system, a file to print into is asked for.
-    if (pdfFile_.isEmpty() && printerNames().isEmpty()) offerPdfFile();
+    settleOutput();
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
     if (!usable() || !p->begin(device_->paintDevice())) {

@@ -91,6 +91,12 @@ public:
     bool chooseInDialog(QWidget *window, PrintDialogForm form);
     // Whether the printer follows the system's default printer.
     bool TrackDefault = true;
+    // Settles where the next document goes before a print measures its page: on a system
+    // without a printer, while no PDF file is chosen, the set-up dialog that the document's
+    // first drawing would open opens now, so that the paper and the orientation chosen there
+    // are those the print lays its page out on. Throws core::Abandoned when no file is
+    // chosen. Does nothing while a document is open or once the output is known.
+    void settleOutput();
 
     // The page and its printable area, in twips.
     qint32 Width() const;

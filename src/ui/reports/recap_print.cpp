@@ -14,11 +14,16 @@ namespace {
 
 constexpr qint32 kGrey = 192 | 192 << 8 | 192 << 16;
 
+QSize printedArea(qint32 top, qint32 left, const QSize &stored)
+{
+    return frame::PrintedAreaOnPaper(top, left, QSizeF(stored)).toSize();
+}
+
 class RecapJob
 {
 public:
     RecapJob(frame::Printer &printer, const RecapPrint &recap)
-        : p_(printer), r_(recap), page_(PrepareRecapPage(frame::PrintedAreaDefaults))
+        : p_(printer), r_(recap), page_(PrepareRecapPage(frame::PrintedAreaDefaults, printedArea))
     {}
 
     void run()
@@ -123,6 +128,8 @@ private:
 void PrintRecap(frame::Printer &printer, const RecapPrint &recap)
 {
     try {
+        // The page is measured on the paper the print goes on.
+        printer.settleOutput();
         RecapJob(printer, recap).run();
     } catch (...) {
         core::IgnoreErrors([&] { printer.KillDoc(); });
