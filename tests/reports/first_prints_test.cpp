@@ -25,8 +25,6 @@
 #include "windows/table/window_table.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
@@ -92,22 +90,6 @@ class TestFirstPrints : public QObject
         stock::FmirlM w;
         showWindow(&w);
         click(&w, w.btnImprimer);
-    }
-
-    // The print dialog shown next takes letter paper, chosen in its properties as a user
-    // does, and is accepted.
-    static void letterInTheNextPrintDialog()
-    {
-        mirltest::whenShown(QStringLiteral("Dial1"), [](QWidget *w) {
-            auto *dialog = qobject_cast<QDialog *>(w);
-            mirltest::whenShown(QString(), [](QWidget *properties) {
-                auto *sizes = properties->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
-                sizes->setCurrentIndex(sizes->findText(QStringLiteral("Letter"), Qt::MatchStartsWith));
-                qobject_cast<QDialog *>(properties)->accept();
-            });
-            dialog->findChild<QPushButton *>(QStringLiteral("properties"))->click();
-            dialog->accept();
-        });
     }
 
     // The printed area of letter paper with the default margins, turned when the print is.
@@ -275,7 +257,7 @@ private Q_SLOTS:
         QFETCH(QString, print);
         manyMovements();
         QVERIFY(Printer::printerNames().isEmpty());
-        letterInTheNextPrintDialog();
+        mirltest::choosePaper(QStringLiteral("Letter"));
         const bool book = print == QLatin1String("cellar book");
         if (book)
             printCellarBook(QString());
@@ -304,7 +286,7 @@ private Q_SLOTS:
         Printer::current().setOutputFile(pdfPath("letter.pdf"));
         stock::FmirlM w;
         showWindow(&w);
-        letterInTheNextPrintDialog();
+        mirltest::choosePaper(QStringLiteral("Letter"));
         click(&w, w.btnImprimante);
         QCOMPARE(Printer::current().PaperSize(), qint16(1));
         click(&w, w.btnImprimer);
