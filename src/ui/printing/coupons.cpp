@@ -144,11 +144,8 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
         p.Print(QStringLiteral(" "));
 
         // The base size: the longest expected text fits the scaled width.
-        int size = 11;
-        while (size > 6 && p.TextWidth(texts.sample) > PrnW720) {
-            --size;
-            p.FontSize = size;
-        }
+        p.ShrinkToFit(texts.sample, PrnW720, 6);
+        const int size = int(p.FontSize);
         const double height = roundEven((bottom - top) / 3.0);
         const Columns columns = columnsOf(p, texts, coupons, left);
 

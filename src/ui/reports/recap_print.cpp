@@ -83,8 +83,7 @@ private:
         const QString &quantity = r_.quantityTitle;
         const double from = page_.x[group * 4];
         const double to = page_.x[group * 4 + 1];
-        while (p_.FontSize - 1 >= 6 && p_.TextWidth(title) + blank() + p_.TextWidth(quantity) > to - from)
-            p_.FontSize -= 1;
+        p_.ShrinkToFit(title + u' ' + quantity, to - from, 6);
         p_.CurrentX = from;
         p_.PrintOn(p_.Fitted(title, to - from - blank() - p_.TextWidth(quantity)));
         rightAligned(quantity, qint32(to), to - from);

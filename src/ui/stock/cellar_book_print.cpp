@@ -83,11 +83,9 @@ public:
         p_.CurrentY = T_;
         p_.CurrentX = 0;
         p_.Print(QStringLiteral(" "));
-        b_ = 11;
-        while (p_.TextWidth(res("FmirlM0486tip")) > 720 * s && b_ > 6) {
-            --b_;
-            p_.FontSize = b_;
-        }
+        // The base size: the sample text fits the scaled 720 twips, down to 6 points.
+        p_.ShrinkToFit(res("FmirlM0486tip"), 720 * s, 6);
+        b_ = int(p_.FontSize);
         firstPage();
         table();
         notes();
