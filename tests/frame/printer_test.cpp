@@ -212,6 +212,7 @@ private Q_SLOTS:
 
     void margins_data()
     {
+        QTest::addColumn<qint16>("paper");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("width"); // PrinterWidth, empty: not stored
@@ -223,30 +224,34 @@ private Q_SLOTS:
         // Uncalibrated, the printed area is the A4 sheet (11905.5 x 16837.8 twips) less a margin
         // of 630 on each side.
         QTest::newRow("A4 with the defaults")
-            << false << "0"
+            << qint16(9) << false << "0"
             << "" << 10645 / 13300.0 << 11275 << 1201 << 870 << 8452 + 630 + 1201 + 840;
+        // Calibrated widths of the base width and about, on an A3 sheet that holds them.
         QTest::newRow("calibrated to the base width")
-            << false << "1"
+            << qint16(8) << false << "1"
             << "13300" << 1.0 << 13930 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
         QTest::newRow("0.985 prints at 1")
-            << false << "0"
+            << qint16(8) << false << "0"
             << "13100" << 1.0 << 13730 << 1500 << 930 << 10560 + 630 + 1500 + 1050;
-        QTest::newRow("0.98 stays") << false << "0"
+        QTest::newRow("0.98 stays") << qint16(8) << false << "0"
                                     << "13034" << 0.98 << 13664 << 1470 << 924 << 10349 + 630 + 1470 + 1029;
         QTest::newRow("mode 4 ends at the right edge")
-            << false << "4"
+            << qint16(8) << false << "4"
             << "13300" << 1.0 << 13930 << 1500 << 930 << 13930 - 570 - 1000;
-        QTest::newRow("paper wider than 16 bits")
-            << false << "0"
-            << "40000" << 40000 / 13300.0 << 40630 << 4511 << 1532 << 31759 + 630 + 4511 + 3158;
+        // A width that would run past the paper (stored for a larger one) gives way to the
+        // paper's own for the print.
+        QTest::newRow("a width past the paper")
+            << qint16(9) << false << "0"
+            << "40000" << 10645 / 13300.0 << 11275 << 1201 << 870 << 8452 + 630 + 1201 + 840;
         // Turned, the defaults are still those of the upright sheet: its height runs across.
         QTest::newRow("landscape scale from the height")
-            << true << "0"
+            << qint16(9) << true << "0"
             << "" << 15577 / 14680.0 << 630 + 10645 << 1592 << 948 << 11205 + 630 + 1592 + 1114;
     }
 
     void margins()
     {
+        QFETCH(qint16, paper);
         QFETCH(bool, landscape);
         QFETCH(QString, mode);
         QFETCH(QString, width);
@@ -255,6 +260,7 @@ private Q_SLOTS:
         QFETCH(int, w1500);
         QFETCH(int, x300);
         QFETCH(int, xLast1);
+        Printer::current().setPaperSize(paper);
         Printer::current().setOrientation(landscape ? 2 : 1);
         stock::EtatMode = mode;
         if (!width.isEmpty()) core::SettingSave(QStringLiteral("PrinterWidth"), width);
@@ -267,6 +273,8 @@ private Q_SLOTS:
         QCOMPARE(frame::PrnX300, x300);
         QCOMPARE(frame::PrnXLast1, xLast1);
         QCOMPARE(frame::PrnEnd, landscape ? frame::PrnBottom : frame::PrnRight);
+        if (!width.isEmpty())
+            QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), width);
     }
 
     // The defaults stored keep the right and bottom limits 630 twips inside the sheet, the same

@@ -229,6 +229,24 @@ private Q_SLOTS:
         QCOMPARE(stored("Print_TopX"), QStringLiteral("K"));
     }
 
+    // Without a printer, the page is laid out on the paper chosen in the dialog its print
+    // opens: its lines reach the right edge of letter paper.
+    void thePageTakesThePaperChosenForIt()
+    {
+        QVERIFY(Printer::printerNames().isEmpty());
+        Printer::current().setOutputFile(QString());
+        FmirlD w;
+        open(w);
+        mirltest::choosePaper(QStringLiteral("Letter"));
+        QTest::mouseClick(w.btnImprimer, Qt::LeftButton);
+        const QList<QList<Printer::Item>> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), 1);
+        const QList<Printer::Item> lines = ofKind(pages.first(), Printer::Item::Line);
+        QCOMPARE(lines.size(), 104);
+        QCOMPARE(lines.first().rect.right(), 12240.0);
+        QCOMPARE(lines.last().rect.top(), 15840.0 - 960 - 90 * 25);
+    }
+
     void okWithoutAPrinterStoresNothing()
     {
         QVERIFY(Printer::printerNames().isEmpty());

@@ -5,6 +5,7 @@
 
 #include "exit_driver.h"
 #include "support/locale_run.h"
+#include "support/page_layout.h"
 #include "support/pdf_reader.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -24,6 +25,7 @@
 #include "windows/table/window_table.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -88,6 +90,21 @@ class TestFirstPrints : public QObject
         stock::FmirlM w;
         showWindow(&w);
         click(&w, w.btnImprimer);
+    }
+
+    // The printed area of letter paper with the default margins, turned when the print is.
+    static QRectF letterLessItsMargins(bool turned)
+    {
+        const double m = frame::kDefaultPrinterLeft;
+        return turned ? QRectF(QPointF(m, m), QPointF(15840 - m, 12240 - m))
+                      : QRectF(QPointF(m, m), QPointF(12240 - m, 15840 - m));
+    }
+
+    // Enough movements of Palmer 2015 for the cellar book's table to fill its first page.
+    static void manyMovements()
+    {
+        cellar::addDailyEntries(cellar::kPalmer2015, 80, 1, 40.0);
+        reopenTables();
     }
 
     static void printInventory(const QString &pdf)
@@ -226,25 +243,104 @@ private Q_SLOTS:
         }
     }
 
-    // The calibration the user made is what every print then takes, the sheet's own width
-    // among them.
+    // The first print of a folder, without a printer on the system, asks where to print:
+    // letter paper chosen there is the paper whose printed area it stores, and every text
+    // of the print lies inside that sheet less its margins.
+    void aFirstPrintTakesThePaperChosenInItsDialog_data()
+    {
+        QTest::addColumn<QString>("print");
+        QTest::newRow("cellar book") << "cellar book";
+        QTest::newRow("recap") << "recap";
+    }
+    void aFirstPrintTakesThePaperChosenInItsDialog()
+    {
+        QFETCH(QString, print);
+        manyMovements();
+        QVERIFY(Printer::printerNames().isEmpty());
+        mirltest::choosePaper(QStringLiteral("Letter"));
+        const bool book = print == QLatin1String("cellar book");
+        if (book)
+            printCellarBook(QString());
+        else
+            printRecap(QString());
+        QVERIFY(!Printer::current().pages().isEmpty());
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), QStringLiteral("10980"));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), QStringLiteral("14580"));
+        const QStringList outside =
+            mirltest::textsOutside(Printer::current().pages(), letterLessItsMargins(!book));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+    }
+
+    // After a first print on A4, whose printed area is stored, a print on letter paper chosen
+    // at the printer button keeps to that paper: the stored area, longer than the sheet, is
+    // bounded by it for the print, every movement line of the cellar book is printed once and
+    // inside the sheet less its margins, and what is stored stays.
+    void anAreaLargerThanThePaperIsBoundedByIt()
+    {
+        manyMovements();
+        printCellarBook(pdfPath("a4.pdf"));
+        const QString width = core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString());
+        const QString height = core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString());
+        QCOMPARE(height, QStringLiteral("15577"));
+
+        Printer::current().setOutputFile(pdfPath("letter.pdf"));
+        stock::FmirlM w;
+        showWindow(&w);
+        mirltest::choosePaper(QStringLiteral("Letter"));
+        click(&w, w.btnImprimante);
+        QCOMPARE(Printer::current().PaperSize(), qint16(1));
+        click(&w, w.btnImprimer);
+        const QList<QList<Printer::Item>> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const QStringList outside = mirltest::textsOutside(pages, letterLessItsMargins(false));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u'\n')));
+        // Each movement line starts with the word of an entry or an exit, and has its own date.
+        QMap<QString, int> lines;
+        const QString entry = core::ResString(QStringLiteral("FmirlM0478lab")) + u' ';
+        const QString exit = core::ResString(QStringLiteral("FmirlM0480lab")) + u' ';
+        for (const QList<Printer::Item> &page : pages)
+            for (const Printer::Item &item : page)
+                if (item.kind == Printer::Item::Text &&
+                    (item.text.startsWith(entry) || item.text.startsWith(exit)))
+                    ++lines[item.text];
+        QCOMPARE(lines.size(), w.movements().size());
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key()));
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), width);
+        QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), height);
+    }
+
+    // The calibration the user made is what every print then takes, up to the sheet's edges
+    // (the outermost letters chosen on all four); a width that runs past the sheet stays
+    // stored, and the print keeps to the sheet less its margins.
     void aCalibratedWidthAndHeightStay_data()
     {
+        QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("height");
-        QTest::newRow("inside the sheet") << "10800"
-                                          << "15000";
-        QTest::newRow("the sheet's width") << "11906"
-                                           << "15000";
+        QTest::addColumn<int>("printedWidth");
+        QTest::newRow("inside the sheet") << "630"
+                                          << "10800"
+                                          << "15000" << 10800;
+        QTest::newRow("to the sheet's edges") << "0"
+                                              << "11895"
+                                              << "16080" << 11895;
+        QTest::newRow("past the sheet's right edge") << "630"
+                                                     << "11906"
+                                                     << "15000" << 10645;
     }
     void aCalibratedWidthAndHeightStay()
     {
+        QFETCH(QString, left);
         QFETCH(QString, width);
         QFETCH(QString, height);
+        QFETCH(int, printedWidth);
+        core::SettingSave(QStringLiteral("PrinterTop"), left);
+        core::SettingSave(QStringLiteral("PrinterLeft"), left);
         core::SettingSave(QStringLiteral("PrinterWidth"), width);
         core::SettingSave(QStringLiteral("PrinterHeight"), height);
         printCellarBook(pdfPath("book.pdf"));
-        QCOMPARE(frame::PrnRight, frame::PrnLeft + width.toInt());
+        QCOMPARE(frame::PrnRight, frame::PrnLeft + printedWidth);
         QCOMPARE(frame::PrnBottom, frame::PrnTop + height.toInt());
         QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterWidth"), QString()), width);
         QCOMPARE(core::SettingGetDirect(QStringLiteral("PrinterHeight"), QString()), height);

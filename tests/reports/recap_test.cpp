@@ -3,12 +3,14 @@
 // vintages either way round, and the landscape pages printed from it, read back from PDF.
 
 #include "exit_driver.h"
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
 #include "data/core/globals.h"
 #include "data/core/texts.h"
+#include "data/db/connection.h"
 #include "data/db/stock_records.h"
 #include "data/reports/recap_layout.h"
 #include "data/stock/stock_list_state.h"
@@ -59,6 +61,30 @@ QString amount(double value)
     return QLocale().toString(value, 'f', 2);
 }
 
+// A stock line of Martin's in France, Bordeaux, bought at `price` and valued at `sale`.
+void addLine(qint32 app, qint32 wine, qint32 colour, qint32 vintage, qint32 bottles, double price,
+             double sale)
+{
+    addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
+                                     {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                     {QStringLiteral("Ter_Id"), cellar::kBordeaux},
+                                     {QStringLiteral("App_Id"), app},
+                                     {QStringLiteral("Cru_Id"), wine},
+                                     {QStringLiteral("Cat_Id"), colour},
+                                     {QStringLiteral("Mil_Id"), vintage},
+                                     {QStringLiteral("Cnt_Id"), cellar::kBottle},
+                                     {QStringLiteral("QtéCnt"), bottles},
+                                     {QStringLiteral("PrixUn"), price},
+                                     {QStringLiteral("PrixUV"), sale}});
+}
+
+qint32 addAppellation(const QString &name)
+{
+    return addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), name},
+                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
+                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+}
+
 } // namespace
 
 class TestRecap : public QObject
@@ -89,31 +115,15 @@ private Q_SLOTS:
         Printer::current().setOutputFile(mirltest::programFolder() + QStringLiteral("recap.pdf"));
         Printer::current().setPaperSize(9);
         // Martin's red wines, a white one and a rosé without vintage of a long appellation.
-        const auto line = [](qint32 app, qint32 wine, qint32 colour, qint32 vintage, qint32 bottles,
-                             double price) {
-            addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
-                                             {QStringLiteral("Pay_Id"), cellar::kFrance},
-                                             {QStringLiteral("Ter_Id"), cellar::kBordeaux},
-                                             {QStringLiteral("App_Id"), app},
-                                             {QStringLiteral("Cru_Id"), wine},
-                                             {QStringLiteral("Cat_Id"), colour},
-                                             {QStringLiteral("Mil_Id"), vintage},
-                                             {QStringLiteral("Cnt_Id"), cellar::kBottle},
-                                             {QStringLiteral("QtéCnt"), bottles},
-                                             {QStringLiteral("PrixUn"), price},
-                                             {QStringLiteral("PrixUV"), price}});
-        };
-        line(cellar::kPauillac, cellar::kLatour, cellar::kWhite, cellar::k2018, 2, 20);
-        const qint32 app = addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), kAppellation},
-                                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
-                                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
+        addLine(cellar::kPauillac, cellar::kLatour, cellar::kWhite, cellar::k2018, 2, 20, 20);
+        const qint32 app = addAppellation(kAppellation);
         const qint32 wine =
             addRow(QStringLiteral("Cru"), {{QStringLiteral("CruLib"), QStringLiteral("Clos Test")},
                                            {QStringLiteral("Pay_Id"), cellar::kFrance},
                                            {QStringLiteral("Ter_Id"), cellar::kBordeaux},
                                            {QStringLiteral("App_Id"), app}});
         const qint32 none = addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), QStringLiteral(".")}});
-        line(app, wine, cellar::kRose, none, 1, 12.5);
+        addLine(app, wine, cellar::kRose, none, 1, 12.5, 12.5);
         reopenTables();
     }
 
@@ -189,6 +199,53 @@ private Q_SLOTS:
         QCOMPARE(rules, (QList<double>{630, 5783, 10124, 16207}));
     }
 
+    // Every page of the recap reads well in every language, with the longest labels its lists
+    // show (a colour of 12 and an appellation of 23 wide letters, or long names) under either
+    // pair of amount titles: no text runs into another, crosses a rule or leaves the printed
+    // area of the calibration, turned.
+    void theRecapReadsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("sale");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            QTest::addRow("%s, long names, two purchase prices", qPrintable(language))
+                << language << false << 0;
+            QTest::addRow("%s, wide letters, sale prices", qPrintable(language)) << language << true << 1;
+        }
+    }
+    void theRecapReadsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, wide);
+        QFETCH(int, sale);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        core::PuvPuaMode = sale;
+        const auto full = [wide](int length, const QString &name) {
+            return wide ? QString(length, u'W') : name;
+        };
+        for (const QChar l : QStringLiteral("FSEGDPIC"))
+            db::exec(QStringLiteral("UPDATE Categ SET CatLib%1 = ? WHERE Cat_Id = ?").arg(l),
+                     {full(32, QStringLiteral("Effervescent")), cellar::kRed});
+        const qint32 vintage =
+            addRow(QStringLiteral("Mill"), {{QStringLiteral("MilLib"), full(4, QStringLiteral("1999"))}});
+        for (int i = 0; i < 40; ++i) {
+            const QString name = wide ? QString(30, u'W') + QString::number(i + 10)
+                                      : QStringLiteral("Saint-Émilion grand cru %1").arg(i + 10);
+            addLine(addAppellation(name), cellar::kLatour, cellar::kRed, i % 2 ? vintage : cellar::k2015, 24,
+                    45.67, 56.78);
+        }
+        reopenTables();
+        openRecap([](reports::Fmirl50 &w) { click(&w, w.btnImprimer); });
+        const QList<Items> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const reports::RecapPage page = reports::PrepareRecapPage(frame::PrintedAreaDefaults);
+        const QStringList faults = mirltest::layoutFaults(
+            pages, QRectF(QPointF(page.left, page.top), QPointF(page.right, page.bottom)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // An appellation stored in capitals counts under the name the list shows it by.
     void anAppellationInCapitalsCountsUnderItsListName_data()
     {
@@ -203,20 +260,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        const qint32 app = addRow(QStringLiteral("App"), {{QStringLiteral("AppLib"), stored},
-                                                          {QStringLiteral("Pay_Id"), cellar::kFrance},
-                                                          {QStringLiteral("Ter_Id"), cellar::kBordeaux}});
-        addRow(QStringLiteral("Solde"), {{QStringLiteral("Cli_Id"), cellar::kMartin},
-                                         {QStringLiteral("Pay_Id"), cellar::kFrance},
-                                         {QStringLiteral("Ter_Id"), cellar::kBordeaux},
-                                         {QStringLiteral("App_Id"), app},
-                                         {QStringLiteral("Cru_Id"), cellar::kLatour},
-                                         {QStringLiteral("Cat_Id"), cellar::kRed},
-                                         {QStringLiteral("Mil_Id"), cellar::k2018},
-                                         {QStringLiteral("Cnt_Id"), cellar::kBottle},
-                                         {QStringLiteral("QtéCnt"), 7},
-                                         {QStringLiteral("PrixUn"), 10},
-                                         {QStringLiteral("PrixUV"), 10}});
+        addLine(addAppellation(stored), cellar::kLatour, cellar::kRed, cellar::k2018, 7, 10, 10);
         reopenTables();
         openRecap([&](reports::Fmirl50 &w) {
             stock::RecapRow r{shown, 7, 70, 70};

@@ -3,6 +3,7 @@
 // (pages, continuation heading, notes, rack positions), and what neither touches.
 
 #include "exit_driver.h"
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -56,6 +57,56 @@ class TestCellarBook : public QObject
     }
     static QString pdfPath() { return mirltest::programFolder() + QStringLiteral("book.pdf"); }
 
+    // Palmer 2015 with the longest texts its sheet prints: every field full of wide letters,
+    // or the long names of the demonstration cellar; three grapes, a rack of 30 positions,
+    // movements on two pages, large prices and a long note.
+    static void longestTexts(bool wide)
+    {
+        const auto full = [wide](int length, const char *name) {
+            return wide ? QString(length, u'W') : QString::fromUtf8(name);
+        };
+        db::exec(QStringLiteral("UPDATE Titre SET TitLib = ? WHERE Tit_Id = ?"),
+                 {full(32, "Château"), cellar::kChateau});
+        db::exec(QStringLiteral("UPDATE Cru SET CruLib = ?, CruCom = ? WHERE Cru_Id = ?"),
+                 {full(32, "Pichon-Longueville Comtesse"),
+                  full(64, "Premier grand cru classé A, à attendre avant de l'ouvrir, carafé"),
+                  cellar::kPalmer});
+        db::exec(QStringLiteral("UPDATE App SET AppLib = ? WHERE App_Id = ?"),
+                 {full(32, "Saint-Émilion grand cru"), cellar::kMargaux});
+        for (const QChar l : QStringLiteral("FSEGDPIC")) {
+            db::exec(QStringLiteral("UPDATE Categ SET CatLib%1 = ? WHERE Cat_Id = ?").arg(l),
+                     {full(32, "Rouge"), cellar::kRed});
+            db::exec(QStringLiteral("UPDATE Cont SET CntLib%1 = ? WHERE Cnt_Id = ?").arg(l),
+                     {full(32, "Bouteille"), cellar::kBottle});
+        }
+        db::exec(
+            QStringLiteral("UPDATE Solde SET Empl = ?, PrixUn = 1234.5 WHERE Sol_Id = ?"),
+            {full(64, "Trockenbeerenauslese, cave du fond, étagère du haut à gauche"), cellar::kPalmer2015});
+        const char *grapes[] = {"Cabernet Sauvignon", "Merlot", "Cabernet Franc"};
+        const double shares[] = {60, 30, 10};
+        for (int g = 0; g < 3; ++g) {
+            const QVariant grape =
+                db::scalar(QStringLiteral("SELECT Cep_Id FROM Cepage ORDER BY Cep_Id LIMIT 1 OFFSET ?"), {g});
+            db::exec(QStringLiteral("UPDATE Cepage SET CepLib = ? WHERE Cep_Id = ?"),
+                     {full(32, grapes[g]), grape});
+            addRow(QStringLiteral("CruCep"), {{QStringLiteral("Cru_Id"), cellar::kPalmer},
+                                              {QStringLiteral("Cep_Id"), grape},
+                                              {QStringLiteral("Cou_Id"), cellar::kRed},
+                                              {QStringLiteral("CepPro"), shares[g]}});
+        }
+        const qint32 rack = cellar::addRack(full(32, "Cave du fond, à droite"), cellar::kMartin, 1);
+        for (int c = 0; c < 30; ++c)
+            addRow(QStringLiteral("RDt"),
+                   {{QStringLiteral("Lig"), wide ? QStringLiteral("WWWW") : QStringLiteral("AB")},
+                    {QStringLiteral("Col"), QString::number(c + 10)},
+                    {QStringLiteral("CasHar"), QStringLiteral("    ")},
+                    {QStringLiteral("Sol_Id"), cellar::kPalmer2015},
+                    {QStringLiteral("Rng_Id"), rack}});
+        cellar::addDailyEntries(cellar::kPalmer2015, 60, 120, 1234.5);
+        cellar::addExit({cellar::kPalmer2015, 119, QStringLiteral("20240201"), 1234.5, 0.0});
+        reopenTables();
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -105,12 +156,7 @@ private Q_SLOTS:
 
     void theSheetPrints()
     {
-        for (int i = 0; i < 70; ++i)
-            cellar::addEntry({cellar::kPalmer2015, 1,
-                              QStringLiteral("2023%1%2")
-                                  .arg(1 + i / 25, 2, 10, QLatin1Char('0'))
-                                  .arg(1 + i % 25, 2, 10, QLatin1Char('0')),
-                              40.0});
+        cellar::addDailyEntries(cellar::kPalmer2015, 70, 1, 40.0);
         reopenTables();
         stock::FmirlM w;
         showWindow(&w);
@@ -278,6 +324,40 @@ private Q_SLOTS:
         const frame::clToolTips::Entry *balloon = w.frame->State.Tips->entryOf(w.btnEnregistrer);
         QVERIFY(balloon && balloon->tip);
         QCOMPARE(balloon->tip->title(), core::ResString(title));
+    }
+
+    // Every page of the sheet reads well in every language, upright and turned, with the
+    // longest texts its fields hold: no text runs into another, crosses a column's rule or
+    // leaves the printed area of the calibration.
+    void theSheetReadsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("wide");
+        for (const QString &language : mirltest::kEveryLanguage)
+            for (const int orientation : {1, 2})
+                for (const bool wide : {false, true})
+                    QTest::addRow("%s, %s, %s", qPrintable(language), orientation == 1 ? "upright" : "turned",
+                                  wide ? "wide letters" : "long names")
+                        << language << orientation << wide;
+    }
+    void theSheetReadsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, orientation);
+        QFETCH(bool, wide);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        longestTexts(wide);
+        Printer::current().setOrientation(qint16(orientation));
+        stock::FmirlM w;
+        showWindow(&w);
+        typeInto(&w, w.txtNotes, QString(300, wide ? u'W' : u'a'));
+        click(&w, w.btnImprimer);
+        const QList<QList<Printer::Item>> pages = Printer::current().pages();
+        QVERIFY(pages.size() >= 2);
+        const QStringList faults = mirltest::layoutFaults(pages, mirltest::calibratedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // An empty movement list still prints its table, closed under its header.

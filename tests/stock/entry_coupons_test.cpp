@@ -1,6 +1,7 @@
 // The coupons of an entry: three to a page, cutting lines between them, the wine, the
 // rack, the cell and the purchase date on each.
 
+#include "support/page_layout.h"
 #include "support/pdf_reader.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
@@ -100,6 +101,44 @@ private Q_SLOTS:
         w.name = QStringLiteral("Tour");
         w.vintage = vintage;
         QCOMPARE(couponWineLine(w), line);
+    }
+
+    // Every coupon reads well in every language with the longest texts its fields hold: a
+    // rack name of 32 wide letters, the longest cell, the wine's longest names. No text runs
+    // into another, crosses a rule of the box or leaves the printed area.
+    void everyCouponReadsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("wide");
+        for (const QString &language : mirltest::kEveryLanguage)
+            for (const bool wide : {false, true})
+                QTest::addRow("%s, %s", qPrintable(language), wide ? "wide letters" : "long names")
+                    << language << wide;
+    }
+    void everyCouponReadsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, wide);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        const auto full = [wide](int length, const char *name) {
+            return wide ? QString(length, u'W') : QString::fromUtf8(name);
+        };
+        const CouponWine w{full(32, "Château"),
+                           full(16, "de"),
+                           full(32, "Pichon-Longueville Comtesse"),
+                           QStringLiteral("2015"),
+                           full(32, "Saint-Émilion grand cru"),
+                           full(32, "Rouge")};
+        QList<RngPosRecord> positions = places(4);
+        for (RngPosRecord &r : positions) {
+            r.Nom = full(32, "Cave du fond, à droite");
+            r.LigCol = wide ? QStringLiteral("WWWW, WWWW") : QStringLiteral("AB, 12");
+        }
+        PrintCoupons(Printer::current(), w, QStringLiteral("05/11/2024"), positions, 4);
+        const QStringList faults =
+            mirltest::layoutFaults(Printer::current().pages(), mirltest::calibratedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void sevenBottlesOnThreePages_data()

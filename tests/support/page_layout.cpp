@@ -3,6 +3,7 @@
 #include "ui/printing/printer_setup.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace mirltest {
 
@@ -45,28 +46,51 @@ QList<QRectF> verticalRules(const Item &item)
     return {};
 }
 
-} // namespace
-
-QRectF calibratedArea()
+QList<const Item *> textsOf(const QList<Item> &page)
 {
-    const frame::Printer &p = frame::Printer::current();
-    const bool landscape = p.Height() < p.Width();
-    const double bottom = landscape ? frame::PrnRight - frame::PrnLeft + frame::PrnTop : frame::PrnBottom;
-    return QRectF(QPointF(frame::PrnLeft, frame::PrnTop), QPointF(frame::PrnEnd, bottom));
-}
-
-QStringList layoutFaults(const QList<Item> &page, const QRectF &area)
-{
-    QStringList faults;
     QList<const Item *> texts;
     for (const Item &item : page)
         if (item.kind == Item::Text && !item.ink.isEmpty()) texts.append(&item);
+    return texts;
+}
+
+QStringList outside(const QList<const Item *> &texts, const QRectF &area)
+{
+    QStringList faults;
     for (const Item *t : texts) {
         const QRectF &r = t->ink;
         if (r.left() < area.left() - kSlack || r.right() > area.right() + kSlack ||
             r.top() < area.top() - kSlack || r.bottom() > area.bottom() + kSlack)
             faults << QStringLiteral("%1 lies outside the printed area").arg(described(*t));
     }
+    return faults;
+}
+
+// The faults of each page, each headed by its page number.
+QStringList everyPage(const QList<QList<Item>> &pages,
+                      const std::function<QStringList(const QList<Item> &)> &of)
+{
+    QStringList faults;
+    for (qsizetype n = 0; n < pages.size(); ++n)
+        for (const QString &f : of(pages.at(n)))
+            faults << QStringLiteral("page %1: %2").arg(n + 1).arg(f);
+    return faults;
+}
+
+} // namespace
+
+QRectF calibratedArea()
+{
+    const frame::Printer &p = frame::Printer::current();
+    if (p.Height() < p.Width())
+        return QRectF(QPointF(frame::PrnTop, frame::PrnLeft), QPointF(frame::PrnBottom, frame::PrnRight));
+    return QRectF(QPointF(frame::PrnLeft, frame::PrnTop), QPointF(frame::PrnRight, frame::PrnBottom));
+}
+
+QStringList layoutFaults(const QList<Item> &page, const QRectF &area)
+{
+    const QList<const Item *> texts = textsOf(page);
+    QStringList faults = outside(texts, area);
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
             if (meet(texts.at(i)->ink, texts.at(j)->ink))
@@ -88,11 +112,12 @@ QStringList layoutFaults(const QList<Item> &page, const QRectF &area)
 
 QStringList layoutFaults(const QList<QList<Item>> &pages, const QRectF &area)
 {
-    QStringList faults;
-    for (qsizetype n = 0; n < pages.size(); ++n)
-        for (const QString &f : layoutFaults(pages.at(n), area))
-            faults << QStringLiteral("page %1: %2").arg(n + 1).arg(f);
-    return faults;
+    return everyPage(pages, [&area](const QList<Item> &page) { return layoutFaults(page, area); });
+}
+
+QStringList textsOutside(const QList<QList<Item>> &pages, const QRectF &area)
+{
+    return everyPage(pages, [&area](const QList<Item> &page) { return outside(textsOf(page), area); });
 }
 
 } // namespace mirltest

@@ -18,7 +18,8 @@ inline const QStringList kEveryLanguage = {QStringLiteral("French"),     QString
 // The printed area that the calibration (frame::LoadPrinterMargins) gives the page the
 // current printer prints on, in twips from the top-left corner of its printable area: from
 // the left margin to the end of the print across, from the top margin to the bottom limit
-// (an upright calibration turned with the page in landscape).
+// (an upright calibration turned with the page in landscape: its top margin on the left,
+// its left margin on top).
 QRectF calibratedArea();
 
 // Each fault of the page, in words a failing test shows: two texts whose letters meet, a
@@ -29,5 +30,8 @@ QStringList layoutFaults(const QList<frame::Printer::Item> &page, const QRectF &
 
 // The faults of every page of the printer's last document, each headed by its page number.
 QStringList layoutFaults(const QList<QList<frame::Printer::Item>> &pages, const QRectF &area);
+
+// Of those faults, the texts of every page whose letters lie outside the area alone.
+QStringList textsOutside(const QList<QList<frame::Printer::Item>> &pages, const QRectF &area);
 
 } // namespace mirltest

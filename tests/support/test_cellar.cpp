@@ -463,6 +463,16 @@ qint32 addEntry(const Movement &m)
     return putMovement(QLatin1String(db::kMainConnection), QStringLiteral("Entree"), m);
 }
 
+void addDailyEntries(qint32 line, int count, qint32 quantity, double prixUn)
+{
+    for (int i = 0; i < count; ++i)
+        addEntry({line, quantity,
+                  QStringLiteral("2023%1%2")
+                      .arg(1 + i / 25, 2, 10, QLatin1Char('0'))
+                      .arg(1 + i % 25, 2, 10, QLatin1Char('0')),
+                  prixUn});
+}
+
 qint32 addExit(const Movement &m)
 {
     return putMovement(QLatin1String(db::kMainConnection), QStringLiteral("Sortie"), m);

@@ -107,6 +107,9 @@ struct Movement
     qint32 supplier = kCaveDupont;
 };
 qint32 addEntry(const Movement &m);
+// `count` entries of `quantity` bottles of the line at `prixUn`, one a day from the first of
+// January 2023, 25 days to a month.
+void addDailyEntries(qint32 line, int count, qint32 quantity, double prixUn);
 qint32 addExit(const Movement &m);
 // The other copy of the program takes bottles of the line out that no cell holds, with the
 // writes of an exit (its movement row and the line's count), on a connection of its own.

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -115,6 +116,19 @@ void chooseFile(const QString &path)
         }
         d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog *>(d)->accept();
+    });
+}
+
+void choosePaper(const QString &paper)
+{
+    whenShown(QStringLiteral("Dial1"), [paper](QWidget *w) {
+        whenShown(QString(), [paper](QWidget *properties) {
+            auto *sizes = properties->findChild<QComboBox *>(QStringLiteral("pageSizeCombo"));
+            sizes->setCurrentIndex(sizes->findText(paper, Qt::MatchStartsWith));
+            qobject_cast<QDialog *>(properties)->accept();
+        });
+        w->findChild<QAbstractButton *>(QStringLiteral("properties"))->click();
+        qobject_cast<QDialog *>(w)->accept();
     });
 }
 

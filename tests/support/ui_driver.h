@@ -36,6 +36,9 @@ QStringList shownMessages();
 // The next file dialog (Dial1) takes the path typed into its name box, as a user types a
 // whole path; an empty path cancels it.
 void chooseFile(const QString &path);
+// The next print dialog (Dial1) is given the paper whose name starts with `paper` ("Letter"),
+// chosen in its printer's properties as a user does, and accepted.
+void choosePaper(const QString &paper);
 
 // Clicks a button by its objectName inside a window.
 void clickButton(QWidget *window, const QString &name);

@@ -48,14 +48,17 @@ QString recapLine(const stock::RecapRow &row, int labelWidth)
            recapAmount(row.Vente).rightJustified(12, u' ');
 }
 
-RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault)
+RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault, const PrintedAreaBound &onPaper)
 {
     RecapPage p;
     p.top = margin("PrinterTop", "630");
     p.left = margin("PrinterLeft", "630");
-    const QSize area = byDefault(p.top, p.left);
-    p.right = p.left + margin("PrinterWidth", QByteArray::number(area.width()).constData());
-    p.bottom = p.top + margin("PrinterHeight", QByteArray::number(area.height()).constData());
+    const QSize byDefaultArea = byDefault(p.top, p.left);
+    QSize area(margin("PrinterWidth", QByteArray::number(byDefaultArea.width()).constData()),
+               margin("PrinterHeight", QByteArray::number(byDefaultArea.height()).constData()));
+    if (onPaper) area = onPaper(p.top, p.left, area);
+    p.right = p.left + area.width();
+    p.bottom = p.top + area.height();
     // The calibrated margins are those of an upright page: the page turned, its top is the
     // upright page's left and its right the upright page's bottom.
     std::swap(p.right, p.bottom);

@@ -39,9 +39,13 @@ struct RecapPage
 // The width and height of an upright page's printed area while none is stored, for its top
 // and left margins.
 using PrintedAreaDefault = std::function<QSize(qint32 top, qint32 left)>;
+// The width and height of an upright page's printed area that a print takes, for its top
+// and left margins, from those stored.
+using PrintedAreaBound = std::function<QSize(qint32 top, qint32 left, const QSize &stored)>;
 // The page from the settings PrinterTop, PrinterLeft, PrinterWidth and PrinterHeight (the
 // margins of an upright page, each created with its default when missing: 630 for the top
-// and left ones, `byDefault` for the width and height).
-RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault);
+// and left ones, `byDefault` for the width and height), the width and height taken through
+// `onPaper` when it is given.
+RecapPage PrepareRecapPage(const PrintedAreaDefault &byDefault, const PrintedAreaBound &onPaper = {});
 
 } // namespace reports

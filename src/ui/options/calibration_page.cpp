@@ -27,6 +27,8 @@ void place(frame::Printer &p, double x, double y)
 
 void PrintCalibrationPage(frame::Printer &p)
 {
+    // The page is measured on the paper chosen for it.
+    p.settleOutput();
     p.DrawWidth = 1;
     p.FontSize = 8;
     const qint32 w = frame::roundEven(p.ScaleWidth());

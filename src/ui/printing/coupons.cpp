@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <utility>
 
 namespace frame {
@@ -20,17 +21,23 @@ QString part(const QString &text)
     return t == QLatin1String(".") ? QString() : t;
 }
 
-void printCentred(Printer &p, const QString &text, double left, double right)
+// Centred between left and right, in a smaller size down to `smallest` when it is wider,
+// cut at its end when it is wider still.
+void printCentred(Printer &p, const QString &text, double left, double right, double smallest)
 {
-    p.CurrentX = left + (right - left) / 2 - p.TextWidth(text) / 2;
-    p.Print(text);
+    const QString fitted = p.FittedLines(text, right - left, smallest).constFirst();
+    p.CurrentX = left + (right - left) / 2 - p.TextWidth(fitted) / 2;
+    p.Print(fitted);
 }
 
 // The dotted lines along which a page is cut into its three coupons, twips from the top
 // whatever the margins and the page.
 constexpr double kCuttingLines[] = {5655, 11310};
 
-// The box's column rules, taken from the headings of the first coupon.
+// The box's column rules, from the headings: each text starts 60 twips after its rule, the
+// rack's rule 1200 twips after its heading and the next ones 120 twips after theirs. A
+// place or a date wider than its heading widens its column, so that no cell runs into the
+// next one; a rack name is cut at its column's edge instead.
 struct Columns
 {
     double place = 0;
@@ -38,22 +45,32 @@ struct Columns
     double last = 0;
 };
 
-void printHeadings(Printer &p, const CouponTexts &texts, double left, bool first, Columns &columns)
+Columns columnsOf(const Printer &p, const CouponTexts &texts, const QList<Coupon> &coupons, double left)
 {
-    p.CurrentX = left + 60;
-    p.PrintOn(texts.rack);
-    double x = p.CurrentX + 1200;
-    if (first) columns.place = x - 60;
-    p.CurrentX = x;
-    p.PrintOn(texts.place);
-    x = p.CurrentX + 180;
-    if (first) columns.date = x - 60;
-    p.CurrentX = x;
-    p.PrintOn(texts.date);
-    x = p.CurrentX + 180;
-    if (first) columns.last = x - 60;
-    p.CurrentX = x;
-    p.Print(texts.last);
+    double place = 0, date = 0;
+    for (const Coupon &coupon : coupons)
+        for (const CouponRow &row : coupon.rows) {
+            place = std::max(place, p.TextWidth(row.place.trimmed()));
+            date = std::max(date, p.TextWidth(row.date.trimmed()));
+        }
+    Columns c;
+    c.place = left + 60 + p.TextWidth(texts.rack) + 1200 - 60;
+    c.date = c.place + 60 + std::max(p.TextWidth(texts.place), place) + 180 - 60;
+    c.last = c.date + 60 + std::max(p.TextWidth(texts.date), date) + 180 - 60;
+    return c;
+}
+
+void printHeadings(Printer &p, const CouponTexts &texts, double left, double right, const Columns &columns)
+{
+    const double y = p.CurrentY;
+    for (const auto &[x, heading] : {std::pair{left, &texts.rack}, std::pair{columns.place, &texts.place},
+                                     std::pair{columns.date, &texts.date}}) {
+        p.CurrentX = x + 60;
+        p.CurrentY = y;
+        p.PrintOn(*heading);
+    }
+    p.CurrentX = columns.last + 60;
+    p.Print(p.Fitted(texts.last, right - 60 - p.CurrentX));
 }
 
 void printRow(Printer &p, const CouponRow &row, double left, const Columns &columns)
@@ -61,7 +78,7 @@ void printRow(Printer &p, const CouponRow &row, double left, const Columns &colu
     const double y = p.CurrentY;
     p.FontStrikethru = row.struck == CouponRow::Struck::RackAndPlace;
     p.CurrentX = left + 60;
-    p.PrintOn(row.rack);
+    p.PrintOn(p.Fitted(row.rack, columns.place - 60 - p.CurrentX));
     p.FontStrikethru = row.struck != CouponRow::Struck::Nothing;
     p.CurrentX = columns.place + 60;
     p.CurrentY = y;
@@ -127,13 +144,10 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
         p.Print(QStringLiteral(" "));
 
         // The base size: the longest expected text fits the scaled width.
-        int size = 11;
-        while (size > 6 && p.TextWidth(texts.sample) > PrnW720) {
-            --size;
-            p.FontSize = size;
-        }
+        p.ShrinkToFit(texts.sample, PrnW720, 6);
+        const int size = int(p.FontSize);
         const double height = roundEven((bottom - top) / 3.0);
-        Columns columns;
+        const Columns columns = columnsOf(p, texts, coupons, left);
 
         for (qsizetype i = 0; i < coupons.size(); ++i) {
             const Coupon &coupon = coupons.at(i);
@@ -150,10 +164,10 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
 
             p.FontSize = size + 6;
             p.FontBold = true;
-            printCentred(p, coupon.wine, left, right);
+            printCentred(p, coupon.wine, left, right, size + 2);
             p.Print();
             p.FontSize = size + 4;
-            printCentred(p, coupon.appellation, left, right);
+            printCentred(p, coupon.appellation, left, right, size + 2);
             p.Print();
             p.Print();
 
@@ -162,7 +176,7 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
             const double y0 = double(qint32(p.CurrentY));
             p.Line(left, y0, right, y0);
             p.CurrentY += 60;
-            printHeadings(p, texts, left, i == 0, columns);
+            printHeadings(p, texts, left, right, columns);
             p.Line(left, p.CurrentY, right, p.CurrentY);
             p.CurrentY += 60;
             for (const CouponRow &row : coupon.rows)

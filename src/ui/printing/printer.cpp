@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -396,11 +397,16 @@ bool Printer::usable() const
     return !pdfFile_.isEmpty() || (!device_->printerName().isEmpty() && device_->isValid());
 }
 
+void Printer::settleOutput()
+{
+    // Without a printer on the system, a file to print into is asked for.
+    if (!painter_ && pdfFile_.isEmpty() && printerNames().isEmpty()) offerPdfFile();
+}
+
 QPainter &Printer::painter()
 {
     if (painter_) return *painter_;
-    // Without a printer on the system, a file to print into is asked for.
-    if (pdfFile_.isEmpty() && printerNames().isEmpty()) offerPdfFile();
+    settleOutput();
     auto p = std::make_unique<QPainter>();
     // Without a file, only a printer of the system prints (Qt would write a PDF file).
     if (!usable() || !p->begin(device_->paintDevice())) {
@@ -500,6 +506,40 @@ void Printer::ShrinkToFit(const QString &text, double room, double smallest)
 {
     while (FontSize - 1 >= smallest && TextWidth(text) > room)
         FontSize -= 1;
+}
+
+QStringList Printer::FittedLines(const QString &text, double room, double smallest, int lines)
+{
+    // The two lines of the split at a blank whose longer line is the shortest.
+    const auto split = [this, &text]() -> QStringList {
+        QStringList best;
+        double widest = 0;
+        for (qsizetype at = text.indexOf(u' '); at >= 0; at = text.indexOf(u' ', at + 1)) {
+            const QString first = text.left(at).trimmed();
+            const QString second = text.mid(at + 1).trimmed();
+            if (first.isEmpty() || second.isEmpty()) continue;
+            const double w = std::max(TextWidth(first), TextWidth(second));
+            if (best.isEmpty() || w < widest) {
+                best = {first, second};
+                widest = w;
+            }
+        }
+        return best;
+    };
+    for (;;) {
+        if (TextWidth(text) <= room) return {text};
+        if (lines >= 2) {
+            const QStringList two = split();
+            if (!two.isEmpty() && std::max(TextWidth(two.at(0)), TextWidth(two.at(1))) <= room) return two;
+        }
+        if (FontSize - 1 < smallest) break;
+        FontSize -= 1;
+    }
+    if (lines >= 2) {
+        if (const QStringList two = split(); !two.isEmpty())
+            return {Fitted(two.at(0), room), Fitted(two.at(1), room)};
+    }
+    return {Fitted(text, room)};
 }
 
 void Printer::drawText(const QString &text)

@@ -23,6 +23,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "ui/printing/print_device.h"
 
@@ -90,6 +91,12 @@ public:
     bool chooseInDialog(QWidget *window, PrintDialogForm form);
     // Whether the printer follows the system's default printer.
     bool TrackDefault = true;
+    // Settles where the next document goes before a print measures its page: on a system
+    // without a printer, while no PDF file is chosen, the set-up dialog that the document's
+    // first drawing would open opens now, so that the paper and the orientation chosen there
+    // are those the print lays its page out on. Throws core::Abandoned when no file is
+    // chosen. Does nothing while a document is open or once the output is known.
+    void settleOutput();
 
     // The page and its printable area, in twips.
     qint32 Width() const;
@@ -129,6 +136,11 @@ public:
     // Lowers the font size a point at a time, down to `smallest`, until the text is at most
     // `room` twips wide; what is still too wide at that size is for Fitted to cut.
     void ShrinkToFit(const QString &text, double room, double smallest);
+    // A title fitted to `room` twips: the font size lowered a point at a time, down to
+    // `smallest`, until the text fits on one line or, when `lines` is 2, split at a blank
+    // into two lines that each fit; what is still too wide at the smallest size is cut at its
+    // end (Fitted). Returns the lines to print, in the font size it leaves.
+    QStringList FittedLines(const QString &text, double room, double smallest, int lines = 1);
     // A line between two points, in the fore colour when colour is -1.
     void Line(double x1, double y1, double x2, double y2, qint32 colour = -1);
     // A box between two corners, outlined (and filled as FillStyle says) or filled in the
@@ -186,7 +198,7 @@ public:
         // character that is not a blank and from the top of the line to the foot of its
         // descenders (the cell adds the space between lines), where texts that do not touch
         // on the sheet never meet.
-        QRectF ink;
+        QRectF ink = {};
     };
     // The items of each page of the current or last document.
     QList<QList<Item>> pages() const { return pages_; }

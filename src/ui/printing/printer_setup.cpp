@@ -50,49 +50,30 @@ bool modeIn(const QString &mode, const char *modes)
     return mode.size() == 1 && QByteArray(modes).contains(mode.at(0).toLatin1());
 }
 
-} // namespace
-
-void ShowPrinterDialog(QWidget *window)
+// The printable area of the printer's paper, upright, in twips.
+QSizeF uprightPaper(const Printer &printer)
 {
-    core::MsgTitle.clear();
-    Printer &current = Printer::current();
-    current.TrackDefault = false;
-    try {
-        current.chooseInDialog(window, PrintDialogForm::SetUp);
-    } catch (const std::exception &) {
-        core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
-        core::ShowMsg(core::ResString(QStringLiteral("Mmirl10054mes")) + QStringLiteral("\r\n") +
-                          core::ResString(QStringLiteral("Mmirl10056mes")),
-                      core::msg::Information);
-    }
+    return {std::min(printer.ScaleWidth(), printer.ScaleHeight()),
+            std::max(printer.ScaleWidth(), printer.ScaleHeight())};
 }
 
-QSize PrintedAreaDefaults(qint32 top, qint32 left)
+void loadMargins(const Printer &printer)
 {
-    // The calibration is that of an upright page, whichever way this print turns it, and
-    // every print that comes after this one reads what is stored.
-    const Printer &printer = Printer::current();
-    const double across = std::min(printer.ScaleWidth(), printer.ScaleHeight());
-    const double down = std::max(printer.ScaleWidth(), printer.ScaleHeight());
-    const QSize area(qint32(std::floor(across)) - 2 * left, qint32(std::floor(down)) - 2 * top);
-    replaceWholeSheet(printer, area.width(), area.height());
-    return area;
-}
-
-void LoadPrinterMargins()
-{
-    const Printer &printer = Printer::current();
     const QString mode = stock::EtatMode;
     PrnTop =
         storedNumber(core::SettingGet(QStringLiteral("PrinterTop"), QString::number(kDefaultPrinterTop)));
     PrnLeft =
         storedNumber(core::SettingGet(QStringLiteral("PrinterLeft"), QString::number(kDefaultPrinterLeft)));
     const QSize byDefault = PrintedAreaDefaults(PrnTop, PrnLeft);
-    const float width = calibration(QStringLiteral("PrinterWidth"), byDefault.width());
+    const QSizeF area =
+        PrintedAreaOnPaper(PrnTop, PrnLeft,
+                           QSizeF(calibration(QStringLiteral("PrinterWidth"), byDefault.width()),
+                                  calibration(QStringLiteral("PrinterHeight"), byDefault.height())));
+    const auto width = float(area.width());
     PrnRight = PrnLeft + roundEven(width);
     PrnScale = width / 13300.0f;
     const qint32 base = modeIn(mode, "AB") ? 11820 : 10560;
-    const float height = calibration(QStringLiteral("PrinterHeight"), byDefault.height());
+    const auto height = float(area.height());
     PrnBottom = PrnTop + roundEven(height);
     const bool landscape = printer.Height() < printer.Width();
     if (landscape) {
@@ -140,6 +121,56 @@ void LoadPrinterMargins()
         PrnXMode = base;
         PrnXLast1 = PrnEnd - PrnW570 - PrnW1000;
         PrnXLast2 = PrnEnd - PrnW1000;
+    }
+}
+
+} // namespace
+
+void ShowPrinterDialog(QWidget *window)
+{
+    core::MsgTitle.clear();
+    Printer &current = Printer::current();
+    current.TrackDefault = false;
+    try {
+        current.chooseInDialog(window, PrintDialogForm::SetUp);
+    } catch (const std::exception &) {
+        core::MsgTitle = core::ResString(QStringLiteral("MMirl10562mes"));
+        core::ShowMsg(core::ResString(QStringLiteral("Mmirl10054mes")) + QStringLiteral("\r\n") +
+                          core::ResString(QStringLiteral("Mmirl10056mes")),
+                      core::msg::Information);
+    }
+}
+
+QSize PrintedAreaDefaults(qint32 top, qint32 left)
+{
+    // The calibration is that of an upright page, whichever way this print turns it, and
+    // every print that comes after this one reads what is stored.
+    const Printer &printer = Printer::current();
+    const QSizeF paper = uprightPaper(printer);
+    const QSize area(qint32(std::floor(paper.width())) - 2 * left,
+                     qint32(std::floor(paper.height())) - 2 * top);
+    replaceWholeSheet(printer, area.width(), area.height());
+    return area;
+}
+
+QSizeF PrintedAreaOnPaper(qint32 top, qint32 left, const QSizeF &stored)
+{
+    const QSizeF paper = uprightPaper(Printer::current());
+    const QSize byDefault = PrintedAreaDefaults(top, left);
+    return {left + stored.width() > paper.width() ? double(byDefault.width()) : stored.width(),
+            top + stored.height() > paper.height() ? double(byDefault.height()) : stored.height()};
+}
+
+void LoadPrinterMargins()
+{
+    Printer &printer = Printer::current();
+    printer.settleOutput();
+    try {
+        loadMargins(printer);
+    } catch (...) {
+        // A file asked for this print is not kept for the next one.
+        if (printer.Page() == 0) printer.KillDoc();
+        throw;
     }
 }
 

@@ -3,6 +3,7 @@
 // procedure works with, from the printer calibration settings.
 
 #include <QSize>
+#include <QSizeF>
 #include <QtGlobal>
 
 class QWidget;
@@ -64,9 +65,18 @@ inline constexpr qint32 kDefaultPrinterLeft = 630;
 // the printed area, which no calibration gives, is replaced by them.
 QSize PrintedAreaDefaults(qint32 top, qint32 left);
 
+// The width and height of the printed area that the print in hand takes, in twips, from
+// those stored for the given top and left margins: a width or height whose limit would run
+// past the paper the print goes on (a calibration made on a larger paper, the defaults of an
+// earlier paper) gives way, for this print, to its default on that paper. What is stored
+// stays as it is.
+QSizeF PrintedAreaOnPaper(qint32 top, qint32 left, const QSizeF &stored);
+
 // Works out the page geometry from the settings PrinterTop, PrinterLeft, PrinterWidth and
-// PrinterHeight (stored with those defaults when missing) and the report mode of the stock
-// list. A width or height that does not read as a number is an error.
+// PrinterHeight (stored with those defaults when missing), bounded by the paper
+// (PrintedAreaOnPaper), and the report mode of the stock list. The printer's output is
+// settled first (Printer::settleOutput), so that the paper is the one the print goes on. A
+// width or height that does not read as a number is an error.
 void LoadPrinterMargins();
 
 void resetPrinterMargins();

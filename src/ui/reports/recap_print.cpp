@@ -14,11 +14,16 @@ namespace {
 
 constexpr qint32 kGrey = 192 | 192 << 8 | 192 << 16;
 
+QSize printedArea(qint32 top, qint32 left, const QSize &stored)
+{
+    return frame::PrintedAreaOnPaper(top, left, QSizeF(stored)).toSize();
+}
+
 class RecapJob
 {
 public:
     RecapJob(frame::Printer &printer, const RecapPrint &recap)
-        : p_(printer), r_(recap), page_(PrepareRecapPage(frame::PrintedAreaDefaults))
+        : p_(printer), r_(recap), page_(PrepareRecapPage(frame::PrintedAreaDefaults, printedArea))
     {}
 
     void run()
@@ -46,35 +51,66 @@ public:
         }
         p_.CurrentX = page_.x[0];
         p_.CurrentY += 30;
-        p_.Print(r_.zero);
-        foot();
+        // The note spans the table under its last row: the groups' separators stop above it.
+        const double rowsEnd = p_.CurrentY;
+        p_.Print(p_.Fitted(r_.zero, page_.right - 30 - page_.x[0]));
+        foot(rowsEnd);
         core::IgnoreErrors([&] { p_.EndDoc(); });
     }
 
 private:
-    void rightAligned(const QString &text, qint32 x, bool endLine = false)
+    double blank() const { return p_.TextWidth(QStringLiteral(" ")); }
+
+    // Right-aligned at x, in a smaller size when it is wider than `room`.
+    void rightAligned(const QString &text, qint32 x, double room, bool endLine = false)
     {
-        p_.CurrentX = x - p_.TextWidth(text);
+        const double size = p_.FontSize;
+        const QString fitted = p_.FittedLines(text, room, 6).constFirst();
+        p_.CurrentX = x - p_.TextWidth(fitted);
         if (endLine)
-            p_.Print(text);
+            p_.Print(fitted);
         else
-            p_.PrintOn(text);
+            p_.PrintOn(fitted);
+        p_.FontSize = size;
+    }
+
+    // A group's title at its x and its quantity's title ending at the quantity's x, both in a
+    // smaller size while they do not fit side by side, the group's title cut where they still
+    // do not.
+    void groupTitles(size_t group)
+    {
+        const QString &title = r_.groupTitles[group];
+        const QString &quantity = r_.quantityTitle;
+        const double from = page_.x[group * 4];
+        const double to = page_.x[group * 4 + 1];
+        p_.ShrinkToFit(title + u' ' + quantity, to - from, 6);
+        p_.CurrentX = from;
+        p_.PrintOn(p_.Fitted(title, to - from - blank() - p_.TextWidth(quantity)));
+        rightAligned(quantity, qint32(to), to - from);
+        p_.FontSize = 11;
     }
 
     void head()
     {
         p_.FontBold = true;
         ++pageNumber_;
+        const QString pageLabel = r_.pageWord + u' ' + QString::number(pageNumber_);
+        const double labelAt = std::min(page_.right - 1020.0, page_.right - p_.TextWidth(pageLabel));
         p_.CurrentX = page_.left;
         p_.CurrentY = page_.top;
-        p_.PrintOn(r_.heading);
-        p_.CurrentX = page_.right - 1020;
+        p_.PrintOn(p_.Fitted(r_.heading, labelAt - blank() - page_.left));
+        p_.CurrentX = labelAt;
         p_.PrintOn(r_.pageWord + u' ');
         p_.Print(QString::number(pageNumber_));
         p_.DrawWidth = 2;
         p_.CurrentY += 60;
-        p_.CurrentX = page_.left + (page_.right - page_.left) / 2.0 - p_.TextWidth(r_.totals.trimmed()) / 2;
-        p_.Print(r_.totals);
+        const double across = page_.right - page_.left;
+        const QString totals = p_.TextWidth(r_.totals.trimmed()) <= across
+                                   ? r_.totals
+                                   : p_.FittedLines(r_.totals.trimmed(), across, 6).constFirst();
+        p_.CurrentX = page_.left + across / 2.0 - p_.TextWidth(totals.trimmed()) / 2;
+        p_.Print(totals);
+        p_.FontSize = 11;
         band_ = qint32(std::lround(p_.CurrentY));
         p_.FontTransparent = true;
         p_.Box(page_.left, band_ + 240, page_.right, band_ + 600, kGrey, true);
@@ -84,30 +120,42 @@ private:
         p_.Line(page_.left, band_ + 615, page_.right, band_ + 615, 0);
         p_.CurrentY = band_ + 300;
         for (size_t g = 0; g < 3; ++g) {
-            p_.CurrentX = page_.x[g * 4];
-            p_.PrintOn(r_.groupTitles[g]);
-            rightAligned(r_.quantityTitle, page_.x[g * 4 + 1]);
-            rightAligned(r_.firstAmountTitle, page_.x[g * 4 + 2]);
-            rightAligned(r_.secondAmountTitle, page_.x[g * 4 + 3], g == 2);
+            groupTitles(g);
+            amounts(r_.firstAmountTitle, r_.secondAmountTitle, g, g == 2);
         }
         p_.CurrentY += 60;
         p_.FontBold = false;
     }
 
-    void cells(const stock::RecapRow &row, size_t group)
+    // The two amounts of a group, each ending at its x, a blank after the figure before it.
+    void amounts(const QString &first, const QString &second, size_t group, bool endLine = false)
     {
-        p_.CurrentX = page_.x[group * 4];
-        p_.PrintOn(row.Lib);
-        rightAligned(recapQuantity(row.Qte), page_.x[group * 4 + 1]);
-        rightAligned(recapAmount(row.Achat), page_.x[group * 4 + 2]);
-        rightAligned(recapAmount(row.Vente), page_.x[group * 4 + 3]);
+        const qint32 *x = &page_.x[group * 4];
+        rightAligned(first, x[2], x[2] - x[1] - blank());
+        rightAligned(second, x[3], x[3] - x[2] - blank(), endLine);
     }
 
-    void foot()
+    // The label is cut a blank before its quantity.
+    void cells(const stock::RecapRow &row, size_t group)
+    {
+        const qint32 *x = &page_.x[group * 4];
+        const QString quantity = recapQuantity(row.Qte);
+        p_.CurrentX = x[0];
+        p_.PrintOn(p_.Fitted(row.Lib, x[1] - p_.TextWidth(quantity) - blank() - x[0]));
+        rightAligned(quantity, x[1], x[1] - x[0]);
+        amounts(recapAmount(row.Achat), recapAmount(row.Vente), group);
+    }
+
+    // The frame under the last row; the groups' separators stop at `separatorsEnd` when it
+    // is given.
+    void foot(double separatorsEnd = -1)
     {
         const qint32 end = qint32(std::lround(p_.CurrentY + 30));
-        for (const qint32 x : {page_.left, page_.x[4] - 30, page_.x[8] - 30, page_.right})
-            p_.Line(x, band_ + 240, x, end, 0);
+        const double inside = separatorsEnd < 0 ? end : separatorsEnd;
+        p_.Line(page_.left, band_ + 240, page_.left, end, 0);
+        for (const qint32 x : {page_.x[4] - 30, page_.x[8] - 30})
+            p_.Line(x, band_ + 240, x, inside, 0);
+        p_.Line(page_.right, band_ + 240, page_.right, end, 0);
         p_.Line(page_.left, end, page_.right, end, 0);
     }
 
@@ -123,6 +171,8 @@ private:
 void PrintRecap(frame::Printer &printer, const RecapPrint &recap)
 {
     try {
+        // The page is measured on the paper the print goes on.
+        printer.settleOutput();
         RecapJob(printer, recap).run();
     } catch (...) {
         core::IgnoreErrors([&] { printer.KillDoc(); });

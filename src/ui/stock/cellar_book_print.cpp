@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stock {
@@ -82,11 +83,9 @@ public:
         p_.CurrentY = T_;
         p_.CurrentX = 0;
         p_.Print(QStringLiteral(" "));
-        b_ = 11;
-        while (p_.TextWidth(res("FmirlM0486tip")) > 720 * s && b_ > 6) {
-            --b_;
-            p_.FontSize = b_;
-        }
+        // The base size: the sample text fits the scaled 720 twips, down to 6 points.
+        p_.ShrinkToFit(res("FmirlM0486tip"), 720 * s, 6);
+        b_ = int(p_.FontSize);
         firstPage();
         table();
         notes();
@@ -102,18 +101,18 @@ private:
         p_.CurrentY = T_;
         p_.FontSize = b_ + 1;
         p_.FontBold = false;
-        p_.CurrentX = R_ - 1020;
-        p_.Print(res("FmirlM0402tit") + u' ' + QString::number(page_));
+        printPageLabel(R_ - 1020);
         p_.FontSize = b_ + 6;
         p_.FontBold = true;
-        besidePicture(BookHeadingName(true));
+        besidePicture(BookHeadingName(true), b_ + 2);
         p_.CurrentY += 240;
         p_.FontBold = false;
         p_.FontSize = b_ + 4;
         const db::SoldeRow &line = db::Solde;
         besidePicture(res("FmirlM0074lab") + QStringLiteral(": ") + number(line.QtéCnt, 0) + u' ' +
-                      BookContainerWord(db::CntLibLang, line.QtéCnt) + u' ' + res("FmirlM0724lab") + u' ' +
-                      today_);
+                          BookContainerWord(db::CntLibLang, line.QtéCnt) + u' ' + res("FmirlM0724lab") +
+                          u' ' + today_,
+                      b_ + 1);
 
         const double block = L_ + 3325;
         p_.FontSize = b_ + 1;
@@ -127,21 +126,23 @@ private:
         p_.Print();
         p_.CurrentX = block;
         p_.FontSize = b_ + 1;
-        p_.Print(drinkingText(line));
+        toTheRight(drinkingText(line));
         p_.Print();
         p_.CurrentX = block;
-        p_.Print(res("FmirlM0104lab") + QStringLiteral(": ") + number(line.PrixUn, 2) + u' ' +
-                 db::CliDevise.DevCod.str());
+        toTheRight(res("FmirlM0104lab") + QStringLiteral(": ") + number(line.PrixUn, 2) + u' ' +
+                   db::CliDevise.DevCod.str());
         p_.CurrentX = block;
-        p_.Print(shared("MMirl21388tit") + QStringLiteral(": ") + line.Empl.str());
+        toTheRight(shared("MMirl21388tit") + QStringLiteral(": ") + line.Empl.str());
         p_.CurrentX = R_ - 4320;
         p_.PrintOn(res("FmirlM2598lab") + QStringLiteral(" :"));
         p_.CurrentX += 300;
         const double xg = p_.CurrentX;
         if (print_.grapes.isEmpty()) p_.Print();
         for (const auto &[name, percent] : print_.grapes) {
-            p_.PrintOn(name);
-            p_.CurrentX = R_ - p_.TextWidth(percent);
+            // The name ends a blank before its share, which ends at the right limit.
+            const double share = R_ - p_.TextWidth(percent);
+            p_.PrintOn(p_.Fitted(name, share - blank() - xg));
+            p_.CurrentX = share;
             p_.Print(percent);
             p_.CurrentX = xg;
         }
@@ -150,19 +151,36 @@ private:
         if (p_.CurrentY < T_ + 3855) p_.CurrentY = T_ + 4000;
     }
 
-    // Centred between the picture's area and the right edge.
-    void besidePicture(const QString &text)
+    double blank() const { return p_.TextWidth(QStringLiteral(" ")); }
+
+    // Centred between the picture's area and the right edge, in a smaller size down to
+    // `smallest` when it is wider than that, and cut at its end when it is wider still.
+    void besidePicture(const QString &text, double smallest)
     {
-        p_.CurrentX = (R_ - L_ - 2825) / 2 + L_ + 2825 - p_.TextWidth(text) / 2;
-        p_.Print(text);
+        const QString fitted = p_.FittedLines(text, R_ - L_ - 2825, smallest).constFirst();
+        p_.CurrentX = (R_ - L_ - 2825) / 2 + L_ + 2825 - p_.TextWidth(fitted) / 2;
+        p_.Print(fitted);
     }
+    // From the current position, cut at the right limit; ends the line.
+    void toTheRight(const QString &text) { p_.Print(p_.Fitted(text, R_ - p_.CurrentX)); }
+    // The page label and the page number, at x, or ending at the right limit when it would
+    // pass it; ends the line.
+    void printPageLabel(double x)
+    {
+        const QString label = res("FmirlM0402tit") + u' ' + QString::number(page_);
+        p_.CurrentX = std::min(x, R_ - p_.TextWidth(label));
+        p_.Print(label);
+    }
+    // A caption and its value in bold, two points larger and raised 15 twips to stand on the
+    // same line; the next line starts a whole line below the caption's.
     void labelled(const QString &caption, const QString &value)
     {
         p_.PrintOn(caption + QStringLiteral(": "));
         p_.FontSize = b_ + 2;
         p_.FontBold = true;
         p_.CurrentY -= 15;
-        p_.Print(value);
+        toTheRight(value);
+        p_.CurrentY += 15;
         p_.FontBold = false;
     }
     QString drinkingText(const db::SoldeRow &line) const
@@ -186,11 +204,15 @@ private:
         return text;
     }
 
-    // Right-aligned to end 30 twips before the position; stays on the line.
-    void endingAt(double position, const QString &text)
+    // Right-aligned to end 30 twips before the position, and to start 30 twips after the
+    // rule before it (a smaller size, or cut, when it is wider); stays on the line.
+    void endingAt(double position, double rule, const QString &text)
     {
-        p_.CurrentX = position - 30 - p_.TextWidth(text);
-        p_.PrintOn(text);
+        const double size = p_.FontSize;
+        const QString fitted = p_.FittedLines(text, position - rule - 60, 6).constFirst();
+        p_.CurrentX = position - 30 - p_.TextWidth(fitted);
+        p_.PrintOn(fitted);
+        p_.FontSize = size;
     }
 
     bool pageFull() const { return p_.CurrentY > B_ - p_.TextHeight(QStringLiteral("A")); }
@@ -202,16 +224,23 @@ private:
         p_.CurrentX = L_ + 500;
         p_.CurrentY = T_;
         p_.PrintOn(today_);
+        const double dateEnd = p_.CurrentX + blank();
+        ++page_;
+        const double labelAt =
+            std::min(R_ - L_ - 1020, R_ - p_.TextWidth(res("FmirlM0402tit") + u' ' + QString::number(page_)));
         p_.FontSize = b_ + 6;
         p_.FontBold = true;
-        const QString name = BookHeadingName(false);
-        p_.CurrentX = (R_ - L_) / 2 - p_.TextWidth(name) / 2;
+        // Centred on half the width, between the date and the page label.
+        const double middle = (R_ - L_) / 2;
+        const QString name =
+            p_.FittedLines(BookHeadingName(false),
+                           2 * std::min(middle - dateEnd, labelAt - middle) - 2 * blank(), b_ + 2)
+                .constFirst();
+        p_.CurrentX = middle - p_.TextWidth(name) / 2;
         p_.PrintOn(name);
         p_.FontSize = b_ + 1;
         p_.FontBold = false;
-        p_.CurrentX = R_ - L_ - 1020;
-        ++page_;
-        p_.Print(res("FmirlM0402tit") + u' ' + QString::number(page_));
+        printPageLabel(R_ - L_ - 1020);
         p_.CurrentY += 240;
         p_.FontSize = b_ + 1;
     }
@@ -226,17 +255,36 @@ private:
         const QString headers[] = {res("FmirlM0486tit"), res("FmirlM0488tit"),
                                    res("FmirlM0490tit") + currency, res("FmirlM0492tit") + currency,
                                    res("FmirlM0494tit")};
+        // Each title is centred in its column and kept 30 twips off the column's rules: in a
+        // smaller size, or on two lines, where it is wider.
         const double y = p_.CurrentY;
+        double below = y;
         for (int k = 0; k < 5; ++k) {
+            const double centre = C_[k + 1] + W_[k + 1] / 2;
+            const double next = k < 4 ? C_[k + 2] : R_;
+            const double room = 2 * std::min(centre - C_[k + 1], next - centre) - 60;
+            p_.FontSize = b_;
             p_.CurrentY = y;
-            p_.CurrentX = C_[k + 1] + (W_[k + 1] - p_.TextWidth(headers[k])) / 2;
-            if (k < 4)
-                p_.PrintOn(headers[k]);
-            else
-                p_.Print(headers[k]);
+            for (const QString &title : p_.FittedLines(headers[k], room, 6, 2)) {
+                p_.CurrentX = centre - p_.TextWidth(title) / 2;
+                p_.Print(title);
+            }
+            below = std::max(below, p_.CurrentY);
         }
+        p_.FontSize = b_;
+        p_.CurrentY = below;
         p_.Line(C_[0], p_.CurrentY, R_, p_.CurrentY);
         p_.CurrentY += 60;
+    }
+
+    // The page-full test inside the table: a full page closes the table, and the table goes
+    // on under its header on a new page.
+    void tableGoesOn()
+    {
+        if (!pageFull()) return;
+        tableClosing();
+        newPage();
+        tableHeader();
     }
 
     void tableClosing()
@@ -254,47 +302,88 @@ private:
         tableHeader();
         const int priceDecimals = decimals_;
         for (const BookMovement &m : print_.movements) {
-            if (pageFull()) {
-                tableClosing();
-                newPage();
-                tableHeader();
-            }
-            endingAt(C_[1],
+            tableGoesOn();
+            endingAt(C_[1], C_[0],
                      res(m.exit ? "FmirlM0480lab" : "FmirlM0478lab") + u' ' + m.date.toString(dateFormat_));
-            endingAt(m.exit ? C_[3] : C_[2], number(m.quantity, 0, QString()));
+            if (m.exit)
+                endingAt(C_[3], C_[2], number(m.quantity, 0, QString()));
+            else
+                endingAt(C_[2], C_[1], number(m.quantity, 0, QString()));
             (m.exit ? exits : entries) += m.quantity;
-            endingAt(C_[4], number(m.PrixUn, priceDecimals));
+            endingAt(C_[4], C_[3], number(m.PrixUn, priceDecimals));
             lastPrice = m.PrixUn;
-            endingAt(C_[5], number(m.quantity * m.PrixUn, priceDecimals));
+            endingAt(C_[5], C_[4], number(m.quantity * m.PrixUn, priceDecimals));
             p_.Print();
         }
+        // The totals and the stock line are kept on the page as the movement lines are.
         p_.Print();
+        tableGoesOn();
         p_.CurrentX = C_[0] + 240;
-        p_.PrintOn(res("FmirlM0482lab"));
-        endingAt(C_[2], number(entries, 0, QString()));
-        endingAt(C_[3], number(exits, 0, QString()));
-        endingAt(C_[4], number(lastPrice, priceDecimals));
+        p_.PrintOn(p_.Fitted(res("FmirlM0482lab"), C_[1] - 30 - p_.CurrentX));
+        endingAt(C_[2], C_[1], number(entries, 0, QString()));
+        endingAt(C_[3], C_[2], number(exits, 0, QString()));
+        endingAt(C_[4], C_[3], number(lastPrice, priceDecimals));
         p_.Print();
         p_.Print();
-        endingAt(C_[1], res("FmirlM0484lab") + u' ' + today_);
+        tableGoesOn();
+        endingAt(C_[1], C_[0], res("FmirlM0484lab") + u' ' + today_);
         const qint32 balance = entries - exits;
-        endingAt(C_[2], number(balance, 0, QString()));
-        endingAt(C_[4], number(db::Solde.PrixUn, priceDecimals));
-        endingAt(C_[5], number(balance * db::Solde.PrixUn, priceDecimals));
+        endingAt(C_[2], C_[1], number(balance, 0, QString()));
+        endingAt(C_[4], C_[3], number(db::Solde.PrixUn, priceDecimals));
+        endingAt(C_[5], C_[4], number(balance * db::Solde.PrixUn, priceDecimals));
         p_.Print();
         tableClosing();
     }
 
+    // A section's title at L + 500, bold and underlined, on a new page when the page is full,
+    // then a blank line.
     void sectionTitle(const QString &title)
     {
+        const auto titleFont = [this] {
+            p_.FontBold = true;
+            p_.FontUnderline = true;
+            p_.FontSize = b_ + 1;
+        };
+        titleFont();
+        if (pageFull()) {
+            newPage();
+            titleFont();
+        }
         p_.CurrentX = L_ + 500;
-        p_.FontBold = true;
-        p_.FontUnderline = true;
-        p_.FontSize = b_ + 1;
-        p_.Print(title);
+        toTheRight(title);
         p_.FontBold = false;
         p_.FontUnderline = false;
         p_.Print();
+    }
+
+    // A paragraph from x, whole when it is at most `room` wide, else cut by characters into
+    // lines: a line ends as soon as it is 100 twips short of the room or more, and before a
+    // character that would take it past the room. Each line goes on a new page when the page
+    // is full.
+    void paragraph(const QString &text, double x, double room)
+    {
+        const auto printLine = [&](const QString &line) {
+            if (pageFull()) newPage();
+            p_.CurrentX = x;
+            p_.Print(line);
+        };
+        if (p_.TextWidth(text) <= room) {
+            printLine(text);
+            return;
+        }
+        QString line;
+        for (const QChar c : text) {
+            if (!line.isEmpty() && p_.TextWidth(line + c) > room) {
+                printLine(line);
+                line.clear();
+            }
+            line += c;
+            if (p_.TextWidth(line) >= room - 100) {
+                printLine(line);
+                line.clear();
+            }
+        }
+        if (!line.isEmpty()) printLine(line);
     }
 
     void notes()
@@ -305,47 +394,29 @@ private:
         const QString text = db::Cru.CruCom.trimmed() + QStringLiteral("\r\n") + print_.notes.trimmed();
         QString all = text;
         all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const double room = R_ - L_ - 500;
-        for (const QString &paragraph : all.split(u'\n')) {
-            if (pageFull()) newPage();
-            p_.CurrentX = L_ + 500;
-            if (p_.TextWidth(paragraph) <= room) {
-                p_.Print(paragraph);
-                continue;
-            }
-            QString line;
-            for (const QChar c : paragraph) {
-                line += c;
-                if (p_.TextWidth(line) >= R_ - L_ - 600) {
-                    p_.Print(line);
-                    p_.CurrentX = L_ + 500;
-                    line.clear();
-                }
-            }
-            if (!line.isEmpty()) p_.Print(line);
-        }
+        for (const QString &part : all.split(u'\n'))
+            paragraph(part, L_ + 500, R_ - L_ - 500);
     }
 
+    // The wine's comment starts at the left margin, as every other text of the sheet.
     void comment()
     {
         p_.Print();
         p_.Print();
-        if (pageFull()) newPage();
         sectionTitle(res("FmirlM0494lab") + u':');
-        p_.CurrentX = 0;
-        p_.Print(db::Cru.CruCom.str());
+        paragraph(db::Cru.CruCom.str(), L_, R_ - L_);
         p_.Print();
         p_.Print();
     }
 
     void racks()
     {
-        if (pageFull()) newPage();
         sectionTitle(shared("MMirl21388tit") + u':');
         for (const QString &rack : print_.racks) {
-            p_.CurrentX = L_ + 500;
+            if (pageFull()) newPage();
             p_.FontUnderline = true;
-            p_.Print(rack);
+            p_.CurrentX = L_ + 500;
+            toTheRight(rack);
             p_.FontUnderline = false;
             db::Rng.Nom = rack;
             db::RngTmpPath = db::rngTmpPath();
@@ -354,7 +425,11 @@ private:
             int onLine = 0;
             p_.CurrentX = L_ + 500;
             for (const db::PickItem &cell : db::FillRDtOfSolRng().items) {
-                if (++onLine > 12) {
+                // Twelve positions to the first line, thirteen to the next ones, fewer where
+                // the next would pass the right limit.
+                const QString position = cell.label + QString(5, u' ');
+                if (++onLine > 12 ||
+                    (p_.CurrentX > L_ + 500 && p_.CurrentX + p_.TextWidth(cell.label.trimmed()) > R_)) {
                     p_.Print();
                     onLine = 0;
                     p_.CurrentX = L_ + 500;
@@ -363,7 +438,7 @@ private:
                     newPage();
                     p_.CurrentX = L_ + 500;
                 }
-                p_.PrintOn(cell.label + QString(5, u' '));
+                p_.PrintOn(position);
             }
             p_.Print();
         }
