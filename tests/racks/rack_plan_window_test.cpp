@@ -6,6 +6,7 @@
 
 #include "moves_fixture.h"
 #include "racks_fixture.h"
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -16,8 +17,11 @@
 #include "data/db/connection.h"
 #include "data/db/large_values.h"
 #include "data/db/racks.h"
+#include "data/racks/rack_layout_codec.h"
 #include "data/racks/rack_models.h"
 #include "data/racks/rack_moves.h"
+#include "data/racks/rack_plan_layout.h"
+#include "data/racks/rack_work_file.h"
 #include "data/stock/entry_state.h"
 #include "ui/printing/printer_setup.h"
 #include "windows/racks/rack_plan_view.h"
@@ -290,6 +294,62 @@ private Q_SLOTS:
         const QList<frame::Printer::Item> rack = printedTexts(pages.at(0), QStringLiteral("Cave"));
         QCOMPARE(rack.size(), 3);
         QVERIFY(!rack.first().struck);
+    }
+
+    // The coupon of a bottle moved in a rack whose name holds 32 wide letters, of a wine with
+    // the demonstration cellar's long names and a colour of 32 wide letters, in every
+    // language: no text runs into another, through a rule of its box or out of the printed
+    // area of the calibration.
+    void everyTextOfAMoveCouponKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : mirltest::kEveryLanguage)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyTextOfAMoveCouponKeepsItsPlace()
+    {
+        QFETCH(QString, language);
+        mirltest::useLanguage(language);
+        core::LoadSharedTexts();
+        const QString wide(32, u'W');
+        RngLayoutHeader h = EmptyRngLayoutHeader();
+        h.Name = wide;
+        h.Phase = 3;
+        h.Model = 1;
+        h.RowNumbering = 2;
+        h.ColNumbering = 1;
+        h.Rows = 4;
+        h.Cols = 6;
+        QVector<RngLayoutRow> rows = FreshRngRows(h.Rows, h.Cols, kFreePlace);
+        BuildRowLabels(h, rows);
+        db::exec(QStringLiteral("UPDATE Rng SET Tab = ?, Nom = ? WHERE Rng_Id = ?"),
+                 {EncodeRngLayout(h, &rows), wide, cellar::kCave});
+        db::exec(QStringLiteral("UPDATE Cru SET CruLib = 'Pichon-Longueville Comtesse' WHERE Cru_Id = ?"),
+                 {cellar::kPalmer});
+        db::exec(QStringLiteral("UPDATE App SET AppLib = 'Saint-Émilion grand cru' WHERE App_Id = ?"),
+                 {cellar::kMargaux});
+        for (const QChar l : QStringLiteral("FSEGDPIC"))
+            db::exec(QStringLiteral("UPDATE Categ SET CatLib%1 = ? WHERE Cat_Id = ?").arg(l),
+                     {wide, cellar::kRed});
+        cellar::reopenTables();
+        core::CouponOn = true;
+        printCouponsToPdf();
+        mirltest::answerMessage(QStringLiteral("btnYes"));
+        db::Rng.Nom = wide;
+        db::RngTmpPath = db::rngTmpPath();
+        db::RngFindNom(db::Rng, true);
+        stock::RngCells = QStringList{"A, 1", "A, 2"};
+        core::FormCode = QStringLiteral("M");
+        inWindow<FmirlZ1>(
+            QStringLiteral("FmirlZ1"), [] { return mainwin::showWindow(QStringLiteral("FmirlZ1")); },
+            [](FmirlZ1 *w) {
+                pressOn(w, 0, 0);
+                QVERIFY(dropAt(w->pcbRng, recordedDrags().last(), cellPoint(w->pcbRng, 2, 0)));
+            });
+        const auto pages = frame::Printer::current().pages();
+        QCOMPARE(pages.size(), 1);
+        const QStringList faults = mirltest::layoutFaults(pages, mirltest::calibratedArea());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void aPrinterThatFailsSaysSoAndKeepsTheMoves()
