@@ -467,6 +467,45 @@ private Q_SLOTS:
         QVERIFY(mirltest::shownWindows().isEmpty());
     }
 
+    // The vintage passed through on the way back up the window, or on a round of Tab, reads
+    // its stock line again but leaves what the user typed into the boxes that line fills: the
+    // price and the keeping year typed are the entry's.
+    void passingTheVintageKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Shift+Tab up to the container") << true;
+        QTest::newRow("Tab round the window") << false;
+    }
+    void passingTheVintageKeepsWhatWasTyped()
+    {
+        QFETCH(bool, backwards);
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbMil"), QStringLiteral("2"));
+        clickInto(w, w.txtPUA);
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        type(w, QStringLiteral("14.20"));
+        tabOnTo(w, QStringLiteral("txtGarde"));
+        type(w, QStringLiteral("2035"));
+        QCOMPARE(focused(w), QStringLiteral("txtApo1"));
+        if (backwards) {
+            for (int i = 0; i < 20 && focused(w) != QLatin1String("cmbCnt"); ++i)
+                pressBacktab(w);
+            QCOMPARE(focused(w), QStringLiteral("cmbCnt"));
+        } else {
+            tabOnTo(w, QStringLiteral("btnCons"));
+        }
+        QCOMPARE(w.cmbMil->text(), QStringLiteral("2018"));
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("14.20"));
+        QCOMPARE(w.txtGarde->text(), QStringLiteral("2035"));
+        saveByKeyboard(w);
+        QCOMPARE(cell(QStringLiteral("SELECT e.PrixUn || ' ' || s.QtéCnd FROM Entree e JOIN Solde s ON "
+                                     "s.Cli_Id = e.Cli_Id AND s.Cru_Id = e.Cru_Id AND s.Mil_Id = e.Mil_Id "
+                                     "AND s.Cnt_Id = e.Cnt_Id ORDER BY e.MvE_Id DESC LIMIT 1"))
+                     .toString(),
+                 QStringLiteral("14.2 2035"));
+    }
+
     // From the price, Shift+Tab goes back through every box above it, one at a time, to the
     // country, and leaves the wine as chosen.
     void shiftTabFromThePriceWalksBackToTheCountry()

@@ -181,6 +181,10 @@ private:
     // What follows a vintage found or made on leaving its list; `onward`: the focus goes on to
     // the quantity.
     void vintageTail(bool onward);
+    // Runs `reread`, which shows the stock line again; the boxes it fills (prices, drinking
+    // window, keeping and peak years) in which the user typed over what the window showed
+    // keep what the user typed.
+    void keepingWhatWasTyped(const std::function<void()> &reread);
 
     // Typed fields (entry_window_fields.cpp).
     void txtAchat_GotFocus();

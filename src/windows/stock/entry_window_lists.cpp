@@ -138,6 +138,19 @@ void Fmirl2::fillFromStockLine()
     fillDrinkingWindow(db::Solde, txtApo1, txtApo2);
 }
 
+void Fmirl2::keepingWhatWasTyped(const std::function<void()> &reread)
+{
+    QList<std::pair<QLineEdit *, QString>> typed;
+    for (QLineEdit *box : {txtPUA, txtPUV, txtApres, txtAvant, txtGarde, txtApo1, txtApo2}) {
+        if (box->text() != shownLineText(box)) typed.append({box, box->text()});
+    }
+    reread();
+    bChargement = true;
+    for (const auto &[box, text] : typed)
+        box->setText(text);
+    bChargement = false;
+}
+
 void Fmirl2::RechSolde()
 {
     core::Handle(sForm, QStringLiteral("RechSolde"), [this] {
@@ -388,10 +401,17 @@ void Fmirl2::cmbMil_LostFocus()
         const int at = cmbMil->findLowerCase(text, false);
         if (at >= 0) {
             // Chosen again even when it was shown: its stock line is read afresh. Shown, it was
-            // only passed through, and the focus goes on where the user sends it.
+            // only passed through: the focus goes on where the user sends it, and what the
+            // user typed since into the boxes of that line stays.
             const bool again = cmbMil->listIndex() == at;
-            cmbMil->setListIndex(-1);
-            holdingOnward(again, [this, at] { cmbMil->setListIndex(at); });
+            const auto chooseAgain = [this, at, again] {
+                cmbMil->setListIndex(-1);
+                holdingOnward(again, [this, at] { cmbMil->setListIndex(at); });
+            };
+            if (again)
+                keepingWhatWasTyped(chooseAgain);
+            else
+                chooseAgain();
             vintageTail(!again);
             return;
         }
