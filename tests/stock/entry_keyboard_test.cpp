@@ -506,6 +506,46 @@ private Q_SLOTS:
                  QStringLiteral("14.2 2035"));
     }
 
+    // A classification the user chose after the window showed the wine's stays the entry's
+    // when the quantity is passed again, backwards or on a round of Tab; the wine's own comes
+    // back only for another vintage.
+    void aClassificationChosenStaysWhenTheQuantityIsPassed_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Shift+Tab up to the container") << true;
+        QTest::newRow("Tab round the window") << false;
+    }
+    void aClassificationChosenStaysWhenTheQuantityIsPassed()
+    {
+        QFETCH(bool, backwards);
+        Fmirl2 w;
+        showWindow(w);
+        secondEntryOfAubiers2018(w, QStringLiteral("cmbMil"), QStringLiteral("2"));
+        press(w, Qt::Key_Tab);
+        QCOMPARE(focused(w), QStringLiteral("cmbRng"));
+        QCOMPARE(w.cmbCla->text(), QStringLiteral("Cru bourgeois"));
+        pressBacktab(w);
+        QCOMPARE(focused(w), QStringLiteral("cmbCla"));
+        mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+        type(w, QStringLiteral("Grand cru classé"));
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.cmbCla->text(), QStringLiteral("Grand cru classé"));
+        if (backwards) {
+            for (int i = 0; i < 20 && focused(w) != QLatin1String("cmbCnt"); ++i)
+                pressBacktab(w);
+            QCOMPARE(focused(w), QStringLiteral("cmbCnt"));
+        } else {
+            tabOnTo(w, QStringLiteral("txtQte"));
+            press(w, Qt::Key_Tab);
+        }
+        QCOMPARE(w.cmbCla->text(), QStringLiteral("Grand cru classé"));
+        saveByKeyboard(w);
+        QCOMPARE(cell(QStringLiteral("SELECT ClaLib FROM ClaVin JOIN Classement USING (Cla_Id) JOIN Mill "
+                                     "USING (Mil_Id) WHERE Cru_Id = 1 AND MilLib = '2018'"))
+                     .toString(),
+                 QStringLiteral("Grand cru classé"));
+    }
+
     // From the price, Shift+Tab goes back through every box above it, one at a time, to the
     // country, and leaves the wine as chosen.
     void shiftTabFromThePriceWalksBackToTheCountry()

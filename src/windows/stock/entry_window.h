@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -185,6 +186,17 @@ private:
     // window, keeping and peak years) in which the user typed over what the window showed
     // keep what the user typed.
     void keepingWhatWasTyped(const std::function<void()> &reread);
+    // What the classification lookup (Rech_Cla) last left in its list, and for which wine and
+    // vintage: a classification the user chose since, for the same wine and vintage, is not
+    // taken back when the quantity is left again. Forgotten when the list is emptied.
+    struct ClassificationLookup
+    {
+        qint32 pay = 0, ter = 0, cat = 0, app = 0, cru = 0, mil = 0;
+        QString text;
+    };
+    std::optional<ClassificationLookup> claLookup_;
+    static ClassificationLookup currentWineForLookup();
+    bool classificationChosenSinceLookup() const;
 
     // Typed fields (entry_window_fields.cpp).
     void txtAchat_GotFocus();

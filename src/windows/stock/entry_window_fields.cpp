@@ -271,7 +271,9 @@ void Fmirl2::txtQte_LostFocus()
             core::ErrStep = QStringLiteral("Le curseur quitte le champ Quantité");
             bSoldeLu = false;
             RechSolde();
-            if (db::Solde.Sol_Id != 0) Rech_Cla();
+            // The wine's classification is shown, unless the user chose another one since it
+            // was shown for this wine and vintage.
+            if (db::Solde.Sol_Id != 0 && !classificationChosenSinceLookup()) Rech_Cla();
             bSoldeLu = true;
             balanceDisplay();
             cmbLC->clear();

@@ -205,6 +205,30 @@ void Fmirl2::Rech_Cla()
         const int at = cmbCla->findTrimmed(db::Classement.ClaLib.trimmed());
         if (at >= 0) cmbCla->setListIndex(at);
     });
+    ClassificationLookup looked = currentWineForLookup();
+    looked.text = cmbCla->text();
+    claLookup_ = looked;
+}
+
+Fmirl2::ClassificationLookup Fmirl2::currentWineForLookup()
+{
+    return {db::Pays.Pay_Id,
+            db::Terroir.Ter_Id,
+            db::Categ.Cat_Id,
+            db::App.App_Id,
+            db::Cru.Cru_Id,
+            db::Mill.Mil_Id,
+            {}};
+}
+
+bool Fmirl2::classificationChosenSinceLookup() const
+{
+    if (!claLookup_) return false;
+    const ClassificationLookup now = currentWineForLookup();
+    const ClassificationLookup &then = *claLookup_;
+    const bool sameWine = now.pay == then.pay && now.ter == then.ter && now.cat == then.cat &&
+                          now.app == then.app && now.cru == then.cru && now.mil == then.mil;
+    return sameWine && cmbCla->text() != then.text;
 }
 
 // ---- entering --------------------------------------------------------------------------------

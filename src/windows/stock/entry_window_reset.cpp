@@ -70,6 +70,7 @@ void Fmirl2::InitEntrées(int level)
         for (QLineEdit *b : {txtApres, txtAvant, txtGarde})
             showLineText(b, {});
         cmbCla->clear();
+        claLookup_.reset();
         cmbRng->clear();
         if (core::PlanOn) cmbRng->fill(db::FillRngOfCli());
         cmbLC->clear();

@@ -544,6 +544,7 @@ void Fmirl2::fillListsOfWine(int level)
     cmbMil->fill(db::FillMill());
     cmbMil->setListIndex(-1);
     cmbCla->clear();
+    claLookup_.reset();
     cmbCla->fill(db::FillClassement());
     cmbCla->setListIndex(-1);
 }
