@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScrollArea>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -488,6 +489,46 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Le fichier image ") + told +
                              QStringLiteral(" est introuvable : il a été déplacé ou supprimé.")});
         QCOMPARE(mirltest::shownWindows().constLast().heading, QStringLiteral("Fichier image"));
+    }
+
+    // A stored path of 512 bytes or more whose file is gone is told with every word of the
+    // message within its window: a folder's name too long for a line is shortened in the
+    // font the message shows in, whatever script it is written in.
+    void aMissingFileAtALongPathIsToldWithinTheMessage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name"); // of each folder, too long for a line of the message
+        for (const char *window : {"FmirlH", "FmirlN"}) {
+            const QString w = QLatin1String(window);
+            QTest::addRow("%s, Latin", window)
+                << w << "Etiquettes_du_Chateau_Palmer_Margaux_grand_cru_classe_2015";
+            QTest::addRow("%s, Cyrillic", window) << w << "Этикетки_вин_Бордо_Шато_Пальмер_Марго_2015_года";
+        }
+    }
+    void aMissingFileAtALongPathIsToldWithinTheMessage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QString folder = mirltest::programFolder();
+        while (QFile::encodeName(folder).size() < 560)
+            folder += u'/' + name;
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/Palmer 2015.jpg");
+        addPalmer2015Label(QFile::encodeName(file));
+        int laidOut = 0;
+        int room = 0;
+        mirltest::whenShown(QStringLiteral("FMsg"), [&](QWidget *message) {
+            const auto *label = message->findChild<QLabel *>(QStringLiteral("lblErr"));
+            laidOut = qMax(label->width(), label->minimumSizeHint().width());
+            room = message->findChild<QScrollArea *>()->viewport()->width();
+            mirltest::clickButton(message, QStringLiteral("btnOK"));
+        });
+        auto w = openOnPalmer2015(window);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QVERIFY(mirltest::shownMessages().constFirst().startsWith(QStringLiteral("Le fichier image ")));
+        QVERIFY(room > 0);
+        QVERIFY2(laidOut <= room, qPrintable(QStringLiteral("%1 > %2").arg(laidOut).arg(room)));
+        QVERIFY(button(w.get(), "btnSupprimer")->isEnabled());
     }
 
     void aClickOnAPictureWhoseFileBecameAPipeTellsItMissing_data()

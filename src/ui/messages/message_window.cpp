@@ -168,12 +168,11 @@ FMsg::FMsg(QWidget *owner) : QDialog(owner)
         setTabOrder(order.at(i), order.at(i + 1));
 
     lblTitre->setText(MsgTitle);
-    // Within the area, less its scroll bar and a pixel or two by which a label lays a line out
-    // wider than its letters' advance.
     text_ = MsgText;
-    lblErr->setText(
-        runsFitted(MsgText, lblErr->fontMetrics(),
-                   area->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area) - 4));
+    fitText();
+    // The window's fonts are set as it becomes active: the runs are fitted again in the font
+    // the message shows in.
+    lblErr->installEventFilter(this);
     setWindowTitle(MsgCaption);
     style_ = MsgStyle;
 
@@ -303,6 +302,21 @@ void FMsg::keyPressEvent(QKeyEvent *event)
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void FMsg::fitText()
+{
+    // Within the area, less its scroll bar and a pixel or two by which a label lays a line out
+    // wider than its letters' advance.
+    lblErr->setText(
+        runsFitted(text_, lblErr->fontMetrics(),
+                   area_->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_) - 4));
+}
+
+bool FMsg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblErr && event->type() == QEvent::FontChange) fitText();
+    return QDialog::eventFilter(watched, event);
 }
 
 void FMsg::finish()

@@ -49,11 +49,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void answer(qint16 result);
     void help();
     void finish();
+    // Shows the message with each of its runs too wide for a line cut to the area's width.
+    void fitText();
 
     // The style this window shows: a message asked for while it is open (its help that
     // could not be opened) takes over the shared one.
