@@ -286,14 +286,16 @@ private Q_SLOTS:
 
     // A file kept whose texts a reader would not find all: a section repeated right after
     // itself (a reader takes a section's first occurrence only), a text left empty (a reader
-    // takes the first entry of a key, and an empty one as none). Completed, every text of the
-    // program's own is found in it, and its own texts and lines stay.
+    // takes the first entry of a key, and an empty one as none), also above a line that holds
+    // it. Completed, every text of the program's own is found in it, and its own texts and
+    // lines stay.
     void aKeptFileIsGivenEveryTextAReaderMisses_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shape");
         for (const QString &language : {QStringLiteral("English"), QStringLiteral("French")}) {
-            for (const char *shape : {"section repeated", "empty text", "empty quoted text"})
+            for (const char *shape :
+                 {"section repeated", "empty text", "empty quoted text", "empty text above its own"})
                 QTest::newRow(qPrintable(language + QStringLiteral(": ") + QLatin1String(shape)))
                     << language << QString::fromLatin1(shape);
         }
@@ -313,6 +315,8 @@ private Q_SLOTS:
         QVERIFY(header >= 0 && lines.at(header + 4).contains(u'='));
         if (shape == QLatin1String("section repeated"))
             lines.insert(header + 3, QStringLiteral("[MMirl1]"));
+        else if (shape == QLatin1String("empty text above its own"))
+            lines.insert(header + 2, lines.at(header + 2).section(u'=', 0, 0) + u'=');
         else
             lines[header + 2] =
                 lines.at(header + 2).section(u'=', 0, 0) +

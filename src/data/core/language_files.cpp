@@ -204,7 +204,8 @@ bool completeLanguageFile(const QString &shipped, const QString &target)
                 addAt[section] = i + 1;
             }
         } else if (line.kind == ProfileLine::Kind::Entry && first) {
-            found[section].insert(line.name, {i, line.value.isEmpty()});
+            QHash<QString, Found> &entries = found[section];
+            if (!entries.contains(line.name)) entries.insert(line.name, {i, line.value.isEmpty()});
             addAt[section] = i + 1;
         }
     }
