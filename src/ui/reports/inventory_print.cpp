@@ -157,8 +157,9 @@ private:
         p_.FontSize = 11;
         p_.ShrinkToFit(shared("MMirl21388tit"), w_.WRng, kSmallestSize);
         // The page number stands where it always has, unless it is too long to end inside the
-        // right limit; the heading stops short of it.
-        const QString pageWord = u' ' + windowText("0402tit");
+        // right limit; the heading stops short of it. The word comes without a blank of its
+        // own in the language files, and the number follows it a blank apart.
+        const QString pageWord = u' ' + windowText("0402tit").trimmed() + u' ';
         const QString pageNumber = QString::number(page_);
         const double pageX = std::min(double(w_.PrnRight - kPageNumberRoom),
                                       w_.PrnRight - p_.TextWidth(pageWord + pageNumber));
