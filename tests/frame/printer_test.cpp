@@ -201,6 +201,43 @@ private Q_SLOTS:
         QFile::remove(proposed);
     }
 
+    // The paper chosen in the dialog that a print without printer opens is the one the print
+    // goes on, one of the numbered sizes or another the dialog offers (its number then 0).
+    void thePaperChosenInTheDialogIsThePrintsPaper_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint16>("code");
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("Letter") << int(QPageSize::Letter) << qint16(1) << QSize(12240, 15840);
+        QTest::newRow("Executive") << int(QPageSize::Executive) << qint16(0) << QSize(10800, 14400);
+        QTest::newRow("A4 Extra") << int(QPageSize::A4Extra) << qint16(0) << QSize(13351, 18272);
+    }
+    void thePaperChosenInTheDialogIsThePrintsPaper()
+    {
+        QFETCH(int, size);
+        QFETCH(qint16, code);
+        QFETCH(QSize, twips);
+        QDialog owner;
+        owner.setWindowTitle(QStringLiteral("Livre de cave"));
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        mirltest::whenShown(QStringLiteral("Dial1"), [size](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            dialog->printer()->setPageSize(QPageSize(QPageSize::PageSizeId(size)));
+            dialog->accept();
+        });
+        Printer p;
+        p.setOutputFile(QString());
+        p.Print(QStringLiteral("Cave de Mirl"));
+        const QString file = p.outputFile();
+        QCOMPARE(QSize(p.Width(), p.Height()), twips);
+        QCOMPARE(p.PaperSize(), code);
+        p.EndDoc();
+        QCOMPARE(pdfPages(file), 1);
+        QFile::remove(file);
+    }
+
     // A file that cannot be written is a printer error.
     void aFileThatCannotBeWrittenIsAnError()
     {

@@ -285,9 +285,12 @@ void Printer::takeSetUpFrom(PrintDevice &dialogDevice)
     setCopies(qint16(dialogDevice.copyCount()));
     device_->paintDevice()->setPageOrientation(layout.orientation());
     device_->copyModesFrom(dialogDevice);
+    // The paper chosen is the one printed on, whether it has a number or not.
+    device_->paintDevice()->setPageSize(layout.pageSize());
     const QPageSize::PageSizeId size = layout.pageSize().id();
+    paperSize_ = 0;
     for (const PaperEntry &p : kPapers) {
-        if (p.id == size) setPaperSize(p.code);
+        if (p.id == size) paperSize_ = p.code;
     }
     setPrintQuality(qint16(dialogDevice.resolution()));
 }

@@ -13,8 +13,8 @@
 //
 // Set-up values keep the numbering the print procedures know: orientation 1 portrait,
 // 2 landscape; colour mode 1 monochrome, 2 colour; duplex 1 simplex, 2 long edge, 3 short
-// edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5; print quality -1 draft to
-// -4 high, or dots per inch.
+// edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5 (0 for another paper chosen
+// in the print dialog); print quality -1 draft to -4 high, or dots per inch.
 
 #include <QFontMetricsF>
 #include <QHash>
