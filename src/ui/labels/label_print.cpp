@@ -155,14 +155,6 @@ void printLines(Printer &p, double x, const QStringList &lines, double room)
         centred(p, x, p.Fitted(line, room));
 }
 
-// Prints the text centred on x at the current size, or smaller down to kSmallestSize when it
-// is wider than the room, and cut when it is still too wide there.
-void printFitted(Printer &p, double x, const QString &text, double room)
-{
-    p.ShrinkToFit(text, room, kSmallestSize);
-    centred(p, x, p.Fitted(text, room));
-}
-
 // The lines read for the copies in print order: a line is read again only when the copy's
 // line differs from the one read last.
 class LineReader
@@ -254,7 +246,7 @@ void collarContent(Printer &p, double x, double y, const NeckLine &line)
     p.FontSize = 14;
     const double line14 = p.TextHeight();
     p.CurrentY = y + 1350;
-    printFitted(p, x, line.appellation, kCollarLine);
+    p.PrintCentred(line.appellation, x, kCollarLine, kSmallestSize, 1, true);
     p.FontSize = 14;
     p.CurrentY = y + 1350 + line14;
     centred(p, x, line.vintage);
@@ -264,7 +256,7 @@ void collarContent(Printer &p, double x, double y, const NeckLine &line)
                    kCollarLine);
     p.FontSize = 12;
     p.CurrentY = y + 2910;
-    printFitted(p, x, line.colour, kCollarLine);
+    p.PrintCentred(line.colour, x, kCollarLine, kSmallestSize, 1, true);
 }
 
 // The rows of labels a sheet holds: those whose band ends above the bottom limit, the 12 of

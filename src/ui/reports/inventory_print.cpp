@@ -121,11 +121,8 @@ private:
     void centredTitle(const QString &title, qint32 width)
     {
         const double size = p_.FontSize;
-        const double room = shownWidth(xCur_, width) - 2 * kColumnGap;
-        p_.ShrinkToFit(title, room, kSmallestSize);
-        const QString shown = p_.Fitted(title, room);
-        p_.CurrentX = xCur_ + (shownWidth(xCur_, width) - p_.TextWidth(shown)) / 2;
-        p_.PrintOn(shown);
+        const qint32 shown = shownWidth(xCur_, width);
+        p_.PrintCentred(title, xCur_ + shown / 2.0, shown - 2 * kColumnGap, kSmallestSize);
         p_.FontSize = size;
     }
 
@@ -294,13 +291,9 @@ private:
     // smaller size rather than lose a digit.
     void right(const QString &text, qint32 width)
     {
-        const double size = p_.FontSize;
         const qint32 columnLeft = posX_ - kCellInset;
         const qint32 shown = shownWidth(columnLeft, width);
-        p_.ShrinkToFit(text, shown - 2 * kColumnGap, kSmallestSize);
-        p_.CurrentX = columnLeft + shown - kColumnGap - p_.TextWidth(text);
-        p_.PrintOn(text);
-        p_.FontSize = size;
+        p_.PrintFigure(text, columnLeft + shown - kColumnGap, shown - 2 * kColumnGap, kSmallestSize);
         posX_ += width;
     }
 
