@@ -1,6 +1,7 @@
 // The program's printer: pages drawn in twips into a PDF file, the printer set-up dialog
 // and the page geometry from the calibration settings.
 
+#include "support/page_layout.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -90,6 +91,96 @@ private Q_SLOTS:
         QCOMPARE(pages.at(1).at(0).rect.topLeft(), QPointF(0, 0));
         QCOMPARE(pages.at(1).at(1).text, QStringLiteral("fin"));
         QCOMPARE(pdfPages(pdf()), 2);
+    }
+
+    // A title is centred on its place at the size it fits at, down to the smallest, on two
+    // lines where it is given them, and cut at its end where it is wider still.
+    void aTitleIsCentredAtTheSizeItFits_data()
+    {
+        QTest::addColumn<double>("room");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<bool>("smaller");
+        const QString title = QStringLiteral("Valeur achat EUR");
+        QTest::newRow("room enough") << 3000.0 << 1 << QStringList{title} << false;
+        QTest::newRow("smaller") << 1200.0 << 1 << QStringList{title} << true;
+        QTest::newRow("two lines") << 1200.0 << 2 << QStringList{"Valeur", "achat EUR"} << false;
+        // Cut: a start of the title, at the smallest size.
+        QTest::newRow("cut") << 500.0 << 1 << QStringList{} << true;
+    }
+    void aTitleIsCentredAtTheSizeItFits()
+    {
+        QFETCH(double, room);
+        QFETCH(int, lines);
+        QFETCH(QStringList, printed);
+        QFETCH(bool, smaller);
+        const QString title = QStringLiteral("Valeur achat EUR");
+        Printer p;
+        p.setOutputFile(pdf());
+        p.FontName = QStringLiteral("Times New Roman");
+        p.FontSize = 11;
+        p.CurrentY = 1000;
+        p.PrintCentred(title, 3000, room, 6, lines);
+        const double size = p.FontSize;
+        QCOMPARE(size < 11, smaller);
+        const QList<Printer::Item> page = p.pages().first();
+        // Every line but the last ends its line; the last stays on it.
+        QCOMPARE(p.CurrentY, 1000.0 + (lines - 1) * page.first().rect.height());
+        p.EndDoc();
+        QStringList texts;
+        for (const Printer::Item &i : page) {
+            texts << i.text;
+            QVERIFY(qAbs(i.rect.center().x() - 3000) < 1);
+            QVERIFY(i.rect.width() <= room);
+            QCOMPARE(i.fontSize, size);
+        }
+        QCOMPARE(page.first().rect.top(), 1000.0);
+        if (printed.isEmpty()) {
+            QCOMPARE(size, 6.0);
+            QCOMPARE(texts.size(), 1);
+            QVERIFY(title.startsWith(texts.first()) && texts.first().size() < title.size());
+        } else {
+            QCOMPARE(texts, printed);
+        }
+    }
+
+    // A figure wider than its room is printed whole in a smaller size, on the line's
+    // baseline, and the size and the line are as they were after it.
+    void aFigureShrinksOnItsBaselineAndKeepsItsDigits()
+    {
+        Printer p;
+        p.setOutputFile(pdf());
+        p.FontName = QStringLiteral("Times New Roman");
+        p.FontSize = 11;
+        p.CurrentY = 1000;
+        p.CurrentX = 500;
+        p.PrintOn(QStringLiteral("Margaux"));
+        const QString amount = QStringLiteral("94,814,814,970.00");
+        p.PrintFigure(amount, 5000, 1000, 6);
+        QCOMPARE(p.FontSize, 11.0);
+        QCOMPARE(p.CurrentY, 1000.0);
+        p.PrintFigure(QStringLiteral("9,999,999,999,999,999,999.99"), 8000, 1000, 6, Qt::AlignLeft, true);
+        QCOMPARE(p.CurrentX, 0.0);
+        const double line = p.TextHeight();
+        QCOMPARE(p.CurrentY, 1000.0 + line);
+        p.EndDoc();
+        const QList<Printer::Item> page = p.pages().first();
+        QCOMPARE(page.size(), 3);
+        using mirltest::baseline;
+        const Printer::Item &figure = page.at(1);
+        QCOMPARE(figure.text, amount);
+        QVERIFY(figure.fontSize < 11);
+        QVERIFY(figure.rect.width() <= 1000);
+        QCOMPARE(figure.rect.right(), 5000.0);
+        QVERIFY2(
+            qAbs(baseline(figure) - baseline(page.first())) < 1,
+            qPrintable(QStringLiteral("%1 against %2").arg(baseline(figure)).arg(baseline(page.first()))));
+        // Wider than its room even at the smallest size: whole, from its x.
+        const Printer::Item &wide = page.at(2);
+        QCOMPARE(wide.text, QStringLiteral("9,999,999,999,999,999,999.99"));
+        QCOMPARE(wide.fontSize, 6.0);
+        QCOMPARE(wide.rect.left(), 8000.0);
+        QVERIFY(qAbs(baseline(wide) - baseline(page.first())) < 1);
     }
 
     // A job given up halfway leaves no file.
@@ -199,6 +290,43 @@ private Q_SLOTS:
         QVERIFY(pdfProposed);
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QFile::remove(proposed);
+    }
+
+    // The paper chosen in the dialog that a print without printer opens is the one the print
+    // goes on, one of the numbered sizes or another the dialog offers (its number then 0).
+    void thePaperChosenInTheDialogIsThePrintsPaper_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint16>("code");
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("Letter") << int(QPageSize::Letter) << qint16(1) << QSize(12240, 15840);
+        QTest::newRow("Executive") << int(QPageSize::Executive) << qint16(0) << QSize(10800, 14400);
+        QTest::newRow("A4 Extra") << int(QPageSize::A4Extra) << qint16(0) << QSize(13351, 18272);
+    }
+    void thePaperChosenInTheDialogIsThePrintsPaper()
+    {
+        QFETCH(int, size);
+        QFETCH(qint16, code);
+        QFETCH(QSize, twips);
+        QDialog owner;
+        owner.setWindowTitle(QStringLiteral("Livre de cave"));
+        owner.show();
+        owner.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&owner));
+        mirltest::whenShown(QStringLiteral("Dial1"), [size](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintDialog *>(w);
+            dialog->printer()->setPageSize(QPageSize(QPageSize::PageSizeId(size)));
+            dialog->accept();
+        });
+        Printer p;
+        p.setOutputFile(QString());
+        p.Print(QStringLiteral("Cave de Mirl"));
+        const QString file = p.outputFile();
+        QCOMPARE(QSize(p.Width(), p.Height()), twips);
+        QCOMPARE(p.PaperSize(), code);
+        p.EndDoc();
+        QCOMPARE(pdfPages(file), 1);
+        QFile::remove(file);
     }
 
     // A file that cannot be written is a printer error.

@@ -357,6 +357,59 @@ private Q_SLOTS:
         QVERIFY(textsOf(pages.at(1)).contains(QStringLiteral("Château Latour")));
     }
 
+    // A sheet holds the rows of labels that end above the printed area's foot: the 12 of an
+    // upright A4 page, fewer on an upright Letter page or a turned one, whose labels go on
+    // to the next sheet; none is lost past the paper's foot, and the blank sheet's grid ends
+    // with its last row as well.
+    void aSheetHoldsTheRowsItsPaperHolds_data()
+    {
+        QTest::addColumn<qint16>("paper");
+        QTest::addColumn<qint16>("orientation");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("A4, upright") << qint16(9) << qint16(1) << 12;
+        QTest::newRow("Letter, upright") << qint16(1) << qint16(1) << 11;
+        QTest::newRow("A4, turned") << qint16(9) << qint16(2) << 8;
+        QTest::newRow("Letter, turned") << qint16(1) << qint16(2) << 8;
+    }
+    void aSheetHoldsTheRowsItsPaperHolds()
+    {
+        QFETCH(qint16, paper);
+        QFETCH(qint16, orientation);
+        QFETCH(int, rows);
+        Printer &p = Printer::current();
+        p.setPaperSize(paper);
+        p.setOrientation(orientation);
+        bool closed = false;
+        withSelection([&closed](labels::Fmirl52 &w) {
+            setCount(w, 0, QStringLiteral("72"));
+            setCount(w, 1, QStringLiteral("10"));
+            print(w, QStringLiteral("btnImpPE"));
+            closed = !w.isVisible();
+        });
+        checkFinished(closed);
+        const QRectF area = mirltest::calibratedArea();
+        const QList<Items> pages = p.pages();
+        QList<int> swatches;
+        int printed = 0;
+        for (const Items &page : pages) {
+            swatches << countOf(page, Printer::Item::Box);
+            printed += swatches.last();
+            for (const Printer::Item &i : page)
+                QVERIFY2(i.kind == Printer::Item::Text || i.rect.bottom() <= area.bottom(),
+                         qPrintable(QStringLiteral("%1 ends at %2").arg(i.kind).arg(i.rect.bottom())));
+        }
+        QCOMPARE(printed, 82);
+        QCOMPARE(swatches.first(), 6 * rows);
+        QStringList faults = mirltest::textsOutside(pages, area);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+
+        // A blank sheet on that paper: its grid ends below its last row.
+        withSelection(
+            [](labels::Fmirl52 &w) { print(w, QStringLiteral("btnImpPVWL"), QStringLiteral("1")); });
+        for (const Printer::Item &i : p.pages().first())
+            QVERIFY2(i.rect.bottom() <= area.bottom(), qPrintable(QString::number(i.rect.bottom())));
+    }
+
     void blankPages_data()
     {
         QTest::addColumn<QString>("margins");

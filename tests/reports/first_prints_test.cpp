@@ -181,8 +181,9 @@ private Q_SLOTS:
 
         printInventory(pdfPath("inventory.pdf"));
         everythingOnThePaper("inventory");
-        // The page number follows its word without a blank.
-        wordsOnTheSheet(pdfPath("inventory.pdf"), {core::ResString(QStringLiteral("FInvt010402tit")) + u'1'});
+        // The page number follows its word a blank apart.
+        wordsOnTheSheet(pdfPath("inventory.pdf"),
+                        {core::ResString(QStringLiteral("FInvt010402tit")), QStringLiteral("1")});
 
         const QString lastTitle = printRecap(pdfPath("recap.pdf"));
         everythingOnThePaper("recap");

@@ -335,6 +335,36 @@ private Q_SLOTS:
         QVERIFY(!second.contains(QStringLiteral("Château Palmer")));
     }
 
+    // The page number of every page stands a blank after its word, whose language files
+    // give it without one ("Page 2", never "Page2").
+    void eachPageNumberStandsApartFromItsWord()
+    {
+        openInventory([](FInvt01 &w) {
+            click(&w, w.lblOptDvD);
+            click(&w, w.btnImprimer);
+        });
+        const QString word = core::ResString(QStringLiteral("FInvt010402tit")).trimmed();
+        const QList<Items> pages = Printer::current().pages();
+        QCOMPARE(pages.size(), 2);
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            const Items &page = pages.at(n);
+            const auto at = std::find_if(page.cbegin(), page.cend(), [&word](const Printer::Item &i) {
+                return i.kind == Printer::Item::Text && i.text.trimmed() == word;
+            });
+            QVERIFY(at != page.cend() && at + 1 != page.cend());
+            const Printer::Item &number = *(at + 1);
+            QCOMPARE(number.text, QString::number(n + 1));
+            QCOMPARE(number.rect.top(), at->rect.top());
+            // A blank of the heading's size is some 50 twips wide.
+            QVERIFY2(number.ink.left() - at->ink.right() > 40,
+                     qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                    .arg(at->text)
+                                    .arg(at->ink.right())
+                                    .arg(number.text)
+                                    .arg(number.ink.left())));
+        }
+    }
+
     // France holds two regions in the racks: Bordeaux with its wines in the order Palmer and
     // Rauzan (Margaux, red), Latour (Pauillac, red) and Pontet (Pauillac, white), then
     // Bourgogne with Rugiens; Italie follows with Solaia. The box ticked last says which of

@@ -246,6 +246,43 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // The amounts of an owner whose currency counts in millions (a won, a forint) are wider
+    // than their columns: each is printed whole, in a smaller size, on its row's baseline, and
+    // so is one wider than its column even at the smallest size.
+    void largeAmountsKeepTheirDigitsOnTheirRow_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::newRow("ten millions a line") << 4567890.12;
+        QTest::newRow("wider than the column at 6 points") << 1e16;
+    }
+    void largeAmountsKeepTheirDigitsOnTheirRow()
+    {
+        QFETCH(double, price);
+        const QString name = QStringLiteral("Pessac-Léognan");
+        addLine(addAppellation(name), cellar::kLatour, cellar::kRed, cellar::k2015, 24, price, price);
+        reopenTables();
+        openRecap([](reports::Fmirl50 &w) { click(&w, w.btnImprimer); });
+        const Items page = Printer::current().pages().first();
+        const Printer::Item *label = nullptr;
+        for (const Printer::Item &i : page)
+            if (i.kind == Printer::Item::Text && i.text.startsWith(name)) label = &i;
+        QVERIFY(label);
+        const QString amount = reports::recapAmount(24 * price);
+        int found = 0;
+        for (const Printer::Item &i : page) {
+            if (i.kind != Printer::Item::Text || i.text != amount) continue;
+            ++found;
+            QVERIFY(i.fontSize < 11);
+            QVERIFY2(qAbs(mirltest::baseline(i) - mirltest::baseline(*label)) < 1,
+                     qPrintable(QStringLiteral("%1 stands at %2, its label at %3")
+                                    .arg(i.text)
+                                    .arg(mirltest::baseline(i))
+                                    .arg(mirltest::baseline(*label))));
+        }
+        // The purchase and the sale amount of the appellation's row.
+        QCOMPARE(found, 2);
+    }
+
     // An appellation stored in capitals counts under the name the list shows it by.
     void anAppellationInCapitalsCountsUnderItsListName_data()
     {

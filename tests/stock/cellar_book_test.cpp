@@ -14,6 +14,7 @@
 #include "data/core/texts.h"
 #include "data/core/twips.h"
 #include "data/db/connection.h"
+#include "data/db/reference_records.h"
 #include "ui/frame/frame.h"
 #include "ui/frame/tool_tips.h"
 #include "ui/printing/printer.h"
@@ -358,6 +359,45 @@ private Q_SLOTS:
         QVERIFY(pages.size() >= 2);
         const QStringList faults = mirltest::layoutFaults(pages, mirltest::calibratedArea());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // An owner whose currency has no decimals and counts in millions (a won): a unit price
+    // wider than its column is printed whole, in a smaller size, on its line's baseline, as
+    // is one wider than its column even at the smallest size.
+    void largePricesKeepTheirDigitsOnTheirLine()
+    {
+        // Dutch leaves the base size at 11 points, at which a price of seven digits is wider
+        // than its column.
+        mirltest::useLanguage(QStringLiteral("Dutch"));
+        core::LoadSharedTexts();
+        db::exec(QStringLiteral("UPDATE Devise SET Decim = 0 WHERE Dev_Id = (SELECT Monnaie FROM Client "
+                                "WHERE Cli_Id = ?)"),
+                 {cellar::kMartin});
+        cellar::addEntry({cellar::kPalmer2015, 6, QStringLiteral("20240110"), 7308000.0});
+        cellar::addEntry({cellar::kPalmer2015, 1, QStringLiteral("20240111"), 9.99e15});
+        reopenTables();
+        stock::FmirlM w;
+        showWindow(&w);
+        QVERIFY(!db::CliDevise.Decim);
+        click(&w, w.btnImprimer);
+        const QList<Printer::Item> page = Printer::current().pages().first();
+        const auto item = [&page](const QString &text) -> const Printer::Item * {
+            for (const Printer::Item &i : page)
+                if (i.kind == Printer::Item::Text && i.text == text) return &i;
+            return nullptr;
+        };
+        for (const auto &[date, figure] :
+             {std::pair{"10/01/2024", "7308000"}, std::pair{"11/01/2024", "9990000000000000"}}) {
+            const Printer::Item *line = item(text("FmirlM0478lab") + u' ' + QLatin1String(date));
+            const Printer::Item *price = item(QLatin1String(figure));
+            QVERIFY2(line && price, figure);
+            QVERIFY(price->fontSize < line->fontSize);
+            QVERIFY2(qAbs(mirltest::baseline(*price) - mirltest::baseline(*line)) < 1,
+                     qPrintable(QStringLiteral("%1 stands at %2, its line at %3")
+                                    .arg(price->text)
+                                    .arg(mirltest::baseline(*price))
+                                    .arg(mirltest::baseline(*line))));
+        }
     }
 
     // An empty movement list still prints its table, closed under its header.

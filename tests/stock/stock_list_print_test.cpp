@@ -14,6 +14,7 @@
 #include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/texts.h"
+#include "data/db/connection.h"
 #include "data/db/report_lines.h"
 #include "data/db/stock_records.h"
 #include "data/stock/stock_list_state.h"
@@ -33,6 +34,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using frame::Printer;
 using stock::BteAvert;
@@ -313,8 +315,9 @@ private Q_SLOTS:
     }
 
     // Every page in every language, on a landscape A4 sheet and an upright Letter one, with
-    // the columns of the stock (classification and storage) and those of a dated report by
-    // criteria (the date, quantity and value against the right edge), and the longest texts
+    // the columns of the stock (classification and storage), those of a dated report by
+    // criteria (the date, quantity and value against the right edge) and those of the reports
+    // that show the classification without the storage (modes 6 and 7), and the longest texts
     // the fields hold (every label in wide letters, a storage text of 64, owner names of 32,
     // the longest names of a real cellar): no text runs into another, none is crossed by a
     // rule, none leaves the printed area.
@@ -322,21 +325,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("portrait");
-        QTest::addColumn<bool>("dated");
-        for (const QString &language : mirltest::kEveryLanguage)
-            for (const bool dated : {false, true}) {
-                const char *report = dated ? "dated report" : "stock";
+        QTest::addColumn<QString>("mode");
+        for (const QString &language : mirltest::kEveryLanguage) {
+            for (const auto &[mode, report] : {std::pair{"0", "stock"}, std::pair{"A", "dated report"}}) {
                 QTest::addRow("%s, landscape A4, %s", qPrintable(language), report)
-                    << language << false << dated;
+                    << language << false << QString::fromLatin1(mode);
                 QTest::addRow("%s, upright Letter, %s", qPrintable(language), report)
-                    << language << true << dated;
+                    << language << true << QString::fromLatin1(mode);
             }
+            for (const char *mode : {"6", "7"})
+                QTest::addRow("%s, upright Letter, mode %s", qPrintable(language), mode)
+                    << language << true << QString::fromLatin1(mode);
+        }
     }
     void pagesReadWell()
     {
         QFETCH(QString, language);
         QFETCH(bool, portrait);
-        QFETCH(bool, dated);
+        QFETCH(QString, mode);
         mirltest::useLanguage(language);
         core::LoadSharedTexts();
         mirltest::addLongLines(cellar::kMartin);
@@ -351,10 +357,10 @@ private Q_SLOTS:
             db::EtatLines.append(db::EtatLines.at(1 + db::EtatCount % listed));
             ++db::EtatCount;
         }
-        // The stock's lines, printed as those of a dated report: its columns are what counts.
+        // The stock's lines, printed as those of another report: its columns are what counts.
         stock::StockListPrint print = standardPrint();
-        if (dated) {
-            stock::EtatMode = QStringLiteral("A");
+        stock::EtatMode = mode;
+        if (mode == u"A") {
             print.colTitles[7] = shared("MMirl20774tit");
             print.criteria = true;
         }
@@ -368,6 +374,29 @@ private Q_SLOTS:
         QVERIFY(pages.size() >= 2);
         const QStringList faults = mirltest::layoutFaults(pages, mirltest::turnedCalibratedArea());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A price too wide for its column (an owner whose currency counts in millions) is printed
+    // whole, in a smaller size, on its row's baseline.
+    void aLargePriceStandsOnItsRow()
+    {
+        db::exec(QStringLiteral("UPDATE Solde SET PrixUn = 12345678.9 WHERE Sol_Id = ?"),
+                 {cellar::kPalmer2015});
+        cellar::reopenTables();
+        report();
+        openPrintWindow([](BteAvert &w) {
+            click(w.lblOptPor);
+            click(w.btnContinuer);
+        });
+        const Items page = Printer::current().pages().value(0);
+        const Printer::Item *palmer = textItem(page, QStringLiteral("Château Palmer"));
+        const Printer::Item *price = textItem(page, QStringLiteral("12345678.90"));
+        QVERIFY(palmer && price);
+        QVERIFY(price->fontSize < palmer->fontSize);
+        QVERIFY2(qAbs(mirltest::baseline(*price) - mirltest::baseline(*palmer)) < 1,
+                 qPrintable(QStringLiteral("the price stands at %1, its row at %2")
+                                .arg(mirltest::baseline(*price))
+                                .arg(mirltest::baseline(*palmer))));
     }
 
     void titleLineNamesTheOrder_data()

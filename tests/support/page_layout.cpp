@@ -2,6 +2,9 @@
 
 #include "ui/printing/printer_setup.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <functional>
 
@@ -85,6 +88,15 @@ QRectF calibratedArea()
     if (p.Height() < p.Width())
         return QRectF(QPointF(frame::PrnTop, frame::PrnLeft), QPointF(frame::PrnBottom, frame::PrnRight));
     return QRectF(QPointF(frame::PrnLeft, frame::PrnTop), QPointF(frame::PrnRight, frame::PrnBottom));
+}
+
+double baseline(const Item &text)
+{
+    // The printer's fonts: a point is 20 twips.
+    QFont font(text.fontName);
+    font.setPixelSize(qRound(text.fontSize * 20));
+    font.setBold(text.bold);
+    return text.rect.top() + QFontMetricsF(font).ascent();
 }
 
 QStringList layoutFaults(const QList<Item> &page, const QRectF &area)

@@ -31,6 +31,10 @@ QStringList layoutFaults(const QList<frame::Printer::Item> &page, const QRectF &
 // The faults of every page of the printer's last document, each headed by its page number.
 QStringList layoutFaults(const QList<QList<frame::Printer::Item>> &pages, const QRectF &area);
 
+// The height of a text's baseline on its page, in twips: where the letters of a line stand,
+// whatever size each of its texts is printed at.
+double baseline(const frame::Printer::Item &text);
+
 // Of those faults, the texts of every page whose letters lie outside the area alone.
 QStringList textsOutside(const QList<QList<frame::Printer::Item>> &pages, const QRectF &area);
 

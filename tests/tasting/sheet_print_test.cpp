@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -94,6 +95,14 @@ QRectF landscapeArea()
     const QRectF area(0, 0, p.ScaleWidth(), p.ScaleHeight());
     p.setOrientation(was);
     return area;
+}
+
+// What keeps the one page the sheet was printed on from reading well, in words.
+QStringList sheetFaults()
+{
+    const auto pages = frame::Printer::current().pages();
+    if (pages.size() != 1) return {QStringLiteral("%1 pages printed").arg(pages.size())};
+    return mirltest::layoutFaults(pages, landscapeArea());
 }
 
 // Opens the window on Palmer 2015 as its user reaches it and presses Print.
@@ -253,9 +262,31 @@ private Q_SLOTS:
             press(&w, w.btnImprimer);
             backTo(&w);
         }
-        const auto pages = frame::Printer::current().pages();
-        QCOMPARE(pages.size(), 1);
-        const QStringList faults = mirltest::layoutFaults(pages, landscapeArea());
+        const QStringList faults = sheetFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A problems or harmony heading wider than the room left of its items (a language file
+    // edited by its user) takes a smaller size, or is cut, rather than run under its first
+    // item.
+    void aLongProblemsOrHarmonyHeadingKeepsLeftOfItsItems_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("problems") << "lblProblem";
+        QTest::newRow("harmony") << "lblHarmonie";
+    }
+    void aLongProblemsOrHarmonyHeadingKeepsLeftOfItsItems()
+    {
+        QFETCH(QString, heading);
+        useLine(cellar::kPalmer2015);
+        tasting::Fmirl22 w;
+        showWindow(&w);
+        auto *label = w.findChild<QLabel *>(heading);
+        QVERIFY(label);
+        label->setText(QStringLiteral("Défauts et impressions d'ensemble du vin"));
+        press(&w, w.btnImprimer);
+        backTo(&w);
+        const QStringList faults = sheetFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -27,7 +27,8 @@ constexpr double kBandTop = 2880;
 // touches the collar's sides.
 constexpr double kCollarLine = 3140;
 
-// Label sheets: 6 columns by 12 rows of labels 1746 by 1256, drawn from the margins.
+// Label sheets: 6 columns by 12 rows of labels 1746 by 1256, drawn from the margins (as
+// many rows as the page holds).
 constexpr int kColumns = 6;
 constexpr int kRows = 12;
 constexpr double kLabelWidth = 1746;
@@ -154,14 +155,6 @@ void printLines(Printer &p, double x, const QStringList &lines, double room)
         centred(p, x, p.Fitted(line, room));
 }
 
-// Prints the text centred on x at the current size, or smaller down to kSmallestSize when it
-// is wider than the room, and cut when it is still too wide there.
-void printFitted(Printer &p, double x, const QString &text, double room)
-{
-    p.ShrinkToFit(text, room, kSmallestSize);
-    centred(p, x, p.Fitted(text, room));
-}
-
 // The lines read for the copies in print order: a line is read again only when the copy's
 // line differs from the one read last.
 class LineReader
@@ -253,7 +246,7 @@ void collarContent(Printer &p, double x, double y, const NeckLine &line)
     p.FontSize = 14;
     const double line14 = p.TextHeight();
     p.CurrentY = y + 1350;
-    printFitted(p, x, line.appellation, kCollarLine);
+    p.PrintCentred(line.appellation, x, kCollarLine, kSmallestSize, 1, true);
     p.FontSize = 14;
     p.CurrentY = y + 1350 + line14;
     centred(p, x, line.vintage);
@@ -263,27 +256,39 @@ void collarContent(Printer &p, double x, double y, const NeckLine &line)
                    kCollarLine);
     p.FontSize = 12;
     p.CurrentY = y + 2910;
-    printFitted(p, x, line.colour, kCollarLine);
+    p.PrintCentred(line.colour, x, kCollarLine, kSmallestSize, 1, true);
 }
 
-// The grid of a label sheet, following the margins.
+// The rows of labels a sheet holds: those whose band ends above the bottom limit, the 12 of
+// an upright A4 page, fewer on a shorter or turned one (at least one), so that no label falls
+// past the paper's foot.
+int sheetRows(const Bounds &b)
+{
+    int rows = 1;
+    while (rows < kRows && b.top + 1464 + kLabelHeight * rows <= b.bottom)
+        ++rows;
+    return rows;
+}
+
+// The grid of a label sheet, following the margins, down to the last row the sheet holds.
 void sheetGrid(Printer &p, const Bounds &b)
 {
+    const int rows = sheetRows(b);
     const double left = b.left + 90;
     const double top = b.top + 210;
     const double right = left + kColumns * kLabelWidth;
-    const double bottom = b.top + 1464 + (kRows - 1) * kLabelHeight;
+    const double bottom = b.top + 1464 + (rows - 1) * kLabelHeight;
     p.Line(left, top, right, top);
     p.Line(right, top, right, bottom);
     p.Line(left, bottom, right, bottom);
     for (int c = 0; c < kColumns; ++c)
         p.Line(left + kLabelWidth * c, top, left + kLabelWidth * c, bottom);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < rows; ++r)
         p.Line(left, b.top + 1065 + kLabelHeight * r, right, b.top + 1065 + kLabelHeight * r);
-    for (int r = 0; r + 1 < kRows; ++r)
+    for (int r = 0; r + 1 < rows; ++r)
         p.Line(left, b.top + 1464 + kLabelHeight * r, right, b.top + 1464 + kLabelHeight * r);
     for (int c = 0; c < kColumns; ++c) {
-        for (int r = 0; r < kRows; ++r)
+        for (int r = 0; r < rows; ++r)
             p.Line(b.left + 1451 + kLabelWidth * c, b.top + 1065 + kLabelHeight * r,
                    b.left + 1451 + kLabelWidth * c, b.top + 1464 + kLabelHeight * r);
     }
@@ -347,9 +352,10 @@ void PrintLabelSheets(Printer &printer, const PrintList &list)
     const Bounds bounds = setUpPage(printer, 11, false);
     LineReader reader;
     Copies copies(list);
+    const int rows = sheetRows(bounds);
     while (!copies.done()) {
         sheetGrid(printer, bounds);
-        for (int r = 0; r < kRows && !copies.done(); ++r) {
+        for (int r = 0; r < rows && !copies.done(); ++r) {
             for (int c = 0; c < kColumns && !copies.done(); ++c)
                 label(printer, bounds, c, r, reader.line(copies.next()));
         }

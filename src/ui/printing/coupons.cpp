@@ -21,15 +21,6 @@ QString part(const QString &text)
     return t == QLatin1String(".") ? QString() : t;
 }
 
-// Centred between left and right, in a smaller size down to `smallest` when it is wider,
-// cut at its end when it is wider still.
-void printCentred(Printer &p, const QString &text, double left, double right, double smallest)
-{
-    const QString fitted = p.FittedLines(text, right - left, smallest).constFirst();
-    p.CurrentX = left + (right - left) / 2 - p.TextWidth(fitted) / 2;
-    p.Print(fitted);
-}
-
 // The dotted lines along which a page is cut into its three coupons, twips from the top
 // whatever the margins and the page.
 constexpr double kCuttingLines[] = {5655, 11310};
@@ -164,10 +155,11 @@ void PrintCouponPages(Printer &p, const CouponTexts &texts, const QList<Coupon> 
 
             p.FontSize = size + 6;
             p.FontBold = true;
-            printCentred(p, coupon.wine, left, right, size + 2);
+            // Centred between left and right, in a smaller size, or cut, when it is wider.
+            p.PrintCentred(coupon.wine, left + (right - left) / 2, right - left, size + 2, 1, true);
             p.Print();
             p.FontSize = size + 4;
-            printCentred(p, coupon.appellation, left, right, size + 2);
+            p.PrintCentred(coupon.appellation, left + (right - left) / 2, right - left, size + 2, 1, true);
             p.Print();
             p.Print();
 

@@ -285,9 +285,12 @@ void Printer::takeSetUpFrom(PrintDevice &dialogDevice)
     setCopies(qint16(dialogDevice.copyCount()));
     device_->paintDevice()->setPageOrientation(layout.orientation());
     device_->copyModesFrom(dialogDevice);
+    // The paper chosen is the one printed on, whether it has a number or not.
+    device_->paintDevice()->setPageSize(layout.pageSize());
     const QPageSize::PageSizeId size = layout.pageSize().id();
+    paperSize_ = 0;
     for (const PaperEntry &p : kPapers) {
-        if (p.id == size) setPaperSize(p.code);
+        if (p.id == size) paperSize_ = p.code;
     }
     setPrintQuality(qint16(dialogDevice.resolution()));
 }
@@ -540,6 +543,34 @@ QStringList Printer::FittedLines(const QString &text, double room, double smalle
             return {Fitted(two.at(0), room), Fitted(two.at(1), room)};
     }
     return {Fitted(text, room)};
+}
+
+void Printer::PrintCentred(const QString &text, double centre, double room, double smallest, int lines,
+                           bool endLine)
+{
+    const QStringList fitted = FittedLines(text, room, smallest, lines);
+    for (qsizetype i = 0; i < fitted.size(); ++i) {
+        CurrentX = centre - TextWidth(fitted.at(i)) / 2;
+        if (endLine || i + 1 < fitted.size())
+            Print(fitted.at(i));
+        else
+            PrintOn(fitted.at(i));
+    }
+}
+
+void Printer::PrintFigure(const QString &text, double x, double room, double smallest, Qt::AlignmentFlag side,
+                          bool endLine)
+{
+    const double size = FontSize;
+    const double ascent = metrics().ascent();
+    ShrinkToFit(text, room, smallest);
+    const double lower = ascent - metrics().ascent();
+    CurrentX = side == Qt::AlignRight ? x - TextWidth(text) : x;
+    CurrentY += lower;
+    PrintOn(text);
+    CurrentY -= lower;
+    FontSize = size;
+    if (endLine) Print();
 }
 
 void Printer::drawText(const QString &text)

@@ -13,8 +13,8 @@
 //
 // Set-up values keep the numbering the print procedures know: orientation 1 portrait,
 // 2 landscape; colour mode 1 monochrome, 2 colour; duplex 1 simplex, 2 long edge, 3 short
-// edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5; print quality -1 draft to
-// -4 high, or dots per inch.
+// edge; paper size 1 letter, 5 legal, 8 A3, 9 A4, 11 A5, 13 B5 (0 for another paper chosen
+// in the print dialog); print quality -1 draft to -4 high, or dots per inch.
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -141,6 +141,20 @@ public:
     // into two lines that each fit; what is still too wide at the smallest size is cut at its
     // end (Fitted). Returns the lines to print, in the font size it leaves.
     QStringList FittedLines(const QString &text, double room, double smallest, int lines = 1);
+    // Prints a title centred on `centre`, fitted to `room` twips as FittedLines fits it (a
+    // smaller size down to `smallest`, on up to `lines` lines, cut at its end where it is
+    // wider still), each of its lines centred: every line but the last ends its line, and the
+    // last stays on it unless `endLine`. The font size is left as the fitting leaves it.
+    void PrintCentred(const QString &text, double centre, double room, double smallest, int lines = 1,
+                      bool endLine = false);
+    // Prints a figure (a count, a price, an amount, a date) ending at `x` (right-aligned) or
+    // starting there (left-aligned), in a smaller size, down to `smallest`, while it is wider
+    // than `room` twips, and never cut, since a figure short of a digit would read as another.
+    // A figure printed smaller stands on the line's baseline, not hung from its top. It stays
+    // on the line, or ends it one line of the size it found lower; the font size is left as
+    // it was.
+    void PrintFigure(const QString &text, double x, double room, double smallest,
+                     Qt::AlignmentFlag side = Qt::AlignRight, bool endLine = false);
     // A line between two points, in the fore colour when colour is -1.
     void Line(double x1, double y1, double x2, double y2, qint32 colour = -1);
     // A box between two corners, outlined (and filled as FillStyle says) or filled in the

@@ -121,11 +121,8 @@ private:
     void centredTitle(const QString &title, qint32 width)
     {
         const double size = p_.FontSize;
-        const double room = shownWidth(xCur_, width) - 2 * kColumnGap;
-        p_.ShrinkToFit(title, room, kSmallestSize);
-        const QString shown = p_.Fitted(title, room);
-        p_.CurrentX = xCur_ + (shownWidth(xCur_, width) - p_.TextWidth(shown)) / 2;
-        p_.PrintOn(shown);
+        const qint32 shown = shownWidth(xCur_, width);
+        p_.PrintCentred(title, xCur_ + shown / 2.0, shown - 2 * kColumnGap, kSmallestSize);
         p_.FontSize = size;
     }
 
@@ -157,8 +154,9 @@ private:
         p_.FontSize = 11;
         p_.ShrinkToFit(shared("MMirl21388tit"), w_.WRng, kSmallestSize);
         // The page number stands where it always has, unless it is too long to end inside the
-        // right limit; the heading stops short of it.
-        const QString pageWord = u' ' + windowText("0402tit");
+        // right limit; the heading stops short of it. The word comes without a blank of its
+        // own in the language files, and the number follows it a blank apart.
+        const QString pageWord = u' ' + windowText("0402tit").trimmed() + u' ';
         const QString pageNumber = QString::number(page_);
         const double pageX = std::min(double(w_.PrnRight - kPageNumberRoom),
                                       w_.PrnRight - p_.TextWidth(pageWord + pageNumber));
@@ -293,13 +291,9 @@ private:
     // smaller size rather than lose a digit.
     void right(const QString &text, qint32 width)
     {
-        const double size = p_.FontSize;
         const qint32 columnLeft = posX_ - kCellInset;
         const qint32 shown = shownWidth(columnLeft, width);
-        p_.ShrinkToFit(text, shown - 2 * kColumnGap, kSmallestSize);
-        p_.CurrentX = columnLeft + shown - kColumnGap - p_.TextWidth(text);
-        p_.PrintOn(text);
-        p_.FontSize = size;
+        p_.PrintFigure(text, columnLeft + shown - kColumnGap, shown - 2 * kColumnGap, kSmallestSize);
         posX_ += width;
     }
 

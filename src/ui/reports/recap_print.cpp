@@ -61,7 +61,8 @@ public:
 private:
     double blank() const { return p_.TextWidth(QStringLiteral(" ")); }
 
-    // Right-aligned at x, in a smaller size when it is wider than `room`.
+    // A title right-aligned at x, in a smaller size when it is wider than `room`, and cut
+    // where it is wider still.
     void rightAligned(const QString &text, qint32 x, double room, bool endLine = false)
     {
         const double size = p_.FontSize;
@@ -121,29 +122,33 @@ private:
         p_.CurrentY = band_ + 300;
         for (size_t g = 0; g < 3; ++g) {
             groupTitles(g);
-            amounts(r_.firstAmountTitle, r_.secondAmountTitle, g, g == 2);
+            amountTitles(r_.firstAmountTitle, r_.secondAmountTitle, g, g == 2);
         }
         p_.CurrentY += 60;
         p_.FontBold = false;
     }
 
-    // The two amounts of a group, each ending at its x, a blank after the figure before it.
-    void amounts(const QString &first, const QString &second, size_t group, bool endLine = false)
+    // The titles of a group's two amounts, each ending at its x, a blank after the title
+    // before it.
+    void amountTitles(const QString &first, const QString &second, size_t group, bool endLine = false)
     {
         const qint32 *x = &page_.x[group * 4];
         rightAligned(first, x[2], x[2] - x[1] - blank());
         rightAligned(second, x[3], x[3] - x[2] - blank(), endLine);
     }
 
-    // The label is cut a blank before its quantity.
+    // The label is cut a blank before its quantity; the quantity and the two amounts end at
+    // their x, each a blank after the figure before it, in a smaller size where they are
+    // wider (an amount of ten million and more), never cut.
     void cells(const stock::RecapRow &row, size_t group)
     {
         const qint32 *x = &page_.x[group * 4];
         const QString quantity = recapQuantity(row.Qte);
         p_.CurrentX = x[0];
         p_.PrintOn(p_.Fitted(row.Lib, x[1] - p_.TextWidth(quantity) - blank() - x[0]));
-        rightAligned(quantity, x[1], x[1] - x[0]);
-        amounts(recapAmount(row.Achat), recapAmount(row.Vente), group);
+        p_.PrintFigure(quantity, x[1], x[1] - x[0], 6);
+        p_.PrintFigure(recapAmount(row.Achat), x[2], x[2] - x[1] - blank(), 6);
+        p_.PrintFigure(recapAmount(row.Vente), x[3], x[3] - x[2] - blank(), 6);
     }
 
     // The frame under the last row; the groups' separators stop at `separatorsEnd` when it

@@ -157,9 +157,7 @@ private:
     // `smallest` when it is wider than that, and cut at its end when it is wider still.
     void besidePicture(const QString &text, double smallest)
     {
-        const QString fitted = p_.FittedLines(text, R_ - L_ - 2825, smallest).constFirst();
-        p_.CurrentX = (R_ - L_ - 2825) / 2 + L_ + 2825 - p_.TextWidth(fitted) / 2;
-        p_.Print(fitted);
+        p_.PrintCentred(text, (R_ - L_ - 2825) / 2 + L_ + 2825, R_ - L_ - 2825, smallest, 1, true);
     }
     // From the current position, cut at the right limit; ends the line.
     void toTheRight(const QString &text) { p_.Print(p_.Fitted(text, R_ - p_.CurrentX)); }
@@ -205,14 +203,10 @@ private:
     }
 
     // Right-aligned to end 30 twips before the position, and to start 30 twips after the
-    // rule before it (a smaller size, or cut, when it is wider); stays on the line.
+    // rule before it (a smaller size, never cut, when it is wider); stays on the line.
     void endingAt(double position, double rule, const QString &text)
     {
-        const double size = p_.FontSize;
-        const QString fitted = p_.FittedLines(text, position - rule - 60, 6).constFirst();
-        p_.CurrentX = position - 30 - p_.TextWidth(fitted);
-        p_.PrintOn(fitted);
-        p_.FontSize = size;
+        p_.PrintFigure(text, position - 30, position - rule - 60, 6);
     }
 
     bool pageFull() const { return p_.CurrentY > B_ - p_.TextHeight(QStringLiteral("A")); }
@@ -265,10 +259,7 @@ private:
             const double room = 2 * std::min(centre - C_[k + 1], next - centre) - 60;
             p_.FontSize = b_;
             p_.CurrentY = y;
-            for (const QString &title : p_.FittedLines(headers[k], room, 6, 2)) {
-                p_.CurrentX = centre - p_.TextWidth(title) / 2;
-                p_.Print(title);
-            }
+            p_.PrintCentred(headers[k], centre, room, 6, 2, true);
             below = std::max(below, p_.CurrentY);
         }
         p_.FontSize = b_;

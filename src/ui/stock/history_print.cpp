@@ -82,9 +82,7 @@ private:
     // A line centred on the page, cut where it is wider than the page.
     void centred(const QString &text)
     {
-        const QString shown = p_.Fitted(text, kRight - 2 * kGap);
-        p_.CurrentX = (kRight - p_.TextWidth(shown)) / 2;
-        p_.Print(shown);
+        p_.PrintCentred(text, kRight / 2, kRight - 2 * kGap, p_.FontSize, 1, true);
     }
 
     // A text in the column between two rules, `kInset` in where it leaves room, else as far
@@ -128,11 +126,7 @@ private:
     void columnHeading(const QString &text, double centre, double left, double right)
     {
         const double size = p_.FontSize;
-        const double room = 2 * (std::min(centre - left, right - centre) - kGap);
-        p_.ShrinkToFit(text, room, kSmallestSize);
-        const QString shown = p_.Fitted(text, room);
-        p_.CurrentX = centre - p_.TextWidth(shown) / 2;
-        p_.PrintOn(shown);
+        p_.PrintCentred(text, centre, 2 * (std::min(centre - left, right - centre) - kGap), kSmallestSize);
         p_.FontSize = size;
     }
 

@@ -148,9 +148,6 @@ private:
     void heading();
     void titleLine();
     void centred(const QString &text, qint32 pos, qint32 width, bool endLine = false);
-    // A figure printed from x, or ending at x when `toLeft`: at a smaller size when it is
-    // wider than the room, since a figure that lost a digit would read as another.
-    void figure(const QString &text, double x, double room, bool toLeft, bool endLine = false);
     void row(const db::EtatLine &line);
     QString cellText(Cell cell, const db::EtatLine &line) const;
     void grid();
@@ -336,29 +333,12 @@ void Job::titleLine()
 void Job::centred(const QString &text, qint32 pos, qint32 width, bool endLine)
 {
     // A title wider than its column (a long translation, a narrow portrait page) takes a
-    // smaller size and then loses its end, rather than run into the next title.
+    // smaller size and then loses its end, rather than run into the next title; it stays
+    // left of the page's right edge.
     const double size = p_.FontSize;
     const double room = width - kColumnGap;
-    p_.ShrinkToFit(text, room, kSmallestSize);
-    const QString shown = p_.Fitted(text, room);
-    const double w = p_.TextWidth(shown);
-    p_.CurrentX = qMin(pos + (width - w) / 2, pageRight_ - w);
-    if (endLine)
-        p_.Print(shown);
-    else
-        p_.PrintOn(shown);
+    p_.PrintCentred(text, qMin(pos + width / 2.0, pageRight_ - room / 2), room, kSmallestSize, 1, endLine);
     p_.FontSize = size;
-}
-
-void Job::figure(const QString &text, double x, double room, bool toLeft, bool endLine)
-{
-    const double size = p_.FontSize;
-    p_.ShrinkToFit(text, room, kSmallestSize);
-    p_.CurrentX = toLeft ? x - p_.TextWidth(text) : x;
-    p_.PrintOn(text);
-    p_.FontSize = size;
-    // The next row comes one line of the rows' size lower, whatever size the figure took.
-    if (endLine) p_.Print();
 }
 
 QString printedWineName(const QString &title, const QString &article, const QString &wine)
@@ -410,7 +390,7 @@ void Job::row(const db::EtatLine &line)
         const double room = w - kCellInset - kColumnGap;
         const QString text = cellText(c->cell, line);
         if (c->cell == Cell::Vintage) {
-            figure(text, x, room, false);
+            p_.PrintFigure(text, x, room, kSmallestSize, Qt::AlignLeft);
         } else {
             p_.CurrentX = x;
             p_.PrintOn(p_.Fitted(text, room));
@@ -432,13 +412,15 @@ void Job::row(const db::EtatLine &line)
     }
     step("Impression Quantité ImpPrt");
     const QString qte = line.QtéCnt == 0 ? QStringLiteral(" ") : QString::number(line.QtéCnt);
-    figure(qte, l_.posPrix - kCellInset, l_.widQte - kCellInset - kColumnGap, true);
+    p_.PrintFigure(qte, l_.posPrix - kCellInset, l_.widQte - kCellInset - kColumnGap, kSmallestSize);
     step("Impression PU ImpPrt");
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const double price = std::round(line.PrixUn * 100) / 100;
     const QString prix = price == 0 ? QStringLiteral(" ") : locale.toString(price, 'f', 2);
-    figure(prix, pageRight_ - kPriceInset, l_.widPrix - kPriceInset - kColumnGap, true, true);
+    // The next row comes one line of the rows' size lower, whatever size the price took.
+    p_.PrintFigure(prix, pageRight_ - kPriceInset, l_.widPrix - kPriceInset - kColumnGap, kSmallestSize,
+                   Qt::AlignRight, true);
 }
 
 void Job::grid()

@@ -313,8 +313,10 @@ void SheetPage::print()
 
     p_.CurrentY += 360;
     font(9, true);
+    // The problems and harmony headings keep left of their first item: a wider one (from a
+    // language file its user edited) takes a smaller size, or is cut.
     p_.CurrentX = kSectionX;
-    p_.PrintOn(heading("lblProblem"));
+    fittedOn(heading("lblProblem"), kHeadingEnd - kSectionX - kAir);
     p_.CurrentX = kHeadingEnd;
     p_.PrintOn(QStringLiteral("  "));
     p_.FontBold = false;
@@ -323,7 +325,7 @@ void SheetPage::print()
     p_.CurrentY += 360;
     font(11, true, true);
     p_.CurrentX = kSectionX;
-    p_.PrintOn(heading("lblHarmonie"));
+    fittedOn(heading("lblHarmonie"), kItemX[0] - kSectionX - kAir);
     p_.FontUnderline = false;
     items({61, 62, 63, 64}, 1, true);
 
