@@ -1059,7 +1059,8 @@ private Q_SLOTS:
     // A recipe of three pages for a dish whose label holds 32 wide letters, with lines of wide
     // letters and words longer than a line, printed upright and turned, in every language:
     // no text of a page runs into another or past the page's printable area, which is the
-    // area the recipe's print keeps to (it takes its own margins, not the calibration).
+    // area the recipe's print keeps to (it takes its own margins, not the calibration), and
+    // none stands left of the recipe's left margin, the dish's label included.
     void everyTextOfARecipeKeepsItsPlace_data()
     {
         QTest::addColumn<QString>("language");
@@ -1093,7 +1094,7 @@ private Q_SLOTS:
         const auto pages = p.pages();
         QVERIFY(pages.size() >= 3);
         const QStringList faults =
-            mirltest::layoutFaults(pages, QRectF(0, 0, p.ScaleWidth(), p.ScaleHeight()));
+            mirltest::layoutFaults(pages, QRectF(1440, 0, p.ScaleWidth() - 1440, p.ScaleHeight()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };

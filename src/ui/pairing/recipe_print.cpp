@@ -37,13 +37,15 @@ std::vector<double> pageTops(const QTextDocument &doc, double pageHeight)
     return tops;
 }
 
-// A blank line, then the dish label, at the top left of the printable area.
-void printDishLine(frame::Printer &p, const QString &dishLabel)
+// A blank line, then the dish label, at the recipe's left margin (a printer that cannot print
+// at the sheet's very edge would lose its first letters), cut at the right one.
+void printDishLine(frame::Printer &p, const QString &dishLabel, double width)
 {
     p.CurrentX = 0;
     p.CurrentY = 0;
     p.Print();
-    p.Print(dishLabel);
+    p.CurrentX = kMargin;
+    p.Print(p.Fitted(dishLabel, width));
 }
 
 } // namespace
@@ -63,7 +65,7 @@ QString printRecipe(const QTextDocument &doc, const QString &dishLabel)
         const std::size_t pages = tops.size() - 1;
         for (std::size_t page = 0; page < pages; ++page) {
             if (page > 0) p.NewPage();
-            printDishLine(p, dishLabel);
+            printDishLine(p, dishLabel, width);
             p.PaintDocument(*copy, tops[page], tops[page + 1], kMargin, kMargin);
             if (page + 1 == pages) break;
             // The number, header and footer of a page that another follows.
