@@ -119,6 +119,8 @@ QString outcomeKey(FileJob job)
         return QStringLiteral("MdbMirl3176mes");
     case FileJob::Compaction:
         return QStringLiteral("MdbMirl3178mes");
+    case FileJob::NewFile:
+        return QStringLiteral("Mdb24110mes");
     case FileJob::Save:
         break;
     }

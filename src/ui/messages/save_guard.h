@@ -88,7 +88,7 @@ void TellDataFileGone();
 bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept = InputKept::Yes);
 
 // What a job that failed at a file's disk was to do, for the words that tell it was not done.
-enum class FileJob { Save, Backup, Restore, Compaction };
+enum class FileJob { Save, Backup, Restore, Compaction, NewFile };
 // Tells in plain words, in place of the error window, a job that failed at the disk of the file
 // at `path` (db::fileFault): the disk full, the disk or the folder read-only, or the path too
 // long for a data file; the file named, the job not done with nothing changed, and what to do.
