@@ -58,6 +58,21 @@ QString deepFolder(const QString &root, int length)
     return folder;
 }
 
+// A folder under `root` whose path, with its closing slash, is exactly `length` characters
+// long, made.
+QString folderOfLength(const QString &root, int length)
+{
+    QString folder = root;
+    while (folder.size() < length) {
+        const int left = length - int(folder.size());
+        // No name of a letter alone is left for the last folder.
+        const int name = left > 201 ? qMin(200, left - 3) : left - 1;
+        folder += longName(name) + u'/';
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
 // The files of a folder, hidden ones too, without the filler of a full disk.
 QStringList filesIn(const QString &folder)
 {
@@ -236,6 +251,13 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("MdbMirl3168mes"), QStringLiteral("Mdb24110mes"),
                            QStringLiteral("MdbMirl3182mes")}
             << true;
+        QTest::newRow("a compaction whose compacted file's path would be too long")
+            << "path at the limit"
+            << "compact"
+            << "MdbMirl3164mes"
+            << QStringList{QStringLiteral("MdbMirl3170mes"), QStringLiteral("MdbMirl3178mes"),
+                           QStringLiteral("MdbMirl3184mes")}
+            << false;
         QTest::newRow("a save on a data file whose disk came back read-only")
             << "read-only again"
             << "save"
@@ -270,6 +292,12 @@ private Q_SLOTS:
             QDir().mkpath(folder);
             readOnly.emplace(folder);
             if (!readOnly->mounted()) QSKIP(qPrintable(readOnly->reason()));
+        } else if (place == QLatin1String("path at the limit")) {
+            // The data file opens (its journal's name within the engine's longest path), but
+            // the compacted file, four letters longer, would not.
+            folder = folderOfLength(QFileInfo(root).canonicalFilePath() + u'/', 502 - 8);
+            cellar::moveDataFile(folder);
+            QVERIFY(!db::pathTooLongForEngine(db::DbPath));
         } else if (place == QLatin1String("read-only earlier file")) {
             file = folder + QStringLiteral("/ancienne cave.mdb");
             QDir().mkpath(folder);
