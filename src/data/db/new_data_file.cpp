@@ -136,12 +136,13 @@ void CheckNewDataFilePlace(const QString &path)
         throw core::Error(core::errnum::PathFileAccess,
                           QStringLiteral("The path '%1' is too long for a data file.").arg(fi.filePath()),
                           systemErrorSource(ENAMETOOLONG));
-    // A folder on a disk that takes no writes (a read-only medium) is told as such; one only
-    // this user may not write is met, and told, when the file is made.
-    if (::access(QFile::encodeName(fi.absolutePath()).constData(), W_OK) != 0 && errno == EROFS)
+    // A folder on a read-only disk, or one this user may not write (another user's).
+    if (::access(QFile::encodeName(fi.absolutePath()).constData(), W_OK | X_OK) != 0) {
+        const int err = errno;
         throw core::Error(core::errnum::PathFileAccess,
                           QStringLiteral("The folder '%1' cannot be written.").arg(fi.absolutePath()),
-                          systemErrorSource(EROFS));
+                          systemErrorSource(err));
+    }
 }
 
 void CreateBase(const QString &path)

@@ -19,9 +19,10 @@ namespace db {
 inline bool NewBasePreloaded = false;
 
 // Throws core::Error when no data file can be made at `path`: a file is there, its folder is
-// missing or on a disk that takes no writes, or its path (with the longer name the file is
-// built under beside it) is longer than the engine opens; the source of the error then tells
-// the fault of the disk (db::fileFault). The two makings below check it first.
+// missing or takes no new file (on a read-only disk, or another user's), or its path (with the
+// longer name the file is built under beside it) is longer than the engine opens; the source of
+// the error then tells the fault of the disk (db::fileFault). The two makings below check it
+// first.
 void CheckNewDataFilePlace(const QString &path);
 
 // Makes a new empty data file at `path`, where no file may exist yet. Throws when it fails.
