@@ -175,6 +175,11 @@ bool TellFileFault(const ErrorInfo &error, const QString &path, FileJob job)
     return tellFault(db::fileFault(error.source, path), path, job);
 }
 
+bool TellFileFault(db::FileFault fault, const QString &path, FileJob job)
+{
+    return tellFault(fault, path, job);
+}
+
 // The entry window's words, which every save refused by the rights tells.
 void TellRefusedWrite()
 {
