@@ -622,18 +622,33 @@ private Q_SLOTS:
                  QStringLiteral("none"));
     }
 
+    // What is told of each: the texts of the message. A sound backup at a path longer than the
+    // engine opens cannot be checked there: told so, with what to do.
     void unsoundBackupsRefused_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("truncated backup") << "truncated";
-        QTest::newRow("not a database") << "text";
-        QTest::newRow("Windows-era data file") << "jet";
-        QTest::newRow("settings as data") << "settings";
+        QTest::addColumn<QStringList>("told");
+        const QStringList unsound{QStringLiteral("FmirlCR2244mes")};
+        QTest::newRow("truncated backup") << "truncated" << unsound;
+        QTest::newRow("not a database") << "text" << unsound;
+        QTest::newRow("Windows-era data file") << "jet" << unsound;
+        QTest::newRow("settings as data") << "settings" << unsound;
+        QTest::newRow("a sound backup at a path too long")
+            << "long path"
+            << QStringList{QStringLiteral("MdbMirl3170mes"), QStringLiteral("MdbMirl3176mes"),
+                           QStringLiteral("MdbMirl3184mes")};
     }
     void unsoundBackupsRefused()
     {
         QFETCH(QString, kind);
-        const QString backupFile = core::AppDir + QStringLiteral("SaveMirl20240301100000.MBK");
+        QFETCH(QStringList, told);
+        QString folder = core::AppDir;
+        if (kind == QLatin1String("long path")) {
+            while (folder.size() < 520)
+                folder += QString(200, u'd') + u'/';
+            QVERIFY(QDir().mkpath(folder));
+        }
+        const QString backupFile = folder + QStringLiteral("SaveMirl20240301100000.MBK");
         QByteArray content;
         if (kind == QLatin1String("truncated")) {
             content = mirltest::readFile(db::DbPath);
@@ -642,6 +657,8 @@ private Q_SLOTS:
             content = QByteArray(4096, 'z');
         } else if (kind == QLatin1String("jet")) {
             content = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(4076, '\0');
+        } else if (kind == QLatin1String("long path")) {
+            content = mirltest::readFile(db::DbPath);
         } else {
             content = mirltest::readFile(db::SystPath);
         }
@@ -653,11 +670,16 @@ private Q_SLOTS:
         const QByteArray before = mirltest::readFile(db::DbPath);
         openWindow([&](backup::FmirlCR &w) {
             QTest::mouseClick(w.imgChkSys, Qt::LeftButton);
+            // A backup outside the program folder is not proposed: its part ticked by the user.
+            if (!w.txtBdd->isEnabled()) QTest::mouseClick(w.imgChkBdd, Qt::LeftButton);
             type(w.txtBdd, backupFile);
             mirltest::clickButton(&w, QStringLiteral("btnRestore"));
             QVERIFY(w.isVisible());
         });
-        QCOMPARE(mirltest::shownMessages(), QStringList{core::ResString(QStringLiteral("FmirlCR2244mes"))});
+        const QStringList shown = mirltest::shownMessages();
+        QCOMPARE(shown.size(), 1);
+        for (const QString &key : std::as_const(told))
+            QVERIFY2(shown.first().contains(core::ResString(key)), qPrintable(shown.first()));
         QCOMPARE(mirltest::readFile(db::DbPath), before);
         QVERIFY(keptBeside(db::DbPath).isEmpty());
         QVERIFY(started_.isEmpty());

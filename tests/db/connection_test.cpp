@@ -1,5 +1,6 @@
 // The main connection and the data file attached to it.
 
+#include "support/full_disk.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
 #include "support/test_cellar.h"
@@ -19,6 +20,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
+#include <cerrno>
+#include <optional>
 #include <sqlite3.h>
 
 class TestConnection : public QObject
@@ -552,6 +555,39 @@ private Q_SLOTS:
         QCOMPARE(int(db::dataFileFault(source)), fault);
         QCOMPARE(db::dataFileInUse(source), fault == int(db::FileFault::InUse));
         QCOMPARE(db::dataFileReplaced(source), fault == int(db::FileFault::Replaced));
+    }
+
+    // What kept one of the program's own file copies from writing the file at a path, by the
+    // system's error number: an access refused is the file's only where its folder takes no new
+    // file (elsewhere it may have been met at the file read).
+    void theFaultOfACopyComesFromItsErrorNumberAndTheFolderOfItsFile_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<int>("fault");
+        const int none = int(db::FileFault::None), readOnly = int(db::FileFault::ReadOnly);
+        QTest::newRow("disk full") << ENOSPC << true << int(db::FileFault::DiskFull);
+        QTest::newRow("read-only disk") << EROFS << false << readOnly;
+        QTest::newRow("path too long") << ENAMETOOLONG << true << int(db::FileFault::PathTooLong);
+        QTest::newRow("access refused, the folder takes new files") << EACCES << true << none;
+        QTest::newRow("access refused, the folder takes no new file") << EACCES << false << readOnly;
+        QTest::newRow("not permitted, the folder takes no new file") << EPERM << false << readOnly;
+        QTest::newRow("another error") << EIO << false << none;
+    }
+    void theFaultOfACopyComesFromItsErrorNumberAndTheFolderOfItsFile()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, folderWritable);
+        QFETCH(int, fault);
+        const QString folder = mirltest::programFolder() + QStringLiteral("copies");
+        QVERIFY(QDir().mkpath(folder));
+        std::optional<mirltest::ReadOnlyFolder> readOnly;
+        if (!folderWritable) {
+            readOnly.emplace(folder);
+            if (!readOnly->mounted()) QSKIP(qPrintable(readOnly->reason()));
+        }
+        const QString path = folder + QStringLiteral("/SaveMirl20250101120000.MBK");
+        QCOMPARE(int(db::fileFault(db::systemErrorSource(error), path)), fault);
     }
 
     // The engine opens a database at a full path of up to 504 bytes (its journal's name, 8 more,

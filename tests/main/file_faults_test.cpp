@@ -58,6 +58,21 @@ QString deepFolder(const QString &root, int length)
     return folder;
 }
 
+// A folder under `root` whose path, with its closing slash, is exactly `length` characters
+// long, made.
+QString folderOfLength(const QString &root, int length)
+{
+    QString folder = root;
+    while (folder.size() < length) {
+        const int left = length - int(folder.size());
+        // No name of a letter alone is left for the last folder.
+        const int name = left > 201 ? qMin(200, left - 3) : left - 1;
+        folder += longName(name) + u'/';
+    }
+    QDir().mkpath(folder);
+    return folder;
+}
+
 // The files of a folder, hidden ones too, without the filler of a full disk.
 QStringList filesIn(const QString &folder)
 {
@@ -118,6 +133,20 @@ class TestFileFaults : public QObject
     // Administration > Compaction.
     void compact() { clickEntry(*w_, 5, 7); }
 
+    // File > New, the path typed into the file dialog; once the place is sound, the new file
+    // made empty, in euros, and its owner window closed.
+    void makeNew(const QString &path, bool refused)
+    {
+        mirltest::chooseFile(path);
+        if (!refused) {
+            mirltest::whenShown(QStringLiteral("FmirlK1"),
+                                [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnVide")); });
+            mirltest::whenShown(QStringLiteral("FmirlK"),
+                                [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnEuro")); });
+        }
+        clickEntry(*w_, 1, 1);
+    }
+
     // File > Owner accounts: a new owner typed and Create clicked. The window closes once the
     // owner is saved; refused, it stays open, and is closed.
     void saveAnOwner(bool refused)
@@ -143,6 +172,8 @@ class TestFileFaults : public QObject
             open(file);
         } else if (action == QLatin1String("compact")) {
             compact();
+        } else if (action == QLatin1String("new")) {
+            makeNew(file, refused);
         } else if (action == QLatin1String("backup")) {
             backUp(file, refused);
         } else {
@@ -206,6 +237,27 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("MdbMirl3170mes"), QStringLiteral("MdbMirl3174mes"),
                            QStringLiteral("MdbMirl3184mes")}
             << false;
+        QTest::newRow("a new data file at a path too long")
+            << "long path"
+            << "new"
+            << "MdbMirl3164mes"
+            << QStringList{QStringLiteral("MdbMirl3170mes"), QStringLiteral("Mdb24110mes"),
+                           QStringLiteral("MdbMirl3184mes")}
+            << false;
+        QTest::newRow("a new data file on a read-only disk")
+            << "read-only folder"
+            << "new"
+            << "MdbMirl3162mes"
+            << QStringList{QStringLiteral("MdbMirl3168mes"), QStringLiteral("Mdb24110mes"),
+                           QStringLiteral("MdbMirl3182mes")}
+            << true;
+        QTest::newRow("a compaction whose compacted file's path would be too long")
+            << "path at the limit"
+            << "compact"
+            << "MdbMirl3164mes"
+            << QStringList{QStringLiteral("MdbMirl3170mes"), QStringLiteral("MdbMirl3178mes"),
+                           QStringLiteral("MdbMirl3184mes")}
+            << false;
         QTest::newRow("a save on a data file whose disk came back read-only")
             << "read-only again"
             << "save"
@@ -235,6 +287,17 @@ private Q_SLOTS:
             if (action == QLatin1String("compact")) cellar::moveDataFile(folder);
         } else if (place == QLatin1String("read-only again")) {
             cellar::moveDataFile(folder);
+        } else if (place == QLatin1String("read-only folder")) {
+            file = folder + QStringLiteral("/nouvelle cave.mdb");
+            QDir().mkpath(folder);
+            readOnly.emplace(folder);
+            if (!readOnly->mounted()) QSKIP(qPrintable(readOnly->reason()));
+        } else if (place == QLatin1String("path at the limit")) {
+            // The data file opens (its journal's name within the engine's longest path), but
+            // the compacted file, four letters longer, would not.
+            folder = folderOfLength(QFileInfo(root).canonicalFilePath() + u'/', 502 - 8);
+            cellar::moveDataFile(folder);
+            QVERIFY(!db::pathTooLongForEngine(db::DbPath));
         } else if (place == QLatin1String("read-only earlier file")) {
             file = folder + QStringLiteral("/ancienne cave.mdb");
             QDir().mkpath(folder);
@@ -291,7 +354,11 @@ private Q_SLOTS:
         QCOMPARE(cellar::count(QStringLiteral("Client")), owners);
         QCOMPARE(mirltest::readFile(action == QLatin1String("open") ? file : dataFile), bytes);
         const QString kept = QFileInfo(action == QLatin1String("open") ? file : dataFile).fileName();
-        QCOMPARE(filesIn(folder), action == QLatin1String("backup") ? QStringList() : QStringList{kept});
+        const bool nothingThere = action == QLatin1String("backup") || action == QLatin1String("new");
+        QCOMPARE(filesIn(folder), nothingThere ? QStringList() : QStringList{kept});
+        // A place where no new file can be made is told before the question of its content.
+        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+            QVERIFY(s.name != QLatin1String("FmirlK1"));
         if (!again) return;
 
         // The disk back as it should be, the same action goes through, with nothing to tell.
@@ -302,7 +369,7 @@ private Q_SLOTS:
         for (const mirltest::ShownWindow &s : mirltest::shownWindows())
             QVERIFY2(s.heading != text(heading) && s.name != QLatin1String("Fmirl20"), qPrintable(s.text));
         QVERIFY(db::BaseOpen);
-        if (action == QLatin1String("open"))
+        if (action == QLatin1String("open") || action == QLatin1String("new"))
             QCOMPARE(db::DbPath, file);
         else if (action == QLatin1String("compact"))
             QVERIFY(QFileInfo::exists(dataFile + QStringLiteral(".bak")));

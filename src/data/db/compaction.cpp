@@ -129,6 +129,11 @@ core::Notice CompacteDB(const QString &path, const CompactionStep &onStep)
     core::ErrStep = QStringLiteral("Compactage");
     std::optional<ExclusiveHold> hold;
     try {
+        // The compacted file, a few letters longer than the file, could be neither written nor
+        // checked at a path longer than the engine opens: nothing is copied.
+        if (pathTooLongForEngine(work))
+            throw fileError(QStringLiteral("The path '%1' is too long for the compacted file.").arg(work),
+                            ENAMETOOLONG);
         hold.emplace(kLockConnection, file);
     } catch (const std::exception &e) {
         throw failure(e, QStringLiteral("CompacteDB"), file, QStringLiteral("PROC_ERR"));

@@ -3,7 +3,8 @@
 // is copied to the same name followed by ".bak", compacted into a work file beside it,
 // the work file is checked, and then takes the file's place in one step. A failure at any
 // step leaves the file as it was and throws a PlacedError for the error window, its source
-// telling a fault of the disk (db::fileFault: full, read-only).
+// telling a fault of the disk (db::fileFault: full, read-only, or a work file's path too long
+// for the engine, at which nothing is begun).
 
 #include "data/core/messages.h"
 

@@ -300,9 +300,13 @@ FileFault fileFault(const QString &errorSource, const QString &path)
         case EDQUOT:
         case EFBIG:
             return FileFault::DiskFull;
-        // A refused access is not sorted: a copy meets it at the file it reads as well.
         case EROFS:
             return FileFault::ReadOnly;
+        // A refused access is the file's when its folder takes no new file (another user's
+        // folder): a copy meets one at the file it reads as well.
+        case EACCES:
+        case EPERM:
+            return !file.isEmpty() && !folderTakesNewFiles(file) ? FileFault::ReadOnly : FileFault::None;
         case ENAMETOOLONG:
             return FileFault::PathTooLong;
         default:

@@ -203,7 +203,8 @@ enum class FileFault {
 // by a statement that failed so.
 FileFault dataFileFault(const QString &errorSource);
 // The fault of an error met at the file at `path`: an error of the engine (dataFileFault's, for
-// that file), or of a system call of the program's own file copies (systemErrorSource).
+// that file), or of a system call of the program's own file copies (systemErrorSource), an access
+// refused told as read-only only when the folder of `path` takes no new file.
 FileFault fileFault(const QString &errorSource, const QString &path);
 // The source that a failed system call's error number (errno) gives the error it throws, for
 // fileFault to sort.

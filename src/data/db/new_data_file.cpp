@@ -19,6 +19,9 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace db {
 
 namespace {
@@ -35,21 +38,23 @@ core::Error fileError(const QString &description)
     return core::Error(core::errnum::PathFileAccess, description);
 }
 
+// The name a new file at `target` is built under beside it, told apart by `number`.
+QString workFileOf(const QFileInfo &target, quint32 number)
+{
+    return target.dir().filePath(
+        QStringLiteral(".%1.%2.part").arg(target.fileName()).arg(number, 8, 16, QLatin1Char('0')));
+}
+
 // A file being built beside its final place, removed unless it was put in place.
 class FileUnderConstruction
 {
 public:
     explicit FileUnderConstruction(const QString &target) : target_(QFileInfo(target).absoluteFilePath())
     {
+        CheckNewDataFilePlace(target_);
         const QFileInfo fi(target_);
-        if (fi.exists()) throw fileError(QStringLiteral("The file '%1' already exists.").arg(target_));
-        if (!fi.dir().exists())
-            throw fileError(QStringLiteral("The folder '%1' does not exist.").arg(fi.absolutePath()));
         do {
-            path_ =
-                fi.dir().filePath(QStringLiteral(".%1.%2.part")
-                                      .arg(fi.fileName())
-                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            path_ = workFileOf(fi, QRandomGenerator::global()->generate());
         } while (QFileInfo::exists(path_));
     }
     ~FileUnderConstruction()
@@ -119,6 +124,26 @@ core::Notice templateMissing(const QString &path)
 }
 
 } // namespace
+
+void CheckNewDataFilePlace(const QString &path)
+{
+    const QFileInfo fi(QFileInfo(path).absoluteFilePath());
+    if (fi.exists()) throw fileError(QStringLiteral("The file '%1' already exists.").arg(fi.filePath()));
+    if (!fi.dir().exists())
+        throw fileError(QStringLiteral("The folder '%1' does not exist.").arg(fi.absolutePath()));
+    // The engine opens the file under its work name, the longer one, and then under its own.
+    if (pathTooLongForEngine(workFileOf(fi, 0)))
+        throw core::Error(core::errnum::PathFileAccess,
+                          QStringLiteral("The path '%1' is too long for a data file.").arg(fi.filePath()),
+                          systemErrorSource(ENAMETOOLONG));
+    // A folder on a read-only disk, or one this user may not write (another user's).
+    if (::access(QFile::encodeName(fi.absolutePath()).constData(), W_OK | X_OK) != 0) {
+        const int err = errno;
+        throw core::Error(core::errnum::PathFileAccess,
+                          QStringLiteral("The folder '%1' cannot be written.").arg(fi.absolutePath()),
+                          systemErrorSource(err));
+    }
+}
 
 void CreateBase(const QString &path)
 {

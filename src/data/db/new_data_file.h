@@ -18,6 +18,13 @@ namespace db {
 // pre-loaded file's first owner. It ends once an owner is stored or another data file opens.
 inline bool NewBasePreloaded = false;
 
+// Throws core::Error when no data file can be made at `path`: a file is there, its folder is
+// missing or takes no new file (on a read-only disk, or another user's), or its path (with the
+// longer name the file is built under beside it) is longer than the engine opens; the source of
+// the error then tells the fault of the disk (db::fileFault). The two makings below check it
+// first.
+void CheckNewDataFilePlace(const QString &path);
+
 // Makes a new empty data file at `path`, where no file may exist yet. Throws when it fails.
 void CreateBase(const QString &path);
 

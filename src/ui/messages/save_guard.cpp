@@ -119,6 +119,8 @@ QString outcomeKey(FileJob job)
         return QStringLiteral("MdbMirl3176mes");
     case FileJob::Compaction:
         return QStringLiteral("MdbMirl3178mes");
+    case FileJob::NewFile:
+        return QStringLiteral("Mdb24110mes");
     case FileJob::Save:
         break;
     }
@@ -171,6 +173,11 @@ bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept)
 bool TellFileFault(const ErrorInfo &error, const QString &path, FileJob job)
 {
     return tellFault(db::fileFault(error.source, path), path, job);
+}
+
+bool TellFileFault(db::FileFault fault, const QString &path, FileJob job)
+{
+    return tellFault(fault, path, job);
 }
 
 // The entry window's words, which every save refused by the rights tells.

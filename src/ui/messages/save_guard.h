@@ -16,6 +16,10 @@
 
 #include <functional>
 
+namespace db {
+enum class FileFault;
+}
+
 namespace core {
 
 // Where the error window places a failed save.
@@ -88,12 +92,14 @@ void TellDataFileGone();
 bool TellDataFileFault(const ErrorInfo &error, InputKept inputKept = InputKept::Yes);
 
 // What a job that failed at a file's disk was to do, for the words that tell it was not done.
-enum class FileJob { Save, Backup, Restore, Compaction };
+enum class FileJob { Save, Backup, Restore, Compaction, NewFile };
 // Tells in plain words, in place of the error window, a job that failed at the disk of the file
 // at `path` (db::fileFault): the disk full, the disk or the folder read-only, or the path too
 // long for a data file; the file named, the job not done with nothing changed, and what to do.
 // Returns true when told, false for any other error.
 bool TellFileFault(const ErrorInfo &error, const QString &path, FileJob job);
+// The same words for a fault found before the job began (a path too long for the engine ...).
+bool TellFileFault(db::FileFault fault, const QString &path, FileJob job);
 
 // Tells in plain words that the user's rights (a read-only user) refuse to write to the data
 // file and that nothing was saved: what HandleSave tells of such a refusal.

@@ -161,6 +161,13 @@ bool FmirlCR::partAccepted(bool data)
         box->setFocus();
         return false;
     }
+    // A backup at a path longer than the engine opens cannot be checked where it lies.
+    if (db::pathTooLongForEngine(path)) {
+        core::TellFileFault(db::FileFault::PathTooLong, path, core::FileJob::Restore);
+        box->selectAll();
+        box->setFocus();
+        return false;
+    }
     // Only a sound database of the part's kind may take an open file's place.
     if (FileOpenError(path) != 0 || !soundDatabase(path, data ? CopyKind::DataFile : CopyKind::Settings)) {
         core::MsgTitle = text("0562mes");

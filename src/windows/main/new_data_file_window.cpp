@@ -12,6 +12,7 @@
 #include "ui/frame/window_helpers.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/save_guard.h"
 #include "windows/table/window_table.h"
 
 #include <QFileInfo>
@@ -79,12 +80,12 @@ FmirlK1::~FmirlK1()
 bool MakeNewDataFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    showWindow(QStringLiteral("FmirlK1"));
     core::callbacks::askReferenceCurrency = [name] { openWindow(QStringLiteral("FmirlK"), name); };
     auto forgetWindow = qScopeGuard([] { core::callbacks::askReferenceCurrency = nullptr; });
-    const QString procName =
-        db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase");
     try {
+        // A place where no data file can be made is told before the question.
+        db::CheckNewDataFilePlace(path);
+        showWindow(QStringLiteral("FmirlK1"));
         if (db::NewBasePreloaded) {
             if (const auto missing = db::aaCopyMirl(path)) {
                 core::ShowNotice(*missing);
@@ -99,9 +100,14 @@ bool MakeNewDataFile(const QString &path)
         return true;
     } catch (const std::exception &e) {
         if (core::ShowPlacedOrEnding(std::current_exception())) return false;
-        core::ShowErrorDialog(core::ErrorInfo::from(e), QStringLiteral("Mdb2"), procName, path,
-                              core::ErrTable, QString(), false,
-                              core::ResString(QStringLiteral("Mdb24110mes")));
+        const core::ErrorInfo info = core::ErrorInfo::from(e);
+        // A disk that refused the new file (full, read-only, or a path too long for a data file)
+        // is told in plain words; nothing of the file was left.
+        if (core::TellFileFault(info, path, core::FileJob::NewFile)) return false;
+        core::ShowErrorDialog(
+            info, QStringLiteral("Mdb2"),
+            db::NewBasePreloaded ? QStringLiteral("aaCopyMirl") : QStringLiteral("CreateBase"), path,
+            core::ErrTable, QString(), false, core::ResString(QStringLiteral("Mdb24110mes")));
         return false;
     }
 }
