@@ -14,7 +14,8 @@
 //   is the rows that the second import added, inserted again, and those it changed, given
 //   their earlier values and written again by their id (the columns it changed).
 // Run: build/tests/bench/mirl-bench-import [--runs N] (each case N times in its process, the
-// import and its floor side by side, and their medians; 1 by default)
+// import and its floor side by side, and their medians; 1 by default), or one case alone:
+// mirl-bench-import [--runs N] SIZE [known] (SIZE in MB, or "field").
 
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -206,6 +207,22 @@ sqlite3_stmt *compiled(const QString &sql)
     return statement;
 }
 
+// The rows of a share written by the statement, their values bound by their places in a row:
+// false when a write failed. (A function of its own, so that a profile can take the writes
+// alone.)
+[[gnu::noinline]] bool writeShare(sqlite3_stmt *write, const std::vector<int> &bound,
+                                  const std::vector<KeptRow> &share)
+{
+    bool ok = true;
+    for (const KeptRow &row : share) {
+        for (size_t b = 0; b < bound.size(); ++b)
+            sqlite3_bind_value(write, int(b + 1), row.at(bound[b]));
+        ok = sqlite3_step(write) == SQLITE_DONE && ok;
+        sqlite3_reset(write);
+    }
+    return ok;
+}
+
 // The rows of every step written by SQLite's own prepared statements, bound value by value and
 // run, in one transaction: the time of the writes and of the commit. The rows are read from
 // their temporary tables a share at a time, outside the time.
@@ -253,17 +270,12 @@ Spent bareWrites(const QList<BareWrites> &steps, qint64 *rows)
             }
             if (share.empty()) break;
             t.restart();
-            for (const KeptRow &row : share) {
-                for (size_t b = 0; b < bound.size(); ++b)
-                    sqlite3_bind_value(write, int(b + 1), row.at(bound[b]));
-                if (sqlite3_step(write) != SQLITE_DONE && !failed) {
-                    failed = true;
-                    std::printf("a bare write into %s failed: %s\n", qPrintable(step.table),
-                                sqlite3_errmsg(engine));
-                }
-                sqlite3_reset(write);
-                ++written;
+            if (!writeShare(write, bound, share) && !failed) {
+                failed = true;
+                std::printf("a bare write into %s failed: %s\n", qPrintable(step.table),
+                            sqlite3_errmsg(engine));
             }
+            written += qint64(share.size());
             spent += t.elapsed();
         }
         sqlite3_finalize(read);

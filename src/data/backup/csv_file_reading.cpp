@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QVarLengthArray>
 
 #include <csv.h>
 
@@ -194,7 +195,7 @@ struct CsvReader::State
     // The first range of Windows-1252 bytes that ends after `offset`.
     qsizetype range = 0;
     csv_parser parser;
-    QCryptographicHash hash{QCryptographicHash::Sha1};
+    QCryptographicHash hash{QCryptographicHash::Blake2b_256};
     QByteArray chunk; // read from the file, not yet parsed from `at` on
     qsizetype at = 0;
     qint64 offset = 0; // the file offset of chunk[at]
@@ -220,10 +221,17 @@ struct CsvReader::State
     bool headerRead = false;
     QList<CsvLine> ready;
 
-    State(QIODevice &f, const CsvEncodings &e) : file(f), encodings(e)
+    // The parser stands between records: every record it began has ended.
+    bool rowStart = true;
+    // A line taken without the parser held a character of a field.
+    bool taken = false;
+    unsigned char delimiter;
+    std::optional<PlainLines> plain;
+
+    State(QIODevice &f, const CsvEncodings &e) : file(f), encodings(e), delimiter(separatorOf(file))
     {
         if (csv_init(&parser, 0) != 0) throw core::Error(7, QStringLiteral("Out of memory"));
-        csv_set_delim(&parser, separatorOf(file));
+        csv_set_delim(&parser, delimiter);
     }
     ~State() { csv_free(&parser); }
 
@@ -244,13 +252,16 @@ struct CsvReader::State
 
     void endRecord()
     {
+        rowStart = true;
         QStringList row;
         row.swap(fields);
+        // The next record most likely has as many fields.
+        fields.reserve(row.size());
         QList<int> rowCut;
         rowCut.swap(cut);
         bool blank = true;
         for (const QString &f : std::as_const(row))
-            blank = blank && f.trimmed().isEmpty();
+            blank = blank && QStringView(f).trimmed().isEmpty();
         if (!blank) {
             if (!headerRead) {
                 for (const QString &f : std::as_const(row))
@@ -263,15 +274,87 @@ struct CsvReader::State
                 l.number = startLine;
                 l.start = start;
                 l.end = std::max(contentEnd, start);
-                l.raw = QString::fromUtf8(encodings.toUtf8(
-                    QByteArrayView(raw).first(std::min(raw.size(), qsizetype(l.end - l.start))), l.start));
+                const QByteArrayView bytes =
+                    QByteArrayView(raw).first(std::min(raw.size(), qsizetype(l.end - l.start)));
+                l.raw = encodings.windows1252.isEmpty() ? QString::fromUtf8(bytes)
+                                                        : QString::fromUtf8(encodings.toUtf8(bytes, l.start));
                 ready.append(std::move(l));
             }
         }
-        raw.clear();
+        raw.resize(0);
         begun = false;
         start = next;
         startLine = line;
+    }
+
+    // A line at the parser's row start that holds no quote, before its line end, split as the
+    // parser splits it: at each delimiter, the blanks (spaces and tabs) at a field's ends left
+    // out. Most lines are such, and their fields are taken without the parser's work on each
+    // byte.
+    using Fields = QVarLengthArray<QByteArrayView, 32>;
+    void split(QByteArrayView text, Fields &out) const
+    {
+        out.clear();
+        qsizetype from = 0;
+        for (;;) {
+            qsizetype to = text.indexOf(char(delimiter), from);
+            const qsizetype stop = to < 0 ? text.size() : to;
+            qsizetype first = from, last = stop;
+            while (first < last && isBlank(text[first]))
+                ++first;
+            while (last > first && isBlank(text[last - 1]))
+                --last;
+            out.append(text.sliced(first, last - first));
+            if (to < 0) return;
+            from = to + 1;
+        }
+    }
+
+    // The line's fields could not refuse it (PlainLines).
+    bool isPlain(const Fields &f) const
+    {
+        if (f.size() != plain->fields) return false;
+        const auto printable = [](QByteArrayView v) {
+            return std::any_of(v.begin(), v.end(), [](char c) { return c > ' ' && c < 0x7f; });
+        };
+        for (const int i : plain->filled)
+            if (!printable(f[i])) return false;
+        for (const int i : plain->smallNumbers) {
+            const QByteArrayView v = f[i];
+            if (v.size() > 4 || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+        }
+        // Not blank.
+        return !plain->filled.isEmpty() || std::any_of(f.begin(), f.end(), printable);
+    }
+
+    // Takes the line as the parser would, and reads it as a record; a plain line is counted.
+    void takeLine(QByteArrayView text)
+    {
+        Fields f;
+        split(text, f);
+        if (headerRead && plain && isPlain(f)) {
+            CsvLine l;
+            l.plain = true;
+            l.number = startLine;
+            l.start = start;
+            l.end = std::max(contentEnd, start);
+            ready.append(std::move(l));
+            raw.resize(0);
+            begun = false;
+            start = next;
+            startLine = line;
+            return;
+        }
+        for (const QByteArrayView v : std::as_const(f)) {
+            // The parser hands an empty field its buffer, which it makes for the first character
+            // of the file that it keeps: none before, a text of none after.
+            static const char none = 0;
+            taken = taken || !v.isEmpty();
+            const char *data = !v.isEmpty() ? v.data() : taken || parser.entry_buf ? &none : nullptr;
+            onField(const_cast<char *>(data), size_t(v.size()), this);
+        }
+        endRecord();
     }
 
     // A field longer than a field keeps: the parser's buffer keeps its first bytes and the
@@ -344,7 +427,7 @@ struct CsvReader::State
                     // A blank line: the record starts after it.
                     start = offset + count;
                     startLine = line;
-                    raw.clear();
+                    raw.resize(0);
                 } else {
                     keep(bytesAt + count - 1, 1);
                 }
@@ -365,6 +448,13 @@ struct CsvReader::State
             offset += end - at;
             at = end;
             next = offset;
+            // A line that starts a record, ends within the bytes and holds more than blanks: the
+            // parser would end a record at its line end.
+            if (rowStart && endsLine && begun && !bytes.contains('"')) {
+                takeLine(bytes.first(bytes.size() - 1));
+                continue;
+            }
+            if (begun) rowStart = false;
             if (csv_parse(&parser, bytes.data(), size_t(bytes.size()), &State::onField, &State::onRow,
                           this) != size_t(bytes.size()))
                 throw core::Error(75, QString::fromLatin1(csv_strerror(csv_error(&parser))));
@@ -393,6 +483,11 @@ bool CsvReader::next(CsvLine &line)
     if (s_->ready.isEmpty()) return false;
     line = s_->ready.takeFirst();
     return true;
+}
+
+void CsvReader::setPlainLines(const PlainLines &plain)
+{
+    s_->plain = plain;
 }
 
 QByteArray CsvReader::digest() const

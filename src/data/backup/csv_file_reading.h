@@ -51,6 +51,18 @@ struct CsvLine
     qint32 number = 0;
     qint64 start = 0;
     qint64 end = 0;
+    // A plain line (CsvReader::setPlainLines): counted, its fields and its text not read.
+    bool plain = false;
+};
+
+// What makes a line plain to a reader's caller that needs a line's fields only when they could
+// refuse it: the line holds `fields` fields, each of `filled` (from 0) holds a printable ASCII
+// character, and each of `smallNumbers` holds nothing or at most four digits, blanks aside.
+struct PlainLines
+{
+    qsizetype fields = 0;
+    QList<int> filled;
+    QList<int> smallNumbers;
 };
 
 // Reads the records of a file from its start, one at a time: the first that is not blank
@@ -68,6 +80,9 @@ public:
     const QStringList &header() const;
     // The next line; false at the end of the file.
     bool next(CsvLine &line);
+    // From the next record on, a line that is plain so, on one line of the file and without a
+    // quote, comes back from next() marked plain, with its number and its place in the file.
+    void setPlainLines(const PlainLines &plain);
     // A digest of every byte read so far: two readings of the whole file give the same one
     // only when the file did not change in between.
     QByteArray digest() const;

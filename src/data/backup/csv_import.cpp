@@ -58,11 +58,24 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
     {
         CsvReader reader(file, encodings);
         const qsizetype expected = reader.header().size();
+        // A line that no check could refuse or ask about is only counted.
+        reader.setPlainLines(CheckedPlainly(setup, expected));
         bool wrongCountTold = false;
-        for (CsvLine line; reader.next(line);) {
+        // The checks give a draft no value but whether its line is abandoned or holds a quantity
+        // out of range: one draft serves every line.
+        ImportDraft checked;
+        QStringList given;
+        CsvLine line;
+        const ImportQuestion ask = [&](const QString &caption) {
+            std::optional<QString> answer = hooks.ask ? hooks.ask(line, caption) : std::nullopt;
+            if (answer) given.append(*answer);
+            return answer;
+        };
+        while (reader.next(line)) {
             ++outcome.read;
             if (hooks.progress) hooks.progress(outcome.read, 0);
             if (cancelled()) return std::nullopt;
+            if (line.plain) continue;
             if (line.fields.size() != expected) {
                 // The first is told, and the user may give the run up there; the others go to
                 // the report without a word, however many the file holds.
@@ -80,18 +93,13 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
                 notTaken.append(line.number);
                 continue;
             }
-            ImportDraft draft;
-            QStringList given;
-            const ImportQuestion ask = [&](const QString &caption) {
-                std::optional<QString> answer = hooks.ask ? hooks.ask(line, caption) : std::nullopt;
-                if (answer) given.append(*answer);
-                return answer;
-            };
+            checked.abandoned = checked.quantityOutOfRange = false;
+            given.clear();
             for (qint16 c = 1; c <= expected; ++c)
-                ImportFieldValue(draft, line.fields.at(c - 1), c, setup, ask, FieldPass::Checks);
-            if (draft.quantityOutOfRange && !draft.abandoned && hooks.quantityOutOfRange)
+                ImportFieldValue(checked, line.fields.at(c - 1), c, setup, ask, FieldPass::Checks);
+            if (checked.quantityOutOfRange && !checked.abandoned && hooks.quantityOutOfRange)
                 hooks.quantityOutOfRange(line);
-            if (draft.abandoned || draft.quantityOutOfRange)
+            if (checked.abandoned || checked.quantityOutOfRange)
                 notTaken.append(line.number);
             else if (!given.isEmpty())
                 answers.insert(line.number, given);
@@ -150,7 +158,7 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
         } else {
             ImportDraft draft;
             draft.number = line.number;
-            draft.raw = line.raw;
+            draft.raw = std::move(line.raw);
             draft.start = line.start;
             draft.end = line.end;
             QStringList given = answers.take(line.number);

@@ -5,7 +5,9 @@
 // a line refused leaving none of its rows. The file is read as a stream, a batch of lines at
 // a time, so that what is held does not grow with the file: a field keeps its first
 // kFieldChars characters, more than any label takes; a line whose comment or number was cut
-// is refused and goes to the report as it stands (CutFieldTarget).
+// is refused and goes to the report as it stands (CutFieldTarget). Its parts: the file's
+// reading (csv_file_reading.h), the fields' values (import_field_values.h) and the writer
+// (import_line_writer.h); this header holds the run.
 
 #include "data/backup/csv_file_reading.h"
 #include "data/backup/import_field_values.h"

@@ -16,16 +16,22 @@ bool isTabOrLineEnd(QChar c)
     return c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// The first n characters of a label, padded with blanks to n: a tab or line end, which a
-// label cannot hold, is a blank there.
-QString firstChars(QString value, int n)
+// The first n characters of a label: a tab or line end, which a label cannot hold, is a blank
+// there.
+QString firstCharsUnpadded(QString value, int n)
 {
     if (std::any_of(value.cbegin(), value.cend(), isTabOrLineEnd)) {
         value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         for (const QChar c : {u'\t', u'\r', u'\n'})
             value.replace(c, u' ');
     }
-    return core::LeftWhole(value, n).leftJustified(n, u' ');
+    return core::LeftWhole(value, n);
+}
+
+// The same, padded with blanks to n.
+QString firstChars(QString value, int n)
+{
+    return firstCharsUnpadded(std::move(value), n).leftJustified(n, u' ');
 }
 
 // firstChars(value, n), trimmed.
@@ -58,6 +64,11 @@ QString withoutControls(QString text)
 // A field's text as the targets take it: without its control characters, trimmed.
 QString workingValue(const QString &text)
 {
+    // Most fields hold neither blanks at their ends nor control characters: they are taken as
+    // they are.
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) {
+        if (!std::any_of(text.cbegin(), text.cend(), isControl)) return text;
+    }
     QString work = text.trimmed();
     if (!std::any_of(work.cbegin(), work.cend(), isControl)) return work;
     return withoutControls(std::move(work)).trimmed();
@@ -102,9 +113,10 @@ QString answerFor(ImportDraft &draft, int target, const ImportSetup &setup, cons
 
 void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const ImportQuestion &ask)
 {
-    work = work.trimmed();
+    work = std::move(work).trimmed();
     if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
-    QString name = firstChars(work, 32);
+    // Its first 32 characters (the blanks that would pad them are trimmed below).
+    QString name = firstCharsUnpadded(work, 32);
     name.replace(u'\'', u' ');
     // No-break spaces, the narrow one too, part words as blanks do.
     name.replace(QChar(0xA0), u' ');
@@ -121,28 +133,40 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
                                          QStringLiteral("du")};
     static const QStringList seconds = {QStringLiteral("las"), QStringLiteral("la"), QStringLiteral("los"),
                                         QStringLiteral("the")};
-    const auto doubled = [](QStringView a, QStringView b) {
-        return (a == QLatin1String("de") || a == QLatin1String("of")) && seconds.contains(b);
+    // One of the words, as QStringList::contains tells, its length compared first.
+    const auto isOneOf = [](QStringView w, const QStringList &words) {
+        return std::any_of(words.cbegin(), words.cend(),
+                           [w](const QString &s) { return s.size() == w.size() && QStringView(s) == w; });
+    };
+    const auto doubled = [&](QStringView a, QStringView b) {
+        return (a == QLatin1String("de") || a == QLatin1String("of")) && isOneOf(b, seconds);
     };
 
-    // The words of the stored name, its padding blanks included, as views of it.
+    // The words of the stored name, its padding blanks included, as views of it: each blank
+    // after its last word starts one more word, an empty one, and those are counted alone.
     const QString lib = draft.cru.CruLib.str();
+    qsizetype used = lib.size();
+    while (used > 0 && lib.at(used - 1) == u' ')
+        --used;
     QVarLengthArray<QStringView, 40> p;
     for (qsizetype from = 0;;) {
-        const qsizetype blank = lib.indexOf(u' ', from);
-        p.append(QStringView(lib).sliced(from, (blank < 0 ? lib.size() : blank) - from));
+        const qsizetype blank = QStringView(lib).first(used).indexOf(u' ', from);
+        p.append(QStringView(lib).sliced(from, (blank < 0 ? used : blank) - from));
         if (blank < 0) break;
         from = blank + 1;
     }
-    const qsizetype k = p.size();
+    const qsizetype padding = lib.size() - used;
+    const qsizetype k = p.size() + padding;
+    // The words past the last one are empty.
+    const auto word = [&](qsizetype i) { return i < p.size() ? p[i] : QStringView(); };
     if (k >= 2) {
-        if (titles.contains(p[0]) || p[0] == QLatin1String("ch.")) {
+        if (isOneOf(p[0], titles) || p[0] == QLatin1String("ch.")) {
             draft.titre.TitLib = p[0] == QLatin1String("ch.") ? QStringLiteral("Château") : p[0].toString();
             p[0] = {};
-        } else if (articles.contains(p[0])) {
+        } else if (isOneOf(p[0], articles)) {
             draft.art.ArtLib = p[0].toString();
             p[0] = {};
-        } else if (doubled(p[0], p[1])) {
+        } else if (doubled(p[0], word(1))) {
             draft.art.ArtLib = p[0].toString() + u' ' + p[1].toString();
             p[0] = {};
             p[1] = {};
@@ -152,27 +176,30 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
         }
     }
     if (!p[0].isEmpty() || k < 3) return;
-    if (articles.contains(p[1])) {
-        draft.art.ArtLib = p[1].toString();
+    const QStringView second = word(1);
+    if (isOneOf(second, articles)) {
+        draft.art.ArtLib = second.toString();
         p[1] = {};
-    } else if (doubled(p[1], p[2])) {
-        draft.art.ArtLib = p[1].toString() + u' ' + p[2].toString();
+    } else if (doubled(second, word(2))) {
+        draft.art.ArtLib = second.toString() + u' ' + word(2).toString();
         p[1] = {};
         p[2] = {};
-    } else if (p[1] == QLatin1String("de")) {
+    } else if (second == QLatin1String("de")) {
         draft.art.ArtLib = QStringLiteral("de");
         p[1] = {};
-    } else if (p[1] == QLatin1String("l") || p[1] == QLatin1String("d")) {
-        draft.art.ArtLib = p[1].toString() + u'\'';
+    } else if (second == QLatin1String("l") || second == QLatin1String("d")) {
+        draft.art.ArtLib = second.toString() + u'\'';
         p[1] = {};
     }
+    // The words again, each with a blank after it; the empty words past the last one would add
+    // blanks only, which the trimming takes off.
     QString rebuilt;
     rebuilt.reserve(lib.size() + 1);
     for (const QStringView piece : std::as_const(p)) {
         rebuilt += piece;
         rebuilt += u' ';
     }
-    draft.cru.CruLib = rebuilt.trimmed();
+    draft.cru.CruLib = std::move(rebuilt).trimmed();
 }
 
 // An amount and its value in euros and in the owner's currency.
@@ -214,10 +241,10 @@ bool quantity(const QString &work, qint32 &out, bool &whole)
 
 QString U_Lcase(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
     // ASCII text, most of the time: its letters are changed in place, word by word.
     if (std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        QString out = trimmed;
+        QString out = std::move(trimmed);
         QChar *c = out.data();
         const QChar *end = c + out.size();
         while (c != end) {
@@ -338,8 +365,9 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
             if (work.isEmpty()) answerFor(draft, target, setup, ask);
             return;
         }
-        field = firstCharsTrimmed(work, 32);
-        if (field.isBlank()) field = answerFor(draft, target, setup, ask);
+        // The value, trimmed, is blank when it is empty.
+        const QString value = firstCharsTrimmed(work, 32);
+        field = value.isEmpty() ? answerFor(draft, target, setup, ask) : value;
     };
     if (fed(Country)) mandatory(Country, draft.pays.PayLib);
     if (fed(Region)) mandatory(Region, draft.terroir.TerLib);
@@ -357,7 +385,7 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         if (values) {
             wineName(draft, work, setup, ask);
         } else {
-            work = work.trimmed();
+            work = std::move(work).trimmed();
             if (work.isEmpty()) work = answerFor(draft, WineName, setup, ask);
         }
     }
@@ -414,6 +442,22 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
     if (fed(Title)) draft.titre.TitLib = firstChars(work, 32);
     if (fed(Article)) draft.art.ArtLib = firstChars(work, 16);
     if (fed(Comment)) draft.comment = work.trimmed();
+}
+
+PlainLines CheckedPlainly(const ImportSetup &setup, qsizetype fields)
+{
+    PlainLines plain;
+    plain.fields = fields;
+    const auto add = [&](QList<int> &to, std::initializer_list<int> targets) {
+        for (const int target : targets) {
+            const qint16 column = setup.TargetColumn[target];
+            if (column > 0 && column <= fields && !to.contains(column - 1)) to.append(column - 1);
+        }
+    };
+    // The targets that ask for a blank value, and the quantities, which refuse one out of range.
+    add(plain.filled, {Country, Region, Supplier, WineName, Colour, Size});
+    add(plain.smallNumbers, {QuantityOut, StockQuantity, QuantityIn});
+    return plain;
 }
 
 int CutFieldTarget(const CsvLine &line, const ImportSetup &setup)

@@ -104,6 +104,11 @@ enum class FieldPass { Values, Checks };
 void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, const ImportSetup &setup,
                       const ImportQuestion &ask, FieldPass pass = FieldPass::Values);
 
+// The lines of `fields` fields that the checks (FieldPass::Checks) pass without a question:
+// each field of a mandatory target holds a printable character, each field of a quantity a
+// number of at most four digits.
+PlainLines CheckedPlainly(const ImportSetup &setup, qsizetype fields);
+
 // The first target (1 to 18) that a field of the line cut as it was read would take more of
 // than was kept: the comment and the numbers take the whole text, a label its first
 // characters once trimmed (at most 64), which a cut field may lack only when it holds

@@ -6,6 +6,7 @@
 #include "data/db/classifications.h"
 #include "data/db/colours.h"
 #include "data/db/comments.h"
+#include "data/db/connection.h"
 #include "data/db/containers.h"
 #include "data/db/db_error.h"
 #include "data/db/geography.h"
@@ -28,6 +29,8 @@
 #include <QHash>
 
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace backup {
 
@@ -62,8 +65,8 @@ struct Reference
     };
 
     Reference(const QString &table, const QString &idColumn, const QString &labelColumn,
-              const QString &parentColumn = {})
-        : add(table), scoped(!parentColumn.isEmpty())
+              const QString &parentColumn = {}, bool labelRead = false)
+        : add(table), scoped(!parentColumn.isEmpty()), labelUsed(labelRead)
     {
         QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %2 = ? COLLATE LABEL")
                           .arg(idColumn, labelColumn, table);
@@ -78,7 +81,19 @@ struct Reference
     db::RowInsert add;
     // Searched within a parent.
     bool scoped;
+    // The label found is used: else only the id is taken.
+    bool labelUsed;
     QHash<Key, Found> known;
+    // The value of the line before, which the next line most often names again.
+    std::optional<std::pair<Key, Found>> last;
+};
+
+// A reference found through its record family, by its label: the ids found, and the value of
+// the line before.
+struct FamilyReference
+{
+    QHash<QString, qint32> known;
+    std::optional<std::pair<QString, qint32>> last;
 };
 
 // The statements of a run, and the references its lines found or added.
@@ -90,15 +105,18 @@ struct RunStatements
     Reference mill{QStringLiteral("Mill"), QStringLiteral("Mil_Id"), QStringLiteral("MilLib")};
     Reference classement{QStringLiteral("Classement"), QStringLiteral("Cla_Id"), QStringLiteral("ClaLib")};
     Reference pays{QStringLiteral("Pays"), QStringLiteral("Pay_Id"), QStringLiteral("PayLib")};
+    // The labels of a region and an appellation tell a sparkling wine.
     Reference terroir{QStringLiteral("Terroir"), QStringLiteral("Ter_Id"), QStringLiteral("TerLib"),
-                      QStringLiteral("Pay_Id")};
+                      QStringLiteral("Pay_Id"), true};
     Reference app{QStringLiteral("App"), QStringLiteral("App_Id"), QStringLiteral("AppLib"),
-                  QStringLiteral("Ter_Id")};
+                  QStringLiteral("Ter_Id"), true};
     Reference cru{QStringLiteral("Cru"), QStringLiteral("Cru_Id"), QStringLiteral("CruLib"),
                   QStringLiteral("App_Id")};
     // Colours and bottle sizes are found by the label of the interface language, through
     // their record families; the ids found are kept all the same.
-    QHash<QString, qint32> colours, sizes;
+    FamilyReference colours, sizes;
+    // The supplier and the bottle size of a line that names none, by their texts.
+    std::optional<db::Fixed<32>> blankSupplier, blankSize;
     db::RowInsert claVin{QStringLiteral("ClaVin")};
     db::RowInsert entree{QStringLiteral("Entree")};
     db::RowInsert sortie{QStringLiteral("Sortie")};
@@ -155,6 +173,11 @@ struct RunStatements
             known->remove(key);
         for (const auto &[known, key] : std::as_const(addedByLineFamily))
             known->remove(key);
+        // The value of the line before may be one that the lines undone added.
+        for (Reference *r : {&art, &titre, &fournisseur, &mill, &classement, &pays, &terroir, &app, &cru})
+            r->last.reset();
+        for (FamilyReference *f : {&colours, &sizes})
+            f->last.reset();
         linesKept();
     }
     void linesKept()
@@ -164,11 +187,17 @@ struct RunStatements
         // What was found is kept for the following lines, up to a bound of more values than a
         // cellar lists of any one kind but its wines: past it the values are looked up again,
         // so that a file of many wines does not hold them all.
-        constexpr qsizetype kKept = 32768;
-        for (Reference *r : {&art, &titre, &fournisseur, &mill, &classement, &pays, &terroir, &app, &cru})
+        // The wines, of which a file may name a new one on every line, are kept fewer: a wine is
+        // most often named again by the lines near it, and a large table costs each line more.
+        constexpr qsizetype kKept = 32768, kKeptWines = 4096;
+        for (Reference *r : {&art, &titre, &fournisseur, &mill, &classement, &pays, &terroir, &app})
             if (r->known.size() > kKept) r->known.clear();
-        for (QHash<QString, qint32> *known : {&colours, &sizes})
-            if (known->size() > kKept) known->clear();
+        if (cru.known.size() > kKeptWines) {
+            cru.known.clear();
+            cru.known.reserve(kKeptWines);
+        }
+        for (FamilyReference *f : {&colours, &sizes})
+            if (f->known.size() > kKept) f->known.clear();
     }
 };
 
@@ -208,7 +237,7 @@ public:
                           {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.str(), 32)}}, stamp_);
                   });
         db::Fixed<32> supplier = d_.fournisseur.FouNom;
-        if (supplier.isBlank()) supplier = text_(QStringLiteral("Import1282lab"));
+        if (isBlank(supplier)) supplier = textOnce(run_.blankSupplier, "Import1282lab");
         reference(run_.fournisseur, escaped(supplier.str()), 0, supplier.str(), "2042", "2044", core::CurFou,
                   false, [this, &supplier] {
                       return run_.fournisseur.add.run(
@@ -222,7 +251,7 @@ public:
                                    &db::CategAdd, db::CategState, &db::CategRow::Cat_Id);
         });
         db::Fixed<32> size = d_.cont;
-        if (size.isBlank()) size = text_(QStringLiteral("Import0580lab"));
+        if (isBlank(size)) size = textOnce(run_.blankSize, "Import0580lab");
         familyReference(run_.sizes, size.str(), "2050", "2052", core::CurCnt, [&size] {
             return byLanguageLabel(size.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib, &db::ContAdd,
                                    db::ContState, &db::ContRow::Cnt_Id);
@@ -276,12 +305,12 @@ public:
                       })
                 .label;
         // 11 wine, within its appellation, with its title and article.
-        const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
-                               appellation.trimmed().toLower() == QLatin1String("champagne");
         bool created = false;
         reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp, d_.cru.CruLib.str(), "2074",
-                  "2076", core::CurCru, false, [this, sparkling, &created] {
+                  "2076", core::CurCru, false, [this, &region, &appellation, &created] {
                       created = true;
+                      const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
+                                             appellation.trimmed().toLower() == QLatin1String("champagne");
                       const QString label = d_.cru.CruLib.str();
                       return run_.cru.add.run(
                           {{QStringLiteral("CruLib"), storedLabel(label, 32)},
@@ -355,6 +384,12 @@ private:
                                const char *addFailed, const char *noId, qint32 &current, bool spaced,
                                Add &&add)
     {
+        if (ref.last && ref.last->first.first == parent && ref.last->first.second == key) {
+            const Reference::Found &found = ref.last->second;
+            if (found.id == 0) fail(reason(noId));
+            current = found.id;
+            return found;
+        }
         const Reference::Key kept{parent, key};
         auto known = ref.known.constFind(kept);
         Reference::Found found;
@@ -364,8 +399,10 @@ private:
             db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
             if (q.next()) {
                 found.id = q.value(0).toInt();
-                found.label = q.value(1).toString();
-                db::UnescapeApos(found.label);
+                if (ref.labelUsed) {
+                    found.label = q.value(1).toString();
+                    db::UnescapeApos(found.label);
+                }
             }
             q.finish();
             if (found.id == 0) {
@@ -378,6 +415,7 @@ private:
             ref.known.insert(kept, found);
             run_.addedByLine.append({&ref.known, kept});
         }
+        ref.last.emplace(kept, found);
         if (found.id == 0) fail(reason(noId));
         current = found.id;
         return found;
@@ -405,12 +443,14 @@ private:
     // The same through a record family: `findOrAdd` gives the id, or nothing when the add
     // failed.
     template <class FindOrAdd>
-    void familyReference(QHash<QString, qint32> &known, const QString &label, const char *addFailed,
+    void familyReference(FamilyReference &family, const QString &label, const char *addFailed,
                          const char *noId, qint32 &current, FindOrAdd &&findOrAdd)
     {
-        auto it = known.constFind(label);
+        QHash<QString, qint32> &known = family.known;
         qint32 id = 0;
-        if (it != known.constEnd()) {
+        if (family.last && family.last->first == label) {
+            id = family.last->second;
+        } else if (auto it = known.constFind(label); it != known.constEnd()) {
             id = *it;
         } else {
             const std::optional<qint32> found = findOrAdd();
@@ -419,6 +459,7 @@ private:
             known.insert(label, id);
             run_.addedByLineFamily.append({&known, label});
         }
+        family.last.emplace(label, id);
         if (id == 0) fail(reason(noId));
         current = id;
     }
@@ -468,6 +509,19 @@ private:
         wineIds(run_.cmntAdd.begin()).set(QStringLiteral("ComLib"), d_.comment).run(stamp_);
     }
 
+    // The text of `key` as a field holds it, looked up once for the run.
+    const db::Fixed<32> &textOnce(std::optional<db::Fixed<32>> &kept, const char *key) const
+    {
+        if (!kept) kept = text_(QLatin1String(key));
+        return *kept;
+    }
+
+    // As Fixed::isBlank, without a trimmed copy.
+    template <int N> static bool isBlank(const db::Fixed<N> &field)
+    {
+        return QStringView(field.str()).trimmed().isEmpty();
+    }
+
     QString reason(const char *number) const
     {
         return text_(QStringLiteral("Import") + QLatin1String(number) + QStringLiteral("mes"));
@@ -483,6 +537,60 @@ private:
     const ImportText &text_;
     RunStatements &run_;
     QString stamp_;
+};
+
+// While a run writes, the copies of the pages that let its batch of lines be undone are kept in
+// memory: a batch's copies outgrow what SQLite keeps in memory by default and would go through
+// a temporary file, page by page. SQLite takes the setting when a transaction begins: it is
+// made before the run's transaction and given back once it has ended. It is left as it is
+// inside another transaction or while temporary tables are held, which a change would drop.
+// The data file's pages are also kept in a larger cache while the run writes: the lines look
+// their wines and stock lines up all over the tables' indexes, and with the default cache
+// SQLite writes the pages changed out and reads them again many times over in one run. The
+// cache is bounded, whatever the file's size, and given back to its size once the run ends.
+class RunEngineSettings
+{
+public:
+    RunEngineSettings()
+    {
+        sqlite3 *engine = db::sqliteHandle(db::MainConn());
+        if (!engine) return;
+        const QString cacheSize = QStringLiteral("PRAGMA %1.cache_size").arg(QLatin1String(db::kDataSchema));
+        const int cache = db::scalar(cacheSize).toInt();
+        // A negative size is in KiB, a positive one in pages.
+        if (cache < 0 && cache > kCacheKiB) {
+            db::exec(cacheSize + QStringLiteral(" = %1").arg(kCacheKiB));
+            cache_ = cache;
+        }
+        if (sqlite3_get_autocommit(engine) == 0) return;
+        if (db::scalar(QStringLiteral("SELECT count(*) FROM temp.sqlite_master")).toInt() != 0) return;
+        const int store = db::scalar(QStringLiteral("PRAGMA temp_store")).toInt();
+        if (store == kMemory) return;
+        db::exec(QStringLiteral("PRAGMA temp_store = %1").arg(kMemory));
+        store_ = store;
+    }
+    ~RunEngineSettings()
+    {
+        try {
+            if (cache_)
+                db::exec(QStringLiteral("PRAGMA %1.cache_size = %2")
+                             .arg(QLatin1String(db::kDataSchema))
+                             .arg(*cache_));
+            if (store_) db::exec(QStringLiteral("PRAGMA temp_store = %1").arg(*store_));
+        } catch (const db::DbError &) {
+            // The settings only tell where SQLite keeps its pages; a connection opened again
+            // starts with the defaults.
+        }
+    }
+    RunEngineSettings(const RunEngineSettings &) = delete;
+    RunEngineSettings &operator=(const RunEngineSettings &) = delete;
+
+private:
+    static constexpr int kMemory = 2;
+    // 64 MiB.
+    static constexpr int kCacheKiB = -65536;
+    std::optional<int> store_;
+    std::optional<int> cache_;
 };
 
 } // namespace
@@ -503,6 +611,7 @@ struct ImportWriter::Run
             closeWrittenTables();
         }
     } owner;
+    RunEngineSettings engineSettings;
     db::Transaction transaction;
     ImportSetup setup;
     ImportText text;

@@ -57,8 +57,10 @@ qint32 RowInsert::run(const QString &stamp)
         const Blank &blank = blanks_.at(at);
         if (!blank.text.isNull())
             st.bindStatic(at + 1, blank.text);
+        else if (blank.zero)
+            st.bindValue(at + 1, qint32(0));
         else
-            st.bind(at + 1, blank.zero ? QVariant(0) : QVariant());
+            st.bindNull(at + 1);
     }
     const qint32 id = qint32(st.exec().lastInsertId());
     DataDirty = QStringLiteral("1");

@@ -13,6 +13,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+#include <vector>
+
 namespace db {
 
 class RunStatement
@@ -31,6 +34,7 @@ public:
         sqlite3_reset(stmt_);
         texts_.clear();
     }
+    void bindNull(int at) { sqlite3_bind_null(stmt_, at); }
     // As the connection binds them: a null text or an empty value as NULL; a text as the
     // record layer stores every text, without its control characters, so that a value is
     // also looked up as it is stored.
@@ -43,10 +47,8 @@ public:
     {
         if (text.isNull())
             sqlite3_bind_null(stmt_, at);
-        else if (core::hasControlCharacters(text, core::Lines::Several))
+        else if (!bindAscii(at, text))
             bindText(at, core::withoutControlCharacters(text, core::Lines::Several).toUtf8());
-        else
-            bindText(at, text.toUtf8());
     }
     // Runs it with these numbers and texts, bound as bind() binds them.
     template <class... Values> RunStatement &with(const Values &...values)
@@ -62,10 +64,13 @@ public:
         texts_.append(std::move(utf8));
         bindStatic(at, texts_.last());
     }
-    // A text in UTF-8 that lives as long as the statement.
+    // A text in UTF-8 that lives as long as the statement. A text without a NUL is bound as
+    // ending at the NUL that follows the bytes of every QByteArray: the engine then need not
+    // copy it to end it so when a function reads it (the checks of the text columns' lengths).
     void bindStatic(int at, const QByteArray &utf8)
     {
-        sqlite3_bind_text(stmt_, at, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+        const bool ended = std::memchr(utf8.constData(), 0, size_t(utf8.size())) == nullptr;
+        sqlite3_bind_text(stmt_, at, utf8.constData(), ended ? -1 : int(utf8.size()), SQLITE_STATIC);
     }
     RunStatement &exec()
     {
@@ -104,6 +109,23 @@ public:
     qint64 lastInsertId() const { return sqlite3_last_insert_rowid(engine_); }
 
 private:
+    // A text of ASCII characters without a control character, which most texts are, bound from
+    // the parameter's own buffer, kept from run to run: false for any other text.
+    bool bindAscii(int at, const QString &text)
+    {
+        if (size_t(at) > ascii_.size()) ascii_.resize(size_t(at));
+        QByteArray &bytes = ascii_[size_t(at) - 1];
+        bytes.resize(text.size());
+        char *out = bytes.data();
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80 || core::isControlCharacter(u, core::Lines::Several)) return false;
+            *out++ = char(u);
+        }
+        bindStatic(at, bytes);
+        return true;
+    }
+
     // A row: true; done: false; else the error is thrown.
     bool step()
     {
@@ -120,6 +142,7 @@ private:
     sqlite3_stmt *stmt_ = nullptr;
     // The texts bound by the run in hand: the engine reads them where they are.
     QList<QByteArray> texts_;
+    std::vector<QByteArray> ascii_;
     bool firstRow_ = false;
     bool done_ = true;
 };
