@@ -1,7 +1,9 @@
 // Times the CSV import as the window runs it (the file read twice as a stream, the field
 // pass, and the writing of each line's references, entry, stock line and comment in one
-// transaction) against its floor: the bare writes of the same rows, by prepared statements in
-// one transaction. The import should stay within 2.5 times its floor.
+// transaction) against its floor: the bare writes of the same rows through SQLite's own calls
+// (prepared statements, bound value by value) in one transaction. The import should stay within
+// 2 times its floor. Each time is told as it passed and as the processor time of the thread,
+// which other work on the machine sways less.
 // - 10,000 generated lines, five runs: the medians;
 // - generated files of 5 MB and 50 MB, and a file whose one line has a comment of 50 MB, each
 //   in a process of its own: its time, its floor and its peak memory, which should not grow
@@ -12,7 +14,8 @@
 //   is the rows that the second import added, inserted again, and those it changed, given
 //   their earlier values and written again by their id (the columns it changed).
 // Run: build/tests/bench/mirl-bench-import [--runs N] (each case N times in its process, the
-// import and its floor side by side, and their medians; 1 by default)
+// import and its floor side by side, and their medians; 1 by default), or one case alone:
+// mirl-bench-import [--runs N] SIZE [known] (SIZE in MB, or "field").
 
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -29,12 +32,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -69,9 +74,47 @@ QString writtenFile(const std::function<void(QFile &)> &lines)
     return path;
 }
 
-struct Imported
+// The time a piece of work took: as it passed, and the processor time of this thread (SQLite
+// runs in it), in milliseconds.
+struct Spent
 {
     double ms = 0;
+    double cpuMs = 0;
+
+    Spent &operator+=(const Spent &other)
+    {
+        ms += other.ms;
+        cpuMs += other.cpuMs;
+        return *this;
+    }
+};
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+class Stopwatch
+{
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        wall_.start();
+        cpu_ = threadCpuMs();
+    }
+    Spent elapsed() const { return {bench::elapsedMs(wall_), threadCpuMs() - cpu_}; }
+
+private:
+    QElapsedTimer wall_;
+    double cpu_ = 0;
+};
+
+struct Imported
+{
+    Spent spent;
     qint32 read = 0;
     qint32 notImported = 0;
 };
@@ -85,8 +128,7 @@ qint32 newOwner()
 // The file imported into the owner's cellar (a new owner's when none is given).
 Imported importOnce(const QString &path, std::optional<qint32> owner = std::nullopt)
 {
-    QElapsedTimer t;
-    t.start();
+    const Stopwatch t;
     backup::ImportSetup setup;
     // The file's columns, in order, feed these targets.
     qint16 column = 0;
@@ -99,7 +141,7 @@ Imported importOnce(const QString &path, std::optional<qint32> owner = std::null
     const auto outcome = backup::RunCsvImport(file, setup, [](const QString &key) { return key; },
                                               core::AppDir + QStringLiteral("Import.txt"), {});
     Imported i;
-    i.ms = bench::elapsedMs(t);
+    i.spent = t.elapsed();
     if (outcome) {
         i.read = outcome->read;
         i.notImported = outcome->notImported;
@@ -125,85 +167,129 @@ struct BareWrites
     QStringList changed;
 };
 
-// The rows of every step written by bare prepared statements in one transaction: the time of
-// the writes and of the commit. The rows are read from their temporary tables a share at a
-// time, outside the time.
-double bareWrites(const QList<BareWrites> &steps, qint64 *rows)
+// A row read from its temporary table: its values as the engine holds them, bound again as they
+// are.
+class KeptRow
+{
+public:
+    explicit KeptRow(sqlite3_stmt *read)
+    {
+        for (int c = 1; c < sqlite3_column_count(read); ++c)
+            values_.push_back(sqlite3_value_dup(sqlite3_column_value(read, c)));
+    }
+    ~KeptRow()
+    {
+        for (sqlite3_value *v : values_)
+            sqlite3_value_free(v);
+    }
+    KeptRow(KeptRow &&other) noexcept : values_(std::move(other.values_)) {}
+    KeptRow(const KeptRow &) = delete;
+    KeptRow &operator=(const KeptRow &) = delete;
+    KeptRow &operator=(KeptRow &&) = delete;
+
+    sqlite3_value *at(int column) const { return values_.at(size_t(column)); }
+
+private:
+    std::vector<sqlite3_value *> values_;
+};
+
+// A statement compiled on the engine of the main connection; nullptr (and said) when it cannot be.
+sqlite3_stmt *compiled(const QString &sql)
+{
+    sqlite3 *engine = db::sqliteHandle(db::MainConn());
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(engine, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
+        std::printf("cannot compile %s: %s\n", text.constData(), sqlite3_errmsg(engine));
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+// The rows of a share written by the statement, their values bound by their places in a row:
+// false when a write failed. (A function of its own, so that a profile can take the writes
+// alone.)
+[[gnu::noinline]] bool writeShare(sqlite3_stmt *write, const std::vector<int> &bound,
+                                  const std::vector<KeptRow> &share)
+{
+    bool ok = true;
+    for (const KeptRow &row : share) {
+        for (size_t b = 0; b < bound.size(); ++b)
+            sqlite3_bind_value(write, int(b + 1), row.at(bound[b]));
+        ok = sqlite3_step(write) == SQLITE_DONE && ok;
+        sqlite3_reset(write);
+    }
+    return ok;
+}
+
+// The rows of every step written by SQLite's own prepared statements, bound value by value and
+// run, in one transaction: the time of the writes and of the commit. The rows are read from
+// their temporary tables a share at a time, outside the time.
+Spent bareWrites(const QList<BareWrites> &steps, qint64 *rows)
 {
     constexpr int kShare = 4096;
-    double ms = 0;
+    sqlite3 *engine = db::sqliteHandle(db::MainConn());
+    Spent spent;
     qint64 written = 0;
     bool failed = false;
-    QElapsedTimer t;
-    t.start();
+    Stopwatch t;
     db::Transaction run;
     for (const BareWrites &step : steps) {
-        QSqlQuery write(db::MainConn());
-        bool prepared = false;
+        spent += t.elapsed();
+        sqlite3_stmt *read =
+            compiled(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT %2")
+                         .arg(step.kept)
+                         .arg(kShare));
         // The values bound, by their place in a row read.
-        QList<int> bound;
-        QList<QVariantList> share;
-        for (qint64 last = -1;;) {
-            ms += bench::elapsedMs(t);
-            share.clear();
-            QSqlQuery read(db::MainConn());
-            read.setForwardOnly(true);
-            read.exec(QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > %2 ORDER BY rowid LIMIT %3")
-                          .arg(step.kept)
-                          .arg(last)
-                          .arg(kShare));
-            const QSqlRecord record = read.record();
-            while (read.next()) {
-                last = read.value(0).toLongLong();
-                QVariantList row;
-                for (int c = 1; c < record.count(); ++c)
-                    row.append(read.value(c));
-                share.append(row);
-            }
-            if (!prepared) {
-                prepared = true;
-                QStringList names, marks;
-                int id = -1;
-                for (int c = 1; c < record.count(); ++c) {
-                    const QString name = record.fieldName(c);
-                    if (!step.idColumn.isEmpty() && name == step.idColumn) id = c - 1;
-                    if (!step.idColumn.isEmpty() && !step.changed.contains(name)) continue;
-                    bound.append(c - 1);
-                    names.append(u'"' + name + u'"' +
-                                 (step.idColumn.isEmpty() ? QString() : QStringLiteral(" = ?")));
-                    marks.append(QStringLiteral("?"));
-                }
-                if (step.idColumn.isEmpty()) {
-                    write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(step.table, names.join(u','), marks.join(u',')));
-                } else {
-                    bound.append(id);
-                    write.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE \"%3\" = ?")
-                                      .arg(step.table, names.join(u','), step.idColumn));
-                }
-            }
-            t.restart();
-            if (share.isEmpty()) break;
-            for (const QVariantList &row : std::as_const(share)) {
-                for (qsizetype b = 0; b < bound.size(); ++b)
-                    write.bindValue(int(b), row.at(bound.at(b)));
-                if (!write.exec() && !failed) {
-                    failed = true;
-                    std::printf("a bare write into %s failed: %s\n", qPrintable(step.table),
-                                qPrintable(write.lastError().text()));
-                }
-                ++written;
-            }
+        std::vector<int> bound;
+        QStringList names, marks;
+        int id = -1;
+        for (int c = 1; read && c < sqlite3_column_count(read); ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(read, c));
+            if (!step.idColumn.isEmpty() && name == step.idColumn) id = c - 1;
+            if (!step.idColumn.isEmpty() && !step.changed.contains(name)) continue;
+            bound.push_back(c - 1);
+            names.append(u'"' + name + u'"' + (step.idColumn.isEmpty() ? QString() : QStringLiteral(" = ?")));
+            marks.append(QStringLiteral("?"));
         }
+        if (!step.idColumn.isEmpty()) bound.push_back(id);
+        sqlite3_stmt *write =
+            compiled(step.idColumn.isEmpty() ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                   .arg(step.table, names.join(u','), marks.join(u','))
+                                             : QStringLiteral("UPDATE %1 SET %2 WHERE \"%3\" = ?")
+                                                   .arg(step.table, names.join(u','), step.idColumn));
+        std::vector<KeptRow> share;
+        for (sqlite3_int64 last = -1; read && write;) {
+            share.clear();
+            sqlite3_reset(read);
+            sqlite3_bind_int64(read, 1, last);
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                last = sqlite3_column_int64(read, 0);
+                share.emplace_back(read);
+            }
+            if (share.empty()) break;
+            t.restart();
+            if (!writeShare(write, bound, share) && !failed) {
+                failed = true;
+                std::printf("a bare write into %s failed: %s\n", qPrintable(step.table),
+                            sqlite3_errmsg(engine));
+            }
+            written += qint64(share.size());
+            spent += t.elapsed();
+        }
+        sqlite3_finalize(read);
+        sqlite3_finalize(write);
+        t.restart();
     }
     run.commit();
-    ms += bench::elapsedMs(t);
+    spent += t.elapsed();
     if (rows) *rows = written;
-    return ms;
+    return spent;
 }
 
 // Every row the import wrote, taken out and inserted again, every column.
-double floorMs(qint64 *rows = nullptr)
+Spent floorSpent(qint64 *rows = nullptr)
 {
     for (const char *t : kWritten)
         db::exec(QStringLiteral("CREATE TEMP TABLE \"kept_%1\" AS SELECT * FROM %1").arg(QLatin1String(t)));
@@ -217,10 +303,10 @@ double floorMs(qint64 *rows = nullptr)
     for (const char *table : kWritten)
         steps.append(
             {QLatin1String(table), QStringLiteral("temp.\"kept_%1\"").arg(QLatin1String(table)), {}, {}});
-    const double ms = bareWrites(steps, rows);
+    const Spent spent = bareWrites(steps, rows);
     for (const char *table : kWritten)
         db::exec(QStringLiteral("DROP TABLE temp.\"kept_%1\"").arg(QLatin1String(table)));
-    return ms;
+    return spent;
 }
 
 // The columns of a written table, its id column first.
@@ -242,7 +328,7 @@ QStringList columnsOf(const char *table)
 // The rows an import into a kept cellar wrote, against the cellar as it was before it (the
 // file `earlier`): those it added, taken out and inserted again, every column, and those it
 // changed, given their earlier values and written again by their id, the columns it changed.
-double keptFloorMs(const QString &earlier, qint64 *rows)
+Spent keptFloorSpent(const QString &earlier, qint64 *rows)
 {
     db::exec(QStringLiteral("ATTACH DATABASE ? AS earlier"), {earlier});
     QList<BareWrites> steps;
@@ -282,12 +368,12 @@ double keptFloorMs(const QString &earlier, qint64 *rows)
         out.commit();
     }
     db::exec(QStringLiteral("DETACH DATABASE earlier"));
-    const double ms = bareWrites(steps, rows);
+    const Spent spent = bareWrites(steps, rows);
     for (const char *table : kWritten) {
         db::exec(QStringLiteral("DROP TABLE temp.\"added_%1\"").arg(QLatin1String(table)));
         db::exec(QStringLiteral("DROP TABLE temp.\"changed_%1\"").arg(QLatin1String(table)));
     }
-    return ms;
+    return spent;
 }
 
 void resetPeak()
@@ -296,10 +382,25 @@ void resetPeak()
     if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
+// The median of each of the two times, and of their ratios.
+struct Medians
+{
+    std::vector<double> ms, cpuMs;
+
+    void add(const Spent &spent)
+    {
+        ms.push_back(spent.ms);
+        cpuMs.push_back(spent.cpuMs);
+    }
+    Spent median() const { return {bench::median(ms), bench::median(cpuMs)}; }
+};
+
+constexpr double kTarget = 2;
+
 void againstBareInserts()
 {
     constexpr int kRuns = 5;
-    std::vector<double> imported, bare;
+    Medians imported, bare, ratios;
     for (int run = 0; run < kRuns; ++run) {
         mirltest::freshProgramFolder();
         cellar::emptyDataTables();
@@ -307,13 +408,17 @@ void againstBareInserts()
             for (int i = 0; i < kLines; ++i)
                 f.write(generatedLine(i));
         });
-        imported.push_back(importOnce(path).ms);
-        bare.push_back(floorMs());
+        const Spent i = importOnce(path).spent;
+        const Spent b = floorSpent();
+        imported.add(i);
+        bare.add(b);
+        ratios.add({i.ms / b.ms, i.cpuMs / b.cpuMs});
     }
-    const double b = bench::median(bare);
-    const double i = bench::median(imported);
-    std::printf("%d lines: floor %.1f ms, import %.1f ms: ratio %.2f (target: within 2.5)\n", kLines, b, i,
-                i / b);
+    const Spent b = bare.median(), i = imported.median(), r = ratios.median();
+    std::printf(
+        "%d lines, medians of %d: floor %.1f ms (%.1f ms CPU), import %.1f ms (%.1f ms CPU): ratio %.2f "
+        "(CPU %.2f; target: within %.0f)\n",
+        kLines, kRuns, b.ms, b.cpuMs, i.ms, i.cpuMs, r.ms, r.cpuMs, kTarget);
 }
 
 // One case in this process, `runs` times: "5" or "50" (MB of generated lines), imported into
@@ -324,7 +429,8 @@ int runCase(const QByteArray &which, bool known, int runs)
     const QString name = which == "field"
                              ? QStringLiteral("one field of 50 MB")
                              : QString::fromLatin1(which) + (known ? " MB, known wines" : " MB, new wines");
-    std::vector<double> imports, floors, ratios, peaks;
+    Medians imports, floors, ratios;
+    std::vector<double> peaks;
     for (int run = 0; run < runs; ++run) {
         mirltest::freshProgramFolder();
         cellar::emptyDataTables();
@@ -355,18 +461,20 @@ int runCase(const QByteArray &which, bool known, int runs)
         const double before = bench::peakMegabytes();
         const Imported i = importOnce(path, owner);
         const double peak = bench::peakMegabytes();
-        std::printf("%s: %d lines in %.1f s, peak %.0f MB (%.0f MB before the import)", qPrintable(name),
-                    i.read, i.ms / 1000, peak, before);
-        imports.push_back(i.ms);
+        std::printf("%s: %d lines in %.1f s (%.1f s CPU), peak %.0f MB (%.0f MB before the import)",
+                    qPrintable(name), i.read, i.spent.ms / 1000, i.spent.cpuMs / 1000, peak, before);
+        imports.add(i.spent);
         peaks.push_back(peak);
         // The line of one long field is refused: it has no rows to compare with.
         if (which != "field") {
             qint64 rows = 0;
-            const double floor = known ? keptFloorMs(earlier, &rows) : floorMs(&rows);
-            std::printf("; floor %.1f s for %lld rows: ratio %.2f (target: within 2.5)", floor / 1000,
-                        qlonglong(rows), i.ms / floor);
-            floors.push_back(floor);
-            ratios.push_back(i.ms / floor);
+            const Spent floor = known ? keptFloorSpent(earlier, &rows) : floorSpent(&rows);
+            const Spent ratio{i.spent.ms / floor.ms, i.spent.cpuMs / floor.cpuMs};
+            std::printf(
+                "; floor %.1f s (%.1f s CPU) for %lld rows: ratio %.2f (CPU %.2f; target: within %.0f)",
+                floor.ms / 1000, floor.cpuMs / 1000, qlonglong(rows), ratio.ms, ratio.cpuMs, kTarget);
+            floors.add(floor);
+            ratios.add(ratio);
         }
         std::printf("\n");
         std::fflush(stdout);
@@ -374,11 +482,14 @@ int runCase(const QByteArray &which, bool known, int runs)
         QFile::remove(path);
     }
     if (runs > 1) {
-        std::printf("%s, medians of %d: import %.1f s, peak %.0f MB", qPrintable(name), runs,
-                    bench::median(imports) / 1000, bench::median(peaks));
-        if (!floors.empty())
-            std::printf(", floor %.1f s, ratio %.2f (target: within 2.5)", bench::median(floors) / 1000,
-                        bench::median(ratios));
+        const Spent i = imports.median();
+        std::printf("%s, medians of %d: import %.1f s (%.1f s CPU), peak %.0f MB", qPrintable(name), runs,
+                    i.ms / 1000, i.cpuMs / 1000, bench::median(peaks));
+        if (!floors.ms.empty()) {
+            const Spent f = floors.median(), r = ratios.median();
+            std::printf(", floor %.1f s (%.1f s CPU), ratio %.2f (CPU %.2f; target: within %.0f)",
+                        f.ms / 1000, f.cpuMs / 1000, r.ms, r.cpuMs, kTarget);
+        }
         std::printf("\n");
     }
     return 0;
