@@ -206,6 +206,18 @@ private Q_SLOTS:
         QCOMPARE(linesOf(c), lines);
     }
 
+    // An empty field is an empty text, never a null one, in the header as in the lines.
+    void emptyFieldsAreTexts()
+    {
+        const backup::CsvContent c = backup::ReadCsv(";B\r\n;y\r\n");
+        QCOMPARE(c.lines.size(), 1);
+        for (const QStringList &fields : {c.header, c.lines.first().fields}) {
+            QCOMPARE(fields.size(), 2);
+            QVERIFY(!fields.first().isNull());
+            QVERIFY(fields.first().isEmpty());
+        }
+    }
+
     void linesKeepTheirTextAndNumber()
     {
         const backup::CsvContent c =
