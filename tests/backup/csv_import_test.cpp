@@ -484,6 +484,42 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
     }
 
+    // What a run sets on the engine while it writes is as before once it ends, whether it
+    // wrote, was given up or found the file changed.
+    void engineSettingsAreGivenBack_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("written") << "written";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("file changed") << "changed";
+    }
+
+    void engineSettingsAreGivenBack()
+    {
+        QFETCH(QString, end);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const auto settings = [] {
+            return QStringList{db::scalar(QStringLiteral("PRAGMA data.cache_size")).toString(),
+                               db::scalar(QStringLiteral("PRAGMA temp_store")).toString()};
+        };
+        const QStringList before = settings();
+        backup::ImportHooks hooks;
+        // A file cut short between the readings.
+        hooks.writing = [&] {
+            if (end == QLatin1String("changed")) QFile::resize(core::AppDir + QStringLiteral("cave.csv"), 60);
+        };
+        hooks.cancelled = [&] { return end == QLatin1String("cancelled") && db::inTransaction(); };
+        try {
+            const auto outcome = runImport(kHeader + wineLine(1) + wineLine(2), wineSetup(), hooks);
+            QCOMPARE(outcome.has_value(), end == QLatin1String("written"));
+        } catch (const core::Error &e) {
+            QCOMPARE(e.description(), QStringLiteral("Import2150mes"));
+            QCOMPARE(end, QStringLiteral("changed"));
+        }
+        QCOMPARE(settings(), before);
+    }
+
     // Control characters are no text: dropped from every value, a NUL first among them, but a
     // tab or line end is a blank in a label and stays in a comment.
     void controlCharacters_data()
