@@ -206,6 +206,18 @@ private Q_SLOTS:
         QCOMPARE(linesOf(c), lines);
     }
 
+    // An empty field is an empty text, never a null one, in the header as in the lines.
+    void emptyFieldsAreTexts()
+    {
+        const backup::CsvContent c = backup::ReadCsv(";B\r\n;y\r\n");
+        QCOMPARE(c.lines.size(), 1);
+        for (const QStringList &fields : {c.header, c.lines.first().fields}) {
+            QCOMPARE(fields.size(), 2);
+            QVERIFY(!fields.first().isNull());
+            QVERIFY(fields.first().isEmpty());
+        }
+    }
+
     void linesKeepTheirTextAndNumber()
     {
         const backup::CsvContent c =
@@ -470,6 +482,42 @@ private Q_SLOTS:
         QCOMPARE(counts(), before);
         QCOMPARE(db::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), check);
         QVERIFY(!QFile::exists(core::AppDir + QStringLiteral("Import.txt")));
+    }
+
+    // What a run sets on the engine while it writes is as before once it ends, whether it
+    // wrote, was given up or found the file changed.
+    void engineSettingsAreGivenBack_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("written") << "written";
+        QTest::newRow("cancelled") << "cancelled";
+        QTest::newRow("file changed") << "changed";
+    }
+
+    void engineSettingsAreGivenBack()
+    {
+        QFETCH(QString, end);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const auto settings = [] {
+            return QStringList{db::scalar(QStringLiteral("PRAGMA data.cache_size")).toString(),
+                               db::scalar(QStringLiteral("PRAGMA temp_store")).toString()};
+        };
+        const QStringList before = settings();
+        backup::ImportHooks hooks;
+        // A file cut short between the readings.
+        hooks.writing = [&] {
+            if (end == QLatin1String("changed")) QFile::resize(core::AppDir + QStringLiteral("cave.csv"), 60);
+        };
+        hooks.cancelled = [&] { return end == QLatin1String("cancelled") && db::inTransaction(); };
+        try {
+            const auto outcome = runImport(kHeader + wineLine(1) + wineLine(2), wineSetup(), hooks);
+            QCOMPARE(outcome.has_value(), end == QLatin1String("written"));
+        } catch (const core::Error &e) {
+            QCOMPARE(e.description(), QStringLiteral("Import2150mes"));
+            QCOMPARE(end, QStringLiteral("changed"));
+        }
+        QCOMPARE(settings(), before);
     }
 
     // Control characters are no text: dropped from every value, a NUL first among them, but a

@@ -223,8 +223,6 @@ struct CsvReader::State
 
     // The parser stands between records: every record it began has ended.
     bool rowStart = true;
-    // A line taken without the parser held a character of a field.
-    bool taken = false;
     unsigned char delimiter;
     std::optional<PlainLines> plain;
 
@@ -347,12 +345,10 @@ struct CsvReader::State
             return;
         }
         for (const QByteArrayView v : std::as_const(f)) {
-            // The parser hands an empty field its buffer, which it makes for the first character
-            // of the file that it keeps: none before, a text of none after.
+            // The parser hands an empty field its buffer, which it has from the first bytes it
+            // was given: an empty field is an empty text, never a null one.
             static const char none = 0;
-            taken = taken || !v.isEmpty();
-            const char *data = !v.isEmpty() ? v.data() : taken || parser.entry_buf ? &none : nullptr;
-            onField(const_cast<char *>(data), size_t(v.size()), this);
+            onField(const_cast<char *>(v.isEmpty() ? &none : v.data()), size_t(v.size()), this);
         }
         endRecord();
     }

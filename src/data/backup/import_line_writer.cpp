@@ -553,6 +553,20 @@ class RunEngineSettings
 public:
     RunEngineSettings()
     {
+        // A setting the engine will not take leaves the run to go on as it would without it.
+        try {
+            change();
+        } catch (const db::DbError &) {
+            giveBack();
+        }
+    }
+    ~RunEngineSettings() { giveBack(); }
+    RunEngineSettings(const RunEngineSettings &) = delete;
+    RunEngineSettings &operator=(const RunEngineSettings &) = delete;
+
+private:
+    void change()
+    {
         sqlite3 *engine = db::sqliteHandle(db::MainConn());
         if (!engine) return;
         const QString cacheSize = QStringLiteral("PRAGMA %1.cache_size").arg(QLatin1String(db::kDataSchema));
@@ -569,23 +583,22 @@ public:
         db::exec(QStringLiteral("PRAGMA temp_store = %1").arg(kMemory));
         store_ = store;
     }
-    ~RunEngineSettings()
+    void giveBack() noexcept
     {
         try {
             if (cache_)
                 db::exec(QStringLiteral("PRAGMA %1.cache_size = %2")
                              .arg(QLatin1String(db::kDataSchema))
                              .arg(*cache_));
+            cache_.reset();
             if (store_) db::exec(QStringLiteral("PRAGMA temp_store = %1").arg(*store_));
+            store_.reset();
         } catch (const db::DbError &) {
             // The settings only tell where SQLite keeps its pages; a connection opened again
             // starts with the defaults.
         }
     }
-    RunEngineSettings(const RunEngineSettings &) = delete;
-    RunEngineSettings &operator=(const RunEngineSettings &) = delete;
 
-private:
     static constexpr int kMemory = 2;
     // 64 MiB.
     static constexpr int kCacheKiB = -65536;
