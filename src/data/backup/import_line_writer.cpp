@@ -473,10 +473,13 @@ private:
             if (q.next()) {
                 const qint32 id = q.value(0).toInt();
                 const qint32 quantity = q.value(1).toInt() + line.QtéCnt;
-                const db::Fixed<64> place = q.value(2).toString().trimmed() + u' ' + line.Empl.str();
+                // The place kept, then the line's: as a field of 64 characters stores it, without
+                // the padding that the stored text trims again.
+                const QString place = db::storedText(
+                    core::LeftWhole(q.value(2).toString().trimmed() + u' ' + line.Empl.str(), 64), 64);
                 q.finish();
                 run_.soldeUpdate.with(db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
-                                      line.PrixUn, quantity, db::storedText(place.str(), 64), stamp_, id);
+                                      line.PrixUn, quantity, place, stamp_, id);
                 db::DataDirty = QStringLiteral("1");
                 return;
             }
