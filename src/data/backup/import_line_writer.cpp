@@ -378,11 +378,12 @@ private:
     }
 
     // Finds the value by its label (as the finder compares it) within its parent, adds it
-    // when missing; the id goes to `current`. Returns what was found or added.
+    // when missing; the id goes to `current`. Returns what was found or added, held as the
+    // reference's value of the line before until the next line looks it up.
     template <class Add>
-    Reference::Found reference(Reference &ref, const QString &key, qint32 parent, const QString &label,
-                               const char *addFailed, const char *noId, qint32 &current, bool spaced,
-                               Add &&add)
+    const Reference::Found &reference(Reference &ref, const QString &key, qint32 parent, const QString &label,
+                                      const char *addFailed, const char *noId, qint32 &current, bool spaced,
+                                      Add &&add)
     {
         if (ref.last && ref.last->first.first == parent && ref.last->first.second == key) {
             const Reference::Found &found = ref.last->second;
@@ -390,12 +391,11 @@ private:
             current = found.id;
             return found;
         }
-        const Reference::Key kept{parent, key};
-        auto known = ref.known.constFind(kept);
-        Reference::Found found;
-        if (known != ref.known.constEnd()) {
-            found = *known;
+        Reference::Key kept{parent, key};
+        if (auto known = ref.known.constFind(kept); known != ref.known.constEnd()) {
+            ref.last.emplace(std::move(kept), *known);
         } else {
+            Reference::Found found;
             db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
             if (q.next()) {
                 found.id = q.value(0).toInt();
@@ -414,8 +414,9 @@ private:
             }
             ref.known.insert(kept, found);
             run_.addedByLine.append({&ref.known, kept});
+            ref.last.emplace(std::move(kept), std::move(found));
         }
-        ref.last.emplace(kept, found);
+        const Reference::Found &found = ref.last->second;
         if (found.id == 0) fail(reason(noId));
         current = found.id;
         return found;
