@@ -129,6 +129,17 @@ private Q_SLOTS:
                                              << "États" << -1;
         QTest::newRow("accent and case") << "ÉTÉ"
                                          << "été" << 0;
+        // Labels longer than a word of eight bytes, as the stored ones padded to their width.
+        QTest::newRow("case past eight letters") << "Domaine du Vin 12"
+                                                 << "DOMAINE DU VIN 12" << 0;
+        QTest::newRow("padded to the width") << "Chateau Margaux                 "
+                                             << "chateau margaux" << 0;
+        QTest::newRow("past sixteen letters") << "Domaine du Vin 123     "
+                                              << "Domaine du Vin 124" << -1;
+        QTest::newRow("an accent past eight letters") << "Domaine Rosé"
+                                                      << "Domaine Rose" << 1;
+        QTest::newRow("a longer label after the same words") << "Domaine du Vin"
+                                                             << "Domaine du Vin 1" << -1;
     }
     void labelComparison()
     {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -31,18 +33,42 @@ QString withoutAccents(QStringView s)
     return out;
 }
 
+// Eight bytes of a text, as one word.
+std::uint64_t word(const unsigned char *at)
+{
+    std::uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    return w;
+}
+
+// The length of a text without its trailing blanks, which the stored labels are padded with:
+// passed eight at a time.
+int withoutTrailingBlanks(const unsigned char *text, int length)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+    while (length >= 8 && word(text + length - 8) == kBlanks)
+        length -= 8;
+    while (length > 0 && text[length - 1] == ' ')
+        --length;
+    return length;
+}
+
 // ASCII fast path on raw UTF-8; falls back to Unicode folding otherwise.
 int collateUtf8(void *, int lenA, const void *pa, int lenB, const void *pb)
 {
     auto a = static_cast<const unsigned char *>(pa);
     auto b = static_cast<const unsigned char *>(pb);
-    while (lenA > 0 && a[lenA - 1] == ' ')
-        --lenA;
-    while (lenB > 0 && b[lenB - 1] == ' ')
-        --lenB;
-    bool ascii = true;
+    lenA = withoutTrailingBlanks(a, lenA);
+    lenB = withoutTrailingBlanks(b, lenB);
     const int n = std::min(lenA, lenB);
-    for (int i = 0; i < n; ++i) {
+    // The same ASCII bytes compare equal whatever their case: they are passed eight at a time,
+    // up to the first word that differs or holds a byte beyond ASCII.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    int from = 0;
+    while (from + 8 <= n && word(a + from) == word(b + from) && (word(a + from) & kHighBits) == 0)
+        from += 8;
+    bool ascii = true;
+    for (int i = from; i < n; ++i) {
         unsigned char ca = a[i], cb = b[i];
         if ((ca | cb) & 0x80) {
             ascii = false;
