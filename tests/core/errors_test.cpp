@@ -107,6 +107,35 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(ErrLogPath));
     }
 
+    // A path deep in folders, whose last name is wider than the label, keeps the words after it
+    // within the label: that name is shortened in its middle; the details tell it whole.
+    void aNameTooLongForTheLabelIsShortened()
+    {
+        const QString path = QStringLiteral("/media/cave/") + QString(300, u'x') + QStringLiteral(".mdb");
+        bool shown = false;
+        mirltest::whenShown(QStringLiteral("Fmirl20"), [&](QWidget *window) {
+            auto *w = static_cast<Fmirl20 *>(window);
+            const QString told = w->lblErreur->text();
+            QVERIFY2(told.startsWith(QStringLiteral("Erreur 75 = The file '/media/cave/x")),
+                     qPrintable(told));
+            QVERIFY2(told.endsWith(QStringLiteral("x.mdb' could not be read.")), qPrintable(told));
+            QVERIFY(told.contains(QChar(0x2026)));
+            QVERIFY2(w->lblErreur->minimumSizeHint().width() <= w->lblErreur->width(),
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(w->lblErreur->minimumSizeHint().width())
+                                    .arg(w->lblErreur->width())));
+            QVERIFY(w->txtErreur->toPlainText().contains(path));
+            shown = true;
+            w->reject();
+        });
+        ErrorInfo e;
+        e.number = 75;
+        e.description = QStringLiteral("The file '%1' could not be read.").arg(path);
+        ShowErrorDialog(e, QStringLiteral("Fmirl2"), QStringLiteral("mnuOpen_Click"), path, {}, {}, false,
+                        {});
+        QVERIFY(shown);
+    }
+
     void windowShowsTheErrorAndItsDetails()
     {
         AppTitle = QStringLiteral("Mirl V08.05 ");

@@ -1,8 +1,8 @@
 // Files met where they cannot be used as they are, from the main window as a user meets them:
-// an earlier data file that only may be read, a full disk under a compaction or a backup, a data
-// file whose disk came back read-only, a path longer than the engine opens. Each is told in
-// plain words in the interface language, nothing is left half-written, and the program goes on
-// with the data file it had open.
+// an earlier data file that only may be read, a full disk under a compaction, a backup or a new
+// data file, a data file whose disk came back read-only, a path longer than the engine opens.
+// Each is told in plain words in the interface language, nothing is left half-written, and the
+// program goes on with the data file it had open.
 
 #include "main_fixture.h"
 #include "support/data_file_fixture.h"
@@ -92,6 +92,8 @@ class TestFileFaults : public QObject
     // the room its area gives it.
     int laidOut_ = 0;
     int room_ = 0;
+    // The new file's content is asked before its disk is met.
+    bool askedFirst_ = false;
 
     // The next message window is measured, then closed as the user closes it.
     void measureNextMessage()
@@ -134,16 +136,19 @@ class TestFileFaults : public QObject
     void compact() { clickEntry(*w_, 5, 7); }
 
     // File > New, the path typed into the file dialog; once the place is sound, the new file
-    // made empty, in euros, and its owner window closed.
-    void makeNew(const QString &path, bool refused)
+    // made pre-loaded, or empty in euros, and its owner window closed. A disk that is full is
+    // met only once the new file is written: the question of its content comes first.
+    void makeNew(const QString &path, bool refused, bool preloaded, bool asked)
     {
         mirltest::chooseFile(path);
-        if (!refused) {
-            mirltest::whenShown(QStringLiteral("FmirlK1"),
-                                [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnVide")); });
+        if (!refused || asked)
+            mirltest::whenShown(QStringLiteral("FmirlK1"), [preloaded](QWidget *w) {
+                mirltest::clickButton(w,
+                                      preloaded ? QStringLiteral("btnPrechrg") : QStringLiteral("btnVide"));
+            });
+        if (!refused && !preloaded)
             mirltest::whenShown(QStringLiteral("FmirlK"),
                                 [](QWidget *w) { mirltest::clickButton(w, QStringLiteral("btnEuro")); });
-        }
         clickEntry(*w_, 1, 1);
     }
 
@@ -172,8 +177,8 @@ class TestFileFaults : public QObject
             open(file);
         } else if (action == QLatin1String("compact")) {
             compact();
-        } else if (action == QLatin1String("new")) {
-            makeNew(file, refused);
+        } else if (action.startsWith(QLatin1String("new"))) {
+            makeNew(file, refused, action == QLatin1String("new pre-loaded"), askedFirst_);
         } else if (action == QLatin1String("backup")) {
             backUp(file, refused);
         } else {
@@ -187,6 +192,7 @@ private Q_SLOTS:
         freshFolder();
         makeCellar(Cellar::Stock);
         backup::FreeSpaceOf = nullptr;
+        askedFirst_ = false;
     }
     void cleanup()
     {
@@ -251,6 +257,20 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("MdbMirl3168mes"), QStringLiteral("Mdb24110mes"),
                            QStringLiteral("MdbMirl3182mes")}
             << true;
+        QTest::newRow("an empty new data file on a full disk")
+            << "full disk"
+            << "new"
+            << "MdbMirl3150mes"
+            << QStringList{QStringLiteral("MdbMirl3166mes"), QStringLiteral("Mdb24110mes"),
+                           QStringLiteral("MdbMirl3180mes")}
+            << true;
+        QTest::newRow("a pre-loaded new data file on a full disk")
+            << "full disk"
+            << "new pre-loaded"
+            << "MdbMirl3150mes"
+            << QStringList{QStringLiteral("MdbMirl3166mes"), QStringLiteral("Mdb24110mes"),
+                           QStringLiteral("MdbMirl3180mes")}
+            << true;
         QTest::newRow("a compaction whose compacted file's path would be too long")
             << "path at the limit"
             << "compact"
@@ -285,6 +305,8 @@ private Q_SLOTS:
             disk.emplace(folder, 2 * 1024 * 1024);
             if (!disk->mounted()) QSKIP(qPrintable(disk->reason()));
             if (action == QLatin1String("compact")) cellar::moveDataFile(folder);
+            if (action.startsWith(QLatin1String("new"))) file = folder + QStringLiteral("/nouvelle cave.mdb");
+            askedFirst_ = true;
         } else if (place == QLatin1String("read-only again")) {
             cellar::moveDataFile(folder);
         } else if (place == QLatin1String("read-only folder")) {
@@ -354,11 +376,13 @@ private Q_SLOTS:
         QCOMPARE(cellar::count(QStringLiteral("Client")), owners);
         QCOMPARE(mirltest::readFile(action == QLatin1String("open") ? file : dataFile), bytes);
         const QString kept = QFileInfo(action == QLatin1String("open") ? file : dataFile).fileName();
-        const bool nothingThere = action == QLatin1String("backup") || action == QLatin1String("new");
+        const bool nothingThere =
+            action == QLatin1String("backup") || action.startsWith(QLatin1String("new"));
         QCOMPARE(filesIn(folder), nothingThere ? QStringList() : QStringList{kept});
         // A place where no new file can be made is told before the question of its content.
-        for (const mirltest::ShownWindow &s : mirltest::shownWindows())
-            QVERIFY(s.name != QLatin1String("FmirlK1"));
+        if (!askedFirst_)
+            for (const mirltest::ShownWindow &s : mirltest::shownWindows())
+                QVERIFY(s.name != QLatin1String("FmirlK1"));
         if (!again) return;
 
         // The disk back as it should be, the same action goes through, with nothing to tell.
@@ -369,7 +393,7 @@ private Q_SLOTS:
         for (const mirltest::ShownWindow &s : mirltest::shownWindows())
             QVERIFY2(s.heading != text(heading) && s.name != QLatin1String("Fmirl20"), qPrintable(s.text));
         QVERIFY(db::BaseOpen);
-        if (action == QLatin1String("open") || action == QLatin1String("new"))
+        if (action == QLatin1String("open") || action.startsWith(QLatin1String("new")))
             QCOMPARE(db::DbPath, file);
         else if (action == QLatin1String("compact"))
             QVERIFY(QFileInfo::exists(dataFile + QStringLiteral(".bak")));

@@ -90,8 +90,8 @@ void backupCopy(const QString &file, const CompactionStep &onStep, const Exclusi
         QFile::remove(part);
         if (hold)
             hold->copyTo(part);
-        else if (!QFile::copy(file, part))
-            throw fileError(QStringLiteral("The file '%1' could not be copied to '%2'.").arg(file, copy));
+        else
+            copyFileTold(file, part);
         syncFile(part);
         if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(copy).constData()) != 0)
             throw fileError(QStringLiteral("The copy '%1' could not be written.").arg(copy), errno);

@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace db {
 
@@ -441,15 +442,60 @@ void ExclusiveHold::close()
     QSqlDatabase::removeDatabase(name_);
 }
 
+namespace {
+
+// A file made or emptied at `target` and written block by block; a write refused by the system
+// tells why (its disk full, read-only ...) for fileFault.
+class TargetFile
+{
+public:
+    explicit TargetFile(const QString &target, mode_t mode = 0644) : target_(target)
+    {
+        fd_ = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+        if (fd_ < 0) throw notWritten(errno);
+    }
+    ~TargetFile()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TargetFile(const TargetFile &) = delete;
+    TargetFile &operator=(const TargetFile &) = delete;
+
+    void write(const char *data, qint64 n)
+    {
+        for (const char *end = data + n; data < end;) {
+            const ssize_t written = ::write(fd_, data, size_t(end - data));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) throw notWritten(written < 0 ? errno : ENOSPC);
+            data += written;
+        }
+    }
+    // The file closed, which may still tell of a write that did not reach the disk.
+    void close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0) throw notWritten(errno);
+    }
+
+private:
+    core::Error notWritten(int err) const
+    {
+        return core::Error(core::errnum::PathFileAccess,
+                           QStringLiteral("The file '%1' could not be written.").arg(target_),
+                           systemErrorSource(err));
+    }
+
+    QString target_;
+    int fd_ = -1;
+};
+
+constexpr int kCopyBlock = 1 << 16;
+
+} // namespace
+
 void ExclusiveHold::copyTo(const QString &target) const
 {
     const auto failed = [](const QString &text) { return core::Error(core::errnum::PathFileAccess, text); };
-    // A write refused by the system tells why (its disk full, read-only ...) for fileFault.
-    const auto notWritten = [&target](int err) {
-        return core::Error(core::errnum::PathFileAccess,
-                           QStringLiteral("The file '%1' could not be written.").arg(target),
-                           systemErrorSource(err));
-    };
     sqlite3_file *held = nullptr;
     sqlite3 *handle = sqliteHandle(QSqlDatabase::database(name_, false));
     if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &held) != SQLITE_OK ||
@@ -458,25 +504,42 @@ void ExclusiveHold::copyTo(const QString &target) const
     sqlite3_int64 size = 0;
     if (held->pMethods->xFileSize(held, &size) != SQLITE_OK)
         throw failed(QStringLiteral("The held file cannot be read."));
-    const int out =
-        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) throw notWritten(errno);
-    auto closeOut = qScopeGuard([out] { ::close(out); });
-    constexpr int kBlock = 1 << 16;
-    QByteArray block(kBlock, Qt::Uninitialized);
-    for (sqlite3_int64 at = 0; at < size; at += kBlock) {
-        const int n = int(qMin<sqlite3_int64>(kBlock, size - at));
+    TargetFile out(target);
+    QByteArray block(kCopyBlock, Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += kCopyBlock) {
+        const int n = int(qMin<sqlite3_int64>(kCopyBlock, size - at));
         if (held->pMethods->xRead(held, block.data(), n, at) != SQLITE_OK)
             throw failed(QStringLiteral("The held file cannot be read."));
-        for (const char *data = block.constData(), *end = data + n; data < end;) {
-            const ssize_t written = ::write(out, data, size_t(end - data));
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) throw notWritten(written < 0 ? errno : ENOSPC);
-            data += written;
-        }
+        out.write(block.constData(), n);
     }
-    closeOut.dismiss();
-    if (::close(out) != 0) throw notWritten(errno);
+    out.close();
+}
+
+void copyFileTold(const QString &source, const QString &target)
+{
+    const auto notRead = [&source](int err) {
+        return core::Error(core::errnum::PathFileAccess,
+                           QStringLiteral("The file '%1' could not be read.").arg(source),
+                           systemErrorSource(err));
+    };
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) throw notRead(errno);
+    auto closeIn = qScopeGuard([in] { ::close(in); });
+    struct stat info
+    {
+    };
+    if (::fstat(in, &info) != 0) throw notRead(errno);
+    // The copy may be read and written as the file is.
+    TargetFile out(target, info.st_mode & 0777);
+    QByteArray block(kCopyBlock, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(in, block.data(), kCopyBlock);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw notRead(errno);
+        if (n == 0) break;
+        out.write(block.constData(), n);
+    }
+    out.close();
 }
 
 QSqlDatabase MainConn()

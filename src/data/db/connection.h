@@ -176,6 +176,11 @@ private:
     QString name_;
 };
 
+// Copies the file at `source` into the file `target` (made or emptied, with the source's
+// permissions). A read or write the system refuses throws core::Error with the file access
+// error number, its source telling why (fileFault).
+void copyFileTold(const QString &source, const QString &target);
+
 // How long a statement of a connection that openSqliteFile made waits, when it meets its file
 // held by another connection (another copy of the program saving, compacting, restoring), before
 // it fails with the engine's "database is locked". setFileWait changes it for one connection

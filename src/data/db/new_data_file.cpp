@@ -167,8 +167,8 @@ std::optional<core::Notice> aaCopyMirl(const QString &path)
     if (checkDataFile(source) != DataFileKind::DataFile)
         throw fileError(QStringLiteral("The template '%1' is not a data file of Mirl.").arg(source));
     FileUnderConstruction file(path);
-    if (!QFile::copy(source, file.path()))
-        throw fileError(QStringLiteral("The template '%1' could not be copied.").arg(source));
+    // A disk that refuses the copy (full, read-only) says why, for the message.
+    copyFileTold(source, file.path());
     QFile::setPermissions(file.path(), QFile::permissions(file.path()) | QFile::WriteOwner);
     UpgradeDataFile(file.path());
     const QString conn = file.open();

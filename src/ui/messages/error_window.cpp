@@ -11,6 +11,7 @@
 #include "ui/frame/window_geometry.h"
 #include "ui/messages/error_guard.h"
 #include "ui/messages/message_box.h"
+#include "ui/messages/message_window.h"
 #include "ui/messages/save_guard.h"
 #include "ui/printing/printer.h"
 
@@ -164,6 +165,10 @@ Fmirl20::Fmirl20(QWidget *parent) : QDialog(parent)
     frame::setWindowWidth(this, kWidth);
     toggleDetails();
     frame->load();
+    // A name too long for a line (a path deep in folders) is shortened in the font the label
+    // shows in, so that the words after it are not cut at the label's right edge; the details
+    // tell it whole.
+    lblErreur->setText(RunsFitted(lblErreur->text(), lblErreur->fontMetrics(), lblErreur->width() - 4));
 }
 
 void Fmirl20::toggleDetails()

@@ -34,11 +34,9 @@ QPushButton *answerButton(QWidget *parent, const char *name, const QString &text
     return b;
 }
 
-// The text with each of its runs that cannot be wrapped (a long name in a path: a path breaks
-// after its slashes) cut in its middle to `width`: a label that wraps its words grows as wide
-// as its widest run, and in the message area, which does not scroll sideways, the words
-// beyond its right edge would be lost.
-QString runsFitted(const QString &text, const QFontMetrics &metrics, int width)
+} // namespace
+
+QString RunsFitted(const QString &text, const QFontMetrics &metrics, int width)
 {
     QString fitted;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -57,8 +55,6 @@ QString runsFitted(const QString &text, const QFontMetrics &metrics, int width)
     }
     return fitted;
 }
-
-} // namespace
 
 QList<qint16> FMsg::buttonsOfStyle(qint32 style)
 {
@@ -309,7 +305,7 @@ void FMsg::fitText()
     // Within the area, less its scroll bar and a pixel or two by which a label lays a line out
     // wider than its letters' advance.
     lblErr->setText(
-        runsFitted(text_, lblErr->fontMetrics(),
+        RunsFitted(text_, lblErr->fontMetrics(),
                    area_->width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_) - 4));
 }
 

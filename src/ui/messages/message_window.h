@@ -2,6 +2,7 @@
 // FMsg: the program's message window, opened modally by ShowMsg.
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QList>
 #include <QString>
 
@@ -67,5 +68,11 @@ private:
     bool cursorOverridden_ = false;
     bool finished_ = false;
 };
+
+// The text with each of its runs that cannot be wrapped (a long name in a path: a path breaks
+// after its slashes) cut in its middle to `width` in the font of `metrics`: a label that wraps
+// its words grows as wide as its widest run, and in a message's room, which does not scroll
+// sideways, the words beyond its right edge would be lost.
+QString RunsFitted(const QString &text, const QFontMetrics &metrics, int width);
 
 } // namespace core
