@@ -170,48 +170,67 @@ private Q_SLOTS:
     // The language file of the interface language, edited before the program was built (an
     // upgrade then finds it laid out before the program was made): the start puts the
     // program's own in its place, keeps it whole beside it and says so once, in the interface
-    // language.
+    // language; several files kept are told in one message, each by its copy.
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("English");
-        QTest::newRow("French") << QStringLiteral("French");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("English") << QStringList{QStringLiteral("English")};
+        QTest::newRow("French") << QStringList{QStringLiteral("French")};
+        QTest::newRow("German, and French beside it")
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")};
     }
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce()
     {
-        QFETCH(QString, language);
+        QFETCH(QStringList, languages);
+        const QString &language = languages.first();
         AppDir = defaultAppDir();
         QVERIFY(LayOutInstalledFiles());
-        const QString file = AppDir + language + QStringLiteral(".lang");
-        QByteArray edited = mirltest::readFile(file);
-        edited.replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
-        {
+        QHash<QString, QByteArray> editedFiles;
+        for (const QString &edit : std::as_const(languages)) {
+            const QString file = AppDir + edit + QStringLiteral(".lang");
+            QByteArray edited = mirltest::readFile(file);
+            edited.replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(edited) > 0 && f.flush());
             QVERIFY(
                 f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
                               QFileDevice::FileModificationTime));
+            editedFiles.insert(edit, edited);
         }
         QVERIFY(start({{QStringLiteral("Language"), language}}));
-        QCOMPARE(mirltest::readFile(file),
-                 mirltest::readFile(QStringLiteral(":/install/") + language + QStringLiteral(".lang")));
-        const QStringList kept =
-            QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files);
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(mirltest::readFile(AppDir + kept.first()), edited);
+        QStringList kept;
+        for (const QString &edit : std::as_const(languages)) {
+            QCOMPARE(mirltest::readFile(AppDir + edit + QStringLiteral(".lang")),
+                     mirltest::readFile(QStringLiteral(":/install/") + edit + QStringLiteral(".lang")));
+            const QStringList copies =
+                QDir(AppDir).entryList({edit + QStringLiteral("-kept-*.lang")}, QDir::Files);
+            QCOMPARE(copies.size(), 1);
+            QCOMPARE(mirltest::readFile(AppDir + copies.first()), editedFiles.value(edit));
+            kept += copies;
+        }
         const QList<mirltest::ShownWindow> shown = mirltest::shownWindows();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().heading, ResString(QStringLiteral("MMirl12320mes")));
-        QCOMPARE(shown.first().text, ResString(QStringLiteral("MMirl12322mes")) + QStringLiteral("\r\n") +
-                                         AppDir + kept.first() + QStringLiteral("\r\n") +
-                                         ResString(QStringLiteral("MMirl12324mes")));
-        QVERIFY(!ResString(QStringLiteral("MMirl12322mes")).isEmpty());
+        const bool several = kept.size() > 1;
+        const QString intro =
+            ResString(several ? QStringLiteral("MMirl12326mes") : QStringLiteral("MMirl12322mes"));
+        const QString close =
+            ResString(several ? QStringLiteral("MMirl12328mes") : QStringLiteral("MMirl12324mes"));
+        QVERIFY(!intro.isEmpty() && !close.isEmpty());
+        const QString &told = shown.first().text;
+        QVERIFY2(told.startsWith(intro + QStringLiteral("\r\n")), qPrintable(told));
+        QVERIFY2(told.endsWith(QStringLiteral("\r\n") + close), qPrintable(told));
+        QCOMPARE(told.count(QStringLiteral("\r\n")), kept.size() + 1);
+        for (const QString &copy : std::as_const(kept))
+            QVERIFY2(told.contains(QStringLiteral("\r\n") + AppDir + copy + QStringLiteral("\r\n")),
+                     qPrintable(told));
         // Once: the next start says nothing more.
         deleteMainWindows();
         mirltest::clearShownWindows();
         QVERIFY(start());
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
-        QCOMPARE(QDir(AppDir).entryList({language + QStringLiteral("-kept-*.lang")}, QDir::Files), kept);
+        kept.sort();
+        QCOMPARE(QDir(AppDir).entryList({QStringLiteral("*-kept-*.lang")}, QDir::Files, QDir::Name), kept);
     }
 
     // A data file at a path of 128 to 255 characters that an earlier version saved, beside the

@@ -145,11 +145,14 @@ void TellKeptLanguageFiles()
 {
     const QList<KeptLanguageFile> kept = TakeKeptLanguageFiles();
     if (kept.isEmpty()) return;
-    QString text = ResString(QStringLiteral("MMirl12322mes"));
+    const bool several = kept.size() > 1;
+    QString text = ResString(several ? QStringLiteral("MMirl12326mes") : QStringLiteral("MMirl12322mes"));
     for (const KeptLanguageFile &file : kept)
         text += kCrLf + AppDir + file.keptAs;
     MsgTitle = ResString(QStringLiteral("MMirl12320mes"));
-    ShowMsg(text + kCrLf + ResString(QStringLiteral("MMirl12324mes")), msg::Information);
+    ShowMsg(text + kCrLf +
+                ResString(several ? QStringLiteral("MMirl12328mes") : QStringLiteral("MMirl12324mes")),
+            msg::Information);
 }
 
 } // namespace core
