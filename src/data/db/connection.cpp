@@ -525,9 +525,7 @@ void copyFileTold(const QString &source, const QString &target)
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) throw notRead(errno);
     auto closeIn = qScopeGuard([in] { ::close(in); });
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(in, &info) != 0) throw notRead(errno);
     // The copy may be read and written as the file is.
     TargetFile out(target, info.st_mode & 0777);
@@ -540,6 +538,8 @@ void copyFileTold(const QString &source, const QString &target)
         out.write(block.constData(), n);
     }
     out.close();
+    // As the source's, whatever the user's mask took off at the making.
+    QFile::setPermissions(target, QFile::permissions(source));
 }
 
 QSqlDatabase MainConn()
