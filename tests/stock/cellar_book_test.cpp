@@ -4,6 +4,7 @@
 
 #include "exit_driver.h"
 #include "support/page_layout.h"
+#include "support/photo_files.h"
 #include "support/program_folder.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
@@ -178,6 +179,45 @@ private Q_SLOTS:
         // The window's list is as it was.
         QCOMPARE(w.lvwMvt->topLevelItemCount(), rows);
         QCOMPARE(w.movements().size(), 70);
+    }
+
+    // The label picture prints with the pixels of its place on the sheet, not with the few of
+    // the window's frame on the screen; its proportions are the window's.
+    void theLabelPicturePrintsSharp()
+    {
+        const QString path = mirltest::programFolder() + QStringLiteral("photo.jpg");
+        mirltest::writePhoto(path, QSize(1200, 1600));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray photo = file.readAll();
+        db::exec(
+            QStringLiteral("INSERT INTO Etiquet (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, EtiImg, "
+                           "EtiMaj) VALUES (?, ?, ?, ?, ?, ?, ?, '2026050112:00:00')"),
+            {cellar::kFrance, cellar::kBordeaux, cellar::kRed, cellar::kMargaux, cellar::kPalmer,
+             cellar::k2015, photo});
+        reopenTables();
+        stock::FmirlM w;
+        showWindow(&w);
+        QVERIFY(w.labelShown());
+        const QSize shown = w.imgEtiq->pixmap().size();
+        QVERIFY(shown.width() < 400);
+        const auto printedPictures = [&w] {
+            click(&w, w.btnImprimer);
+            QList<Printer::Item> pictures;
+            for (const Printer::Item &item : Printer::current().pages().value(0))
+                if (item.kind == Printer::Item::Picture) pictures << item;
+            return pictures;
+        };
+        // A second print reads it again alike.
+        for (int print = 0; print < 2; ++print) {
+            const QList<Printer::Item> pictures = printedPictures();
+            QCOMPARE(pictures.size(), 1);
+            QCOMPARE(pictures[0].rect.size(), QSizeF(2825, 3855));
+            // 300 dots an inch of its 2825 twips: 589 pixels, the height in the photo's
+            // proportions, as the window's.
+            QCOMPARE(pictures[0].pixels, QSize(589, 785));
+        }
+        QVERIFY(std::abs(double(shown.width()) / shown.height() - 0.75) < 0.01);
     }
 
     // The balance line names the container in the singular for 0 or 1 bottle: Italian and

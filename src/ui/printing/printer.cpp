@@ -689,7 +689,11 @@ void Printer::PaintPicture(const QImage &picture, double x, double y, double wid
     const double h = height > 0 ? height : picture.height() * 15.0;
     const QRectF r(x, y, w, h);
     p.drawImage(r, picture);
-    pages_.last().append({Item::Picture, r, {}, {}, 0, false});
+    Item item;
+    item.kind = Item::Picture;
+    item.rect = r;
+    item.pixels = picture.size();
+    pages_.last().append(item);
 }
 
 void Printer::LayOutDocument(QTextDocument &doc, double width)

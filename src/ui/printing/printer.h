@@ -22,6 +22,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -208,6 +209,8 @@ public:
         double endAngle = 0;
         // A text struck through.
         bool struck = false;
+        // A picture: its own size in pixels, which the rectangle stretches.
+        QSize pixels = {};
         // A text: the part of its cell that its letters take, from its first to its last
         // character that is not a blank and from the top of the line to the foot of its
         // descenders (the cell adds the space between lines), where texts that do not touch

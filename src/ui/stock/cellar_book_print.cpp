@@ -97,7 +97,8 @@ public:
 private:
     void firstPage()
     {
-        if (!print_.picture.isNull()) p_.PaintPicture(print_.picture, L_, T_, 2825, 3855);
+        if (!print_.picture.isNull())
+            p_.PaintPicture(print_.picture, L_, T_, kBookPictureWidth, kBookPictureHeight);
         p_.CurrentY = T_;
         p_.FontSize = b_ + 1;
         p_.FontBold = false;
@@ -449,6 +450,12 @@ private:
 };
 
 } // namespace
+
+QSize BookPicturePixels()
+{
+    const auto pixels = [](int twips) { return (twips * kBookPictureDpi + 720) / 1440; };
+    return {pixels(kBookPictureWidth), pixels(kBookPictureHeight)};
+}
 
 QString BookHeadingName(bool withVintage)
 {

@@ -10,6 +10,7 @@
 #include "data/stock/cellar_book_contents.h"
 
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 
@@ -18,6 +19,12 @@ class Printer;
 }
 
 namespace stock {
+
+// The label picture's place on the sheet, in twips, and the pixels it is best read at to
+// print sharp (300 dots an inch): the window's own picture has only those of its frame.
+inline constexpr int kBookPictureWidth = 2825, kBookPictureHeight = 3855;
+inline constexpr int kBookPictureDpi = 300;
+QSize BookPicturePixels();
 
 struct CellarBookPrint
 {

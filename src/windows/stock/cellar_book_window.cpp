@@ -383,6 +383,16 @@ void FmirlM::BookLoadLabel()
     imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, area)));
 }
 
+QImage FmirlM::printedLabel() const
+{
+    // The window's picture holds only the pixels of its frame on the screen: the sheet reads
+    // the picture again at the pixels it prints, fitted as the window fits it, and prints the
+    // window's own when the picture can no longer be read.
+    const QSize pixels = BookPicturePixels();
+    const QImage again = labels::ReadLabelPictureFile(db::PicPath.trimmed(), pixels);
+    return again.isNull() ? imgEtiq->pixmap().toImage() : labels::FitToFrame(again, pixels);
+}
+
 void FmirlM::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -447,7 +457,7 @@ void FmirlM::btnImprimer_Click()
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         CellarBookPrint print;
-        print.picture = labelShown_ ? imgEtiq->pixmap().toImage() : QImage();
+        print.picture = labelShown_ ? printedLabel() : QImage();
         print.notes = txtNotes->toPlainText();
         for (int i = 0; i < lstCep->count(); ++i) {
             const QStringList parts = lstCep->item(i)->text().split(u'\t');

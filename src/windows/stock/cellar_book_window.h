@@ -9,6 +9,7 @@
 #include "data/stock/cellar_book_contents.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QVector>
 
 class QLabel;
@@ -82,6 +83,8 @@ private:
     void setTexts();
     void setTips();
     void Form_Load();
+    // The label picture as the sheet prints it.
+    QImage printedLabel() const;
 
     NotesEditor *notes_ = nullptr;
     QVector<BookMovement> movements_;
