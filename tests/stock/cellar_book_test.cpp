@@ -3,6 +3,7 @@
 // (pages, continuation heading, notes, rack positions), and what neither touches.
 
 #include "exit_driver.h"
+#include "support/keyboard_driver.h"
 #include "support/page_layout.h"
 #include "support/photo_files.h"
 #include "support/program_folder.h"
@@ -58,6 +59,27 @@ class TestCellarBook : public QObject
         return texts;
     }
     static QString pdfPath() { return mirltest::programFolder() + QStringLiteral("book.pdf"); }
+    static QList<Printer::Item> printedPictures()
+    {
+        QList<Printer::Item> pictures;
+        for (const Printer::Item &item : Printer::current().pages().value(0))
+            if (item.kind == Printer::Item::Picture) pictures << item;
+        return pictures;
+    }
+    // A photo of `size` written in the program folder, stored whole as Palmer 2015's label.
+    static void storeLabelPhoto(const QString &name, const QSize &size)
+    {
+        const QString path = mirltest::programFolder() + name;
+        mirltest::writePhoto(path, size);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+        db::exec(
+            QStringLiteral("INSERT INTO Etiquet (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, EtiImg, "
+                           "EtiMaj) VALUES (?, ?, ?, ?, ?, ?, ?, '2026050112:00:00')"),
+            {cellar::kFrance, cellar::kBordeaux, cellar::kRed, cellar::kMargaux, cellar::kPalmer,
+             cellar::k2015, file.readAll()});
+        reopenTables();
+    }
 
     // Palmer 2015 with the longest texts its sheet prints: every field full of wide letters,
     // or the long names of the demonstration cellar; three grapes, a rack of 30 positions,
@@ -185,31 +207,15 @@ private Q_SLOTS:
     // the window's frame on the screen; its proportions are the window's.
     void theLabelPicturePrintsSharp()
     {
-        const QString path = mirltest::programFolder() + QStringLiteral("photo.jpg");
-        mirltest::writePhoto(path, QSize(1200, 1600));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray photo = file.readAll();
-        db::exec(
-            QStringLiteral("INSERT INTO Etiquet (Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, EtiImg, "
-                           "EtiMaj) VALUES (?, ?, ?, ?, ?, ?, ?, '2026050112:00:00')"),
-            {cellar::kFrance, cellar::kBordeaux, cellar::kRed, cellar::kMargaux, cellar::kPalmer,
-             cellar::k2015, photo});
-        reopenTables();
+        storeLabelPhoto(QStringLiteral("photo.jpg"), QSize(1200, 1600));
         stock::FmirlM w;
         showWindow(&w);
         QVERIFY(w.labelShown());
         const QSize shown = w.imgEtiq->pixmap().size();
         QVERIFY(shown.width() < 400);
-        const auto printedPictures = [&w] {
-            click(&w, w.btnImprimer);
-            QList<Printer::Item> pictures;
-            for (const Printer::Item &item : Printer::current().pages().value(0))
-                if (item.kind == Printer::Item::Picture) pictures << item;
-            return pictures;
-        };
-        // A second print reads it again alike.
+        // A second print prints it alike.
         for (int print = 0; print < 2; ++print) {
+            click(&w, w.btnImprimer);
             const QList<Printer::Item> pictures = printedPictures();
             QCOMPARE(pictures.size(), 1);
             QCOMPARE(pictures[0].rect.size(), QSizeF(2825, 3855));
@@ -218,6 +224,38 @@ private Q_SLOTS:
             QCOMPARE(pictures[0].pixels, QSize(589, 785));
         }
         QVERIFY(std::abs(double(shown.width()) / shown.height() - 0.75) < 0.01);
+    }
+
+    // A label changed in the label-picture window leaves the sheet's picture as it was until
+    // a click on it shows the new one, and the sheet prints the picture it shows, although
+    // the label-picture window, opened again, read the new one into the work file.
+    void theSheetPrintsThePictureItShows()
+    {
+        storeLabelPhoto(QStringLiteral("tall.jpg"), QSize(1200, 1600));
+        const QString wide = mirltest::programFolder() + QStringLiteral("wide.jpg");
+        mirltest::writePhoto(wide, QSize(1600, 1200));
+        stock::FmirlM w;
+        showWindow(&w);
+        const QSize tallShown = w.imgEtiq->pixmap().size();
+        mirltest::whenShown(QStringLiteral("FmirlN"), [&wide](QWidget *labelWindow) {
+            mirltest::chooseFile(wide);
+            mirltest::clickButton(labelWindow, QStringLiteral("btnParc"));
+            mirltest::clickButton(labelWindow, QStringLiteral("btnEnregistrer"));
+            static_cast<QDialog *>(labelWindow)->reject();
+        });
+        QTest::mouseDClick(w.imgEtiq, Qt::LeftButton);
+        backTo(&w);
+        QTest::mouseDClick(w.imgEtiq, Qt::LeftButton);
+        backTo(&w);
+        QCOMPARE(w.imgEtiq->pixmap().size(), tallShown);
+        QVERIFY(mirltest::tabTo(&w, w.btnImprimer));
+        mirltest::pressKey(&w, Qt::Key_Space);
+        QCOMPARE(printedPictures().value(0).pixels, QSize(589, 785));
+        QTest::mouseClick(w.imgEtiq, Qt::LeftButton);
+        QVERIFY(w.imgEtiq->pixmap().width() > w.imgEtiq->pixmap().height());
+        QVERIFY(mirltest::tabTo(&w, w.btnImprimer));
+        mirltest::pressKey(&w, Qt::Key_Return);
+        QCOMPARE(printedPictures().value(0).pixels, QSize(589, 441));
     }
 
     // The balance line names the container in the singular for 0 or 1 bottle: Italian and

@@ -374,23 +374,19 @@ void FmirlM::BookLoadLabel()
     label.Mil_Id = core::CurMil;
     db::EtiquetFindVintage(label);
     db::CurEti = label.Eti_Id;
-    // A picture that cannot be read (a file gone, not a picture) shows nothing.
+    // A picture that cannot be read (a file gone, not a picture) shows nothing. It is read
+    // once, for the frame on the screen and for its place on the printed sheet, which has
+    // many more pixels: the sheet prints the picture the window shows, while the work file
+    // holds whatever label was read last anywhere in the program.
     const QSize area = imgEtiq->contentsRect().size();
-    const QImage picture = db::PicPath.trimmed().isEmpty()
-                               ? QImage()
-                               : labels::ReadLabelPictureFile(db::PicPath.trimmed(), area);
+    const QSize printed = BookPicturePixels();
+    const QImage picture =
+        db::PicPath.trimmed().isEmpty()
+            ? QImage()
+            : labels::ReadLabelPictureFile(db::PicPath.trimmed(), area.expandedTo(printed));
     labelShown_ = !picture.isNull();
     imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, area)));
-}
-
-QImage FmirlM::printedLabel() const
-{
-    // The window's picture holds only the pixels of its frame on the screen: the sheet reads
-    // the picture again at the pixels it prints, fitted as the window fits it, and prints the
-    // window's own when the picture can no longer be read.
-    const QSize pixels = BookPicturePixels();
-    const QImage again = labels::ReadLabelPictureFile(db::PicPath.trimmed(), pixels);
-    return again.isNull() ? imgEtiq->pixmap().toImage() : labels::FitToFrame(again, pixels);
+    printedLabel_ = labels::FitToFrame(picture, printed);
 }
 
 void FmirlM::resizeEvent(QResizeEvent *event)
@@ -457,7 +453,7 @@ void FmirlM::btnImprimer_Click()
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         CellarBookPrint print;
-        print.picture = labelShown_ ? printedLabel() : QImage();
+        print.picture = labelShown_ ? printedLabel_ : QImage();
         print.notes = txtNotes->toPlainText();
         for (int i = 0; i < lstCep->count(); ++i) {
             const QStringList parts = lstCep->item(i)->text().split(u'\t');

@@ -83,12 +83,12 @@ private:
     void setTexts();
     void setTips();
     void Form_Load();
-    // The label picture as the sheet prints it.
-    QImage printedLabel() const;
 
     NotesEditor *notes_ = nullptr;
     QVector<BookMovement> movements_;
     bool labelShown_ = false;
+    // The picture the window shows, with the pixels of its place on the printed sheet.
+    QImage printedLabel_;
     bool loaded_ = false;
 };
 
