@@ -142,20 +142,19 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
         return (a == QLatin1String("de") || a == QLatin1String("of")) && isOneOf(b, seconds);
     };
 
-    // The words of the stored name, its padding blanks included, as views of it: each blank
-    // after its last word starts one more word, an empty one, and those are counted alone.
-    const QString lib = draft.cru.CruLib.str();
-    qsizetype used = lib.size();
-    while (used > 0 && lib.at(used - 1) == u' ')
-        --used;
+    // The words of the stored name, the blanks that pad it to its 32 characters included, as
+    // views of it: each blank after its last word starts one more word, an empty one, and those
+    // are counted alone.
+    const QString lib = draft.cru.CruLib.text();
+    const qsizetype used = lib.size();
     QVarLengthArray<QStringView, 40> p;
     for (qsizetype from = 0;;) {
-        const qsizetype blank = QStringView(lib).first(used).indexOf(u' ', from);
+        const qsizetype blank = QStringView(lib).indexOf(u' ', from);
         p.append(QStringView(lib).sliced(from, (blank < 0 ? used : blank) - from));
         if (blank < 0) break;
         from = blank + 1;
     }
-    const qsizetype padding = lib.size() - used;
+    const qsizetype padding = 32 - used;
     const qsizetype k = p.size() + padding;
     // The words past the last one are empty.
     const auto word = [&](qsizetype i) { return i < p.size() ? p[i] : QStringView(); };
@@ -194,7 +193,7 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
     // The words again, each with a blank after it; the empty words past the last one would add
     // blanks only, which the trimming takes off.
     QString rebuilt;
-    rebuilt.reserve(lib.size() + 1);
+    rebuilt.reserve(33);
     for (const QStringView piece : std::as_const(p)) {
         rebuilt += piece;
         rebuilt += u' ';

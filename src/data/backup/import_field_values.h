@@ -4,6 +4,7 @@
 // a line before it is written (a quantity out of range, a field cut as it was read).
 
 #include "data/backup/csv_file_reading.h"
+#include "data/core/text_helpers.h"
 #include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 
@@ -53,6 +54,49 @@ struct ImportSetup
     QStringList captions;
 };
 
+// A label of a line as the fixed field of N characters that stores it holds it (cut to N by
+// whole characters), kept without the blanks that pad the field: a line's labels are found and
+// written through their text alone, and the padded field is made only for a caller that asks
+// for it.
+template <int N> class ImportLabel
+{
+public:
+    ImportLabel() = default;
+    ImportLabel(const QString &v) { assign(v); } // NOLINT: taken from a text as a record field is
+    ImportLabel &operator=(const QString &v)
+    {
+        assign(v);
+        return *this;
+    }
+    // The field's text without the blanks after it; an empty text, never a null one, when the
+    // field is blank.
+    const QString &text() const { return s_; }
+    // The whole field, N characters.
+    const QString &str() const
+    {
+        if (padded_.size() != N) padded_ = s_.leftJustified(N, u' ');
+        return padded_;
+    }
+    QString trimmed() const { return s_.trimmed(); }
+    bool isBlank() const { return QStringView(s_).trimmed().isEmpty(); }
+
+private:
+    void assign(const QString &v)
+    {
+        QString cut = core::LeftWhole(v, N);
+        qsizetype n = cut.size();
+        while (n > 0 && cut.at(n - 1) == u' ')
+            --n;
+        if (n < cut.size()) cut = QStringView(cut).first(n).toString();
+        // Never a null text, which a statement would bind as no value at all.
+        s_ = cut.isNull() ? empty() : std::move(cut);
+        padded_ = QString();
+    }
+    static QString empty() { return QStringLiteral(""); }
+    QString s_ = empty();
+    mutable QString padded_;
+};
+
 // The values of one line, from blank records.
 struct ImportDraft
 {
@@ -61,17 +105,45 @@ struct ImportDraft
     // Its bytes in the file.
     qint64 start = 0;
     qint64 end = 0;
-    db::PaysRow pays;
-    db::TerroirRow terroir;
-    db::AppRow app;
-    db::FournisseurRow fournisseur;
-    db::CruRow cru;
-    db::TitreRow titre;
-    db::ArtRow art;
-    db::Fixed<32> categ;
-    db::Fixed<32> cont;
-    db::MillRow mill;
-    db::ClassementRow classement;
+    // The labels, each under the name of the column that stores it.
+    struct
+    {
+        ImportLabel<32> PayLib;
+    } pays;
+    struct
+    {
+        ImportLabel<32> TerLib;
+    } terroir;
+    struct
+    {
+        ImportLabel<32> AppLib;
+    } app;
+    struct
+    {
+        ImportLabel<32> FouNom;
+    } fournisseur;
+    struct
+    {
+        ImportLabel<32> CruLib;
+    } cru;
+    struct
+    {
+        ImportLabel<32> TitLib;
+    } titre;
+    struct
+    {
+        ImportLabel<16> ArtLib;
+    } art;
+    ImportLabel<32> categ;
+    ImportLabel<32> cont;
+    struct
+    {
+        ImportLabel<4> MilLib;
+    } mill;
+    struct
+    {
+        ImportLabel<32> ClaLib;
+    } classement;
     db::MvtRow entree;
     db::MvtRow sortie;
     db::SoldeRow solde;

@@ -116,7 +116,7 @@ struct RunStatements
     // their record families; the ids found are kept all the same.
     FamilyReference colours, sizes;
     // The supplier and the bottle size of a line that names none, by their texts.
-    std::optional<db::Fixed<32>> blankSupplier, blankSize;
+    std::optional<ImportLabel<32>> blankSupplier, blankSize;
     db::RowInsert claVin{QStringLiteral("ClaVin")};
     db::RowInsert entree{QStringLiteral("Entree")};
     db::RowInsert sortie{QStringLiteral("Sortie")};
@@ -226,63 +226,62 @@ public:
         run_.clock.read();
         stamp_ = run_.clock.stamp;
         // 1 article, 2 title, 3 supplier.
-        reference(run_.art, escaped(d_.art.ArtLib.str()), 0, d_.art.ArtLib.str(), "2034", "2036",
+        reference(run_.art, escaped(d_.art.ArtLib.text()), 0, d_.art.ArtLib.text(), "2034", "2036",
                   core::CurArt, true, [this] {
                       return run_.art.add.run(
-                          {{QStringLiteral("ArtLib"), storedLabel(d_.art.ArtLib.str(), 16)}}, stamp_);
+                          {{QStringLiteral("ArtLib"), storedLabel(d_.art.ArtLib.text(), 16)}}, stamp_);
                   });
-        reference(run_.titre, escaped(d_.titre.TitLib.str()), 0, d_.titre.TitLib.str(), "2038", "2040",
+        reference(run_.titre, escaped(d_.titre.TitLib.text()), 0, d_.titre.TitLib.text(), "2038", "2040",
                   core::CurTit, true, [this] {
                       return run_.titre.add.run(
-                          {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.str(), 32)}}, stamp_);
+                          {{QStringLiteral("TitLib"), storedLabel(d_.titre.TitLib.text(), 32)}}, stamp_);
                   });
-        db::Fixed<32> supplier = d_.fournisseur.FouNom;
-        if (isBlank(supplier)) supplier = textOnce(run_.blankSupplier, "Import1282lab");
-        reference(run_.fournisseur, escaped(supplier.str()), 0, supplier.str(), "2042", "2044", core::CurFou,
-                  false, [this, &supplier] {
-                      return run_.fournisseur.add.run(
-                          {{QStringLiteral("FouNom"), storedLabel(supplier.str(), 32)},
-                           {QStringLiteral("TFo_Id"), s_.supplierType}},
-                          stamp_);
+        const QString &supplier = d_.fournisseur.FouNom.isBlank()
+                                      ? textOnce(run_.blankSupplier, "Import1282lab").text()
+                                      : d_.fournisseur.FouNom.text();
+        reference(run_.fournisseur, escaped(supplier), 0, supplier, "2042", "2044", core::CurFou, false,
+                  [this, &supplier] {
+                      return run_.fournisseur.add.run({{QStringLiteral("FouNom"), storedLabel(supplier, 32)},
+                                                       {QStringLiteral("TFo_Id"), s_.supplierType}},
+                                                      stamp_);
                   });
         // 4 colour, 5 bottle size: by the label of the interface language.
-        familyReference(run_.colours, d_.categ.str(), "2046", "2048", core::CurCat, [this] {
+        familyReference(run_.colours, d_.categ.text(), "2046", "2048", core::CurCat, [this] {
             return byLanguageLabel(d_.categ.str(), db::CatLibLang, db::CatLabLang, &db::CategFindLib,
                                    &db::CategAdd, db::CategState, &db::CategRow::Cat_Id);
         });
-        db::Fixed<32> size = d_.cont;
-        if (isBlank(size)) size = textOnce(run_.blankSize, "Import0580lab");
-        familyReference(run_.sizes, size.str(), "2050", "2052", core::CurCnt, [&size] {
+        const ImportLabel<32> &size = d_.cont.isBlank() ? textOnce(run_.blankSize, "Import0580lab") : d_.cont;
+        familyReference(run_.sizes, size.text(), "2050", "2052", core::CurCnt, [&size] {
             return byLanguageLabel(size.str(), db::CntLibLang, db::CntLabLang, &db::ContFindLib, &db::ContAdd,
                                    db::ContState, &db::ContRow::Cnt_Id);
         });
         // 6 vintage, 7 classification, 8 country, 9 region, 10 appellation.
-        reference(run_.mill, d_.mill.MilLib.str(), 0, d_.mill.MilLib.str(), "2054", "2056", core::CurMil,
+        reference(run_.mill, d_.mill.MilLib.text(), 0, d_.mill.MilLib.text(), "2054", "2056", core::CurMil,
                   false, [this] {
                       return run_.mill.add.run(
-                          {{QStringLiteral("MilLib"), db::storedText(d_.mill.MilLib.str(), 4)}}, stamp_);
+                          {{QStringLiteral("MilLib"), db::storedText(d_.mill.MilLib.text(), 4)}}, stamp_);
                   });
-        reference(run_.classement, escaped(d_.classement.ClaLib.str()), 0, d_.classement.ClaLib.str(), "2058",
-                  "2060", core::CurCla, false, [this] {
-                      const QString label = d_.classement.ClaLib.str();
+        reference(run_.classement, escaped(d_.classement.ClaLib.text()), 0, d_.classement.ClaLib.text(),
+                  "2058", "2060", core::CurCla, false, [this] {
+                      const QString label = d_.classement.ClaLib.text();
                       return run_.classement.add.run(
                           {{QStringLiteral("ClaLib"), storedLabel(label, 32)},
                            {QStringLiteral("ClaLab"), db::storedText(core::LeftWhole(label, 8), 8)}},
                           stamp_);
                   });
-        reference(run_.pays, escaped(d_.pays.PayLib.str()), 0, d_.pays.PayLib.str(), "2062", "2064",
+        reference(run_.pays, escaped(d_.pays.PayLib.text()), 0, d_.pays.PayLib.text(), "2062", "2064",
                   core::CurPay, false, [this] {
-                      const QString label = d_.pays.PayLib.str();
+                      const QString label = d_.pays.PayLib.text();
                       return run_.pays.add.run(
                           {{QStringLiteral("PayLib"), storedLabel(label, 32)},
                            {QStringLiteral("PayLab"), db::storedText(core::LeftWhole(label, 8), 8)}},
                           stamp_);
                   });
         const QString region =
-            reference(run_.terroir, escaped(d_.terroir.TerLib.str()), core::CurPay, d_.terroir.TerLib.str(),
+            reference(run_.terroir, escaped(d_.terroir.TerLib.text()), core::CurPay, d_.terroir.TerLib.text(),
                       "2066", "2068", core::CurTer, false,
                       [this] {
-                          const QString label = d_.terroir.TerLib.str();
+                          const QString label = d_.terroir.TerLib.text();
                           return run_.terroir.add.run(
                               {{QStringLiteral("TerLib"), storedLabel(label, 32)},
                                {QStringLiteral("TerLab"), db::storedText(core::LeftWhole(label, 8), 8)},
@@ -291,10 +290,10 @@ public:
                       })
                 .label;
         const QString appellation =
-            reference(run_.app, escaped(d_.app.AppLib.str()), core::CurTer, d_.app.AppLib.str(), "2070",
+            reference(run_.app, escaped(d_.app.AppLib.text()), core::CurTer, d_.app.AppLib.text(), "2070",
                       "2072", core::CurApp, false,
                       [this] {
-                          const QString label = d_.app.AppLib.str();
+                          const QString label = d_.app.AppLib.text();
                           // A country 0 is stored as country 1.
                           return run_.app.add.run(
                               {{QStringLiteral("AppLib"), storedLabel(label, 32)},
@@ -306,12 +305,12 @@ public:
                 .label;
         // 11 wine, within its appellation, with its title and article.
         bool created = false;
-        reference(run_.cru, escaped(d_.cru.CruLib.str()).trimmed(), core::CurApp, d_.cru.CruLib.str(), "2074",
-                  "2076", core::CurCru, false, [this, &region, &appellation, &created] {
+        reference(run_.cru, escaped(d_.cru.CruLib.text()).trimmed(), core::CurApp, d_.cru.CruLib.text(),
+                  "2074", "2076", core::CurCru, false, [this, &region, &appellation, &created] {
                       created = true;
                       const bool sparkling = region.trimmed().toLower() == QLatin1String("champagne") ||
                                              appellation.trimmed().toLower() == QLatin1String("champagne");
-                      const QString label = d_.cru.CruLib.str();
+                      const QString label = d_.cru.CruLib.text();
                       return run_.cru.add.run(
                           {{QStringLiteral("CruLib"), storedLabel(label, 32)},
                            {QStringLiteral("CruLAb"), db::storedText(core::LeftWhole(label, 8), 8)},
@@ -514,16 +513,10 @@ private:
     }
 
     // The text of `key` as a field holds it, looked up once for the run.
-    const db::Fixed<32> &textOnce(std::optional<db::Fixed<32>> &kept, const char *key) const
+    const ImportLabel<32> &textOnce(std::optional<ImportLabel<32>> &kept, const char *key) const
     {
         if (!kept) kept = text_(QLatin1String(key));
         return *kept;
-    }
-
-    // As Fixed::isBlank, without a trimmed copy.
-    template <int N> static bool isBlank(const db::Fixed<N> &field)
-    {
-        return QStringView(field.str()).trimmed().isEmpty();
     }
 
     QString reason(const char *number) const
