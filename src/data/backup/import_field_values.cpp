@@ -142,9 +142,10 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
         return (a == QLatin1String("de") || a == QLatin1String("of")) && isOneOf(b, seconds);
     };
 
-    // The words of the stored name, the blanks that pad it to its 32 characters included, as
+    // The words of the stored name, the blanks that pad it to the field's width included, as
     // views of it: each blank after its last word starts one more word, an empty one, and those
     // are counted alone.
+    constexpr qsizetype width = decltype(draft.cru.CruLib)::width;
     const QString lib = draft.cru.CruLib.text();
     const qsizetype used = lib.size();
     QVarLengthArray<QStringView, 40> p;
@@ -154,7 +155,7 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
         if (blank < 0) break;
         from = blank + 1;
     }
-    const qsizetype padding = 32 - used;
+    const qsizetype padding = width - used;
     const qsizetype k = p.size() + padding;
     // The words past the last one are empty.
     const auto word = [&](qsizetype i) { return i < p.size() ? p[i] : QStringView(); };
@@ -193,7 +194,7 @@ void wineName(ImportDraft &draft, QString &work, const ImportSetup &setup, const
     // The words again, each with a blank after it; the empty words past the last one would add
     // blanks only, which the trimming takes off.
     QString rebuilt;
-    rebuilt.reserve(33);
+    rebuilt.reserve(width + 1);
     for (const QStringView piece : std::as_const(p)) {
         rebuilt += piece;
         rebuilt += u' ';

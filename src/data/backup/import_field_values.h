@@ -5,7 +5,6 @@
 
 #include "data/backup/csv_file_reading.h"
 #include "data/core/text_helpers.h"
-#include "data/db/reference_records.h"
 #include "data/db/stock_records.h"
 
 #include <QList>
@@ -61,6 +60,7 @@ struct ImportSetup
 template <int N> class ImportLabel
 {
 public:
+    static constexpr int width = N;
     ImportLabel() = default;
     ImportLabel(const QString &v) { assign(v); } // NOLINT: taken from a text as a record field is
     ImportLabel &operator=(const QString &v)
