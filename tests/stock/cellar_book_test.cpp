@@ -405,29 +405,35 @@ private Q_SLOTS:
         QCOMPARE(balloon->tip->title(), core::ResString(title));
     }
 
-    // Every page of the sheet reads well in every language, upright and turned, with the
-    // longest texts its fields hold: no text runs into another, crosses a column's rule or
-    // leaves the printed area of the calibration.
+    // Every page of the sheet reads well in every language, upright and turned, on A4 and
+    // Letter, with the longest texts its fields hold and a label picture: no text runs into another, crosses
+    // a column's rule or leaves the printed area of the calibration.
     void theSheetReadsInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("paper");
         for (const QString &language : mirltest::kEveryLanguage)
             for (const int orientation : {1, 2})
                 for (const bool wide : {false, true})
-                    QTest::addRow("%s, %s, %s", qPrintable(language), orientation == 1 ? "upright" : "turned",
-                                  wide ? "wide letters" : "long names")
-                        << language << orientation << wide;
+                    for (const int paper : {9, 1})
+                        QTest::addRow("%s, %s, %s, %s", qPrintable(language),
+                                      orientation == 1 ? "upright" : "turned",
+                                      wide ? "wide letters" : "long names", paper == 9 ? "A4" : "Letter")
+                            << language << orientation << wide << paper;
     }
     void theSheetReadsInEveryLanguage()
     {
         QFETCH(QString, language);
         QFETCH(int, orientation);
         QFETCH(bool, wide);
+        QFETCH(int, paper);
         mirltest::useLanguage(language);
         core::LoadSharedTexts();
         longestTexts(wide);
+        Printer::current().setPaperSize(qint16(paper));
+        storeLabelPhoto(QStringLiteral("label.jpg"), QSize(600, 800));
         Printer::current().setOrientation(qint16(orientation));
         stock::FmirlM w;
         showWindow(&w);
@@ -437,6 +443,12 @@ private Q_SLOTS:
         QVERIFY(pages.size() >= 2);
         const QStringList faults = mirltest::layoutFaults(pages, mirltest::calibratedArea());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        // The label picture keeps its place beside the heading: no letter is printed on it.
+        const QList<Printer::Item> pictures = printedPictures();
+        QCOMPARE(pictures.size(), 1);
+        for (const Printer::Item &item : pages.first())
+            if (item.kind == Printer::Item::Text && !item.ink.isEmpty())
+                QVERIFY2(!item.ink.intersects(pictures.first().rect), qPrintable(item.text));
     }
 
     // An owner whose currency has no decimals and counts in millions (a won): a unit price
