@@ -226,6 +226,35 @@ private Q_SLOTS:
         QVERIFY(std::abs(double(shown.width()) / shown.height() - 0.75) < 0.01);
     }
 
+    // The label picture fills its frame as the window shows it, and again when the window is
+    // made larger and smaller, its proportions kept.
+    void theLabelPictureFillsItsFrame()
+    {
+        storeLabelPhoto(QStringLiteral("photo.jpg"), QSize(1200, 1600));
+        stock::FmirlM w;
+        showWindow(&w);
+        const auto fills = [&w] {
+            const QSize frame = w.imgEtiq->contentsRect().size();
+            const QSize shown = w.imgEtiq->pixmap().size();
+            return shown.width() <= frame.width() && shown.height() <= frame.height() &&
+                   (std::abs(shown.width() - frame.width()) <= 1 ||
+                    std::abs(shown.height() - frame.height()) <= 1) &&
+                   std::abs(double(shown.width()) / shown.height() - 0.75) < 0.01;
+        };
+        QVERIFY2(fills(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                         .arg(w.imgEtiq->pixmap().width())
+                                         .arg(w.imgEtiq->pixmap().height())
+                                         .arg(w.imgEtiq->contentsRect().width())
+                                         .arg(w.imgEtiq->contentsRect().height())));
+        const QSize first = w.imgEtiq->pixmap().size();
+        const QSize size = w.size();
+        for (const int grow : {300, 0}) {
+            w.resize(size + QSize(grow, grow));
+            QTRY_VERIFY(fills());
+        }
+        QCOMPARE(w.imgEtiq->pixmap().size(), first);
+    }
+
     // A label changed in the label-picture window leaves the sheet's picture as it was until
     // a click on it shows the new one, and the sheet prints the picture it shows, although
     // the label-picture window, opened again, read the new one into the work file.

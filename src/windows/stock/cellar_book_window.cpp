@@ -385,8 +385,16 @@ void FmirlM::BookLoadLabel()
             ? QImage()
             : labels::ReadLabelPictureFile(db::PicPath.trimmed(), area.expandedTo(printed));
     labelShown_ = !picture.isNull();
-    imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(picture, area)));
+    labelPicture_ = picture;
+    fitLabelPicture();
     printedLabel_ = labels::FitToFrame(picture, printed);
+}
+
+void FmirlM::fitLabelPicture()
+{
+    // The frame's size is its layout's, which the window's first showing and each of its
+    // sizings set after the picture was read: the picture is fitted to it again then.
+    imgEtiq->setPixmap(QPixmap::fromImage(labels::FitToFrame(labelPicture_, imgEtiq->contentsRect().size())));
 }
 
 void FmirlM::resizeEvent(QResizeEvent *event)
@@ -403,6 +411,7 @@ void FmirlM::resizeEvent(QResizeEvent *event)
 
 bool FmirlM::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == imgEtiq && event->type() == QEvent::Resize) fitLabelPicture();
     if (watched == imgEtiq && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
         // The background menu, at the pointer as over the labels.

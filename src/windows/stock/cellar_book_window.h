@@ -83,12 +83,17 @@ private:
     void setTexts();
     void setTips();
     void Form_Load();
+    // Shows the label picture fitted to its frame as the frame is now.
+    void fitLabelPicture();
 
     NotesEditor *notes_ = nullptr;
     QVector<BookMovement> movements_;
     bool labelShown_ = false;
     // The picture the window shows, with the pixels of its place on the printed sheet.
     QImage printedLabel_;
+    // The label picture as read, with the pixels of the larger of its frame and its place on
+    // the sheet.
+    QImage labelPicture_;
     bool loaded_ = false;
 };
 
