@@ -18,6 +18,7 @@
 #include "data/db/connection.h"
 #include "data/db/reference_records.h"
 #include "ui/frame/frame.h"
+#include "ui/frame/monitors.h"
 #include "ui/frame/tool_tips.h"
 #include "ui/printing/printer.h"
 #include "windows/stock/cellar_book_window.h"
@@ -226,8 +227,8 @@ private Q_SLOTS:
         QVERIFY(std::abs(double(shown.width()) / shown.height() - 0.75) < 0.01);
     }
 
-    // The label picture fills its frame as the window shows it, and again when the window is
-    // made larger and smaller, its proportions kept.
+    // The label picture fills its frame as the window shows it, and again when the zoom menu
+    // makes the window larger and smaller, its proportions kept.
     void theLabelPictureFillsItsFrame()
     {
         storeLabelPhoto(QStringLiteral("photo.jpg"), QSize(1200, 1600));
@@ -247,11 +248,19 @@ private Q_SLOTS:
                                          .arg(w.imgEtiq->contentsRect().width())
                                          .arg(w.imgEtiq->contentsRect().height())));
         const QSize first = w.imgEtiq->pixmap().size();
-        const QSize size = w.size();
-        for (const int grow : {300, 0}) {
-            w.resize(size + QSize(grow, grow));
-            QTRY_VERIFY(fills());
+        const QSize designed = w.imgEtiq->size();
+        // A monitor with room for the window to grow: a sizing by hand keeps the level's size.
+        frame::MonitorRects = {{0, 0, 1920, 1080}};
+        QSize previous = designed;
+        for (const qint16 level : {5, 0, 2}) {
+            w.frame->SR_Click(level);
+            QTRY_VERIFY(w.imgEtiq->size() != previous);
+            QVERIFY(w.imgEtiq->height() > designed.height());
+            QVERIFY(fills());
+            previous = w.imgEtiq->size();
         }
+        w.frame->SRMin_Click();
+        QTRY_COMPARE(w.imgEtiq->size(), designed);
         QCOMPARE(w.imgEtiq->pixmap().size(), first);
     }
 
