@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -26,6 +27,19 @@ bool isLineEnd(char c)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+// Eight bytes of ASCII that hold no line end: most of a file's bytes come so, and change
+// nothing of what its reading keeps but where it is.
+bool asciiWithoutLineEnd(const char *at)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHighBits = 0x8080808080808080ULL;
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    if (word & kHighBits) return false;
+    // A byte of the word is zero once the line end it was is taken off it.
+    const auto holdsZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighBits) != 0; };
+    return !holdsZero(word ^ (kOnes * '\r')) && !holdsZero(word ^ (kOnes * '\n'));
 }
 
 // The bytes read from the file at a time.
@@ -147,6 +161,11 @@ CsvEncodings CsvEncodingsOf(QIODevice &file)
         // The byte-order mark of a UTF-8 file.
         if (offset == 0 && chunk.startsWith("\xEF\xBB\xBF")) i = 3;
         for (; i < chunk.size(); ++i) {
+            // Between characters, ASCII bytes change nothing of the line's judgement.
+            if (need == 0 && i + 8 <= chunk.size() && asciiWithoutLineEnd(chunk.constData() + i)) {
+                i += 7;
+                continue;
+            }
             const uchar b = uchar(chunk[i]);
             if (isLineEnd(char(b))) {
                 endLine(offset + i + 1);
@@ -400,6 +419,8 @@ struct CsvReader::State
             // The bytes up to a line end, which alone can end a record.
             qsizetype end = at;
             const qsizetype limit = std::min(chunk.size(), at + kFeed);
+            while (end + 8 <= limit && asciiWithoutLineEnd(chunk.constData() + end))
+                end += 8;
             while (end < limit && !isLineEnd(chunk[end]))
                 ++end;
             if (end < limit) ++end;

@@ -397,7 +397,7 @@ private:
             Reference::Found found;
             db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
             if (q.next()) {
-                found.id = q.value(0).toInt();
+                found.id = q.wholeNumber(0);
                 if (ref.labelUsed) {
                     found.label = q.value(1).toString();
                     db::UnescapeApos(found.label);
@@ -471,12 +471,17 @@ private:
             db::RunStatement &q = run_.soldeFind.with(s_.owner, core::CurPay, core::CurTer, core::CurCat,
                                                       core::CurApp, core::CurCru, core::CurMil, core::CurCnt);
             if (q.next()) {
-                const qint32 id = q.value(0).toInt();
-                const qint32 quantity = q.value(1).toInt() + line.QtéCnt;
+                const qint32 id = q.wholeNumber(0);
+                const qint32 quantity = q.wholeNumber(1) + line.QtéCnt;
                 // The place kept, then the line's: as a field of 64 characters stores it, without
-                // the padding that the stored text trims again.
-                const QString place = db::storedText(
-                    core::LeftWhole(q.value(2).toString().trimmed() + u' ' + line.Empl.str(), 64), 64);
+                // the padding that the stored text trims again. Most stock lines have none, and
+                // most lines name none: the place stays blank.
+                static const QString blank(64, u' ');
+                const QString kept = q.value(2).toString().trimmed();
+                const QString place =
+                    kept.isEmpty() && line.Empl.isBlank()
+                        ? blank
+                        : db::storedText(core::LeftWhole(kept + u' ' + line.Empl.str(), 64), 64);
                 q.finish();
                 run_.soldeUpdate.with(db::storedText(line.DevOri.str(), 3), line.MntOri, line.PrixUE,
                                       line.PrixUn, quantity, place, stamp_, id);
@@ -502,7 +507,7 @@ private:
         db::RunStatement &q = run_.cmntFind.with(core::CurPay, core::CurTer, core::CurCat, core::CurApp,
                                                  core::CurCru, core::CurMil);
         if (q.next()) {
-            const qint32 id = q.value(0).toInt();
+            const qint32 id = q.wholeNumber(0);
             q.finish();
             run_.cmntUpdate.with(d_.comment, stamp_, id);
             db::DataDirty = QStringLiteral("1");

@@ -97,6 +97,13 @@ public:
 
     // A column of the row in hand: a number, a text, or nothing for NULL.
     QVariant value(int column) const;
+    // The same as a whole number, as value(column).toInt() gives it.
+    qint32 wholeNumber(int column) const
+    {
+        if (sqlite3_column_type(stmt_, column) == SQLITE_INTEGER)
+            return qint32(sqlite3_column_int64(stmt_, column));
+        return value(column).toInt();
+    }
 
     // Ends the reading: the statement holds nothing of the file until its next run.
     void finish()
