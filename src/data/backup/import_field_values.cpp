@@ -28,7 +28,8 @@ QString firstCharsUnpadded(QString value, int n)
     return core::LeftWhole(value, n);
 }
 
-// The same, padded with blanks to n.
+// The same, padded with blanks to n, as a field of n characters holds it. A label
+// (ImportLabel) takes the first n characters alone: it leaves the padding out again.
 QString firstChars(QString value, int n)
 {
     return firstCharsUnpadded(std::move(value), n).leftJustified(n, u' ');
@@ -392,16 +393,16 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
     for (const int target : {int(Colour), int(Size)}) {
         if (!fed(target)) continue;
         if (work.trimmed().isEmpty()) work = answerFor(draft, target, setup, ask);
-        if (values) (target == Colour ? draft.categ : draft.cont) = firstChars(work, 32);
+        if (values) (target == Colour ? draft.categ : draft.cont) = firstCharsUnpadded(work, 32);
     }
     if (fed(Vintage)) {
         if (work.trimmed().isEmpty()) work = QStringLiteral(".   ");
-        if (values) draft.mill.MilLib = firstChars(work, 4);
+        if (values) draft.mill.MilLib = firstCharsUnpadded(work, 4);
     }
     if (fed(Place) && values) draft.solde.Empl = firstChars(work, 64);
     if (fed(Classification)) {
         if (work.trimmed().isEmpty()) work = u'.' + QString(32, u' ');
-        if (values) draft.classement.ClaLib = firstChars(work, 32);
+        if (values) draft.classement.ClaLib = firstCharsUnpadded(work, 32);
     }
     const auto noteUnlessWhole = [&](const ImportNumber &n, int target, double stored) {
         if (!n.whole) draft.notReadWhole.append({column, target, work, stored});
@@ -439,8 +440,8 @@ void ImportFieldValue(ImportDraft &draft, const QString &text, qint16 column, co
         break;
     }
     if (!values) return;
-    if (fed(Title)) draft.titre.TitLib = firstChars(work, 32);
-    if (fed(Article)) draft.art.ArtLib = firstChars(work, 16);
+    if (fed(Title)) draft.titre.TitLib = firstCharsUnpadded(work, 32);
+    if (fed(Article)) draft.art.ArtLib = firstCharsUnpadded(work, 16);
     if (fed(Comment)) draft.comment = work.trimmed();
 }
 
