@@ -14,8 +14,10 @@
 //   is the rows that the second import added, inserted again, and those it changed, given
 //   their earlier values and written again by their id (the columns it changed).
 // Run: build/tests/bench/mirl-bench-import [--runs N] (each case N times in its process, the
-// import and its floor side by side, and their medians; 1 by default), or one case alone:
-// mirl-bench-import [--runs N] SIZE [known] (SIZE in MB, or "field").
+// import and its floor side by side, and their medians; 3 by default: a single run of a few
+// seconds swings by a quarter with the machine's load, the median of three far less), or one
+// case alone: mirl-bench-import [--runs N] SIZE [known] (SIZE in MB, or "field"). Each case
+// keeps to one processor while it runs.
 
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
@@ -36,6 +38,8 @@
 
 #include <sqlite3.h>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -44,6 +48,35 @@
 namespace {
 
 constexpr int kLines = 10000;
+
+// Keeps the calling thread, which runs the import, SQLite and the floor, on the processor it
+// runs on now, and gives back the processors it might run on before. A thread that the system
+// moves to another processor mid-run finds its caches cold there: the same import of a few
+// seconds then took from 1.6 to 2.6 s, where on one processor it takes 1.6 to 1.8 s, and its
+// floor as long as ever.
+class OneProcessor
+{
+public:
+    OneProcessor()
+    {
+        const int here = sched_getcpu();
+        if (here < 0 || sched_getaffinity(0, sizeof before_, &before_) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(here, &one);
+        held_ = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OneProcessor()
+    {
+        if (held_) sched_setaffinity(0, sizeof before_, &before_);
+    }
+    OneProcessor(const OneProcessor &) = delete;
+    OneProcessor &operator=(const OneProcessor &) = delete;
+
+private:
+    cpu_set_t before_{};
+    bool held_ = false;
+};
 
 const QByteArray kHeader =
     "Pays;Region;Appellation;Vin;Couleur;Contenant;Millesime;Stock;Prix;Commentaire\r\n";
@@ -503,15 +536,21 @@ int main(int argc, char **argv)
     mirltest::prepareProcessEnvironment();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    int runs = 1;
+    int runs = 3;
     if (args.size() >= 2 && args.first() == QLatin1String("--runs")) {
         runs = std::max(1, args.at(1).toInt());
         args = args.mid(2);
     }
     // A case of its own: its size (or "field"), and "known" for the known wines.
-    if (!args.isEmpty())
+    if (!args.isEmpty()) {
+        const OneProcessor here;
         return runCase(args.first().toLatin1(), args.value(1) == QLatin1String("known"), runs);
-    againstBareInserts();
+    }
+    {
+        // Each case below is a process of its own, which keeps to the processor it starts on.
+        const OneProcessor here;
+        againstBareInserts();
+    }
     const QList<QStringList> cases = {{QStringLiteral("5")},
                                       {QStringLiteral("5"), QStringLiteral("known")},
                                       {QStringLiteral("50")},
