@@ -1146,21 +1146,32 @@ private Q_SLOTS:
     void oneRefusedLineAmongMany_data()
     {
         QTest::addColumn<int>("refusedAt");
-        QTest::newRow("first line") << 0;
-        QTest::newRow("middle") << 300;
-        QTest::newRow("last line") << 599;
+        QTest::addColumn<QString>("table");
+        // The database refuses the line's stock line (its last write), its entry (a write in the
+        // middle) or its wine (among its first).
+        for (const auto &[step, table] :
+             {std::pair{"stock line", "Solde"}, {"entry", "Entree"}, {"wine", "Cru"}})
+            for (const auto &[where, at] : {std::pair{"first line", 0}, {"middle", 300}, {"last line", 599}})
+                QTest::addRow("%s, %s", step, where) << at << QString::fromLatin1(table);
     }
 
-    // A long file whose one line the database refuses at its stock line, its last write: that
-    // line leaves none of its rows, every other line all of its own.
+    // A long file whose one line the database refuses at one of its writes: that line leaves
+    // none of its rows, every other line all of its own.
     void oneRefusedLineAmongMany()
     {
         QFETCH(int, refusedAt);
+        QFETCH(QString, table);
         mirltest::freshProgramFolder();
         cellar::use();
+        const QString wine = QStringLiteral("'Sylvaner %1'").arg(refusedAt);
+        const QString refusing =
+            table == QLatin1String("Cru")
+                ? QStringLiteral("rtrim(NEW.CruLib) = %1").arg(wine)
+                : QStringLiteral("NEW.Cru_Id IN (SELECT Cru_Id FROM Cru WHERE rtrim(CruLib) = %1)").arg(wine);
         db::exec(
-            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Solde WHEN NEW.Empl LIKE 'refuse%' "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, "
+                           "'refused'); END")
+                .arg(table, refusing));
         const auto count = [](const char *sql) { return db::scalar(QString::fromLatin1(sql)).toInt(); };
         const int entries = count("SELECT count(*) FROM Entree");
         const int lines = count("SELECT count(*) FROM Solde");
@@ -1169,10 +1180,10 @@ private Q_SLOTS:
         QList<backup::ImportDraft> drafts;
         constexpr int kLines = 600;
         for (int i = 0; i < kLines; ++i) {
-            backup::ImportDraft d = pass(
-                s, {QStringLiteral("France"), QStringLiteral("Alsace"), QStringLiteral("Sylvaner %1").arg(i),
-                    QStringLiteral("Blanc"), QStringLiteral("Bouteille"), QStringLiteral("2"),
-                    i == refusedAt ? QStringLiteral("refuse") : QStringLiteral("A%1").arg(i)});
+            backup::ImportDraft d =
+                pass(s, {QStringLiteral("France"), QStringLiteral("Alsace"),
+                         QStringLiteral("Sylvaner %1").arg(i), QStringLiteral("Blanc"),
+                         QStringLiteral("Bouteille"), QStringLiteral("2"), QStringLiteral("A%1").arg(i)});
             d.number = i + 2;
             drafts.append(d);
         }

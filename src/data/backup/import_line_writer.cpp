@@ -29,6 +29,7 @@
 #include <QHash>
 
 #include <optional>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -201,6 +202,18 @@ struct RunStatements
     }
 };
 
+// What a line's references gave the rows written after them: the ids of its wine, its bottle
+// size and its supplier, whether the line made its wine, and its row stamp and day as the line
+// read the clock.
+struct LineIds
+{
+    qint32 pay = 0, ter = 0, cat = 0, app = 0, cru = 0, mil = 0, cnt = 0, fou = 0;
+    bool created = false;
+    QString stamp;
+    double day = 0;
+    QString dat1, dat2;
+};
+
 // The tables the run writes without their record families: their cached rows are read
 // afresh after the run.
 void closeWrittenTables()
@@ -219,7 +232,17 @@ public:
         : d_(d), s_(s), text_(t), run_(run)
     {}
 
+    // The whole line.
     void write()
+    {
+        const LineIds ids = references();
+        movements(ids);
+        stockLineAndComment(ids);
+    }
+
+    // The line's references, found or added, and a new wine's classification: what the line's
+    // other rows are written with.
+    LineIds references()
     {
         core::CurPay = core::CurTer = core::CurCla = core::CurCat = core::CurApp = core::CurCru =
             core::CurMil = core::CurTit = core::CurCnt = core::CurArt = core::CurFou = 0;
@@ -324,26 +347,56 @@ public:
                   });
         // 12 the classification of a wine this line created: a new wine has none yet.
         if (created) wineIds(run_.claVin.begin()).set(QStringLiteral("Cla_Id"), core::CurCla).run(stamp_);
+        const auto &clock = run_.clock;
+        return LineIds{core::CurPay, core::CurTer, core::CurCat, core::CurApp, core::CurCru,
+                       core::CurMil, core::CurCnt, core::CurFou, created,      clock.stamp,
+                       clock.day,    clock.dat1,   clock.dat2};
+    }
+
+    // The line's entry and exit.
+    void movements(const LineIds &ids)
+    {
+        current(ids);
         // 13 the entry, 14 the exit; an imported movement has no sale price, an entry no amount
         // beside its prices. An exit takes the type that the exits table gives every exit
         // without one (1): its type must name an exit type.
         if (d_.solde.QtéCnt > 0)
-            movement(run_.entree, d_.entree)
+            movement(run_.entree, d_.entree, ids)
                 .set(QStringLiteral("Fou_Id"), core::CurFou)
                 .set(QStringLiteral("QtéCnt"), d_.solde.QtéCnt)
                 .run(stamp_);
         if (d_.sortie.QtéCnt > 0)
-            movement(run_.sortie, d_.sortie)
+            movement(run_.sortie, d_.sortie, ids)
                 .set(QStringLiteral("QtéCnt"), d_.sortie.QtéCnt)
                 .set(QStringLiteral("MntOri"), d_.sortie.MntOri)
                 .set(QStringLiteral("TSr_Id"), qint32(1))
                 .run(stamp_);
+    }
+
+    // The line's stock line and its wine's comment.
+    void stockLineAndComment(const LineIds &ids)
+    {
+        current(ids);
         // 15 the stock line: a new wine has none yet.
-        stockLine(!created);
+        stockLine(!ids.created);
         comment();
     }
 
 private:
+    // The line's ids as the current ones, which its rows are written with, and its stamp.
+    void current(const LineIds &ids)
+    {
+        core::CurPay = ids.pay;
+        core::CurTer = ids.ter;
+        core::CurCat = ids.cat;
+        core::CurApp = ids.app;
+        core::CurCru = ids.cru;
+        core::CurMil = ids.mil;
+        core::CurCnt = ids.cnt;
+        core::CurFou = ids.fou;
+        stamp_ = ids.stamp;
+    }
+
     // The six ids of the line's wine.
     static db::RowInsert &wineIds(db::RowInsert &row)
     {
@@ -364,16 +417,15 @@ private:
 
     // A movement of the line's wine, dated today, with its prices and their currency: the
     // row begun, for the movement's own values.
-    db::RowInsert &movement(db::RowInsert &table, const db::MvtRow &m)
+    db::RowInsert &movement(db::RowInsert &table, const db::MvtRow &m, const LineIds &ids)
     {
-        const auto &clock = run_.clock;
         return stockKey(table.begin())
             .set(QStringLiteral("PrixUn"), m.PrixUn)
             .set(QStringLiteral("PrixUE"), m.PrixUE)
             .set(QStringLiteral("DevOri"), db::storedText(m.DevOri.str(), 3))
-            .set(QStringLiteral("Date"), clock.day)
-            .set(QStringLiteral("Dat1"), clock.dat1)
-            .set(QStringLiteral("Dat2"), clock.dat2);
+            .set(QStringLiteral("Date"), ids.day)
+            .set(QStringLiteral("Dat1"), ids.dat1)
+            .set(QStringLiteral("Dat2"), ids.dat2);
     }
 
     // Finds the value by its label (as the finder compares it) within its parent, adds it
@@ -670,10 +722,10 @@ std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &
     // touches; lines go a batch at a time instead, and a batch in which a line is refused is
     // undone and written again line by line, so that the refused line alone leaves nothing.
     constexpr qsizetype kBatch = 256;
-    // Writes the line; its refusal, if any.
-    const auto writeLine = [&](const ImportDraft &draft) -> std::optional<RefusedLine> {
+    // The step of a line done; its refusal, if any.
+    const auto refusal = [&](const ImportDraft &draft, auto &&step) -> std::optional<RefusedLine> {
         try {
-            LineWriter(draft, setup, text, statements).write();
+            step();
             return std::nullopt;
         } catch (const StepFailed &failed) {
             return RefusedLine{draft.number, draft.raw, failed.message, draft.start, draft.end};
@@ -686,17 +738,37 @@ std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &
                                draft.start, draft.end};
         }
     };
+    const auto writer = [&](const ImportDraft &draft) { return LineWriter(draft, setup, text, statements); };
+    std::vector<LineIds> ids;
     for (qsizetype first = 0; first < drafts.size(); first += kBatch) {
         const qsizetype end = qMin(first + kBatch, drafts.size());
         {
+            // A batch is written a step at a time: the references of all its lines, then their
+            // movements, then their stock lines and comments, so that each statement runs for the
+            // batch's lines in turn, its code and the pages of its indexes still in the
+            // processor's caches. Every table gets the rows that the lines one by one write, in
+            // the same order: no step reads what a later step of another line writes.
             db::Transaction batch;
+            ids.assign(size_t(end - first), {});
+            const auto each = [&](auto &&step) {
+                for (qsizetype i = first; i < end; ++i)
+                    if (refusal(drafts[i], [&] { step(i, ids[size_t(i - first)]); })) return false;
+                return true;
+            };
             qint32 done = written;
-            qsizetype i = first;
-            for (; i < end && !writeLine(drafts[i]); ++i) {
-                if (progress) progress(++done);
-                if (cancelled && cancelled()) return std::nullopt;
+            bool whole = each([&](qsizetype i, LineIds &line) { line = writer(drafts[i]).references(); }) &&
+                         each([&](qsizetype i, const LineIds &line) { writer(drafts[i]).movements(line); });
+            for (qsizetype i = first; whole && i < end; ++i) {
+                if (refusal(drafts[i],
+                            [&] { writer(drafts[i]).stockLineAndComment(ids[size_t(i - first)]); })) {
+                    whole = false;
+                } else {
+                    // A line is written once its last step is.
+                    if (progress) progress(++done);
+                    if (cancelled && cancelled()) return std::nullopt;
+                }
             }
-            if (i == end) {
+            if (whole) {
                 batch.commit();
                 statements.linesKept();
                 written = done;
@@ -707,7 +779,7 @@ std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &
         statements.linesUndone();
         for (qsizetype i = first; i < end; ++i) {
             db::Transaction line;
-            if (std::optional<RefusedLine> failed = writeLine(drafts[i])) {
+            if (std::optional<RefusedLine> failed = refusal(drafts[i], [&] { writer(drafts[i]).write(); })) {
                 statements.linesUndone();
                 refused.append(std::move(*failed));
             } else {
