@@ -1143,6 +1143,68 @@ private Q_SLOTS:
                                       "Ter_Id 1", "App_Id 1", "Cru_Id 1", "Sol_Id 1"}));
     }
 
+    // A run of many lines beside the wines stored reads them once: a line still finds the wine
+    // that its lookup finds, whatever the names stored beside it (a wine of the same name but
+    // for case in another country of the appellation, blanks before or after a name), or adds
+    // its own.
+    void aWineIsFoundAsItsLookupFindsIt_data()
+    {
+        QTest::addColumn<QString>("stored"); // a wine stored beside the test cellar's, in Margaux
+        QTest::addColumn<int>("country");    // the stored wine's
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("found"); // "Palmer", "stored" or "added"
+        QTest::newRow("as stored") << QString() << 1 << "Palmer"
+                                   << "Palmer";
+        QTest::newRow("in other letters") << QString() << 1 << "PALMER"
+                                          << "Palmer";
+        QTest::newRow("the first of two the same but for case") << "palmer" << 2 << "palmer"
+                                                                << "Palmer";
+        QTest::newRow("the first of two, named as it") << "palmer" << 2 << "Palmer"
+                                                       << "Palmer";
+        QTest::newRow("a blank before the stored name") << " Pinède" << 1 << "Pinède"
+                                                        << "added";
+        QTest::newRow("blanks after the stored name") << "Bellevue   " << 1 << "Bellevue"
+                                                      << "stored";
+        QTest::newRow("blanks after it, in other letters") << "Bellevue   " << 1 << "BELLEVUE"
+                                                           << "stored";
+    }
+    void aWineIsFoundAsItsLookupFindsIt()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, country);
+        QFETCH(QString, named);
+        QFETCH(QString, found);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        if (!stored.isNull())
+            db::exec(
+                QStringLiteral("INSERT INTO Cru (CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, Tit_Id, "
+                               "Art_Id, Eff_Chk, CruMaj) SELECT ?, CruLab, CruCom, ?, Ter_Id, App_Id, "
+                               "Tit_Id, Art_Id, Eff_Chk, CruMaj FROM Cru WHERE CruLib = 'Palmer'"),
+                {stored, country});
+        const int storedId = count(QStringLiteral("SELECT max(Cru_Id) FROM Cru"));
+        const int palmer = count(QStringLiteral("SELECT Cru_Id FROM Cru WHERE CruLib = 'Palmer'"));
+        const int movements = count(QStringLiteral("SELECT max(MvE_Id) FROM Entree"));
+        QByteArray file = "Pays;Region;Appellation;Vin;Couleur;Contenant;Stock\r\n"
+                          "France;Bordeaux;Margaux;" +
+                          named.toUtf8() + ";Rouge;Bouteille;1\r\n";
+        for (int i = 0; i < 9; ++i)
+            file += "France;Bordeaux;Margaux;Palmer;Rouge;Bouteille;1\r\n";
+        backup::ImportSetup setup = setupFor({{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 5}, {7, 6}, {14, 7}});
+        setup.owner = cellar::kMartin;
+        const auto outcome = runImport(file, setup);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->refused.size(), 0);
+        const int wine =
+            count(QStringLiteral("SELECT Cru_Id FROM Entree WHERE MvE_Id > ? ORDER BY MvE_Id LIMIT 1"),
+                  {movements});
+        const QString got = wine == palmer                         ? QStringLiteral("Palmer")
+                            : wine == storedId && !stored.isNull() ? QStringLiteral("stored")
+                            : wine > storedId                      ? QStringLiteral("added")
+                                                                   : QString::number(wine);
+        QCOMPARE(got, found);
+    }
+
     void oneRefusedLineAmongMany_data()
     {
         QTest::addColumn<int>("refusedAt");

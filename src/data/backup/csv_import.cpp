@@ -113,7 +113,7 @@ std::optional<ImportOutcome> RunCsvImport(QIODevice &file, const ImportSetup &se
     report.write((text(QStringLiteral("Import2016tit")) + QStringLiteral(" (") +
                   text(QStringLiteral("Import2148lab")) + u' ' + encodings.name() + QStringLiteral(")\r\n"))
                      .toUtf8());
-    ImportWriter writer(setup, text);
+    ImportWriter writer(setup, text, outcome.read);
     CsvReader reader(file, encodings);
     const qsizetype expected = reader.header().size();
     QList<ImportDraft> batch;

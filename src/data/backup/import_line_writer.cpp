@@ -1,5 +1,6 @@
 #include "data/backup/import_line_writer.h"
 
+#include "data/core/control_characters.h"
 #include "data/core/error.h"
 #include "data/core/selection.h"
 #include "data/core/text_helpers.h"
@@ -14,6 +15,7 @@
 #include "data/db/movements.h"
 #include "data/db/row_insert.h"
 #include "data/db/run_statement.h"
+#include "data/db/sqlite_ext.h"
 #include "data/db/stamp.h"
 #include "data/db/stock_lines.h"
 #include "data/db/suppliers.h"
@@ -73,6 +75,12 @@ struct Reference
                           .arg(idColumn, labelColumn, table);
         if (!parentColumn.isEmpty()) sql += QStringLiteral(" AND %1 = ?").arg(parentColumn);
         find.emplace(sql + QStringLiteral(" LIMIT 1"));
+        // In the label's order, then the parent's: the rows that one lookup finds together.
+        readAll = scoped ? QStringLiteral("SELECT %1, %2, %3 FROM %4 ORDER BY %2, %3, %1")
+                               .arg(idColumn, labelColumn, parentColumn, table)
+                         : QStringLiteral("SELECT %1, %2, 0 FROM %3 ORDER BY %2, %1")
+                               .arg(idColumn, labelColumn, table);
+        rows = QStringLiteral("SELECT count(*) FROM %1").arg(table);
     }
 
     // A label as a finder compares it, within its parent (0 when the table has none).
@@ -87,6 +95,86 @@ struct Reference
     QHash<Key, Found> known;
     // The value of the line before, which the next line most often names again.
     std::optional<std::pair<Key, Found>> last;
+
+    // The table's values as it held them when the run first looked one up, by their labels as
+    // stored, when the table is small beside the run: a line that names one of them as it
+    // stands finds it there. Only a value that its lookup alone finds is kept (no other label
+    // in its parent the same but for case or trailing blanks), and only a label that is bound
+    // as it stands (no blank before or after it, no control character), so that what is kept
+    // is what the lookup would find. The run adds values but never changes or removes one;
+    // a value it adds is found as before.
+    QHash<Key, Found> stored;
+    bool storedRead = false;
+    QString readAll, rows;
+
+    // The value kept for the label, the table read first if it is to be.
+    const Found *storedValue(const Key &key, qint64 lines)
+    {
+        if (!storedRead) {
+            storedRead = true;
+            try {
+                readStored(lines);
+            } catch (...) {
+                stored.clear();
+                throw;
+            }
+        }
+        const auto it = stored.constFind(key);
+        return it == stored.constEnd() ? nullptr : &*it;
+    }
+
+    // A table read whole costs about an eighth of a lookup a row; it is read when the lines
+    // may look up a quarter as many values as it holds, up to a bound on what it holds.
+    void readStored(qint64 lines)
+    {
+        constexpr qint64 kStoredRows = 65536;
+        const qint64 held = db::scalar(rows).toLongLong();
+        if (held > kStoredRows || held > 4 * lines) return;
+        stored.reserve(held);
+        db::RunStatement all(readAll);
+        db::RunStatement &q = all.with();
+        // The rows of one lookup follow each other: a value is kept once the next row is not
+        // of its lookup.
+        std::optional<std::pair<Key, Found>> alone;
+        QString before;
+        qint32 beforeParent = 0;
+        bool first = true, shared = false;
+        const auto keep = [&] {
+            if (alone && !shared) stored.insert(std::move(alone->first), std::move(alone->second));
+            alone.reset();
+            shared = false;
+        };
+        while (q.next()) {
+            const qint32 parent = q.wholeNumber(2);
+            QString label = q.text(1);
+            if (!first && parent == beforeParent && db::labelsEqual(label, before)) {
+                shared = true;
+            } else {
+                keep();
+                // The label as a line names it: without the blanks that pad it to its field.
+                QStringView named(label);
+                while (named.endsWith(u' '))
+                    named.chop(1);
+                // A lookup that finds the id 0 adds the value.
+                const qint32 id = q.wholeNumber(0);
+                if (id != 0 && !named.isEmpty() && named.trimmed() == named &&
+                    !core::hasControlCharacters(named, core::Lines::Several)) {
+                    Found found{id, {}};
+                    if (labelUsed) {
+                        found.label = label;
+                        db::UnescapeApos(found.label);
+                    }
+                    alone.emplace(Key{parent, named.size() == label.size() ? label : named.toString()},
+                                  std::move(found));
+                }
+            }
+            first = false;
+            before = std::move(label);
+            beforeParent = parent;
+        }
+        keep();
+        q.finish();
+    }
 };
 
 // A reference found through its record family, by its label: the ids found, and the value of
@@ -100,6 +188,8 @@ struct FamilyReference
 // The statements of a run, and the references its lines found or added.
 struct RunStatements
 {
+    // The lines the run writes, as far as they are known.
+    qint64 lines = 0;
     Reference art{QStringLiteral("Art"), QStringLiteral("Art_Id"), QStringLiteral("ArtLib")};
     Reference titre{QStringLiteral("Titre"), QStringLiteral("Tit_Id"), QStringLiteral("TitLib")};
     Reference fournisseur{QStringLiteral("Fournisseur"), QStringLiteral("Fou_Id"), QStringLiteral("FouNom")};
@@ -445,6 +535,8 @@ private:
         Reference::Key kept{parent, key};
         if (auto known = ref.known.constFind(kept); known != ref.known.constEnd()) {
             ref.last.emplace(std::move(kept), *known);
+        } else if (const Reference::Found *stored = ref.storedValue(kept, run_.lines)) {
+            ref.last.emplace(std::move(kept), *stored);
         } else {
             Reference::Found found;
             db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
@@ -688,7 +780,7 @@ struct ImportWriter::Run
     Run(const ImportSetup &s, const ImportText &t) : owner(s.owner), setup(s), text(t) {}
 };
 
-ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text)
+ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text, qint64 lines)
     : run_(std::make_unique<Run>(setup, text))
 {
     // The supplier type of the suppliers that the import adds.
@@ -705,6 +797,7 @@ ImportWriter::ImportWriter(const ImportSetup &setup, const ImportText &text)
         throw core::Error(75, text(QStringLiteral("Import2012mes")) + u' ' + typeName);
     run_->setup.supplierType = type.TFo_Id;
     run_->statements.emplace();
+    run_->statements->lines = lines;
 }
 
 ImportWriter::~ImportWriter() = default;
@@ -718,6 +811,7 @@ std::optional<QList<RefusedLine>> ImportWriter::write(const QList<ImportDraft> &
     const ImportSetup &setup = run_->setup;
     const ImportText &text = run_->text;
     qint32 &written = run_->written;
+    statements.lines = qMax(statements.lines, qint64(written) + drafts.size());
     // One line alone in its savepoint would have the engine keep a copy of every page the line
     // touches; lines go a batch at a time instead, and a batch in which a line is refused is
     // undone and written again line by line, so that the refused line alone leaves nothing.

@@ -34,8 +34,9 @@ class ImportWriter
 {
 public:
     // Begins the transaction and finds or adds the supplier type that the added suppliers
-    // take (Import0776lab); throws core::Error when it cannot be.
-    ImportWriter(const ImportSetup &setup, const ImportText &text);
+    // take (Import0776lab); throws core::Error when it cannot be. `lines`: the lines the run
+    // will write, as far as they are known before it writes.
+    ImportWriter(const ImportSetup &setup, const ImportText &text, qint64 lines = 0);
     ~ImportWriter();
     ImportWriter(const ImportWriter &) = delete;
     ImportWriter &operator=(const ImportWriter &) = delete;

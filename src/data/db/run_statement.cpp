@@ -90,17 +90,21 @@ QVariant RunStatement::value(int column) const
         return sqlite3_column_double(stmt_, column);
     case SQLITE_NULL:
         return {};
-    default: {
-        // A text of ASCII characters, which most are, is read as the engine keeps it; any other
-        // through the engine's own conversion to UTF-16.
-        const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
-        const int bytes = sqlite3_column_bytes(stmt_, column);
-        if (std::all_of(utf8, utf8 + bytes, [](char c) { return uchar(c) < 0x80; }))
-            return QString::fromLatin1(utf8, bytes);
-        return QString(static_cast<const QChar *>(sqlite3_column_text16(stmt_, column)),
-                       sqlite3_column_bytes16(stmt_, column) / int(sizeof(QChar)));
+    default:
+        return text(column);
     }
-    }
+}
+
+QString RunStatement::text(int column) const
+{
+    // A text of ASCII characters, which most are, is read as the engine keeps it; any other
+    // through the engine's own conversion to UTF-16.
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+    const int bytes = sqlite3_column_bytes(stmt_, column);
+    if (std::all_of(utf8, utf8 + bytes, [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(utf8, bytes);
+    return QString(static_cast<const QChar *>(sqlite3_column_text16(stmt_, column)),
+                   sqlite3_column_bytes16(stmt_, column) / int(sizeof(QChar)));
 }
 
 void RunStatement::fail(int rc)

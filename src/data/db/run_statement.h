@@ -97,6 +97,8 @@ public:
 
     // A column of the row in hand: a number, a text, or nothing for NULL.
     QVariant value(int column) const;
+    // The same as a text, for a column that holds one.
+    QString text(int column) const;
     // The same as a whole number, as value(column).toInt() gives it.
     qint32 wholeNumber(int column) const
     {
