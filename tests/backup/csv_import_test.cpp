@@ -1167,6 +1167,9 @@ private Q_SLOTS:
                                                       << "stored";
         QTest::newRow("blanks after it, in other letters") << "Bellevue   " << 1 << "BELLEVUE"
                                                            << "stored";
+        // The engine reads U+FFFF as U+FFFD; the comparison of labels does not.
+        QTest::newRow("a character the engine reads otherwise")
+            << QString::fromUtf16(u"Pal\uFFFFmer") << 1 << QString::fromUtf16(u"Pal\uFFFDmer") << "added";
     }
     void aWineIsFoundAsItsLookupFindsIt()
     {

@@ -30,6 +30,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -146,7 +147,17 @@ struct Reference
         };
         while (q.next()) {
             const qint32 parent = q.wholeNumber(2);
-            QString label = q.text(1);
+            // A label that is a text, in a parent that is a whole number a line may name.
+            const bool usable =
+                q.type(1) == SQLITE_TEXT && q.type(2) == SQLITE_INTEGER && q.integer(2) == parent;
+            // The label as the collation reads it, from the bytes stored; a label beyond ASCII is
+            // kept only when the engine reads it back the same (it reads some characters, and
+            // bytes that are no UTF-8, otherwise) and it is stored as the line's would be bound.
+            const QByteArrayView bytes = q.utf8(1);
+            const bool ascii =
+                std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+            QString label = ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+            const bool asBound = ascii || (label.toUtf8() == bytes && q.text(1) == label);
             if (!first && parent == beforeParent && db::labelsEqual(label, before)) {
                 shared = true;
             } else {
@@ -157,7 +168,7 @@ struct Reference
                     named.chop(1);
                 // A lookup that finds the id 0 adds the value.
                 const qint32 id = q.wholeNumber(0);
-                if (id != 0 && !named.isEmpty() && named.trimmed() == named &&
+                if (id != 0 && usable && asBound && !named.isEmpty() && named.trimmed() == named &&
                     !core::hasControlCharacters(named, core::Lines::Several)) {
                     Found found{id, {}};
                     if (labelUsed) {

@@ -7,6 +7,7 @@
 #include "data/core/control_characters.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -97,8 +98,18 @@ public:
 
     // A column of the row in hand: a number, a text, or nothing for NULL.
     QVariant value(int column) const;
-    // The same as a text, for a column that holds one.
+    // The engine's type of a column of the row in hand: SQLITE_INTEGER, SQLITE_TEXT ...
+    int type(int column) const { return sqlite3_column_type(stmt_, column); }
+    // A column as a whole number of 64 bits, as the engine gives it.
+    qint64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    // A text column as a text, read as value() reads it; a null text for NULL.
     QString text(int column) const;
+    // A text column's bytes as the engine keeps them, until the row's next reading.
+    QByteArrayView utf8(int column) const
+    {
+        const auto *at = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+        return QByteArrayView(at, sqlite3_column_bytes(stmt_, column));
+    }
     // The same as a whole number, as value(column).toInt() gives it.
     qint32 wholeNumber(int column) const
     {
