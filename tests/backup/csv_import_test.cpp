@@ -12,6 +12,7 @@
 #include "data/core/error.h"
 #include "data/core/globals.h"
 #include "data/db/connection.h"
+#include "data/db/transaction.h"
 
 #include <QDate>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -1206,6 +1208,124 @@ private Q_SLOTS:
                             : wine > storedId                      ? QStringLiteral("added")
                                                                    : QString::number(wine);
         QCOMPARE(got, found);
+    }
+
+    // A run that names the wines stored in the order they were added, in a cellar too large to
+    // be held, finds each as its lookup finds it, and mostly without one, whatever is stored
+    // beside them: the same name but for case in the appellation, stored before them; a wine
+    // of another appellation; a name beyond ASCII; blanks around a name; a name that is no
+    // text; and with a wine that the run adds among them. (The lines' names come as the
+    // import writes a name: "Follow 10" however the file spells it.)
+    void winesNamedInTheirOrderAreFoundAsTheirLookupsFindThem_data()
+    {
+        // Stored after "Follow 9" and before "Follow 11": "~" in another appellation, "@" in
+        // another country, "%" as bytes, "^" before "Follow 1".
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("named"); // after "Follow 9" and before "Follow 11"
+        QTest::addColumn<bool>("followed");     // most lines find their wine without a lookup
+        const QStringList tenth{QStringLiteral("Follow 10")};
+        QTest::newRow("as stored") << tenth << tenth << true;
+        QTest::newRow("stored in other letters") << QStringList{"FOLLOW 10"} << tenth << true;
+        QTest::newRow("the same but for case stored before them")
+            << QStringList{"^@FOLLOW 10", "Follow 10"} << tenth << false;
+        QTest::newRow("another appellation's wine after it")
+            << QStringList{"Follow 10", "~Other"} << tenth << true;
+        QTest::newRow("the next name in another appellation")
+            << QStringList{"Follow 10", "~Follow 11"} << tenth << true;
+        QTest::newRow("a name beyond ASCII") << QStringList{"Pinède 10"} << QStringList{"Pinède 10"} << true;
+        QTest::newRow("blanks after the stored name") << QStringList{"Follow 10   "} << tenth << true;
+        QTest::newRow("a blank before the stored name") << QStringList{" Follow 10"} << tenth << false;
+        QTest::newRow("a name stored as bytes") << QStringList{"%Follow 10", "Follow 10"} << tenth << true;
+        QTest::newRow("a wine the run adds") << tenth << QStringList{"Follow 10", "New Wine"} << false;
+    }
+    void winesNamedInTheirOrderAreFoundAsTheirLookupsFindThem()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, named);
+        QFETCH(bool, followed);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        const int margaux = count(QStringLiteral("SELECT App_Id FROM Cru WHERE CruLib = 'Palmer'"));
+        const int other = count(QStringLiteral("SELECT min(App_Id) FROM App WHERE App_Id <> ?"), {margaux});
+        // More wines than a run holds, in the order they were added; the run names a quarter.
+        constexpr int kWines = 65600, kNamed = 16500;
+        QStringList wines;
+        for (const QString &wine : std::as_const(stored))
+            if (wine.startsWith(u'^')) wines.append(wine.mid(1));
+        for (int i = 1; i < 10; ++i)
+            wines.append(QStringLiteral("Follow %1").arg(i));
+        for (const QString &wine : std::as_const(stored))
+            if (!wine.startsWith(u'^')) wines.append(wine);
+        const QString copied =
+            QStringLiteral("INSERT INTO Cru (CruLib, CruLab, CruCom, Pay_Id, Ter_Id, App_Id, "
+                           "Tit_Id, Art_Id, Eff_Chk, CruMaj) SELECT %1, CruLab, CruCom, %2, "
+                           "Ter_Id, %3, Tit_Id, Art_Id, Eff_Chk, CruMaj FROM Cru %4 WHERE "
+                           "CruLib = 'Palmer'");
+        {
+            db::Transaction t;
+            for (QString wine : std::as_const(wines)) {
+                const int app = wine.startsWith(u'~') ? other : margaux;
+                const int country = wine.startsWith(u'@') ? 2 : 1;
+                const bool bytes = wine.startsWith(u'%');
+                if (app == other || country == 2 || bytes) wine.remove(0, 1);
+                db::exec(copied.arg(bytes ? QStringLiteral("CAST(? AS BLOB)") : QStringLiteral("?"),
+                                    QStringLiteral("?"), QStringLiteral("?"), QString()),
+                         {wine, country, app});
+            }
+            db::exec(copied.arg(QStringLiteral("'Follow ' || i"), QStringLiteral("1"),
+                                QString::number(margaux),
+                                QStringLiteral(", (WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 "
+                                               "FROM n WHERE i < %1) SELECT i FROM n)")
+                                    .arg(kWines)));
+            t.commit();
+        }
+        const int movements = count(QStringLiteral("SELECT max(MvE_Id) FROM Entree"));
+        QStringList names;
+        for (int i = 1; i < 10; ++i)
+            names.append(QStringLiteral("Follow %1").arg(i));
+        names += named;
+        for (int i = 11; i <= kNamed; ++i)
+            names.append(QStringLiteral("Follow %1").arg(i));
+        QByteArray file = "Pays;Region;Appellation;Vin;Couleur;Contenant;Stock\r\n";
+        for (const QString &name : std::as_const(names))
+            file += "France;Bordeaux;Margaux;" + name.toUtf8() + ";Rouge;Bouteille;1\r\n";
+        backup::ImportSetup setup = setupFor({{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 5}, {7, 6}, {14, 7}});
+        setup.owner = cellar::kMartin;
+        int lookups = 0;
+        const auto counted = [](unsigned, void *context, void *statement, void *) {
+            if (QByteArrayView(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
+                    .startsWith("SELECT Cru_Id, "))
+                ++*static_cast<int *>(context);
+            return 0;
+        };
+        sqlite3 *engine = db::sqliteHandle(db::MainConn());
+        sqlite3_trace_v2(engine, SQLITE_TRACE_STMT, counted, &lookups);
+        auto untrace = qScopeGuard([engine] { sqlite3_trace_v2(engine, 0, nullptr, nullptr); });
+        const auto outcome = runImport(file, setup);
+        untrace.dismiss();
+        sqlite3_trace_v2(engine, 0, nullptr, nullptr);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->refused.size(), 0);
+        QCOMPARE(lookups < 100, followed);
+        // What a lookup finds now is what it found in the run, or the wine that the run added.
+        QList<int> found, looked;
+        QSqlQuery q(db::MainConn());
+        q.prepare(QStringLiteral("SELECT Cru_Id FROM Entree WHERE MvE_Id > ? ORDER BY MvE_Id"));
+        q.addBindValue(movements);
+        QVERIFY(q.exec());
+        while (q.next())
+            found.append(q.value(0).toInt());
+        QSqlQuery lookup(db::MainConn());
+        lookup.prepare(
+            QStringLiteral("SELECT Cru_Id FROM Cru WHERE CruLib = ? COLLATE LABEL AND App_Id = ? LIMIT 1"));
+        for (const QString &name : std::as_const(names)) {
+            lookup.addBindValue(name);
+            lookup.addBindValue(margaux);
+            QVERIFY(lookup.exec());
+            looked.append(lookup.next() ? lookup.value(0).toInt() : 0);
+        }
+        QCOMPARE(found, looked);
+        QVERIFY(!looked.contains(0));
     }
 
     void oneRefusedLineAmongMany_data()

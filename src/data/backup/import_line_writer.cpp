@@ -31,6 +31,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -82,6 +83,13 @@ struct Reference
                          : QStringLiteral("SELECT %1, %2, 0 FROM %3 ORDER BY %2, %1")
                                .arg(idColumn, labelColumn, table);
         rows = QStringLiteral("SELECT count(*) FROM %1").arg(table);
+        if (scoped && !labelRead) {
+            byId.emplace(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                             .arg(labelColumn, parentColumn, table, idColumn));
+            shared.emplace(
+                QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 COLLATE %3, %4 HAVING count(*) > 1 LIMIT 1")
+                    .arg(table, labelColumn, QLatin1String(db::kLabelCollation), parentColumn));
+        }
     }
 
     // A label as a finder compares it, within its parent (0 when the table has none).
@@ -105,8 +113,60 @@ struct Reference
     // is what the lookup would find. The run adds values but never changes or removes one;
     // a value it adds is found as before.
     QHash<Key, Found> stored;
-    bool storedRead = false;
+    bool storedRead = false, heldWhole = false;
+    qint64 held = 0; // the rows the table held when the run first looked a value up
     QString readAll, rows;
+
+    // A table that is not held is looked up line by line; but a run that names its values in
+    // the order they were added (a file imported a second time, or written from this cellar)
+    // names most often the row after the one found last. That row is taken for the line when
+    // it is what the lookup finds: its label the line's but for case and trailing blanks, in
+    // the line's parent, and no other row that the lookup could find, which holds while the
+    // table has no two rows of one label in one parent (checked once, when first needed) and
+    // the run has added none. The check reads the table's index through, so it is made only
+    // for a run of at least a quarter as many lines as the table holds rows. Only plain ASCII
+    // labels without control characters are compared here, as the collation compares them
+    // and as they are bound. Anything else is looked up as before, and once the rows taken
+    // fall well behind those missed, the run looks every value up again.
+    enum class Following { Untried, Usable, Off };
+    std::optional<db::RunStatement> byId, shared;
+    Following following = Following::Untried;
+    qint32 lastId = 0;
+    int followed = 0;
+
+    // The id of the row after the last one found, when the lookup of `key` would find it.
+    std::optional<qint32> followingId(const Key &key, qint64 lines)
+    {
+        if (following == Following::Off || !byId || heldWhole || held > 4 * lines) return std::nullopt;
+        if (lastId <= 0 || lastId == std::numeric_limits<qint32>::max()) return std::nullopt;
+        const QString &label = key.second;
+        if (label.isEmpty() ||
+            !std::all_of(label.begin(), label.end(), [](QChar c) { return c.unicode() < 0x80; }) ||
+            core::hasControlCharacters(label, core::Lines::Several))
+            return std::nullopt;
+        if (following == Following::Untried) {
+            db::RunStatement &q = shared->with();
+            following = q.next() ? Following::Off : Following::Usable;
+            q.finish();
+            if (following == Following::Off) return std::nullopt;
+        }
+        const qint32 next = lastId + 1;
+        db::RunStatement &q = byId->with(next);
+        bool same = false;
+        if (q.next() && q.type(0) == SQLITE_TEXT && q.type(1) == SQLITE_INTEGER &&
+            q.integer(1) == key.first) {
+            const QByteArrayView bytes = q.utf8(0);
+            same = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }) &&
+                   db::labelsEqual(QString::fromLatin1(bytes), label);
+        }
+        q.finish();
+        if (same) {
+            followed = std::min(followed + 1, 64);
+            return next;
+        }
+        if (--followed < -32) following = Following::Off;
+        return std::nullopt;
+    }
 
     // The value kept for the label, the table read first if it is to be.
     const Found *storedValue(const Key &key, qint64 lines)
@@ -129,8 +189,9 @@ struct Reference
     void readStored(qint64 lines)
     {
         constexpr qint64 kStoredRows = 65536;
-        const qint64 held = db::scalar(rows).toLongLong();
+        held = db::scalar(rows).toLongLong();
         if (held > kStoredRows || held > 4 * lines) return;
+        heldWhole = true;
         stored.reserve(held);
         db::RunStatement all(readAll);
         db::RunStatement &q = all.with();
@@ -550,16 +611,22 @@ private:
             ref.last.emplace(std::move(kept), *stored);
         } else {
             Reference::Found found;
-            db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
-            if (q.next()) {
-                found.id = q.wholeNumber(0);
-                if (ref.labelUsed) {
-                    found.label = q.value(1).toString();
-                    db::UnescapeApos(found.label);
+            if (const std::optional<qint32> next = ref.followingId(kept, run_.lines)) {
+                found.id = *next;
+            } else {
+                db::RunStatement &q = ref.scoped ? ref.find->with(key, parent) : ref.find->with(key);
+                if (q.next()) {
+                    found.id = q.wholeNumber(0);
+                    if (ref.labelUsed) {
+                        found.label = q.value(1).toString();
+                        db::UnescapeApos(found.label);
+                    }
                 }
+                q.finish();
             }
-            q.finish();
             if (found.id == 0) {
+                // Past a row the run adds, the table is looked up as before.
+                ref.following = Reference::Following::Off;
                 found.id = add();
                 if (found.id == 0)
                     fail(reason(addFailed) + (spaced ? QStringLiteral(" '") : QStringLiteral("'")) +
@@ -572,6 +639,7 @@ private:
         }
         const Reference::Found &found = ref.last->second;
         if (found.id == 0) fail(reason(noId));
+        ref.lastId = found.id;
         current = found.id;
         return found;
     }
