@@ -59,6 +59,12 @@ QString storedLabel(const QString &label, int width)
     return db::storedText(escaped(label), width);
 }
 
+// Bytes of ASCII alone, which the collation compares as they stand.
+bool asciiBytes(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
 // A reference table of the run: found by its label (within its parent) through its index,
 // the values found or added kept for the following lines.
 struct Reference
@@ -156,8 +162,7 @@ struct Reference
         if (q.next() && q.type(0) == SQLITE_TEXT && q.type(1) == SQLITE_INTEGER &&
             q.integer(1) == key.first) {
             const QByteArrayView bytes = q.utf8(0);
-            same = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }) &&
-                   db::labelsEqual(QString::fromLatin1(bytes), label);
+            same = asciiBytes(bytes) && db::labelsEqual(QString::fromLatin1(bytes), label);
         }
         q.finish();
         if (same) {
@@ -215,8 +220,7 @@ struct Reference
             // kept only when the engine reads it back the same (it reads some characters, and
             // bytes that are no UTF-8, otherwise) and it is stored as the line's would be bound.
             const QByteArrayView bytes = q.utf8(1);
-            const bool ascii =
-                std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+            const bool ascii = asciiBytes(bytes);
             QString label = ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
             const bool asBound = ascii || (label.toUtf8() == bytes && q.text(1) == label);
             if (!first && parent == beforeParent && db::labelsEqual(label, before)) {
