@@ -1328,6 +1328,160 @@ private Q_SLOTS:
         QVERIFY(!looked.contains(0));
     }
 
+    // A run that names the stock lines stored in the order they were added, a file imported a
+    // second time: each line adds to the stock line that its lookup finds, the first of its
+    // owner and wine, and replaces its wine's comment, most lines without the lookups.
+    void stockLinesNamedInTheirOrderAreFoundAsTheirLookupsFindThem_data()
+    {
+        // Named after "Follow 9" and before "Follow 11" (the wine, its bottle size and its
+        // vintage), by the first import and by the second.
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("named");
+        // Changed in the stored rows between the imports (":stock" and ":comment", the stock line of
+        // "Follow 10" in a bottle and its comment).
+        QTest::addColumn<QStringList>("stored");
+        // Most lines find their stock line, and their comment, without a lookup.
+        QTest::addColumn<bool>("stockFollowed");
+        QTest::addColumn<bool>("commentFollowed");
+        const QStringList tenth{QStringLiteral("Follow 10;Bouteille;")};
+        QTest::newRow("in their order") << tenth << tenth << QStringList() << true << true;
+        QTest::newRow("a wine named out of its order")
+            << tenth << QStringList{"Follow 3;Bouteille;", "Follow 10;Bouteille;"} << QStringList() << true
+            << true;
+        QTest::newRow("the wine in another bottle size before it")
+            << QStringList{"Follow 10;Magnum;", "Follow 10;Bouteille;"} << tenth << QStringList() << true
+            << true;
+        // The cellar's own stock line of another owner made a second one of the wine, first.
+        QTest::newRow("a second stock line of the wine before them")
+            << tenth << tenth
+            << QStringList{"UPDATE Solde SET (Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
+                           "Cnt_Id, Cnd_Id) = "
+                           "(SELECT Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, Cnt_Id, Cnd_Id + "
+                           "1 FROM "
+                           "Solde WHERE Sol_Id = :stock) WHERE Sol_Id = (SELECT min(Sol_Id) FROM Solde WHERE "
+                           "Cli_Id <> 1)"}
+            << false << true;
+        QTest::newRow("a bottle size stored as a fraction")
+            << tenth << tenth
+            << QStringList{"PRAGMA foreign_keys = OFF",
+                           "UPDATE Solde SET Cnt_Id = Cnt_Id + 0.5 WHERE Sol_Id = :stock"}
+            << false << true;
+        // Another program dropped the comments' index and stored a second comment of a wine.
+        QTest::newRow("a second comment of a wine after another's")
+            << tenth << QStringList{"Follow 3;Bouteille;", "Follow 10;Bouteille;"}
+            << QStringList{"DROP INDEX IdCom",
+                           "UPDATE Cmnt SET Com_Id = (SELECT max(Com_Id) + 1 FROM Cmnt) WHERE Com_Id = "
+                           ":comment",
+                           "INSERT INTO Cmnt (Com_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
+                           "ComLib, ComMaj) "
+                           "SELECT :comment, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, ComLib, ComMaj "
+                           "FROM "
+                           "Cmnt WHERE Cru_Id = (SELECT Cru_Id FROM Cru WHERE CruLib = 'Follow 3')"}
+            << true << false;
+        QTest::newRow("a stock line the run adds")
+            << tenth << QStringList{"Follow 10;Bouteille;", "Follow 5;Magnum;"} << QStringList() << false
+            << true;
+        QTest::newRow("a vintage the run adds")
+            << tenth << QStringList{"Follow 10;Bouteille;", "Follow 5;Bouteille;2001"} << QStringList()
+            << false << false;
+    }
+    void stockLinesNamedInTheirOrderAreFoundAsTheirLookupsFindThem()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, named);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, stockFollowed);
+        QFETCH(bool, commentFollowed);
+        mirltest::freshProgramFolder();
+        cellar::use();
+        constexpr int kNamed = 2000;
+        const auto fileOf = [](const QStringList &tenth, const char *comment) {
+            QByteArray file = "Pays;Region;Appellation;Vin;Couleur;Contenant;Stock;Millesime;Note\r\n";
+            QStringList names;
+            for (int i = 1; i < 10; ++i)
+                names.append(QStringLiteral("Follow %1;Bouteille;").arg(i));
+            names += tenth;
+            for (int i = 11; i <= kNamed; ++i)
+                names.append(QStringLiteral("Follow %1;Bouteille;").arg(i));
+            for (int i = 0; i < names.size(); ++i) {
+                const QStringList wine = names[i].split(u';');
+                file += "France;Bordeaux;Margaux;" + wine[0].toUtf8() + ";Rouge;" + wine[1].toUtf8() + ";1;" +
+                        wine[2].toUtf8() + ';' + comment + ' ' + QByteArray::number(i) + "\r\n";
+            }
+            return file;
+        };
+        backup::ImportSetup setup =
+            setupFor({{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 5}, {7, 6}, {14, 7}, {8, 8}, {18, 9}});
+        setup.owner = cellar::kMartin;
+        const auto made = runImport(fileOf(first, "First"), setup);
+        QVERIFY(made.has_value());
+        QCOMPARE(made->refused.size(), 0);
+        const QString stockLine = QString::number(count(
+            QStringLiteral("SELECT Sol_Id FROM Solde JOIN Cru USING (Cru_Id) WHERE CruLib = 'Follow 10' AND "
+                           "Solde.Cnt_Id = ?"),
+            {cellar::kBottle}));
+        const QString comment = QString::number(count(
+            QStringLiteral("SELECT Com_Id FROM Cmnt JOIN Cru USING (Cru_Id) WHERE CruLib = 'Follow 10'")));
+        for (QString sql : std::as_const(stored))
+            db::exec(
+                sql.replace(QLatin1String(":stock"), stockLine).replace(QLatin1String(":comment"), comment));
+        const auto rows = [](const QString &sql) {
+            QMap<int, QVariant> out;
+            QSqlQuery q(db::MainConn());
+            if (q.exec(sql))
+                while (q.next())
+                    out.insert(q.value(0).toInt(), q.value(1));
+            return out;
+        };
+        const QString quantities = QStringLiteral("SELECT Sol_Id, QtéCnt FROM Solde");
+        const QString notesNow = QStringLiteral("SELECT Com_Id, ComLib FROM Cmnt");
+        QMap<int, QVariant> stock = rows(quantities), notes = rows(notesNow);
+        const int movements = count(QStringLiteral("SELECT max(MvE_Id) FROM Entree"));
+        std::pair<int, int> lookups{0, 0}; // of stock lines, of comments
+        const auto counted = [](unsigned, void *context, void *statement, void *) {
+            const QByteArrayView sql(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+            auto &[stockLines, comments] = *static_cast<std::pair<int, int> *>(context);
+            stockLines += sql.startsWith("SELECT Sol_Id, QtéCnt, Empl FROM Solde WHERE ");
+            comments += sql.startsWith("SELECT Com_Id FROM Cmnt WHERE ");
+            return 0;
+        };
+        sqlite3 *engine = db::sqliteHandle(db::MainConn());
+        sqlite3_trace_v2(engine, SQLITE_TRACE_STMT, counted, &lookups);
+        auto untrace = qScopeGuard([engine] { sqlite3_trace_v2(engine, 0, nullptr, nullptr); });
+        const auto outcome = runImport(fileOf(named, "Again"), setup);
+        untrace.dismiss();
+        sqlite3_trace_v2(engine, 0, nullptr, nullptr);
+        QVERIFY(outcome.has_value());
+        QCOMPARE(outcome->refused.size(), 0);
+        QCOMPARE(lookups.first < 100, stockFollowed);
+        QCOMPARE(lookups.second < 100, commentFollowed);
+        // Each stock line holds what it held and the bottles of the lines whose lookup finds it
+        // now, and each comment is that of the last line whose lookup finds it (a row that the
+        // run added is the one its lookup finds).
+        QSqlQuery lines(db::MainConn());
+        lines.prepare(QStringLiteral(
+            "SELECT (SELECT s.Sol_Id FROM Solde s WHERE s.Cli_Id = e.Cli_Id AND s.Pay_Id = e.Pay_Id AND "
+            "s.Ter_Id = e.Ter_Id AND s.Cat_Id = e.Cat_Id AND s.App_Id = e.App_Id AND s.Cru_Id = e.Cru_Id AND "
+            "s.Mil_Id = e.Mil_Id AND s.Cnt_Id = e.Cnt_Id ORDER BY s.Sol_Id LIMIT 1), (SELECT c.Com_Id FROM "
+            "Cmnt c WHERE c.Pay_Id = e.Pay_Id AND c.Ter_Id = e.Ter_Id AND c.Cat_Id = e.Cat_Id AND c.App_Id = "
+            "e.App_Id AND c.Cru_Id = e.Cru_Id AND c.Mil_Id = e.Mil_Id LIMIT 1) FROM Entree e WHERE e.MvE_Id "
+            "> ? "
+            "ORDER BY e.MvE_Id"));
+        lines.addBindValue(movements);
+        QVERIFY(lines.exec());
+        int line = 0;
+        for (; lines.next(); ++line) {
+            QVERIFY(lines.value(0).toInt() > 0);
+            QVERIFY(lines.value(1).toInt() > 0);
+            QVariant &bottles = stock[lines.value(0).toInt()];
+            bottles = bottles.toInt() + 1;
+            notes[lines.value(1).toInt()] = QStringLiteral("Again %1").arg(line);
+        }
+        QCOMPARE(line, kNamed - 1 + int(named.size()));
+        QCOMPARE(rows(quantities), stock);
+        QCOMPARE(rows(notesNow), notes);
+    }
+
     void oneRefusedLineAmongMany_data()
     {
         QTest::addColumn<int>("refusedAt");

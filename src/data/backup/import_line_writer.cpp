@@ -31,8 +31,10 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include <sqlite3.h>
@@ -65,6 +67,65 @@ bool asciiBytes(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
+// A table looked up line by line, beside a run that names its rows in the order they were
+// added (a file imported a second time, or written from this cellar): a line then names most
+// often the row after the one found last. That row is tried first and taken for the line when
+// it is what the lookup finds: the caller compares it with the line, and no other row can be
+// found while the table has no two rows that one lookup finds together (`shared` finds any,
+// run once when first needed: a unique index may have been dropped from the file by another
+// program) and the run has added none (`stop()` on any add). Once the rows taken fall well
+// behind those missed, the run looks every row up again.
+struct NextRow
+{
+    enum class State { Untried, Usable, Off };
+    std::optional<db::RunStatement> byId, shared;
+    State state = State::Untried;
+    qint32 lastId = 0;
+    int followed = 0;
+
+    // `extent`, when given, bounds the rows the table holds: the check reads the table's index
+    // through, so it is made only for a run of at least a quarter as many lines.
+    NextRow(const QString &byIdSql, const QString &sharedSql, const QString &extentSql = {})
+        : extent(extentSql)
+    {
+        byId.emplace(byIdSql);
+        shared.emplace(sharedSql);
+    }
+    QString extent;
+
+    // The id of the row after the last one found, when it may be tried.
+    std::optional<qint32> candidate(qint64 lines)
+    {
+        if (state == State::Off || !byId || lastId <= 0 || lastId == std::numeric_limits<qint32>::max())
+            return std::nullopt;
+        if (state == State::Untried) {
+            if (!extent.isEmpty() && db::scalar(extent).toLongLong() > 4 * lines) {
+                state = State::Off;
+                return std::nullopt;
+            }
+            // Usable only once the check has found no two rows: a check that fails is made again.
+            db::RunStatement &q = shared->with();
+            const bool two = q.next();
+            q.finish();
+            if (two) {
+                state = State::Off;
+                return std::nullopt;
+            }
+            state = State::Usable;
+        }
+        return lastId + 1;
+    }
+    // Whether the row tried was the line's.
+    void tried(bool taken)
+    {
+        if (taken)
+            followed = std::min(followed + 1, 64);
+        else if (--followed < -32)
+            state = State::Off;
+    }
+    void stop() { state = State::Off; }
+};
+
 // A reference table of the run: found by its label (within its parent) through its index,
 // the values found or added kept for the following lines.
 struct Reference
@@ -89,13 +150,12 @@ struct Reference
                          : QStringLiteral("SELECT %1, %2, 0 FROM %3 ORDER BY %2, %1")
                                .arg(idColumn, labelColumn, table);
         rows = QStringLiteral("SELECT count(*) FROM %1").arg(table);
-        if (scoped && !labelRead) {
-            byId.emplace(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                             .arg(labelColumn, parentColumn, table, idColumn));
-            shared.emplace(
+        if (scoped && !labelRead)
+            next.emplace(
+                QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+                    .arg(labelColumn, parentColumn, table, idColumn),
                 QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 COLLATE %3, %4 HAVING count(*) > 1 LIMIT 1")
                     .arg(table, labelColumn, QLatin1String(db::kLabelCollation), parentColumn));
-        }
     }
 
     // A label as a finder compares it, within its parent (0 when the table has none).
@@ -123,41 +183,25 @@ struct Reference
     qint64 held = 0; // the rows the table held when the run first looked a value up
     QString readAll, rows;
 
-    // A table that is not held is looked up line by line; but a run that names its values in
-    // the order they were added (a file imported a second time, or written from this cellar)
-    // names most often the row after the one found last. That row is taken for the line when
-    // it is what the lookup finds: its label the line's but for case and trailing blanks, in
-    // the line's parent, and no other row that the lookup could find, which holds while the
-    // table has no two rows of one label in one parent (checked once, when first needed) and
-    // the run has added none. The check reads the table's index through, so it is made only
-    // for a run of at least a quarter as many lines as the table holds rows. Only plain ASCII
-    // labels without control characters are compared here, as the collation compares them
-    // and as they are bound. Anything else is looked up as before, and once the rows taken
-    // fall well behind those missed, the run looks every value up again.
-    enum class Following { Untried, Usable, Off };
-    std::optional<db::RunStatement> byId, shared;
-    Following following = Following::Untried;
-    qint32 lastId = 0;
-    int followed = 0;
+    // A table that is not held is looked up line by line; the row after the one found last is
+    // tried first (a lookup finds two rows of one label in one parent together). The check
+    // for such rows reads the table's index through, so it is made only for a run of at least
+    // a quarter as many lines as the table holds rows. Only plain ASCII labels without control
+    // characters are compared here, as the collation compares them and as they are bound.
+    std::optional<NextRow> next;
 
     // The id of the row after the last one found, when the lookup of `key` would find it.
     std::optional<qint32> followingId(const Key &key, qint64 lines)
     {
-        if (following == Following::Off || !byId || heldWhole || held > 4 * lines) return std::nullopt;
-        if (lastId <= 0 || lastId == std::numeric_limits<qint32>::max()) return std::nullopt;
+        if (!next || heldWhole || held > 4 * lines) return std::nullopt;
         const QString &label = key.second;
         if (label.isEmpty() ||
             !std::all_of(label.begin(), label.end(), [](QChar c) { return c.unicode() < 0x80; }) ||
             core::hasControlCharacters(label, core::Lines::Several))
             return std::nullopt;
-        if (following == Following::Untried) {
-            db::RunStatement &q = shared->with();
-            following = q.next() ? Following::Off : Following::Usable;
-            q.finish();
-            if (following == Following::Off) return std::nullopt;
-        }
-        const qint32 next = lastId + 1;
-        db::RunStatement &q = byId->with(next);
+        const std::optional<qint32> id = next->candidate(lines);
+        if (!id) return std::nullopt;
+        db::RunStatement &q = next->byId->with(*id);
         bool same = false;
         if (q.next() && q.type(0) == SQLITE_TEXT && q.type(1) == SQLITE_INTEGER &&
             q.integer(1) == key.first) {
@@ -165,12 +209,18 @@ struct Reference
             same = asciiBytes(bytes) && db::labelsEqual(QString::fromLatin1(bytes), label);
         }
         q.finish();
-        if (same) {
-            followed = std::min(followed + 1, 64);
-            return next;
-        }
-        if (--followed < -32) following = Following::Off;
-        return std::nullopt;
+        next->tried(same);
+        return same ? id : std::nullopt;
+    }
+    // The row found or added for a line.
+    void foundRow(qint32 id)
+    {
+        if (next) next->lastId = id;
+    }
+    // Past a row the run adds, the table is looked up as before.
+    void adding()
+    {
+        if (next) next->stop();
     }
 
     // The value kept for the label, the table read first if it is to be.
@@ -288,6 +338,14 @@ struct RunStatements
     db::RowInsert entree{QStringLiteral("Entree")};
     db::RowInsert sortie{QStringLiteral("Sortie")};
     db::RowInsert soldeAdd{QStringLiteral("Solde")};
+    // A line's stock line by its owner and wine, of which the lookup finds the first, and a
+    // wine's comment: the row after the one found last tried first.
+    NextRow soldeNext{
+        QStringLiteral("SELECT Sol_Id, QtéCnt, Empl, Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
+                       "Cnt_Id FROM Solde WHERE Sol_Id = ?"),
+        QStringLiteral("SELECT 1 FROM Solde GROUP BY Cli_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id, "
+                       "Cnt_Id HAVING count(*) > 1 LIMIT 1"),
+        QStringLiteral("SELECT max(Sol_Id) FROM Solde")};
     db::RunStatement soldeFind{QStringLiteral(
         "SELECT Sol_Id, QtéCnt, Empl FROM Solde WHERE Cli_Id = ? AND Pay_Id = ? AND Ter_Id = ? AND Cat_Id = "
         "? "
@@ -299,6 +357,12 @@ struct RunStatements
     db::RunStatement cmntFind{
         QStringLiteral("SELECT Com_Id FROM Cmnt WHERE Pay_Id = ? AND Ter_Id = ? AND Cat_Id = ? AND "
                        "App_Id = ? AND Cru_Id = ? AND Mil_Id = ? LIMIT 1")};
+    NextRow cmntNext{
+        QStringLiteral(
+            "SELECT Com_Id, Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id FROM Cmnt WHERE Com_Id = ?"),
+        QStringLiteral("SELECT 1 FROM Cmnt GROUP BY Pay_Id, Ter_Id, Cat_Id, App_Id, Cru_Id, Mil_Id HAVING "
+                       "count(*) > 1 LIMIT 1"),
+        QStringLiteral("SELECT max(Com_Id) FROM Cmnt")};
     db::RunStatement cmntUpdate{QStringLiteral("UPDATE Cmnt SET ComLib = ?, ComMaj = ? WHERE Com_Id = ?")};
     db::RowInsert cmntAdd{QStringLiteral("Cmnt")};
 
@@ -629,8 +693,7 @@ private:
                 q.finish();
             }
             if (found.id == 0) {
-                // Past a row the run adds, the table is looked up as before.
-                ref.following = Reference::Following::Off;
+                ref.adding();
                 found.id = add();
                 if (found.id == 0)
                     fail(reason(addFailed) + (spaced ? QStringLiteral(" '") : QStringLiteral("'")) +
@@ -643,7 +706,7 @@ private:
         }
         const Reference::Found &found = ref.last->second;
         if (found.id == 0) fail(reason(noId));
-        ref.lastId = found.id;
+        ref.foundRow(found.id);
         current = found.id;
         return found;
     }
@@ -691,13 +754,43 @@ private:
         current = id;
     }
 
+    // The row of `key` that `find` looks up (the row's id its first column), the row after the
+    // one found last tried first (its columns from `keyAt` on compared with the key): the
+    // statement that found it, its columns to be read, or nothing.
+    template <std::size_t N>
+    db::RunStatement *rowFound(NextRow &next, db::RunStatement &find, const std::array<qint32, N> &key,
+                               int keyAt) const
+    {
+        if (const std::optional<qint32> id = next.candidate(run_.lines)) {
+            db::RunStatement &q = next.byId->with(*id);
+            bool same = q.next();
+            for (int i = 0; same && i < int(N); ++i)
+                same = q.type(keyAt + i) == SQLITE_INTEGER && q.integer(keyAt + i) == key[i];
+            next.tried(same);
+            if (same) {
+                next.lastId = *id;
+                return &q;
+            }
+            q.finish();
+        }
+        db::RunStatement &q =
+            std::apply([&find](auto... k) -> db::RunStatement & { return find.with(k...); }, key);
+        if (q.next()) {
+            next.lastId = q.wholeNumber(0);
+            return &q;
+        }
+        q.finish();
+        return nullptr;
+    }
+
     void stockLine(bool mayExist)
     {
         const db::SoldeRow &line = d_.solde;
         if (mayExist) {
-            db::RunStatement &q = run_.soldeFind.with(s_.owner, core::CurPay, core::CurTer, core::CurCat,
-                                                      core::CurApp, core::CurCru, core::CurMil, core::CurCnt);
-            if (q.next()) {
+            const std::array key{s_.owner,     core::CurPay, core::CurTer, core::CurCat,
+                                 core::CurApp, core::CurCru, core::CurMil, core::CurCnt};
+            if (db::RunStatement *found = rowFound(run_.soldeNext, run_.soldeFind, key, 3)) {
+                db::RunStatement &q = *found;
                 const qint32 id = q.wholeNumber(0);
                 const qint32 quantity = q.wholeNumber(1) + line.QtéCnt;
                 // The place kept, then the line's: as a field of 64 characters stores it, without
@@ -715,8 +808,8 @@ private:
                 db::DataDirty = QStringLiteral("1");
                 return;
             }
-            q.finish();
         }
+        run_.soldeNext.stop();
         stockKey(run_.soldeAdd.begin())
             .set(QStringLiteral("DevOri"), db::storedText(line.DevOri.str(), 3))
             .set(QStringLiteral("MntOri"), line.MntOri)
@@ -731,16 +824,16 @@ private:
     void comment()
     {
         if (d_.comment.trimmed().isEmpty()) return;
-        db::RunStatement &q = run_.cmntFind.with(core::CurPay, core::CurTer, core::CurCat, core::CurApp,
-                                                 core::CurCru, core::CurMil);
-        if (q.next()) {
-            const qint32 id = q.wholeNumber(0);
-            q.finish();
+        const std::array key{core::CurPay, core::CurTer, core::CurCat,
+                             core::CurApp, core::CurCru, core::CurMil};
+        if (db::RunStatement *found = rowFound(run_.cmntNext, run_.cmntFind, key, 1)) {
+            const qint32 id = found->wholeNumber(0);
+            found->finish();
             run_.cmntUpdate.with(d_.comment, stamp_, id);
             db::DataDirty = QStringLiteral("1");
             return;
         }
-        q.finish();
+        run_.cmntNext.stop();
         wineIds(run_.cmntAdd.begin()).set(QStringLiteral("ComLib"), d_.comment).run(stamp_);
     }
 
