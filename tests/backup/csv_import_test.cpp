@@ -102,6 +102,18 @@ int count(const QString &sql, const QVariantList &params = {})
     return db::scalar(sql, params).toInt();
 }
 
+// "Follow 1" to "Follow <last>", each followed by `after`, with `tenth` in place of "Follow 10".
+QStringList followNames(const QStringList &tenth, int last, const QString &after = {})
+{
+    QStringList names;
+    for (int i = 1; i < 10; ++i)
+        names.append(QStringLiteral("Follow %1").arg(i) + after);
+    names += tenth;
+    for (int i = 11; i <= last; ++i)
+        names.append(QStringLiteral("Follow %1").arg(i) + after);
+    return names;
+}
+
 // Country, region, wine, colour, bottle size, stock and place, in that order.
 const char kHeader[] = "Pays;Region;Vin;Couleur;Contenant;Stock;Place\r\n";
 
@@ -1280,12 +1292,7 @@ private Q_SLOTS:
             t.commit();
         }
         const int movements = count(QStringLiteral("SELECT max(MvE_Id) FROM Entree"));
-        QStringList names;
-        for (int i = 1; i < 10; ++i)
-            names.append(QStringLiteral("Follow %1").arg(i));
-        names += named;
-        for (int i = 11; i <= kNamed; ++i)
-            names.append(QStringLiteral("Follow %1").arg(i));
+        const QStringList names = followNames(named, kNamed);
         QByteArray file = "Pays;Region;Appellation;Vin;Couleur;Contenant;Stock\r\n";
         for (const QString &name : std::as_const(names))
             file += "France;Bordeaux;Margaux;" + name.toUtf8() + ";Rouge;Bouteille;1\r\n";
@@ -1397,12 +1404,7 @@ private Q_SLOTS:
         constexpr int kNamed = 2000;
         const auto fileOf = [](const QStringList &tenth, const char *comment) {
             QByteArray file = "Pays;Region;Appellation;Vin;Couleur;Contenant;Stock;Millesime;Note\r\n";
-            QStringList names;
-            for (int i = 1; i < 10; ++i)
-                names.append(QStringLiteral("Follow %1;Bouteille;").arg(i));
-            names += tenth;
-            for (int i = 11; i <= kNamed; ++i)
-                names.append(QStringLiteral("Follow %1;Bouteille;").arg(i));
+            const QStringList names = followNames(tenth, kNamed, QStringLiteral(";Bouteille;"));
             for (int i = 0; i < names.size(); ++i) {
                 const QStringList wine = names[i].split(u';');
                 file += "France;Bordeaux;Margaux;" + wine[0].toUtf8() + ";Rouge;" + wine[1].toUtf8() + ";1;" +
