@@ -78,25 +78,22 @@ bool asciiBytes(QByteArrayView bytes)
 struct NextRow
 {
     enum class State { Untried, Usable, Off };
-    std::optional<db::RunStatement> byId, shared;
+    db::RunStatement byId, shared;
+    // When given, bounds the rows the table holds: the check reads the table's index through,
+    // so it is made only for a run of at least a quarter as many lines.
+    QString extent;
     State state = State::Untried;
     qint32 lastId = 0;
     int followed = 0;
 
-    // `extent`, when given, bounds the rows the table holds: the check reads the table's index
-    // through, so it is made only for a run of at least a quarter as many lines.
     NextRow(const QString &byIdSql, const QString &sharedSql, const QString &extentSql = {})
-        : extent(extentSql)
-    {
-        byId.emplace(byIdSql);
-        shared.emplace(sharedSql);
-    }
-    QString extent;
+        : byId(byIdSql), shared(sharedSql), extent(extentSql)
+    {}
 
     // The id of the row after the last one found, when it may be tried.
     std::optional<qint32> candidate(qint64 lines)
     {
-        if (state == State::Off || !byId || lastId <= 0 || lastId == std::numeric_limits<qint32>::max())
+        if (state == State::Off || lastId <= 0 || lastId == std::numeric_limits<qint32>::max())
             return std::nullopt;
         if (state == State::Untried) {
             if (!extent.isEmpty() && db::scalar(extent).toLongLong() > 4 * lines) {
@@ -104,7 +101,7 @@ struct NextRow
                 return std::nullopt;
             }
             // Usable only once the check has found no two rows: a check that fails is made again.
-            db::RunStatement &q = shared->with();
+            db::RunStatement &q = shared.with();
             const bool two = q.next();
             q.finish();
             if (two) {
@@ -201,7 +198,7 @@ struct Reference
             return std::nullopt;
         const std::optional<qint32> id = next->candidate(lines);
         if (!id) return std::nullopt;
-        db::RunStatement &q = next->byId->with(*id);
+        db::RunStatement &q = next->byId.with(*id);
         bool same = false;
         if (q.next() && q.type(0) == SQLITE_TEXT && q.type(1) == SQLITE_INTEGER &&
             q.integer(1) == key.first) {
@@ -762,7 +759,7 @@ private:
                                int keyAt) const
     {
         if (const std::optional<qint32> id = next.candidate(run_.lines)) {
-            db::RunStatement &q = next.byId->with(*id);
+            db::RunStatement &q = next.byId.with(*id);
             bool same = q.next();
             for (int i = 0; same && i < int(N); ++i)
                 same = q.type(keyAt + i) == SQLITE_INTEGER && q.integer(keyAt + i) == key[i];
