@@ -46,6 +46,11 @@ if(MIRL_DPKG_QUERY)
     endforeach()
 endif()
 list(REMOVE_DUPLICATES mirl_loaded_packages)
+# The prints and windows name Times New Roman, Arial and Courier New, and every page is laid
+# out for their widths: Liberation Serif, Sans and Mono have the same metrics, and
+# fontconfig's own aliases choose them for those names. Without them a wider font stands in,
+# and titles and figures come out smaller or cut.
+list(APPEND mirl_loaded_packages fonts-liberation2)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${mirl_loaded_packages}")
 # Qt's own translations give its dialogs' buttons in the interface language; the help pages
 # open in the desktop's browser.

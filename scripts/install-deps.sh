@@ -7,12 +7,14 @@
 # the tests compile the decimal-comma locales they run under; the test of the installed
 # program validates its desktop entry and metainfo, builds its Debian package, whose
 # dependencies dpkg-shlibdeps reads and which lintian checks, and starts it on an X server of
-# its own).
+# its own; the Liberation fonts have the metrics of the fonts the prints and windows name,
+# Times New Roman, Arial and Courier New, for which fontconfig chooses them, and the DejaVu
+# fonts stand in for the others).
 set -eu
 
 packages="cmake g++ ninja-build pkg-config make ccache clang-format
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libsqlite3-dev
-libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev libx11-dev fonts-dejavu-core
+libzip-dev libxlsxwriter-dev libcsv-dev libssl-dev libx11-dev fonts-dejavu-core fonts-liberation2
 poppler-utils qt6-translations-l10n locales
 desktop-file-utils appstream dpkg-dev file lintian xvfb xdotool x11-utils"
 

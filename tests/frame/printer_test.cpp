@@ -156,7 +156,12 @@ private Q_SLOTS:
         p.CurrentX = 500;
         p.PrintOn(QStringLiteral("Margaux"));
         const QString amount = QStringLiteral("94,814,814,970.00");
-        p.PrintFigure(amount, 5000, 1000, 6);
+        // The room is what the figure takes at 8 points in the font the printer really has,
+        // so that it shrinks between 11 and 6 points whatever the fonts of the machine.
+        p.FontSize = 8;
+        const double room = p.TextWidth(amount);
+        p.FontSize = 11;
+        p.PrintFigure(amount, 5000, room, 6);
         QCOMPARE(p.FontSize, 11.0);
         QCOMPARE(p.CurrentY, 1000.0);
         p.PrintFigure(QStringLiteral("9,999,999,999,999,999,999.99"), 8000, 1000, 6, Qt::AlignLeft, true);
@@ -170,7 +175,8 @@ private Q_SLOTS:
         const Printer::Item &figure = page.at(1);
         QCOMPARE(figure.text, amount);
         QVERIFY(figure.fontSize < 11);
-        QVERIFY(figure.rect.width() <= 1000);
+        QVERIFY(figure.fontSize >= 8);
+        QVERIFY(figure.rect.width() <= room);
         QCOMPARE(figure.rect.right(), 5000.0);
         QVERIFY2(
             qAbs(baseline(figure) - baseline(page.first())) < 1,

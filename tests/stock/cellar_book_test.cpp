@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cmath>
 
 using namespace exittest;
@@ -494,8 +495,9 @@ private Q_SLOTS:
     // is one wider than its column even at the smallest size.
     void largePricesKeepTheirDigitsOnTheirLine()
     {
-        // Dutch leaves the base size at 11 points, at which a price of seven digits is wider
-        // than its column.
+        // Dutch leaves the base size at 11 points in the fonts the prints are laid out for, at
+        // which a price of seven digits is wider than its column; wider fonts lower the base
+        // size, and whether a price must shrink is then told by the font the print really has.
         mirltest::useLanguage(QStringLiteral("Dutch"));
         core::LoadSharedTexts();
         db::exec(QStringLiteral("UPDATE Devise SET Decim = 0 WHERE Dev_Id = (SELECT Monnaie FROM Client "
@@ -514,18 +516,41 @@ private Q_SLOTS:
                 if (i.kind == Printer::Item::Text && i.text == text) return &i;
             return nullptr;
         };
+        // The table's column rules, left to right.
+        QList<double> rules;
+        for (const Printer::Item &i : page)
+            if (i.kind == Printer::Item::Line && i.rect.width() == 0 && !rules.contains(i.rect.left()))
+                rules.append(i.rect.left());
+        std::sort(rules.begin(), rules.end());
+        int shrunk = 0;
         for (const auto &[date, figure] :
              {std::pair{"10/01/2024", "7308000"}, std::pair{"11/01/2024", "9990000000000000"}}) {
             const Printer::Item *line = item(text("FmirlM0478lab") + u' ' + QLatin1String(date));
             const Printer::Item *price = item(QLatin1String(figure));
             QVERIFY2(line && price, figure);
-            QVERIFY(price->fontSize < line->fontSize);
+            // The price ends 30 twips before the rule on its right and may start 30 twips after
+            // the one before it.
+            const auto right = std::lower_bound(rules.cbegin(), rules.cend(), price->rect.right());
+            QVERIFY(right != rules.cend() && right != rules.cbegin());
+            QCOMPARE(price->rect.right(), *right - 30);
+            const double room = *right - *(right - 1) - 60;
+            Printer measure;
+            measure.FontName = price->fontName;
+            measure.FontSize = line->fontSize;
+            if (measure.TextWidth(price->text) > room) {
+                ++shrunk;
+                QVERIFY2(price->fontSize < line->fontSize, figure);
+                if (price->fontSize > 6) QVERIFY2(price->rect.width() <= room, figure);
+            } else {
+                QCOMPARE(price->fontSize, line->fontSize);
+            }
             QVERIFY2(qAbs(mirltest::baseline(*price) - mirltest::baseline(*line)) < 1,
                      qPrintable(QStringLiteral("%1 stands at %2, its line at %3")
                                     .arg(price->text)
                                     .arg(mirltest::baseline(*price))
                                     .arg(mirltest::baseline(*line))));
         }
+        QVERIFY(shrunk > 0);
     }
 
     // An empty movement list still prints its table, closed under its header.
