@@ -272,6 +272,23 @@ private Q_SLOTS:
         QCOMPARE(w.lstRDt->count(), 0);
     }
 
+    // Prices typed for one stock line give way to another line's own when another vintage is
+    // chosen, and to the first line's when it is chosen again.
+    void anotherVintageShowsItsOwnPrices()
+    {
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("1"));
+        typeInto(&w, w.txtPUA, QStringLiteral("44.10"));
+        typeInto(&w, w.txtPUV, QStringLiteral("60.50"));
+        pick(&w, w.cmbMil, QStringLiteral("2018"));
+        const QString line2 = QStringLiteral("%1 %2")
+                                  .arg(line("PrixUn", 2).toDouble(), 0, 'f', 2)
+                                  .arg(line("PrixUV", 2).toDouble(), 0, 'f', 2);
+        QCOMPARE(w.txtPUA->text() + u' ' + w.txtPUV->text(), line2);
+        pick(&w, w.cmbMil, QStringLiteral("2015"));
+        QCOMPARE(w.txtPUA->text() + u' ' + w.txtPUV->text(), QStringLiteral("50.00 60.00"));
+    }
+
     // A rack chosen again offers none of the cells picked already: each is recorded once.
     void aCellPickedTwiceIsRecordedOnce()
     {

@@ -97,6 +97,44 @@ private Q_SLOTS:
         QCOMPARE(stockLine(QStringLiteral("QtéCnt")), QStringLiteral("10"));
     }
 
+    // The prices typed stay the exit's when the focus comes back into the quantity, which
+    // looks the stock line up again, and goes on from it; the quantity may be corrected there.
+    void pricesTypedStayWhenTheQuantityIsPassedAgain_data()
+    {
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<int>("quantity");
+        QTest::newRow("passed again") << QString() << 2;
+        QTest::newRow("corrected") << QStringLiteral("3") << 3;
+    }
+    void pricesTypedStayWhenTheQuantityIsPassedAgain()
+    {
+        QFETCH(QString, corrected);
+        QFETCH(int, quantity);
+        stock::Fmirl9 w;
+        showWindow(&w);
+        typeInTurn(&w, kTwoLesAubiersDrunk);
+        const QString shownPrice = w.txtPUA->text();
+        QVERIFY(!shownPrice.isEmpty());
+        typeInTurn(&w, {{"txtPUA", "44.10"}, {"txtPUV", "60.50"}});
+        for (int i = 0; i < 5 && QApplication::focusWidget() != w.txtQte; ++i)
+            press(&w, Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("txtQte"));
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("44.10"));
+        QCOMPARE(w.txtPUV->text(), QStringLiteral("60.50"));
+        if (!corrected.isEmpty()) type(&w, corrected);
+        press(&w, Qt::Key_Tab);
+        QCOMPARE(w.txtPUA->text(), QStringLiteral("44.10"));
+        QCOMPARE(w.txtPUV->text(), QStringLiteral("60.50"));
+        for (int i = 0; i < 20 && QApplication::focusWidget() != w.btnEnregistrer; ++i)
+            press(&w, Qt::Key_Tab);
+        press(&w, Qt::Key_Space);
+        QVERIFY(mirltest::shownWindows().isEmpty());
+        QCOMPARE(cell(QStringLiteral("SELECT QtéCnt || ' ' || PrixUn || ' ' || PrixUV FROM Sortie "
+                                     "ORDER BY MvS_Id DESC"))
+                     .toString(),
+                 QStringLiteral("%1 44.1 60.5").arg(quantity));
+    }
+
     // From the comment, Tab goes to the racks and their cells, then through the drinking
     // window in its reading order, then to the wine's buttons.
     void tabGoesFromTheCommentToTheRacksThenTheDrinkingWindow()

@@ -205,7 +205,9 @@ void BottleWindow::fillDrinkingWindow(const db::SoldeRow &line, QLineEdit *peakF
 
 void BottleWindow::showLineText(QLineEdit *box, const QString &text)
 {
-    box->setText(text);
+    // The same text shown again leaves the box alone: the focus may have come into it
+    // meanwhile and selected its text, for the user to type over.
+    if (box->text() != text) box->setText(text);
     shownLineTexts_.insert(box, text);
 }
 

@@ -352,9 +352,15 @@ void Fmirl9::RechSolde()
             return;
         }
         const bool decimals = db::CliDevise.Decim;
-        showLineText(txtPUA, priceText(line.PrixUn, decimals));
+        // The line is looked up again each time the quantity is entered or left: a price
+        // the user typed for this same line stays the exit's; another line shows its own.
+        const bool sameLine = line.Sol_Id == SelSol;
+        const auto showPrice = [&](QLineEdit *box, double price) {
+            if (!sameLine || box->text() == shownLineText(box)) showLineText(box, priceText(price, decimals));
+        };
+        showPrice(txtPUA, line.PrixUn);
         BalanceAfter = line.QtéCnt - quantityValue(txtQte->text());
-        showLineText(txtPUV, priceText(line.PrixUV, decimals));
+        showPrice(txtPUV, line.PrixUV);
         btnDegust->setEnabled(true);
         btnNotes->setEnabled(true);
         enableDrinkingWindow(true);
