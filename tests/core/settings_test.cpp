@@ -141,6 +141,13 @@ private Q_SLOTS:
         while (wine.size() < 1000)
             wine += QStringLiteral("🍷");
         QTest::newRow("1000 characters of two units") << wine;
+        // A folder's name on Linux may hold any character but the slash.
+        const QString odd = folder + QString(200, u'g') + QChar(1) + QStringLiteral("h/");
+        QTest::newRow("a control character in the first row")
+            << odd + QString(586 - odd.size() - 4, u'i') + QStringLiteral(".mdb");
+        QTest::newRow("control characters in the further rows")
+            << folder + QString(300, u'j') + QChar(1) + QChar(u'\t') + QChar(0x1f) + QString(300, u'k') +
+                   QStringLiteral("/\x02.mdb");
     }
     void aLongValueIsKeptWhole()
     {
@@ -161,6 +168,18 @@ private Q_SLOTS:
             1);
         // The default of a direct read is whole too.
         QCOMPARE(SettingGetDirect(QStringLiteral("Absent"), value), value);
+    }
+
+    // A setting's value is what the program keeps, such as a path, not typed text: its
+    // control characters are kept, by a save and by an insert.
+    void aShortValueKeepsItsControlCharacters()
+    {
+        const QString path = QStringLiteral("/home/user/a") + QChar(1) + QStringLiteral("b\tc/Cave.mdb");
+        SettingSave(QStringLiteral("FicPath"), path);
+        SettingInsert(QStringLiteral("BmpPath"), path);
+        SettingClose();
+        QCOMPARE(SettingGet(QStringLiteral("FicPath"), QString()), path);
+        QCOMPARE(SettingGetDirect(QStringLiteral("BmpPath"), QString()), path);
     }
 
     // A long setting saved by a copy of the program that is killed at each write its engine

@@ -1,7 +1,8 @@
 #pragma once
 // Control characters are no text: a text box drops them, however they reach it, and the
-// record layer never stores them. A tab and the line breaks are text where the text may
-// hold several lines (comments, notes, a recipe's stored form).
+// record layer never stores them, except in the settings, which hold what the program
+// keeps (a path may hold them). A tab and the line breaks are text where the text may hold
+// several lines (comments, notes, a recipe's stored form).
 
 #include <QString>
 #include <QStringView>

@@ -48,7 +48,9 @@ QString orBlanks(const QString &text, int width)
 // must agree on and the joined value match: a row left beside a value that an earlier
 // version saved in the key's own row, knowing nothing of the further rows, is never joined
 // to it. A value of at most kRowWidth characters is one row, the plain value, as earlier
-// versions store and read it.
+// versions store and read it. Every row holds its part as given, control characters
+// included (a path on Linux may hold any character but the slash), so that the check is
+// that of what the rows hold.
 constexpr int kRowWidth = 255;
 constexpr int kPartFloor = 128;
 // "NN;" and 16 hexadecimal digits of the check, then ";".
@@ -197,6 +199,7 @@ void SettingOpen()
     ErrTable = QStringLiteral("Setting");
     try {
         g_cache.holdAllRows();
+        g_cache.writeTextsAsGiven();
         g_cache.open(QStringLiteral("SELECT * FROM Setting"), {}, QStringLiteral("Setting"),
                      QStringLiteral("Set_Id"));
     } catch (const std::exception &) {
@@ -329,7 +332,7 @@ void SettingInsert(const QString &key, const QString &value)
 {
     ErrTable = QStringLiteral("Setting");
     db::exec(QStringLiteral("INSERT INTO Setting (SetCle, SetLib, SetMaj) VALUES (?, ?, ?)"),
-             {key, value, db::currentStamp()});
+             {key, value, db::currentStamp()}, {}, db::Texts::AsGiven);
 }
 
 void SettingDelete(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 // Settings: rows of table Setting in Syst.Mda. Reads and writes go through one cached
-// row set of the whole table; the direct operations bypass it.
+// row set of the whole table; the direct operations bypass it. Values are stored as given,
+// control characters included: they are what the program keeps, such as paths, not typed text.
 
 #include "data/db/fixed_text.h"
 

@@ -1043,11 +1043,12 @@ bool holdsControlCharacters(const QVariant &value)
 }
 
 // The values as the statement binds them: a text that it writes into a column stored as the
-// record layer stores every text (storedValue); the others as given, so that a label looked
-// up with a control character in it still finds no row.
-QVariantList boundValues(QStringView sql, const QVariantList &params)
+// record layer stores every text (storedValue), unless asked as given; the others as given,
+// so that a label looked up with a control character in it still finds no row.
+QVariantList boundValues(QStringView sql, const QVariantList &params, Texts texts)
 {
-    if (std::none_of(params.cbegin(), params.cend(), holdsControlCharacters)) return params;
+    if (texts == Texts::AsGiven || std::none_of(params.cbegin(), params.cend(), holdsControlCharacters))
+        return params;
     const QVector<bool> written = writtenPlaces(sql);
     if (written.size() != params.size()) return params;
     QVariantList values = params;
@@ -1057,9 +1058,9 @@ QVariantList boundValues(QStringView sql, const QVariantList &params)
     return values;
 }
 
-void bindAll(QSqlQuery &q, const QString &sql, const QVariantList &params)
+void bindAll(QSqlQuery &q, const QString &sql, const QVariantList &params, Texts texts = Texts::Stored)
 {
-    const QVariantList values = boundValues(sql, params);
+    const QVariantList values = boundValues(sql, params, texts);
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values.at(i));
 }
@@ -1070,17 +1071,17 @@ StatementLease keptStatement(const QSqlDatabase &db, const QString &sql)
     return takeStatement(db, db.isOpen() ? sqliteHandle(db) : nullptr, sql, rightsState());
 }
 
-int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params);
+int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params, Texts texts);
 
 } // namespace
 
-int exec(const QString &sql, const QVariantList &params, const QString &connectionName)
+int exec(const QString &sql, const QVariantList &params, const QString &connectionName, Texts texts)
 {
     const QSqlDatabase db = connectionNamed(connectionName);
-    if (StatementLease kept = keptStatement(db, sql)) return runWrite(kept, sql, params);
+    if (StatementLease kept = keptStatement(db, sql)) return runWrite(kept, sql, params, texts);
     QSqlQuery q(db);
     if (!q.prepare(sql)) throw DbError::fromSql(q.lastError(), sql);
-    bindAll(q, sql, params);
+    bindAll(q, sql, params, texts);
     if (!q.exec()) throw DbError::fromSql(q.lastError(), sql);
     return q.numRowsAffected();
 }
@@ -1222,10 +1223,11 @@ DbError parameterCountError(const QString &sql)
 }
 
 // Binds the parameters as the query object binds them, the texts written into a column stored.
-void bindParameters(sqlite3 *handle, sqlite3_stmt *statement, const QString &sql, const QVariantList &params)
+void bindParameters(sqlite3 *handle, sqlite3_stmt *statement, const QString &sql, const QVariantList &params,
+                    Texts texts = Texts::Stored)
 {
     if (sqlite3_bind_parameter_count(statement) != params.size()) throw parameterCountError(sql);
-    const QVariantList values = boundValues(sql, params);
+    const QVariantList values = boundValues(sql, params, texts);
     for (int i = 0; i < values.size(); ++i) {
         const int rc = bindValue(statement, i + 1, values.at(i));
         if (rc != SQLITE_OK) throw engineError(handle, rc, sql);
@@ -1261,11 +1263,11 @@ QueryRows readPrepared(sqlite3 *handle, sqlite3_stmt *statement, const QString &
 // Runs a kept statement as the query object runs one: to its first row, the rows it changed
 // counted then; an error told as the query object tells it (a generic error or a broken
 // constraint as the statement's reset reports it).
-int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params)
+int runWrite(StatementLease &kept, const QString &sql, const QVariantList &params, Texts texts)
 {
     sqlite3 *handle = kept.handle();
     sqlite3_stmt *statement = kept.statement();
-    bindParameters(handle, statement, sql, params);
+    bindParameters(handle, statement, sql, params, texts);
     int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);

@@ -116,11 +116,18 @@ public:
     OwnAccountWrite &operator=(const OwnAccountWrite &) = delete;
 };
 
+// How a write stores the texts it writes into columns: as the record layer stores every
+// text, without its control characters (storedValue), or as given, for the columns that hold
+// no typed text but what the program itself keeps (a setting's value may be a path, and a
+// path on Linux may hold any character but the slash).
+enum class Texts { Stored, AsGiven };
 // Runs a statement with bound parameters; returns the rows it changed. A text that an
 // INSERT, REPLACE or UPDATE writes into a column (its VALUES list, result columns or SET
-// list) is stored without its control characters, as storedValue stores it; the values that
-// rows are looked up by, and those of every other statement, are bound as given.
-int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {});
+// list) is stored without its control characters, as storedValue stores it, unless `texts`
+// asks for it as given; the values that rows are looked up by, and those of every other
+// statement, are bound as given.
+int exec(const QString &sql, const QVariantList &params = {}, const QString &connectionName = {},
+         Texts texts = Texts::Stored);
 
 // The rows of a read-only query, read at once.
 struct QueryRows

@@ -843,10 +843,10 @@ void Recordset::update()
     QVariantList values;
     values.reserve(cols.size() + 1);
     for (int c : cols)
-        values.append(storedValue(pending_.value(c)));
+        values.append(textsAsGiven_ ? pending_.value(c) : storedValue(pending_.value(c)));
     if (!adding_) values.append(current_.at(idIndex_));
-    // Through the statements the connection keeps: the values are stored texts already.
-    const int changed = exec(sql, values, connectionName_);
+    // Through the statements the connection keeps: the values are as they are stored already.
+    const int changed = exec(sql, values, connectionName_, Texts::AsGiven);
 
     if (adding_) {
         // The new row alone is read back, and becomes the current row, after the others.

@@ -47,6 +47,9 @@ public:
     // and finds included, so that changes made to the table by other means are seen only
     // after a requery (for a small table read as a cache). Set before open().
     void holdAllRows() { holdAll_ = true; }
+    // Writes its texts as given, control characters included, for a table that holds no typed
+    // text but what the program itself keeps (the settings, whose values may be paths).
+    void writeTextsAsGiven() { textsAsGiven_ = true; }
     // False after close(), and after a rollback or reconnection made the cached rows stale.
     bool isOpen() const;
     void close();
@@ -145,6 +148,7 @@ private:
     QString connectionName_;
     bool open_ = false;
     bool holdAll_ = false;
+    bool textsAsGiven_ = false;
     quint64 generation_ = 0;
 
     mutable QStringList columns_;
