@@ -271,7 +271,7 @@ private Q_SLOTS:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
         // A file replaced with a text of its own is kept whole beside it, once.
-        const QList<core::KeptLanguageFile> beside = core::TakeKeptLanguageFiles();
+        const QList<core::KeptLanguageFile> beside = core::UntoldKeptLanguageFiles();
         QCOMPARE(beside.size(), replaced && edited && !recorded ? 1 : 0);
         if (!beside.isEmpty()) {
             QCOMPARE(beside.first().file, language + QStringLiteral(".lang"));
@@ -280,8 +280,9 @@ private Q_SLOTS:
                      qPrintable(beside.first().keptAs));
             QCOMPARE(mirltest::readFile(core::AppDir + beside.first().keptAs), earlier);
         }
+        core::KeptLanguageFilesTold(beside);
         QVERIFY(core::LayOutInstalledFiles());
-        QVERIFY(core::TakeKeptLanguageFiles().isEmpty());
+        QVERIFY(core::UntoldKeptLanguageFiles().isEmpty());
     }
 
     // A file kept whose texts a reader would not find all: a section repeated right after
@@ -329,7 +330,7 @@ private Q_SLOTS:
         QVERIFY(core::LayOutInstalledFiles());
         const QString after = QString::fromUtf8(mirltest::readFile(file));
         QVERIFY(after != before);
-        QVERIFY(core::TakeKeptLanguageFiles().isEmpty());
+        QVERIFY(core::UntoldKeptLanguageFiles().isEmpty());
         // Every text of the program's own is found, none twice in the file's first section.
         QStringList missing;
         QString section;

@@ -7,6 +7,7 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
+#include "data/core/program_state.h"
 #include "data/core/settings.h"
 #include "data/core/start.h"
 #include "data/core/startup_state.h"
@@ -170,18 +171,25 @@ private Q_SLOTS:
     // The language file of the interface language, edited before the program was built (an
     // upgrade then finds it laid out before the program was made): the start puts the
     // program's own in its place, keeps it whole beside it and says so once, in the interface
-    // language; several files kept are told in one message, each by its copy.
+    // language; several files kept are told in one message, each by its copy. A start that
+    // kept them and ended before it told of them (killed) leaves them to be told by the next.
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce_data()
     {
         QTest::addColumn<QStringList>("languages");
-        QTest::newRow("English") << QStringList{QStringLiteral("English")};
-        QTest::newRow("French") << QStringList{QStringLiteral("French")};
+        QTest::addColumn<bool>("endedBeforeTelling");
+        QTest::newRow("English") << QStringList{QStringLiteral("English")} << false;
+        QTest::newRow("French") << QStringList{QStringLiteral("French")} << false;
         QTest::newRow("German, and French beside it")
-            << QStringList{QStringLiteral("German"), QStringLiteral("French")};
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << false;
+        QTest::newRow("French, kept by a start ended before it told")
+            << QStringList{QStringLiteral("French")} << true;
+        QTest::newRow("German, and French beside it, kept by a start ended before it told")
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << true;
     }
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce()
     {
         QFETCH(QStringList, languages);
+        QFETCH(bool, endedBeforeTelling);
         const QString &language = languages.first();
         AppDir = defaultAppDir();
         QVERIFY(LayOutInstalledFiles());
@@ -196,6 +204,11 @@ private Q_SLOTS:
                 f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
                               QFileDevice::FileModificationTime));
             editedFiles.insert(edit, edited);
+        }
+        if (endedBeforeTelling) {
+            // The start laid the folder out, then its process ended with all it held.
+            QVERIFY(LayOutInstalledFiles());
+            resetProgramState();
         }
         QVERIFY(start({{QStringLiteral("Language"), language}}));
         QStringList kept;

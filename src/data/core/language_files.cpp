@@ -1,13 +1,14 @@
 #include "data/core/language_files.h"
 
 #include "data/core/app_paths.h"
-#include "data/core/program_state.h"
+#include "data/core/globals.h"
 #include "data/core/text_decoding.h"
 #include "data/core/texts.h"
 #include "data/core/update_checks.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -24,14 +26,6 @@
 namespace core {
 
 namespace {
-
-QList<KeptLanguageFile> &keptFiles()
-{
-    static QList<KeptLanguageFile> kept;
-    return kept;
-}
-
-const ProgramStateReset registered([] { keptFiles().clear(); });
 
 // The number a language file carries in its section Lang, the one the language update compares.
 qint32 languageFileNumber(const QString &file)
@@ -125,6 +119,37 @@ QMap<QString, QByteArray> recorded(const QString &record)
     return files;
 }
 
+// The copies kept in the folder that the user has not been told of yet, in the order they were
+// kept: lines "<file>/<copy>" (a file name holds no slash). A start ended before it told of
+// them leaves them there for the next.
+QString untoldRecordIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("LanguageFiles.untold"));
+}
+
+QList<KeptLanguageFile> untoldIn(const QString &record)
+{
+    QList<KeptLanguageFile> files;
+    QFile f(record);
+    if (!f.open(QIODevice::ReadOnly)) return files;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash > 0)
+            files.append({QString::fromUtf8(line.left(slash)), QString::fromUtf8(line.mid(slash + 1))});
+    }
+    return files;
+}
+
+// The record replaced in one step, or removed when no copy is left untold.
+bool writeUntold(const QString &record, const QList<KeptLanguageFile> &files)
+{
+    if (files.isEmpty()) return ::unlink(QFile::encodeName(record).constData()) == 0 || errno == ENOENT;
+    QString text;
+    for (const KeptLanguageFile &f : files)
+        text += f.file + u'/' + f.keptAs + u'\n';
+    return replaceWhole(record, text);
+}
+
 } // namespace
 
 void recordLaidOutLanguageFile(const QString &target)
@@ -166,12 +191,21 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
     for (int n = 2; QFileInfo::exists(file.absolutePath() + u'/' + name); ++n)
         name = stem + QStringLiteral("-%1.lang").arg(n);
     const QString kept = file.absolutePath() + u'/' + name;
+    // Recorded as untold before it is made, so that a start ended before it told of the copy
+    // tells of it at the next; a name recorded whose copy was never made is told of never.
+    const QString record = untoldRecordIn(file.absolutePath());
+    QList<KeptLanguageFile> untold = untoldIn(record);
+    const KeptLanguageFile copy{file.fileName(), name};
+    const bool added = !untold.contains(copy);
+    if (added) untold.append(copy);
+    if (!writeUntold(record, untold)) return false;
     // A second name of the same file, which the replacement leaves as it is; a copy where the
     // disk has no second names.
     if (::link(QFile::encodeName(target).constData(), QFile::encodeName(kept).constData()) != 0 &&
-        !QFile::copy(target, kept))
+        !QFile::copy(target, kept)) {
+        if (added) writeUntold(record, untold.mid(0, untold.size() - 1));
         return false;
-    keptFiles().append({file.fileName(), name});
+    }
     return true;
 }
 
@@ -268,9 +302,18 @@ bool completeLanguageFile(const QString &shipped, const QString &target)
     return replaceWhole(target, joined);
 }
 
-QList<KeptLanguageFile> TakeKeptLanguageFiles()
+QList<KeptLanguageFile> UntoldKeptLanguageFiles()
 {
-    return std::exchange(keptFiles(), {});
+    QList<KeptLanguageFile> files = untoldIn(untoldRecordIn(AppDir));
+    files.removeIf([](const KeptLanguageFile &f) { return !QFileInfo(AppDir + f.keptAs).isFile(); });
+    return files;
+}
+
+void KeptLanguageFilesTold(const QList<KeptLanguageFile> &told)
+{
+    QList<KeptLanguageFile> left = UntoldKeptLanguageFiles();
+    left.removeIf([&told](const KeptLanguageFile &f) { return told.contains(f); });
+    writeUntold(untoldRecordIn(AppDir), left);
 }
 
 } // namespace core

@@ -25,7 +25,7 @@ void recordLaidOutLanguageFile(const QString &target);
 // Before `target` gives way to `shipped`: unless it is as a layout of the program recorded it
 // (an earlier build's own, whose texts may read otherwise), a file that holds a text that the
 // program's own does not hold word for word (a text the user edited, a file of the user's
-// own) is kept beside it under another name, which TakeKeptLanguageFiles then lists. Returns
+// own) is kept beside it under another name, which UntoldKeptLanguageFiles then lists. Returns
 // false when it held such texts and could not be kept: it must not be replaced then.
 bool keepOwnTexts(const QString &shipped, const QString &target);
 
@@ -41,8 +41,14 @@ struct KeptLanguageFile
 {
     QString file;
     QString keptAs;
+    friend bool operator==(const KeptLanguageFile &, const KeptLanguageFile &) = default;
 };
-// The files kept so since the last call, which empties the list.
-QList<KeptLanguageFile> TakeKeptLanguageFiles();
+// The copies kept so in the program folder that the user has not been told of, in the order
+// they were kept: a record beside them (LanguageFiles.untold) keeps them until
+// KeptLanguageFilesTold, so that a start ended before it told of them tells of them at the
+// next.
+QList<KeptLanguageFile> UntoldKeptLanguageFiles();
+// Records that the user has been told of these copies: they are not listed again.
+void KeptLanguageFilesTold(const QList<KeptLanguageFile> &told);
 
 } // namespace core

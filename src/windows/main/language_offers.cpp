@@ -143,7 +143,7 @@ void installMissingTextWarning()
 
 void TellKeptLanguageFiles()
 {
-    const QList<KeptLanguageFile> kept = TakeKeptLanguageFiles();
+    const QList<KeptLanguageFile> kept = UntoldKeptLanguageFiles();
     if (kept.isEmpty()) return;
     const bool several = kept.size() > 1;
     QString text = ResString(several ? QStringLiteral("MMirl12326mes") : QStringLiteral("MMirl12322mes"));
@@ -153,6 +153,8 @@ void TellKeptLanguageFiles()
     ShowMsg(text + kCrLf +
                 ResString(several ? QStringLiteral("MMirl12328mes") : QStringLiteral("MMirl12324mes")),
             msg::Information);
+    // Told once the user has closed the message: a start ended while it was open tells again.
+    KeptLanguageFilesTold(kept);
 }
 
 } // namespace core

@@ -35,8 +35,8 @@ void MissingTextWarning(const QString &section, const QString &entry);
 void installMissingTextWarning();
 
 // Tells, in the interface language, of the language files that the layout of the program
-// folder replaced by the program's own and kept beside them (core::TakeKeptLanguageFiles),
-// once: nothing when it kept none.
+// folder replaced by the program's own and kept beside them (core::UntoldKeptLanguageFiles),
+// once, at this start or at the first after it that gets this far: nothing when it kept none.
 void TellKeptLanguageFiles();
 
 } // namespace core
