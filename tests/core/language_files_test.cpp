@@ -285,6 +285,29 @@ private Q_SLOTS:
         QVERIFY(core::UntoldKeptLanguageFiles().isEmpty());
     }
 
+    // A start killed at the last rename of a record of the language files leaves the record's
+    // whole copy beside it: the next start removes it, the record as it stood.
+    void aRecordCopyLeftByAKilledStartIsRemoved_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("the files laid out") << QStringLiteral("LanguageFiles.sums");
+        QTest::newRow("the copies kept not yet told of") << QStringLiteral("LanguageFiles.untold");
+    }
+    void aRecordCopyLeftByAKilledStartIsRemoved()
+    {
+        QFETCH(QString, record);
+        const QString path = core::AppDir + record;
+        const QByteArray before = mirltest::readFile(path);
+        {
+            QFile f(path + QStringLiteral(".part"));
+            QVERIFY(f.open(QIODevice::WriteOnly) &&
+                    f.write("French.lang/French-kept-20250101-120000.lang\n") > 0);
+        }
+        QVERIFY(core::LayOutInstalledFiles());
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".part")));
+        QCOMPARE(mirltest::readFile(path), before);
+    }
+
     // A file kept whose texts a reader would not find all: a section repeated right after
     // itself (a reader takes a section's first occurrence only), a text left empty (a reader
     // takes the first entry of a key, and an empty one as none), also above a line that holds

@@ -3,6 +3,7 @@
 
 #include "support/data_file_fixture.h"
 #include "support/program_folder.h"
+#include "support/saving_copies.h"
 #include "support/test_main.h"
 #include "support/ui_driver.h"
 
@@ -11,6 +12,7 @@
 #include "data/core/selection.h"
 #include "data/core/settings.h"
 #include "data/db/connection.h"
+#include "data/db/data_file_check.h"
 #include "data/db/initial_data.h"
 #include "data/db/new_data_file.h"
 #include "data/db/open_data_file.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestNewDataFile : public QObject
@@ -226,6 +229,60 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Admin"), QStringLiteral("Tarlen"), QStringLiteral("Tarlen2")}));
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QCOMPARE(filesBut(QStringLiteral("Cave.MDB")), QStringList());
+    }
+
+    // File > New killed in the middle of its build leaves its work file and the file's journal
+    // beside the name chosen: the next File > New for that name removes them, and them alone:
+    // not the files of the one that another copy of the program makes for that name meanwhile,
+    // which goes on, nor files that only look alike.
+    void aNewFileRemovesWhatAKilledOneLeft()
+    {
+        const QString path = folder_ + QStringLiteral("Cave.MDB");
+        const QString temp = mirltest::processFolder() + QStringLiteral("/copies");
+        QVERIFY(QDir().mkpath(temp));
+        using At = mirltest::NewFileCopy::AtFirstWrite;
+        // Each one killed finds what the one before it left, and leaves its own work file and
+        // the file's journal.
+        static const QRegularExpression work(
+            QStringLiteral("^\\.Cave\\.MDB\\.[0-9a-f]{8}\\.part(-journal)?$"));
+        for (int kill = 0; kill < 3; ++kill) {
+            mirltest::NewFileCopy killed(QStringLiteral(MIRL_SAVING_COPY), temp, path, At::Killed);
+            QVERIFY2(killed.killed(), qPrintable(killed.errors()));
+            QCOMPARE(filesBut({}).filter(work).size(), 2);
+        }
+        const QStringList left = filesBut({});
+        const QStringList alike{
+            QStringLiteral(".Cave.MDB.part"),           QStringLiteral(".Cave.MDB.0badcafe.part.old"),
+            QStringLiteral(".cave.MDB.0badcafe.part"),  QStringLiteral(".Cave.MDB.0BADCAFE.part"),
+            QStringLiteral(".Autre.MDB.0badcafe.part"), QStringLiteral("Cave.MDB.0badcafe.part")};
+        for (const QString &name : alike) {
+            QFile f(folder_ + name);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
+        }
+        mirltest::NewFileCopy meanwhile(QStringLiteral(MIRL_SAVING_COPY), temp, path, At::Waits);
+        QStringList building = filesBut({});
+        for (const QString &name : left + alike)
+            building.removeAll(name);
+        QVERIFY2(!building.isEmpty(), qPrintable(meanwhile.errors()));
+
+        answer(QStringLiteral("FmirlK1"), QStringLiteral("btnPrechrg"));
+        QVERIFY(mainwin::MakeNewDataFile(path));
+        QStringList expected = alike + building + QStringList{QStringLiteral("Cave.MDB")};
+        expected.sort();
+        QStringList files = filesBut({});
+        files.sort();
+        QCOMPARE(files, expected);
+
+        // Once the name is free again, the other copy puts its file there.
+        db::CloseBase();
+        QVERIFY(QFile::remove(path));
+        QVERIFY2(meanwhile.finish(), qPrintable(meanwhile.errors()));
+        expected = alike + QStringList{QStringLiteral("Cave.MDB")};
+        expected.sort();
+        files = filesBut({});
+        files.sort();
+        QCOMPARE(files, expected);
+        QCOMPARE(db::checkDataFile(path), db::DataFileKind::DataFile);
     }
 
     void closeBoxKeepsTheLastChoice()

@@ -27,11 +27,19 @@
 // settings file in that save. With MIRL_KILL_AT=<write> set, it kills itself at the <write>th
 // of them.
 //
+//   mirl-saving-copy --new-file <data file>
+//
+// makes a new data file at that path, pre-loaded from the template as File > New makes it, its
+// program folder one of its own, and writes "made" once the file is in place. At the first
+// write its engine makes on the file it builds beside that path, it writes "building" and
+// waits for a line on its input; with MIRL_KILL_AT set, it kills itself there instead.
+//
 // With MIRL_WATCH_FILES set, it writes after each save "save <n> writes <w> superjournals <s>":
 // the writes its engine made on the data file, and the super-journals it opened. With
 // MIRL_KILL_AT=<saves>:<write> set, it kills itself at the <write>th write that its engine
 // makes on the data file in the save that follows the first <saves>.
 
+#include "support/full_disk.h"
 #include "support/program_folder.h"
 #include "support/saving_copies.h"
 #include "support/ui_driver.h"
@@ -41,6 +49,7 @@
 #include "data/core/settings.h"
 #include "data/core/texts.h"
 #include "data/db/connection.h"
+#include "data/db/new_data_file.h"
 #include "data/db/open_all_tables.h"
 #include "data/db/stamp.h"
 #include "data/db/stock_key.h"
@@ -55,6 +64,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -118,11 +128,62 @@ int saveSetting(int argc, char **argv)
     return 0;
 }
 
+// Stops a new data file's build at the first write on the file it builds (its name ends in
+// ".part").
+class BuildStop : public mirltest::EngineFileLayer
+{
+public:
+    explicit BuildStop(bool kill) : kill_(kill) {}
+    void *opened(const char *name, int flags) override
+    {
+        const bool work = name && (flags & SQLITE_OPEN_MAIN_DB) && QByteArray(name).endsWith(".part");
+        return work ? this : nullptr;
+    }
+    void written(void *file) override
+    {
+        if (!file || stopped_) return;
+        stopped_ = true;
+        if (kill_) ::raise(SIGKILL);
+        std::printf("building\n");
+        std::fflush(stdout);
+        std::string go;
+        std::getline(std::cin, go);
+    }
+    void closed(void *) override {}
+
+private:
+    bool kill_;
+    bool stopped_ = false;
+};
+
+// The --new-file mode.
+int makeNewFile(int argc, char **argv)
+{
+    BuildStop stop(qEnvironmentVariableIsSet("MIRL_KILL_AT"));
+    mirltest::watchEngineFiles(&stop);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    mirltest::prepareProcessEnvironment();
+    QApplication app(argc, argv);
+    mirltest::freshProgramFolder(false);
+    try {
+        if (db::aaCopyMirl(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "no template\n");
+            return 1;
+        }
+    } catch (const core::Error &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
+        return 1;
+    }
+    std::printf("made\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 6 && qstrcmp(argv[1], "--setting") == 0) return saveSetting(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--new-file") == 0) return makeNewFile(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--try") == 0) {
         sqlite3 *handle = nullptr;
         if (sqlite3_open_v2(argv[2], &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 2;

@@ -259,6 +259,45 @@ KilledCopy runKilledSettingSave(const QString &program, const QString &folder, c
                      atWrite > 0 ? QString::number(atWrite) : QString());
 }
 
+NewFileCopy::NewFileCopy(const QString &program, const QString &tempFolder, const QString &path,
+                         AtFirstWrite at)
+    : copy_(std::make_unique<QProcess>())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tempFolder);
+    if (at == AtFirstWrite::Killed) env.insert(QStringLiteral("MIRL_KILL_AT"), QStringLiteral("1"));
+    copy_->setProcessEnvironment(env);
+    copy_->start(program, {QStringLiteral("--new-file"), path});
+    if (at == AtFirstWrite::Killed)
+        copy_->waitForFinished(kHangMs);
+    else
+        waitForLine(*copy_);
+}
+
+NewFileCopy::~NewFileCopy()
+{
+    endCopy(*copy_);
+}
+
+bool NewFileCopy::killed() const
+{
+    return copy_->state() == QProcess::NotRunning && copy_->exitStatus() == QProcess::CrashExit;
+}
+
+bool NewFileCopy::finish()
+{
+    copy_->write("go\n");
+    copy_->waitForBytesWritten(kHangMs);
+    endCopy(*copy_);
+    return copy_->exitStatus() == QProcess::NormalExit && copy_->exitCode() == 0 &&
+           copy_->readAllStandardOutput().contains("made");
+}
+
+QString NewFileCopy::errors()
+{
+    return QString::fromLocal8Bit(copy_->readAllStandardError());
+}
+
 OtherCopyHolds::OtherCopyHolds(Hold hold) : conn_(openFile(db::DataFilePath))
 {
     if (hold == Hold::Saving) {

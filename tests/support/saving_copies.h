@@ -12,6 +12,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QProcess;
 
 namespace mirltest {
 
@@ -64,6 +67,30 @@ KilledCopy runKilledCopy(const QString &program, const QString &dataFile, const 
 // writes that the save made.
 KilledCopy runKilledSettingSave(const QString &program, const QString &folder, const QString &dataFile,
                                 const QString &key, const QString &value, int atWrite);
+
+// A copy of the program that makes a new data file at `path`, pre-loaded from the template as
+// File > New makes it, its temporary files (its program folder among them) in `tempFolder`. At
+// the first write its engine makes on the file it builds beside `path`, it is killed (the
+// constructor returns once it has ended), or it waits there (the constructor returns then)
+// until finish() lets it go on.
+class NewFileCopy
+{
+public:
+    enum class AtFirstWrite { Killed, Waits };
+    NewFileCopy(const QString &program, const QString &tempFolder, const QString &path, AtFirstWrite at);
+    ~NewFileCopy();
+    NewFileCopy(const NewFileCopy &) = delete;
+    NewFileCopy &operator=(const NewFileCopy &) = delete;
+
+    bool killed() const;
+    // Lets the copy go on; true when it put its file in place.
+    bool finish();
+    // What it wrote on its error output so far.
+    QString errors();
+
+private:
+    std::unique_ptr<QProcess> copy_;
+};
 
 // While one lives, the engine's file system is one that counts what the connections opened
 // since open and write (the files they had open before keep the engine's own), and that may

@@ -48,6 +48,7 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
 bool LayOutInstalledFiles()
 {
     if (!QDir().mkpath(AppDir)) return false;
+    removeLeftRecordCopies(AppDir);
     bool ok = true;
     const QString root = QStringLiteral(":/install");
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);

@@ -91,10 +91,16 @@ bool replaceWhole(const QString &target, const QString &text)
     return true;
 }
 
+// The list of the language files laid out in the folder.
+QString sumsRecordIn(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("LanguageFiles.sums"));
+}
+
 // The list of the language files laid out, beside the file.
 QString recordOf(const QString &target)
 {
-    return QFileInfo(target).absolutePath() + QStringLiteral("/LanguageFiles.sums");
+    return sumsRecordIn(QFileInfo(target).absolutePath());
 }
 
 QByteArray checkOf(const QString &path)
@@ -151,6 +157,14 @@ bool writeUntold(const QString &record, const QList<KeptLanguageFile> &files)
 }
 
 } // namespace
+
+void removeLeftRecordCopies(const QString &folder)
+{
+    // A start laying the folder out at the same moment loses at most the record it was
+    // writing (its rename fails): without the record, a file is judged by its texts alone.
+    for (const QString &record : {sumsRecordIn(folder), untoldRecordIn(folder)})
+        QFile::remove(record + QStringLiteral(".part"));
+}
 
 void recordLaidOutLanguageFile(const QString &target)
 {

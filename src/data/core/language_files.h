@@ -22,6 +22,11 @@ bool outdatedLanguageFile(const QString &shipped, const QString &target);
 // list beside it (LanguageFiles.sums) of the files laid out and a check of each.
 void recordLaidOutLanguageFile(const QString &target);
 
+// Removes what a start ended while it wrote a record of the language files of `folder` left
+// beside it (LanguageFiles.sums.part...): a record is written whole beside itself, then takes
+// its place in one rename.
+void removeLeftRecordCopies(const QString &folder);
+
 // Before `target` gives way to `shipped`: unless it is as a layout of the program recorded it
 // (an earlier build's own, whose texts may read otherwise), a file that holds a text that the
 // program's own does not hold word for word (a text the user edited, a file of the user's

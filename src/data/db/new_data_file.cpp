@@ -17,9 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -45,6 +49,75 @@ QString workFileOf(const QFileInfo &target, quint32 number)
         QStringLiteral(".%1.%2.part").arg(target.fileName()).arg(number, 8, 16, QLatin1Char('0')));
 }
 
+// A build holds its work file, from its making to its end, by a lock on the file's first byte
+// (the engine locks bytes a gigabyte further on only), taken through an open file of its own:
+// an open file description lock, which neither the engine's locks nor its closing of the file
+// let go. The system lets it go when the build ends, in whatever way (a kill too), and other
+// copies of the program see it, on a shared folder too. A work file that no build holds is
+// what an interrupted build left. A process number tells nothing of another computer's, and
+// an age would take a long build for a left one or leave a left one for hours.
+bool lockFirstByte(int fd, short type)
+{
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+const QStringList kJournals = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Removes the regular file at `path`; nothing else at that name.
+void removeFile(const QString &path)
+{
+    struct stat st = {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.constData());
+}
+
+// Removes a work file, its journals first: a journal is never left without its file.
+void removeWorkFile(const QString &path)
+{
+    for (const QString &journal : kJournals)
+        removeFile(path + journal);
+    removeFile(path);
+}
+
+// Removes what builds of a file at `target` that were interrupted (killed, their computer
+// stopped) left beside it: the work files that no build holds, with their journals, and the
+// journals whose work file is gone. Only names of that pattern, of regular files, are removed.
+void removeLeftWorkFiles(const QFileInfo &target)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("\\A(\\.") + QRegularExpression::escape(target.fileName()) +
+        QStringLiteral("\\.[0-9a-f]{8}\\.part)(?:") + kJournals.join(u'|') + QStringLiteral(")?\\z"));
+    const QDir dir = target.dir();
+    QSet<QString> works;
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = pattern.match(entry);
+        if (m.hasMatch()) works.insert(dir.filePath(m.captured(1)));
+    }
+    for (const QString &work : std::as_const(works)) {
+        const int fd = ::open(QFile::encodeName(work).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT) removeWorkFile(work);
+            continue;
+        }
+        // Held by a build, or on a disk that keeps no locks (where no build can be told from a
+        // left one): kept.
+        if (lockFirstByte(fd, F_RDLCK)) removeWorkFile(work);
+        ::close(fd);
+    }
+}
+
+core::Error notWritten(const QString &path, int err)
+{
+    return core::Error(core::errnum::PathFileAccess,
+                       QStringLiteral("The file '%1' could not be written.").arg(path),
+                       systemErrorSource(err));
+}
+
 // A file being built beside its final place, removed unless it was put in place.
 class FileUnderConstruction
 {
@@ -53,17 +126,29 @@ public:
     {
         CheckNewDataFilePlace(target_);
         const QFileInfo fi(target_);
-        do {
+        removeLeftWorkFiles(fi);
+        for (;;) {
             path_ = workFileOf(fi, QRandomGenerator::global()->generate());
-        } while (QFileInfo::exists(path_));
+            const QByteArray name = QFile::encodeName(path_);
+            fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd_ < 0 && errno == EEXIST) continue;
+            if (fd_ < 0) throw notWritten(path_, errno);
+            // Held, and still at its name: another build may have taken it for a left one
+            // before the lock.
+            struct stat held = {}, named = {};
+            if ((lockFirstByte(fd_, F_WRLCK) || (errno != EAGAIN && errno != EACCES)) &&
+                ::fstat(fd_, &held) == 0 && ::lstat(name.constData(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                break;
+            ::close(fd_);
+        }
     }
     ~FileUnderConstruction()
     {
         close();
-        if (!placed_) {
-            QFile::remove(path_);
-            QFile::remove(path_ + QStringLiteral("-journal"));
-        }
+        if (!placed_) removeWorkFile(path_);
+        // The lock goes last: until then, no other build takes the files for left ones.
+        ::close(fd_);
     }
     FileUnderConstruction(const FileUnderConstruction &) = delete;
     FileUnderConstruction &operator=(const FileUnderConstruction &) = delete;
@@ -96,6 +181,7 @@ public:
 private:
     QString target_;
     QString path_;
+    int fd_ = -1;
     bool placed_ = false;
 };
 

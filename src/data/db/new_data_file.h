@@ -2,7 +2,8 @@
 // Making a new data file, empty (every table, the relations of a new file and the first
 // rows) or pre-loaded (a copy of the language template). A new file is built beside the
 // chosen path under a temporary name and takes the chosen name only once complete: a
-// failure leaves nothing at that path, and the data file that was open stays open.
+// failure leaves nothing at that path, and the data file that was open stays open. What a
+// build killed in the middle left beside a path, the next build for that path removes.
 
 #include "data/core/messages.h"
 
