@@ -55,6 +55,17 @@ void touch(const QString &path)
     QFile f(path);
     f.open(QIODevice::WriteOnly);
 }
+// Gives the language file a text of its own, as edited before the program was built (an
+// upgrade then finds it laid out before the program was made); `edited` is what it then holds.
+bool editBeforeTheBuild(const QString &file, QByteArray *edited)
+{
+    *edited = mirltest::readFile(file);
+    edited->replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*edited) > 0 && f.flush() &&
+           f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
+                         QFileDevice::FileModificationTime);
+}
 // Deletes the main windows a start left; a window that goes may take others with it.
 void deleteMainWindows()
 {
@@ -195,14 +206,8 @@ private Q_SLOTS:
         QVERIFY(LayOutInstalledFiles());
         QHash<QString, QByteArray> editedFiles;
         for (const QString &edit : std::as_const(languages)) {
-            const QString file = AppDir + edit + QStringLiteral(".lang");
-            QByteArray edited = mirltest::readFile(file);
-            edited.replace("\n[MMirl1]\n", "\n[MMirl1]\n0042mes=Mon texte \xc3\xa0 moi\n");
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(edited) > 0 && f.flush());
-            QVERIFY(
-                f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
-                              QFileDevice::FileModificationTime));
+            QByteArray edited;
+            QVERIFY(editBeforeTheBuild(AppDir + edit + QStringLiteral(".lang"), &edited));
             editedFiles.insert(edit, edited);
         }
         if (endedBeforeTelling) {
@@ -244,6 +249,105 @@ private Q_SLOTS:
         QVERIFY2(mirltest::shownWindows().isEmpty(), qPrintable(mirltest::shownMessages().join(u'\n')));
         kept.sort();
         QCOMPARE(QDir(AppDir).entryList({QStringLiteral("*-kept-*.lang")}, QDir::Files, QDir::Name), kept);
+    }
+
+    // A link at the folder of the help pictures, whose pictures each build replaces, would
+    // have them written wherever it leads: the start puts a folder of its own in its place,
+    // and leaves where it led as it was.
+    void aLinkAtTheHelpPicturesGivesWayToAFolder_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("nowhere");
+        QTest::newRow("the folder of the pictures") << QStringLiteral("help-pictures") << false;
+        QTest::newRow("the folder of one language's pictures") << QStringLiteral("help-pictures/en") << false;
+        QTest::newRow("leading nowhere") << QStringLiteral("help-pictures") << true;
+    }
+    void aLinkAtTheHelpPicturesGivesWayToAFolder()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, nowhere);
+        // Where the link leads: a folder of pictures of one language's, or of every language's.
+        QTemporaryDir elsewhere(home_.path() + QStringLiteral("/elsewhere-XXXXXX"));
+        const QString pictures = elsewhere.path() + QStringLiteral("/en");
+        touch(pictures + QStringLiteral("/main.png"));
+        const QString led = nowhere                               ? elsewhere.path() + QStringLiteral("/none")
+                            : link.endsWith(QLatin1String("/en")) ? pictures
+                                                                  : elsewhere.path();
+        AppDir = defaultAppDir();
+        QVERIFY(QDir().mkpath(QFileInfo(AppDir + link).absolutePath()));
+        QVERIFY(QFile::link(led, AppDir + link));
+        QVERIFY(start());
+        const QFileInfo folder(AppDir + link);
+        QVERIFY(folder.isDir() && !folder.isSymLink());
+        QCOMPARE(mirltest::readFile(AppDir + QStringLiteral("help-pictures/en/main.png")),
+                 mirltest::readFile(QStringLiteral(":/install/help-pictures/en/main.png")));
+        const auto entries = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+        QCOMPARE(QDir(elsewhere.path()).entryList(entries), QStringList{QStringLiteral("en")});
+        QCOMPARE(QDir(pictures).entryList(entries), QStringList{QStringLiteral("main.png")});
+        QCOMPARE(QFileInfo(pictures + QStringLiteral("/main.png")).size(), 0);
+    }
+
+    // A link leading nowhere at the name the start would keep a language file under: the
+    // start leaves it as it is, and keeps the file under a name of its own.
+    void aLinkAtAKeptCopysNameIsLeftToIt()
+    {
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        QByteArray edited;
+        QVERIFY(editBeforeTheBuild(AppDir + QStringLiteral("English.lang"), &edited));
+        // Every name of the next seconds.
+        QStringList links;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = 0; s < 30; ++s) {
+            const QString stamp = now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            links.append(QStringLiteral("English-kept-%1.lang").arg(stamp));
+            QVERIFY(QFile::link(home_.path() + QStringLiteral("/nowhere/") + stamp, AppDir + links.last()));
+        }
+        QVERIFY(start());
+        for (const QString &link : std::as_const(links))
+            QVERIFY(QFileInfo(AppDir + link).isSymLink() && !QFileInfo::exists(AppDir + link));
+        QVERIFY(!QFileInfo::exists(home_.path() + QStringLiteral("/nowhere")));
+        QStringList copies =
+            QDir(AppDir).entryList({QStringLiteral("English-kept-*.lang")}, QDir::System | QDir::Files);
+        for (const QString &link : std::as_const(links))
+            copies.removeAll(link);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(mirltest::readFile(AppDir + copies.first()), edited);
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        QVERIFY2(mirltest::shownWindows().first().text.contains(AppDir + copies.first()),
+                 qPrintable(mirltest::shownWindows().first().text));
+    }
+
+    // A file, or a link leading nowhere, where a folder of the program's goes: the start says
+    // which name something else holds, in place of blaming the disk.
+    void aFileWhereAFolderOfTheProgramGoesIsNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a file at the help pictures") << QStringLiteral("help-pictures") << false;
+        QTest::newRow("a file at one language's pictures") << QStringLiteral("help-pictures/en") << false;
+        QTest::newRow("a file at the pictures") << QStringLiteral("Images") << false;
+        QTest::newRow("a link leading nowhere at the pictures") << QStringLiteral("Images") << true;
+    }
+    void aFileWhereAFolderOfTheProgramGoesIsNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, link);
+        AppDir = defaultAppDir();
+        QVERIFY(QDir().mkpath(QFileInfo(AppDir + name).absolutePath()));
+        if (link)
+            QVERIFY(QFile::link(home_.path() + QStringLiteral("/nowhere"), AppDir + name));
+        else
+            touch(AppDir + name);
+        SettingClose();
+        db::resetConnectionState();
+        resetGlobals();
+        QCOMPARE(StartProcedure(false), 1);
+        QCOMPARE(mirltest::shownMessages(),
+                 QStringList{QStringLiteral("Mirl cannot write in its folder:\r\n") + defaultAppDir() + name +
+                             QStringLiteral("\r\nFile already exists")});
+        QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Cannot start"));
+        QVERIFY(!QFileInfo::exists(home_.path() + QStringLiteral("/nowhere")));
     }
 
     // A data file at a path of 128 to 255 characters that an earlier version saved, beside the

@@ -43,9 +43,40 @@ bool outdatedHelp(const QString &relative, const QString &shipped, const QString
     return help && laidOutBeforeProgram(target) && !sameFileContent(shipped, target);
 }
 
+// The help pictures go to folders of the program's own, whose pictures each new build
+// replaces: a link at the name of one of them, which would have them written wherever it
+// leads, is removed, and a folder made in its place. False when a link stays.
+bool unlinkHelpFolders(const QString &relative)
+{
+    if (!relative.startsWith(QLatin1String("help-pictures/"))) return true;
+    QString folder = AppDir;
+    const QStringList parts = relative.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += parts.at(i);
+        if (QFileInfo(folder).isSymLink() && !QFile::remove(folder)) return false;
+        folder += u'/';
+    }
+    return true;
+}
+
+// The name, in the program folder, of what stands where a folder of the path of `relative`
+// goes (a file, a link leading nowhere); empty when nothing does.
+QString nameInTheWay(const QString &relative)
+{
+    QString name;
+    const QStringList parts = relative.split(u'/');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        name += parts.at(i);
+        const QFileInfo folder(AppDir + name);
+        if ((folder.exists() || folder.isSymLink()) && !folder.isDir()) return name;
+        name += u'/';
+    }
+    return {};
+}
+
 } // namespace
 
-bool LayOutInstalledFiles()
+bool LayOutInstalledFiles(QString *inTheWay)
 {
     if (!QDir().mkpath(AppDir)) return false;
     removeLeftRecordCopies(AppDir);
@@ -57,6 +88,10 @@ bool LayOutInstalledFiles()
         const QString relative = src.mid(root.size() + 1);
         const QString target = AppDir + relative;
         const bool language = isLanguageFile(relative);
+        if (!unlinkHelpFolders(relative)) {
+            ok = false;
+            continue;
+        }
         if (QFileInfo::exists(target) && !outdatedHelp(relative, src, target) &&
             !(language && outdatedLanguageFile(src, target))) {
             if (language && !completeLanguageFile(src, target)) ok = false;
@@ -78,6 +113,7 @@ bool LayOutInstalledFiles()
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
             ok = false;
+            if (inTheWay && inTheWay->isEmpty()) *inTheWay = nameInTheWay(relative);
         } else if (language) {
             recordLaidOutLanguageFile(target);
         }

@@ -14,8 +14,9 @@ QString defaultAppDir();
 // help pages and language files that an earlier build laid out, which the program's replace
 // (a language file that holds texts of its own kept beside it, see language_files.h); a
 // language file kept is given the texts it lacks. Returns false when a file could not be
-// written.
-bool LayOutInstalledFiles();
+// written; `inTheWay` then names, relative to the program folder, the first thing found
+// where a folder of the program's goes (a file, a link leading nowhere), if any.
+bool LayOutInstalledFiles(QString *inTheWay = nullptr);
 // A settings file (Syst.Mda) that cannot be read is kept under another name in the program
 // folder, and the installed one laid out in its place. Returns the name it is kept under;
 // empty when the file was sound, missing, or could not be moved aside.

@@ -202,7 +202,12 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
     const QString stem = file.completeBaseName() + QStringLiteral("-kept-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem + QStringLiteral(".lang");
-    for (int n = 2; QFileInfo::exists(file.absolutePath() + u'/' + name); ++n)
+    // A name already taken, by a link too (one leading nowhere as well), is left as it is.
+    const auto taken = [&file](const QString &name) {
+        const QFileInfo at(file.absolutePath() + u'/' + name);
+        return at.exists() || at.isSymLink();
+    };
+    for (int n = 2; taken(name); ++n)
         name = stem + QStringLiteral("-%1.lang").arg(n);
     const QString kept = file.absolutePath() + u'/' + name;
     // Recorded as untold before it is made, so that a start ended before it told of the copy

@@ -110,16 +110,19 @@ void raiseMainWindow()
 
 namespace {
 
-// The program folder cannot be written: the disk is full or the folder read-only. Without a
-// language file to read (a first start on a full disk lays none out) the English texts built
-// into the program say it.
-void tellFolderUnwritable()
+// The program folder cannot be written: the disk is full or the folder read-only, or
+// something else holds a name in it where the program's own goes (`inTheWay`), told as the
+// file already there. Without a language file to read (a first start on a full disk lays none
+// out) the English texts built into the program say it.
+void tellFolderUnwritable(const QString &inTheWay = {})
 {
     if (!QFileInfo(LangFile).isFile()) LangFile = QStringLiteral(":/install/English.lang");
     MsgTitle = ResString(QStringLiteral("MMirl10562mes"));
-    ShowMsg(ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir +
-                QStringLiteral("\r\n") + ResString(QStringLiteral("MMirl12310mes")),
-            msg::Critical);
+    ShowMsg(
+        ResString(QStringLiteral("MMirl12308mes")) + QStringLiteral("\r\n") + AppDir + inTheWay +
+            QStringLiteral("\r\n") +
+            ResString(inTheWay.isEmpty() ? QStringLiteral("MMirl12310mes") : QStringLiteral("MMirl11238mes")),
+        msg::Critical);
 }
 
 } // namespace
@@ -283,8 +286,9 @@ int startUpToMainWindow(bool withSplash)
     const auto settleFonts = qScopeGuard([] { frame::SettleFormFontCheck(); });
     AppDir = defaultAppDir();
     MakerFolder = false;
-    if (!LayOutInstalledFiles()) {
-        tellFolderUnwritable();
+    QString inTheWay;
+    if (!LayOutInstalledFiles(&inTheWay)) {
+        tellFolderUnwritable(inTheWay);
         return 1;
     }
     // A version chosen among those that updates installed runs in this one's place.
