@@ -289,6 +289,37 @@ private Q_SLOTS:
         QCOMPARE(w.txtPUA->text() + u' ' + w.txtPUV->text(), QStringLiteral("50.00 60.00"));
     }
 
+    // The same stock line chosen again in the lists starts the exit afresh: both boxes show
+    // the line's own prices again, and the exit and the line are saved at them.
+    void theSameLineChosenAgainShowsItsOwnPrices_data()
+    {
+        QTest::addColumn<QStringList>("picks");
+        QTest::newRow("the vintage") << QStringList{"cmbMil=2015"};
+        QTest::newRow("the container") << QStringList{"cmbCnt=Bouteille", "cmbMil=2015"};
+        QTest::newRow("after a wine without stock")
+            << QStringList{"cmbApp=Pauillac", "cmbMil=2015", "cmbApp=Margaux", "cmbMil=2015"};
+    }
+    void theSameLineChosenAgainShowsItsOwnPrices()
+    {
+        QFETCH(QStringList, picks);
+        stock::Fmirl9 w;
+        readyToSave(w, QStringLiteral("1"));
+        typeInto(&w, w.txtPUA, QStringLiteral("44.10"));
+        typeInto(&w, w.txtPUV, QStringLiteral("60.50"));
+        for (const QString &p : picks) {
+            const QString list = p.section(u'=', 0, 0);
+            pick(&w, w.findChild<stock::PickBox *>(list), p.section(u'=', 1));
+        }
+        QCOMPARE(w.txtPUA->text() + u' ' + w.txtPUV->text(), QStringLiteral("50.00 60.00"));
+        pick(&w, w.cmbTSo, QStringLiteral("Bu"));
+        typeInto(&w, w.txtQte, QStringLiteral("1"));
+        mirltest::answerMessage(QStringLiteral("btnNo"));
+        save(w);
+        QCOMPARE(exitValue("PrixUn").toDouble(), 50.0);
+        QCOMPARE(exitValue("PrixUV").toDouble(), 60.0);
+        QCOMPARE(line("PrixUV").toDouble(), 60.0);
+    }
+
     // A rack chosen again offers none of the cells picked already: each is recorded once.
     void aCellPickedTwiceIsRecordedOnce()
     {

@@ -158,6 +158,10 @@ private:
     // The bottles of the stock line when WorkCode's 99 came from a quantity above them; -1
     // while it did not (it came from a failed lookup, or WorkCode is not 99).
     qint32 refusedStock_ = -1;
+    // The stock line whose prices the price boxes were filled with: what the user typed over
+    // them stays while that line is looked up again. 0 once a choice in the lists starts the
+    // exit afresh, so that even the same line then shows its own prices in both boxes.
+    qint32 pricedLine_ = 0;
     bool apresGuard_ = false;
     bool avantGuard_ = false;
 };

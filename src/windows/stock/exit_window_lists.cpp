@@ -108,6 +108,7 @@ void Fmirl9::resetStockDisplay()
     lblSolde->clear();
     btnCons->hide();
     showLineText(txtPUA, {});
+    pricedLine_ = 0;
     cmbRng->clear();
     forgetPicks();
     lblCla->clear();
@@ -353,14 +354,16 @@ void Fmirl9::RechSolde()
         }
         const bool decimals = db::CliDevise.Decim;
         // The line is looked up again each time the quantity is entered or left: a price
-        // the user typed for this same line stays the exit's; another line shows its own.
-        const bool sameLine = line.Sol_Id == SelSol;
+        // the user typed for this same line stays the exit's; another line, or the same one
+        // chosen again in the lists, shows its own.
+        const bool sameLine = line.Sol_Id == pricedLine_;
         const auto showPrice = [&](QLineEdit *box, double price) {
             if (!sameLine || box->text() == shownLineText(box)) showLineText(box, priceText(price, decimals));
         };
         showPrice(txtPUA, line.PrixUn);
         BalanceAfter = line.QtéCnt - quantityValue(txtQte->text());
         showPrice(txtPUV, line.PrixUV);
+        pricedLine_ = line.Sol_Id;
         btnDegust->setEnabled(true);
         btnNotes->setEnabled(true);
         enableDrinkingWindow(true);
