@@ -49,8 +49,10 @@ list(REMOVE_DUPLICATES mirl_loaded_packages)
 # The prints and windows name Times New Roman, Arial and Courier New, and every page is laid
 # out for their widths: Liberation Serif, Sans and Mono have the same metrics, and
 # fontconfig's own aliases choose them for those names. Without them a wider font stands in,
-# and titles and figures come out smaller or cut.
-list(APPEND mirl_loaded_packages fonts-liberation2)
+# and titles and figures come out smaller or cut. DejaVu Sans stands in for Tahoma and MS Sans
+# Serif, which the windows and some prints name, and the tasting sheet names it for its marks:
+# without it fontconfig may give the windows a fixed-width font, whose captions do not fit.
+list(APPEND mirl_loaded_packages fonts-liberation2 fonts-dejavu-core)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${mirl_loaded_packages}")
 # Qt's own translations give its dialogs' buttons in the interface language; the help pages
 # open in the desktop's browser.

@@ -210,7 +210,7 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(preinst|postinst|p
     fail "the package runs maintainer scripts: $scripts"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libqt6sql6-sqlite libzip4 libxlsxwriter libssl3 fonts-liberation2; do
+for p in libqt6widgets6 libqt6sql6-sqlite libzip4 libxlsxwriter libssl3 fonts-liberation2 fonts-dejavu-core; do
     echo "$depends" | grep -q "$p" || fail "the package does not depend on $p"
 done
 
