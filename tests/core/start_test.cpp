@@ -318,6 +318,48 @@ private Q_SLOTS:
                  qPrintable(mirltest::shownWindows().first().text));
     }
 
+    // A record of the language files that no start wrote (a line naming a file out of the
+    // folder, or no kept copy): the start tells of the one copy it keeps, and of nothing else.
+    void aRecordOfTheLanguageFilesReachesNothingBeyondTheFolder_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QByteArray>("held");
+        const QString untold = QStringLiteral("LanguageFiles.untold");
+        QTest::newRow("a copy named out of the folder")
+            << untold << QByteArray("English.lang/../outside.lang\n");
+        QTest::newRow("a copy named by a path")
+            << untold << QByteArray("English.lang/Images/../../outside.lang\n");
+        QTest::newRow("another file of the folder named") << untold << QByteArray("English.lang/Syst.Mda\n");
+    }
+    void aRecordOfTheLanguageFilesReachesNothingBeyondTheFolder()
+    {
+        QFETCH(QString, record);
+        QFETCH(QByteArray, held);
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        QByteArray edited;
+        QVERIFY(editBeforeTheBuild(AppDir + QStringLiteral("English.lang"), &edited));
+        const QString outside = home_.path() + QStringLiteral("/outside.lang");
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[Lang]\n") > 0);
+            QFile r(AppDir + record);
+            QVERIFY(r.open(QIODevice::WriteOnly) && r.write(held) == held.size());
+        }
+        QVERIFY(start());
+        const QStringList copies =
+            QDir(AppDir).entryList({QStringLiteral("English-kept-*.lang")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(mirltest::readFile(AppDir + copies.first()), edited);
+        // One message, of that one copy.
+        QCOMPARE(mirltest::shownWindows().size(), 1);
+        const QString told = mirltest::shownWindows().first().text;
+        QVERIFY2(told.contains(QStringLiteral("\r\n") + AppDir + copies.first() + QStringLiteral("\r\n")) &&
+                     told.count(QStringLiteral("\r\n")) == 2,
+                 qPrintable(told));
+        QCOMPARE(mirltest::readFile(outside), QByteArray("[Lang]\n"));
+    }
+
     // A file, or a link leading nowhere, where a folder of the program's goes: the start says
     // which name something else holds, in place of blaming the disk.
     void aFileWhereAFolderOfTheProgramGoesIsNamed_data()

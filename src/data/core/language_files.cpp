@@ -138,10 +138,16 @@ QList<KeptLanguageFile> untoldIn(const QString &record)
     QList<KeptLanguageFile> files;
     QFile f(record);
     if (!f.open(QIODevice::ReadOnly)) return files;
+    // A line naming anything but two language files of the folder (a path out of it, a file of
+    // another kind) was written by no start: passed over.
+    const auto languageFile = [](const QString &name) {
+        return IsPlainFileName(name) && isLanguageFile(name);
+    };
     for (const QByteArray &line : f.readAll().split('\n')) {
         const qsizetype slash = line.indexOf('/');
-        if (slash > 0)
-            files.append({QString::fromUtf8(line.left(slash)), QString::fromUtf8(line.mid(slash + 1))});
+        const KeptLanguageFile kept{QString::fromUtf8(line.left(slash)),
+                                    QString::fromUtf8(line.mid(slash + 1))};
+        if (slash > 0 && languageFile(kept.file) && languageFile(kept.keptAs)) files.append(kept);
     }
     return files;
 }
