@@ -19,6 +19,7 @@
 #include "windows/main/start_procedure.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -66,6 +67,8 @@ bool editBeforeTheBuild(const QString &file, QByteArray *edited)
            f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
                          QFileDevice::FileModificationTime);
 }
+// What holds a record's name: the record, a link to one elsewhere, a pipe.
+enum class At { File, Link, Pipe };
 // Deletes the main windows a start left; a window that goes may take others with it.
 void deleteMainWindows()
 {
@@ -319,36 +322,56 @@ private Q_SLOTS:
     }
 
     // A record of the language files that no start wrote (a line naming a file out of the
-    // folder, or no kept copy): the start tells of the one copy it keeps, and of nothing else.
+    // folder, or no kept copy), or another file than its own at its name (a link to a record
+    // elsewhere, a pipe): the start keeps the edited file, tells of the one copy it keeps, and
+    // of nothing else.
     void aRecordOfTheLanguageFilesReachesNothingBeyondTheFolder_data()
     {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QByteArray>("held");
+        QTest::addColumn<At>("at");
         const QString untold = QStringLiteral("LanguageFiles.untold");
+        const QString sums = QStringLiteral("LanguageFiles.sums");
         QTest::newRow("a copy named out of the folder")
-            << untold << QByteArray("English.lang/../outside.lang\n");
+            << untold << QByteArray("English.lang/../outside.lang\n") << At::File;
         QTest::newRow("a copy named by a path")
-            << untold << QByteArray("English.lang/Images/../../outside.lang\n");
-        QTest::newRow("another file of the folder named") << untold << QByteArray("English.lang/Syst.Mda\n");
+            << untold << QByteArray("English.lang/Images/../../outside.lang\n") << At::File;
+        QTest::newRow("another file of the folder named")
+            << untold << QByteArray("English.lang/Syst.Mda\n") << At::File;
+        QTest::newRow("a link to copies not told of elsewhere")
+            << untold << QByteArray("English.lang/English-kept-20250101-120000.lang\n") << At::Link;
+        QTest::newRow("a link to files laid out elsewhere")
+            << sums << QByteArray("%check% English.lang\n") << At::Link;
+        QTest::newRow("a pipe at the copies not told of") << untold << QByteArray() << At::Pipe;
+        QTest::newRow("a pipe at the files laid out") << sums << QByteArray() << At::Pipe;
     }
     void aRecordOfTheLanguageFilesReachesNothingBeyondTheFolder()
     {
         QFETCH(QString, record);
         QFETCH(QByteArray, held);
+        QFETCH(At, at);
         AppDir = defaultAppDir();
         QVERIFY(LayOutInstalledFiles());
         QByteArray edited;
         QVERIFY(editBeforeTheBuild(AppDir + QStringLiteral("English.lang"), &edited));
+        held.replace("%check%", QCryptographicHash::hash(edited, QCryptographicHash::Sha256).toHex());
+        // A copy told of at an earlier start, which only the record elsewhere names.
+        const QString toldBefore = QStringLiteral("English-kept-20250101-120000.lang");
+        touch(AppDir + toldBefore);
         const QString outside = home_.path() + QStringLiteral("/outside.lang");
+        const QString elsewhere = home_.path() + u'/' + record;
         {
             QFile f(outside);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[Lang]\n") > 0);
-            QFile r(AppDir + record);
-            QVERIFY(r.open(QIODevice::WriteOnly) && r.write(held) == held.size());
+            QFile r(at == At::File ? AppDir + record : elsewhere);
+            QVERIFY(QFile::remove(AppDir + record) || !QFileInfo::exists(AppDir + record));
+            if (at != At::Pipe) QVERIFY(r.open(QIODevice::WriteOnly) && r.write(held) == held.size());
         }
+        if (at == At::Link) QVERIFY(QFile::link(elsewhere, AppDir + record));
+        if (at == At::Pipe) QCOMPARE(::mkfifo(QFile::encodeName(AppDir + record).constData(), 0600), 0);
         QVERIFY(start());
-        const QStringList copies =
-            QDir(AppDir).entryList({QStringLiteral("English-kept-*.lang")}, QDir::Files);
+        QStringList copies = QDir(AppDir).entryList({QStringLiteral("English-kept-*.lang")}, QDir::Files);
+        QVERIFY(copies.removeOne(toldBefore));
         QCOMPARE(copies.size(), 1);
         QCOMPARE(mirltest::readFile(AppDir + copies.first()), edited);
         // One message, of that one copy.
@@ -358,6 +381,7 @@ private Q_SLOTS:
                      told.count(QStringLiteral("\r\n")) == 2,
                  qPrintable(told));
         QCOMPARE(mirltest::readFile(outside), QByteArray("[Lang]\n"));
+        if (at == At::Link) QCOMPARE(mirltest::readFile(elsewhere), held);
     }
 
     // A file, or a link leading nowhere, where a folder of the program's goes: the start says

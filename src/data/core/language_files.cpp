@@ -1,10 +1,12 @@
 #include "data/core/language_files.h"
 
 #include "data/core/app_paths.h"
+#include "data/core/errors.h"
 #include "data/core/globals.h"
 #include "data/core/text_decoding.h"
 #include "data/core/texts.h"
 #include "data/core/update_checks.h"
+#include "data/db/large_values.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -113,12 +115,23 @@ QByteArray checkOf(const QString &path)
 }
 
 // The check of each file of the list, by name: lines "<check> <file name>".
+// What a record holds: the regular file at its name only, as a start writes it; a link there
+// (to a record elsewhere), a pipe or a folder holds nothing.
+QByteArray recordText(const QString &record)
+{
+    QFile f;
+    try {
+        db::openRegularFile(f, record, false);
+    } catch (const Error &) {
+        return {};
+    }
+    return f.readAll();
+}
+
 QMap<QString, QByteArray> recorded(const QString &record)
 {
     QMap<QString, QByteArray> files;
-    QFile f(record);
-    if (!f.open(QIODevice::ReadOnly)) return files;
-    for (const QByteArray &line : f.readAll().split('\n')) {
+    for (const QByteArray &line : recordText(record).split('\n')) {
         const qsizetype blank = line.indexOf(' ');
         if (blank > 0) files.insert(QString::fromUtf8(line.mid(blank + 1)), line.left(blank));
     }
@@ -136,14 +149,12 @@ QString untoldRecordIn(const QString &folder)
 QList<KeptLanguageFile> untoldIn(const QString &record)
 {
     QList<KeptLanguageFile> files;
-    QFile f(record);
-    if (!f.open(QIODevice::ReadOnly)) return files;
     // A line naming anything but two language files of the folder (a path out of it, a file of
     // another kind) was written by no start: passed over.
     const auto languageFile = [](const QString &name) {
         return IsPlainFileName(name) && isLanguageFile(name);
     };
-    for (const QByteArray &line : f.readAll().split('\n')) {
+    for (const QByteArray &line : recordText(record).split('\n')) {
         const qsizetype slash = line.indexOf('/');
         const KeptLanguageFile kept{QString::fromUtf8(line.left(slash)),
                                     QString::fromUtf8(line.mid(slash + 1))};
