@@ -67,8 +67,8 @@ bool editBeforeTheBuild(const QString &file, QByteArray *edited)
            f.setFileTime(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().addDays(-1),
                          QFileDevice::FileModificationTime);
 }
-// What holds a record's name: the record, a link to one elsewhere, a pipe.
-enum class At { File, Link, Pipe };
+// What holds a name: a file, a link (to a file elsewhere, or leading nowhere), a pipe, a folder.
+enum class At { File, Link, Pipe, Folder };
 // Deletes the main windows a start left; a window that goes may take others with it.
 void deleteMainWindows()
 {
@@ -384,25 +384,44 @@ private Q_SLOTS:
         if (at == At::Link) QCOMPARE(mirltest::readFile(elsewhere), held);
     }
 
-    // A file, or a link leading nowhere, where a folder of the program's goes: the start says
-    // which name something else holds, in place of blaming the disk.
+    // A file, or a link leading nowhere, where a folder of the program's goes, or a folder
+    // where a file of its goes (one written beside the file it replaces, the record of the
+    // language files kept not yet told of, when the start keeps one): the start says which
+    // name something else holds, in place of blaming the disk.
     void aFileWhereAFolderOfTheProgramGoesIsNamed_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("link");
-        QTest::newRow("a file at the help pictures") << QStringLiteral("help-pictures") << false;
-        QTest::newRow("a file at one language's pictures") << QStringLiteral("help-pictures/en") << false;
-        QTest::newRow("a file at the pictures") << QStringLiteral("Images") << false;
-        QTest::newRow("a link leading nowhere at the pictures") << QStringLiteral("Images") << true;
+        QTest::addColumn<At>("at");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("a file at the help pictures") << QStringLiteral("help-pictures") << At::File << false;
+        QTest::newRow("a file at one language's pictures")
+            << QStringLiteral("help-pictures/en") << At::File << false;
+        QTest::newRow("a file at the pictures") << QStringLiteral("Images") << At::File << false;
+        QTest::newRow("a link leading nowhere at the pictures")
+            << QStringLiteral("Images") << At::Link << false;
+        QTest::newRow("a folder at a language file's copy written beside it")
+            << QStringLiteral("English.lang.part") << At::Folder << false;
+        QTest::newRow("a folder at the copies kept not told of")
+            << QStringLiteral("LanguageFiles.untold") << At::Folder << true;
+        QTest::newRow("a folder at the copy of that record written beside it")
+            << QStringLiteral("LanguageFiles.untold.part") << At::Folder << true;
     }
     void aFileWhereAFolderOfTheProgramGoesIsNamed()
     {
         QFETCH(QString, name);
-        QFETCH(bool, link);
+        QFETCH(At, at);
+        QFETCH(bool, edited);
         AppDir = defaultAppDir();
+        if (edited) {
+            QVERIFY(LayOutInstalledFiles());
+            QByteArray text;
+            QVERIFY(editBeforeTheBuild(AppDir + QStringLiteral("English.lang"), &text));
+        }
         QVERIFY(QDir().mkpath(QFileInfo(AppDir + name).absolutePath()));
-        if (link)
+        if (at == At::Link)
             QVERIFY(QFile::link(home_.path() + QStringLiteral("/nowhere"), AppDir + name));
+        else if (at == At::Folder)
+            touch(AppDir + name + QStringLiteral("/mine"));
         else
             touch(AppDir + name);
         SettingClose();
@@ -414,6 +433,7 @@ private Q_SLOTS:
                              QStringLiteral("\r\nFile already exists")});
         QCOMPARE(mirltest::shownWindows().at(0).heading, QStringLiteral("Cannot start"));
         QVERIFY(!QFileInfo::exists(home_.path() + QStringLiteral("/nowhere")));
+        if (at == At::Folder) QVERIFY(QFileInfo::exists(AppDir + name + QStringLiteral("/mine")));
     }
 
     // A data file at a path of 128 to 255 characters that an earlier version saved, beside the

@@ -59,8 +59,9 @@ bool unlinkHelpFolders(const QString &relative)
     return true;
 }
 
-// The name, in the program folder, of what stands where a folder of the path of `relative`
-// goes (a file, a link leading nowhere); empty when nothing does.
+// The name, in the program folder, of what stands where the layout writes for `relative`: a
+// file or a link leading nowhere where a folder of its path goes, a folder where a file goes
+// (the copy written beside it, the record of a language file kept); empty when nothing does.
 QString nameInTheWay(const QString &relative)
 {
     QString name;
@@ -70,6 +71,12 @@ QString nameInTheWay(const QString &relative)
         const QFileInfo folder(AppDir + name);
         if ((folder.exists() || folder.isSymLink()) && !folder.isDir()) return name;
         name += u'/';
+    }
+    QStringList files{relative + QStringLiteral(".part")};
+    if (isLanguageFile(relative)) files += untoldRecordNames();
+    for (const QString &file : std::as_const(files)) {
+        const QFileInfo at(AppDir + file);
+        if (at.isDir() && !at.isSymLink()) return file;
     }
     return {};
 }
@@ -88,6 +95,10 @@ bool LayOutInstalledFiles(QString *inTheWay)
         const QString relative = src.mid(root.size() + 1);
         const QString target = AppDir + relative;
         const bool language = isLanguageFile(relative);
+        const auto failed = [&] {
+            ok = false;
+            if (inTheWay && inTheWay->isEmpty()) *inTheWay = nameInTheWay(relative);
+        };
         if (!unlinkHelpFolders(relative)) {
             ok = false;
             continue;
@@ -99,7 +110,7 @@ bool LayOutInstalledFiles(QString *inTheWay)
         }
         // An earlier file that holds texts of its own is kept beside the program's.
         if (language && !keepOwnTexts(src, target)) {
-            ok = false;
+            failed();
             continue;
         }
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -112,8 +123,7 @@ bool LayOutInstalledFiles(QString *inTheWay)
             // rename(2) replaces an outdated help or language file in one step.
             std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
             QFile::remove(part);
-            ok = false;
-            if (inTheWay && inTheWay->isEmpty()) *inTheWay = nameInTheWay(relative);
+            failed();
         } else if (language) {
             recordLaidOutLanguageFile(target);
         }

@@ -141,9 +141,11 @@ QMap<QString, QByteArray> recorded(const QString &record)
 // The copies kept in the folder that the user has not been told of yet, in the order they were
 // kept: lines "<file>/<copy>" (a file name holds no slash). A start ended before it told of
 // them leaves them there for the next.
+const QString kUntoldRecord = QStringLiteral("LanguageFiles.untold");
+
 QString untoldRecordIn(const QString &folder)
 {
-    return QDir(folder).filePath(QStringLiteral("LanguageFiles.untold"));
+    return QDir(folder).filePath(kUntoldRecord);
 }
 
 QList<KeptLanguageFile> untoldIn(const QString &record)
@@ -174,6 +176,11 @@ bool writeUntold(const QString &record, const QList<KeptLanguageFile> &files)
 }
 
 } // namespace
+
+QStringList untoldRecordNames()
+{
+    return {kUntoldRecord, kUntoldRecord + QStringLiteral(".part")};
+}
 
 void removeLeftRecordCopies(const QString &folder)
 {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -21,6 +22,10 @@ bool outdatedLanguageFile(const QString &shipped, const QString &target);
 // Records that the language file `target` is the program's own as the layout wrote it, in a
 // list beside it (LanguageFiles.sums) of the files laid out and a check of each.
 void recordLaidOutLanguageFile(const QString &target);
+
+// The names that keeping a language file writes in its folder besides the copy: the record of
+// the copies not yet told of, and the copy of it written whole beside it.
+QStringList untoldRecordNames();
 
 // Removes what a start ended while it wrote a record of the language files of `folder` left
 // beside it (LanguageFiles.sums.part...): a record is written whole beside itself, then takes
