@@ -7,6 +7,7 @@
 
 #include "data/core/app_paths.h"
 #include "data/core/globals.h"
+#include "data/core/language_files.h"
 #include "data/core/program_state.h"
 #include "data/core/settings.h"
 #include "data/core/start.h"
@@ -69,6 +70,9 @@ bool editBeforeTheBuild(const QString &file, QByteArray *edited)
 }
 // What holds a name: a file, a link (to a file elsewhere, or leading nowhere), a pipe, a folder.
 enum class At { File, Link, Pipe, Folder };
+// Where a start that kept language files ended: not, before it told of them, before it put
+// the program's own in their place.
+enum class Ended { No, BeforeTelling, BeforeReplacing };
 // Deletes the main windows a start left; a window that goes may take others with it.
 void deleteMainWindows()
 {
@@ -186,24 +190,30 @@ private Q_SLOTS:
     // upgrade then finds it laid out before the program was made): the start puts the
     // program's own in its place, keeps it whole beside it and says so once, in the interface
     // language; several files kept are told in one message, each by its copy. A start that
-    // kept them and ended before it told of them (killed) leaves them to be told by the next.
+    // kept them and ended before it told of them (killed) leaves them to be told by the next;
+    // one that ended before it put the program's own in their place, the next keeps no second
+    // copy of.
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce_data()
     {
         QTest::addColumn<QStringList>("languages");
-        QTest::addColumn<bool>("endedBeforeTelling");
-        QTest::newRow("English") << QStringList{QStringLiteral("English")} << false;
-        QTest::newRow("French") << QStringList{QStringLiteral("French")} << false;
+        QTest::addColumn<Ended>("ended");
+        QTest::newRow("English") << QStringList{QStringLiteral("English")} << Ended::No;
+        QTest::newRow("French") << QStringList{QStringLiteral("French")} << Ended::No;
         QTest::newRow("German, and French beside it")
-            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << false;
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << Ended::No;
         QTest::newRow("French, kept by a start ended before it told")
-            << QStringList{QStringLiteral("French")} << true;
+            << QStringList{QStringLiteral("French")} << Ended::BeforeTelling;
         QTest::newRow("German, and French beside it, kept by a start ended before it told")
-            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << true;
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << Ended::BeforeTelling;
+        QTest::newRow("French, kept by a start ended before it replaced it")
+            << QStringList{QStringLiteral("French")} << Ended::BeforeReplacing;
+        QTest::newRow("German, and French beside it, kept by a start ended before it replaced them")
+            << QStringList{QStringLiteral("German"), QStringLiteral("French")} << Ended::BeforeReplacing;
     }
     void aLanguageFileEditedBeforeTheBuildIsKeptAndToldOnce()
     {
         QFETCH(QStringList, languages);
-        QFETCH(bool, endedBeforeTelling);
+        QFETCH(Ended, ended);
         const QString &language = languages.first();
         AppDir = defaultAppDir();
         QVERIFY(LayOutInstalledFiles());
@@ -213,11 +223,15 @@ private Q_SLOTS:
             QVERIFY(editBeforeTheBuild(AppDir + edit + QStringLiteral(".lang"), &edited));
             editedFiles.insert(edit, edited);
         }
-        if (endedBeforeTelling) {
-            // The start laid the folder out, then its process ended with all it held.
-            QVERIFY(LayOutInstalledFiles());
-            resetProgramState();
+        // The start laid the folder out, or kept the files only, then its process ended with
+        // all it held.
+        if (ended == Ended::BeforeTelling) QVERIFY(LayOutInstalledFiles());
+        for (const QString &edit : std::as_const(languages)) {
+            const QString file = edit + QStringLiteral(".lang");
+            if (ended == Ended::BeforeReplacing)
+                QVERIFY(keepOwnTexts(QStringLiteral(":/install/") + file, AppDir + file));
         }
+        if (ended != Ended::No) resetProgramState();
         QVERIFY(start({{QStringLiteral("Language"), language}}));
         QStringList kept;
         for (const QString &edit : std::as_const(languages)) {

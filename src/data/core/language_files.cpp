@@ -115,13 +115,13 @@ QByteArray checkOf(const QString &path)
 }
 
 // The check of each file of the list, by name: lines "<check> <file name>".
-// What a record holds: the regular file at its name only, as a start writes it; a link there
-// (to a record elsewhere), a pipe or a folder holds nothing.
-QByteArray recordText(const QString &record)
+// What a file the start writes holds (a record, a kept copy): the regular file at its name
+// only; a link there (to a file elsewhere), a pipe or a folder holds nothing.
+QByteArray writtenText(const QString &path)
 {
     QFile f;
     try {
-        db::openRegularFile(f, record, false);
+        db::openRegularFile(f, path, false);
     } catch (const Error &) {
         return {};
     }
@@ -131,7 +131,7 @@ QByteArray recordText(const QString &record)
 QMap<QString, QByteArray> recorded(const QString &record)
 {
     QMap<QString, QByteArray> files;
-    for (const QByteArray &line : recordText(record).split('\n')) {
+    for (const QByteArray &line : writtenText(record).split('\n')) {
         const qsizetype blank = line.indexOf(' ');
         if (blank > 0) files.insert(QString::fromUtf8(line.mid(blank + 1)), line.left(blank));
     }
@@ -156,7 +156,7 @@ QList<KeptLanguageFile> untoldIn(const QString &record)
     const auto languageFile = [](const QString &name) {
         return IsPlainFileName(name) && isLanguageFile(name);
     };
-    for (const QByteArray &line : recordText(record).split('\n')) {
+    for (const QByteArray &line : writtenText(record).split('\n')) {
         const qsizetype slash = line.indexOf('/');
         const KeptLanguageFile kept{QString::fromUtf8(line.left(slash)),
                                     QString::fromUtf8(line.mid(slash + 1))};
@@ -220,9 +220,20 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
     const QFileInfo file(target);
     if (!file.isFile()) return true;
     const QByteArray laidOut = recorded(recordOf(target)).value(file.fileName());
-    if (!laidOut.isEmpty() && laidOut == checkOf(target)) return true;
+    const QByteArray check = checkOf(target);
+    if (!laidOut.isEmpty() && laidOut == check) return true;
     const std::optional<QStringList> own = linesOf(shipped), held = linesOf(target);
     if (own && held && !holdsTextsOfItsOwn(*own, *held)) return true;
+    // Kept already, by a start that ended before it put the program's own in its place: the
+    // copy not yet told of is told of, and no second one made.
+    const QString record = untoldRecordIn(file.absolutePath());
+    QList<KeptLanguageFile> untold = untoldIn(record);
+    const bool keptBefore = std::any_of(untold.cbegin(), untold.cend(), [&](const KeptLanguageFile &k) {
+        const QByteArray bytes = writtenText(file.absolutePath() + u'/' + k.keptAs);
+        return k.file == file.fileName() && !bytes.isEmpty() &&
+               QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() == check;
+    });
+    if (keptBefore) return true;
     const QString stem = file.completeBaseName() + QStringLiteral("-kept-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem + QStringLiteral(".lang");
@@ -236,8 +247,6 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
     const QString kept = file.absolutePath() + u'/' + name;
     // Recorded as untold before it is made, so that a start ended before it told of the copy
     // tells of it at the next; a name recorded whose copy was never made is told of never.
-    const QString record = untoldRecordIn(file.absolutePath());
-    QList<KeptLanguageFile> untold = untoldIn(record);
     const KeptLanguageFile copy{file.fileName(), name};
     const bool added = !untold.contains(copy);
     if (added) untold.append(copy);
