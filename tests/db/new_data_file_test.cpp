@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestNewDataFile : public QObject
 {
     Q_OBJECT
@@ -283,6 +285,29 @@ private Q_SLOTS:
         files.sort();
         QCOMPARE(files, expected);
         QCOMPARE(db::checkDataFile(path), db::DataFileKind::DataFile);
+    }
+
+    // What has the name of a work file beside the name chosen and is no file (a pipe, a link to
+    // a file elsewhere), File > New leaves as it is, and makes its file.
+    void aNewFilePassesOverWhatIsNoWorkFile()
+    {
+        const QString path = folder_ + QStringLiteral("Cave.MDB");
+        const QString pipe = folder_ + QStringLiteral(".Cave.MDB.0badcafe.part");
+        const QString link = folder_ + QStringLiteral(".Cave.MDB.0badc0de.part");
+        const QString elsewhere = mirltest::processFolder() + QStringLiteral("/elsewhere");
+        {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(elsewhere, link));
+        answer(QStringLiteral("FmirlK1"), QStringLiteral("btnPrechrg"));
+        QVERIFY(mainwin::MakeNewDataFile(path));
+        QCOMPARE(db::checkDataFile(path), db::DataFileKind::DataFile);
+        struct stat st = {};
+        QVERIFY(::lstat(QFile::encodeName(pipe).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(mirltest::readFile(elsewhere), QByteArray("mine"));
     }
 
     void closeBoxKeepsTheLastChoice()

@@ -99,7 +99,9 @@ void removeLeftWorkFiles(const QFileInfo &target)
         if (m.hasMatch()) works.insert(dir.filePath(m.captured(1)));
     }
     for (const QString &work : std::as_const(works)) {
-        const int fd = ::open(QFile::encodeName(work).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // A pipe of that name, no file of a build, is not waited on.
+        const int fd =
+            ::open(QFile::encodeName(work).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) removeWorkFile(work);
             continue;
