@@ -15,6 +15,7 @@
 #include "data/core/texts.h"
 #include "data/db/connection.h"
 #include "data/main/single_instance.h"
+#include "data/update/program_versions.h"
 #include "windows/main/main_window.h"
 #include "windows/main/menu_column.h"
 #include "windows/main/start_procedure.h"
@@ -333,6 +334,26 @@ private Q_SLOTS:
         QCOMPARE(mirltest::shownWindows().size(), 1);
         QVERIFY2(mirltest::shownWindows().first().text.contains(AppDir + copies.first()),
                  qPrintable(mirltest::shownWindows().first().text));
+    }
+
+    // A link at the name of the record of the installed program, which each start writes: the
+    // start puts its record in the link's place, and leaves where it led as it was.
+    void aLinkAtTheInstalledProgramsRecordGivesWayToIt()
+    {
+        AppDir = defaultAppDir();
+        QVERIFY(LayOutInstalledFiles());
+        const QString elsewhere = home_.path() + QStringLiteral("/elsewhere.program");
+        {
+            QFile f(elsewhere);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine\n") == 5);
+        }
+        const QString record = AppDir + update::kInstalledName;
+        QFile::remove(record);
+        QVERIFY(QFile::link(elsewhere, record));
+        QVERIFY(start());
+        QVERIFY(!QFileInfo(record).isSymLink());
+        QCOMPARE(update::InstalledProgram(), QCoreApplication::applicationFilePath());
+        QCOMPARE(mirltest::readFile(elsewhere), QByteArray("mine\n"));
     }
 
     // A record of the language files that no start wrote (a line naming a file out of the

@@ -2,6 +2,7 @@
 
 #include "data/core/errors.h"
 #include "data/core/globals.h"
+#include "data/db/large_values.h"
 #include "data/update/unzip_files.h"
 #include "data/update/zip_library.h"
 
@@ -44,12 +45,16 @@ bool renamePath(const QString &from, const QString &to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// Writes a small file whole: the old content stays until the new one is complete.
+// Writes a small file whole: the old content stays until the new one is complete. A link at
+// the path gives way to the file, never written through.
 bool writeWhole(const QString &path, const QByteArray &data)
 {
-    QSaveFile out(path);
-    out.setDirectWriteFallback(false);
-    return out.open(QIODevice::WriteOnly) && out.write(data) == data.size() && out.commit();
+    try {
+        db::writeWorkFile(path, data);
+    } catch (const core::Error &) {
+        return false;
+    }
+    return true;
 }
 
 bool copyWhole(const QString &from, const QString &to)
