@@ -11,7 +11,9 @@
 #include "data/db/db_error.h"
 #include "data/db/file_catalog.h"
 
+#include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class TestFileCatalog : public QObject
@@ -50,6 +52,17 @@ class TestFileCatalog : public QObject
         QCOMPARE(catalog.applicationId, 4242);
     }
 
+    // Reads the file's catalog as the first run that meets its schema; returns the name of the
+    // schemas kept.
+    static QString keptAtAFirstRun(const QString &path)
+    {
+        const QString kept = mirltest::programFolder() + QStringLiteral("Schemas.cache");
+        QFile::remove(kept);
+        db::forgetFileCatalogs();
+        compareWithSmallFile(*db::fileCatalog(path));
+        return kept;
+    }
+
 private Q_SLOTS:
     void init() { mirltest::freshProgramFolder(); }
 
@@ -77,10 +90,7 @@ private Q_SLOTS:
     void keptFromOneRunToTheNext()
     {
         const QString path = smallFile();
-        const QString kept = mirltest::programFolder() + QStringLiteral("Schemas.cache");
-        QFile::remove(kept);
-        db::forgetFileCatalogs();
-        compareWithSmallFile(*db::fileCatalog(path));
+        const QString kept = keptAtAFirstRun(path);
         QVERIFY(QFile::exists(kept));
         db::forgetFileCatalogs();
         compareWithSmallFile(*db::fileCatalog(path));
@@ -115,6 +125,42 @@ private Q_SLOTS:
             QCOMPARE(catalog->tables.last().columns,
                      QStringList({QStringLiteral("x\ny"), QStringLiteral("z")}));
         }
+    }
+
+    // A link at the name of the kept schemas, to schemas kept elsewhere: the schema is read from
+    // the file, not from where the link leads, and the schemas kept take the link's place.
+    void aLinkAtTheKeptSchemasGivesWayToThem()
+    {
+        const QString path = smallFile();
+        const QString kept = keptAtAFirstRun(path);
+        // Elsewhere, the same schema kept with other tables.
+        QByteArray key, other;
+        {
+            QFile in(kept);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QDataStream read(&in);
+            read.setVersion(QDataStream::Qt_6_4);
+            quint32 magic = 0;
+            qint32 count = 0;
+            QByteArray tables;
+            read >> magic >> count >> key >> tables;
+            QVERIFY(read.status() == QDataStream::Ok && count == 1);
+            QDataStream write(&other, QIODevice::WriteOnly);
+            write.setVersion(QDataStream::Qt_6_4);
+            write << magic << count << key
+                  << QByteArray("Elsewhere\x1f"
+                                "column\n");
+        }
+        const QString elsewhere = mirltest::processFolder() + QStringLiteral("/elsewhere.cache");
+        {
+            QFile out(elsewhere);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(other) == other.size());
+        }
+        QVERIFY(QFile::remove(kept) && QFile::link(elsewhere, kept));
+        db::forgetFileCatalogs();
+        compareWithSmallFile(*db::fileCatalog(path));
+        QVERIFY(!QFileInfo(kept).isSymLink() && QFileInfo(kept).isFile());
+        QCOMPARE(mirltest::readFile(elsewhere), other);
     }
 
     void theAttachedDataFile()

@@ -2,13 +2,13 @@
 
 #include "data/core/globals.h"
 #include "data/db/connection.h"
+#include "data/db/large_values.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -152,14 +152,18 @@ public:
             entries_.removeLast();
         // No program folder yet (a file read before the start lays one out): nothing kept.
         if (core::AppDir.isEmpty()) return;
-        QSaveFile out(path());
-        if (!out.open(QIODevice::WriteOnly)) return;
-        QDataStream stream(&out);
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_6_4);
         stream << kMagic << qint32(entries_.size());
         for (const Entry &e : std::as_const(entries_))
             stream << e.key << e.tables;
-        if (stream.status() == QDataStream::Ok) out.commit();
+        if (stream.status() != QDataStream::Ok) return;
+        // A link at the name gives way to the file, never written through.
+        try {
+            writeWorkFile(path(), bytes);
+        } catch (const core::Error &) {
+        }
     }
 
     void forget()
@@ -222,8 +226,14 @@ private:
         if (loadedFrom_ == path()) return;
         loadedFrom_ = path();
         entries_.clear();
-        QFile in(loadedFrom_);
-        if (core::AppDir.isEmpty() || !in.open(QIODevice::ReadOnly)) return;
+        if (core::AppDir.isEmpty()) return;
+        // The file at the name only: what a link there leads to was not kept by the program.
+        QFile in;
+        try {
+            openRegularFile(in, loadedFrom_, false);
+        } catch (const core::Error &) {
+            return;
+        }
         QDataStream stream(&in);
         stream.setVersion(QDataStream::Qt_6_4);
         quint32 magic = 0;
