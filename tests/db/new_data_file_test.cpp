@@ -254,16 +254,19 @@ private Q_SLOTS:
         }
         const QStringList left = filesBut({});
         const QStringList alike{
-            QStringLiteral(".Cave.MDB.part"),           QStringLiteral(".Cave.MDB.0badcafe.part.old"),
-            QStringLiteral(".cave.MDB.0badcafe.part"),  QStringLiteral(".Cave.MDB.0BADCAFE.part"),
-            QStringLiteral(".Autre.MDB.0badcafe.part"), QStringLiteral("Cave.MDB.0badcafe.part")};
-        for (const QString &name : alike) {
+            QStringLiteral(".Cave.MDB.part"), QStringLiteral(".Cave.MDB.0badcafe.part.old"),
+            QStringLiteral(".Cave.MDB.0BADCAFE.part"), QStringLiteral("Cave.MDB.0badcafe.part")};
+        // What a build of another name, killed, left: the user chose another name after it.
+        const QStringList otherName{QStringLiteral(".Autre.MDB.0badcafe.part"),
+                                    QStringLiteral(".Autre.MDB.0badcafe.part-journal"),
+                                    QStringLiteral(".cave.MDB.0badcafe.part")};
+        for (const QString &name : alike + otherName) {
             QFile f(folder_ + name);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
         }
         mirltest::NewFileCopy meanwhile(QStringLiteral(MIRL_SAVING_COPY), temp, path, At::Waits);
         QStringList building = filesBut({});
-        for (const QString &name : left + alike)
+        for (const QString &name : left + alike + otherName)
             building.removeAll(name);
         QVERIFY2(!building.isEmpty(), qPrintable(meanwhile.errors()));
 

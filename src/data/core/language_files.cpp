@@ -238,8 +238,8 @@ bool keepOwnTexts(const QString &shipped, const QString &target)
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem + QStringLiteral(".lang");
     // A name already taken, by a link too (one leading nowhere as well), is left as it is.
-    const auto taken = [&file](const QString &name) {
-        const QFileInfo at(file.absolutePath() + u'/' + name);
+    const auto taken = [&file](const QString &candidate) {
+        const QFileInfo at(file.absolutePath() + u'/' + candidate);
         return at.exists() || at.isSymLink();
     };
     for (int n = 2; taken(name); ++n)

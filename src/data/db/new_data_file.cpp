@@ -84,14 +84,15 @@ void removeWorkFile(const QString &path)
     removeFile(path);
 }
 
-// Removes what builds of a file at `target` that were interrupted (killed, their computer
-// stopped) left beside it: the work files that no build holds, with their journals, and the
-// journals whose work file is gone. Only names of that pattern, of regular files, are removed.
+// Removes what builds of files in the folder of `target` that were interrupted (killed, their
+// computer stopped) left there, whatever name they were building, since the user may choose
+// another name after a failed try: the work files that no build holds, with their journals,
+// and the journals whose work file is gone. Only names of that pattern, of regular files, are
+// removed.
 void removeLeftWorkFiles(const QFileInfo &target)
 {
-    const QRegularExpression pattern(
-        QStringLiteral("\\A(\\.") + QRegularExpression::escape(target.fileName()) +
-        QStringLiteral("\\.[0-9a-f]{8}\\.part)(?:") + kJournals.join(u'|') + QStringLiteral(")?\\z"));
+    static const QRegularExpression pattern(QStringLiteral("\\A(\\..+\\.[0-9a-f]{8}\\.part)(?:") +
+                                            kJournals.join(u'|') + QStringLiteral(")?\\z"));
     const QDir dir = target.dir();
     QSet<QString> works;
     for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
