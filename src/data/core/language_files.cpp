@@ -114,7 +114,6 @@ QByteArray checkOf(const QString &path)
     return hash.result().toHex();
 }
 
-// The check of each file of the list, by name: lines "<check> <file name>".
 // What a file the start writes holds (a record, a kept copy): the regular file at its name
 // only; a link there (to a file elsewhere), a pipe or a folder holds nothing.
 QByteArray writtenText(const QString &path)
@@ -128,6 +127,7 @@ QByteArray writtenText(const QString &path)
     return f.readAll();
 }
 
+// The check of each file of the list, by name: lines "<check> <file name>".
 QMap<QString, QByteArray> recorded(const QString &record)
 {
     QMap<QString, QByteArray> files;
