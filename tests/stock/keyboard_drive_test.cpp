@@ -3,6 +3,8 @@
 
 #include "exit_driver.h"
 
+#include "support/keyboard_driver.h"
+#include "support/locale_run.h"
 #include "support/program_folder.h"
 #include "support/test_cellar.h"
 #include "support/test_main.h"
@@ -98,37 +100,68 @@ private Q_SLOTS:
     }
 
     // The prices typed stay the exit's when the focus comes back into the quantity, which
-    // looks the stock line up again, and goes on from it; the quantity may be corrected there.
+    // looks the stock line up again, and goes on from it; the quantity may be corrected there,
+    // after Save refused one above the stock too (its message closed, not answered). Save is
+    // pressed by its access key with the focus still in a price box.
     void pricesTypedStayWhenTheQuantityIsPassedAgain_data()
     {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QStringList>("prices");
         QTest::addColumn<int>("quantity");
-        QTest::newRow("passed again") << QString() << 2;
-        QTest::newRow("corrected") << QStringLiteral("3") << 3;
+        const QStringList dots{QStringLiteral("44.10"), QStringLiteral("60.50")};
+        QTest::newRow("passed again") << QString() << "2" << QString() << dots << 2;
+        QTest::newRow("corrected") << QString() << "2"
+                                   << "3" << dots << 3;
+        QTest::newRow("refused above the stock, then corrected") << QString() << "13"
+                                                                 << "3" << dots << 3;
+        QTest::newRow("decimal commas, fr_FR")
+            << QStringLiteral("fr_FR.UTF-8") << "2" << QString()
+            << QStringList{QStringLiteral("44,10"), QStringLiteral("60,50")} << 2;
     }
     void pricesTypedStayWhenTheQuantityIsPassedAgain()
     {
+        QFETCH(QString, locale);
+        QFETCH(QString, first);
         QFETCH(QString, corrected);
+        QFETCH(QStringList, prices);
         QFETCH(int, quantity);
+        if (mirltest::ranUnderLocale(locale)) return;
         stock::Fmirl9 w;
         showWindow(&w);
-        typeInTurn(&w, kTwoLesAubiersDrunk);
+        typeInTurn(&w, kTwoLesAubiersDrunk.mid(0, 8) + QList<std::pair<QString, QString>>{{"txtQte", first}});
         const QString shownPrice = w.txtPUA->text();
         QVERIFY(!shownPrice.isEmpty());
-        typeInTurn(&w, {{"txtPUA", "44.10"}, {"txtPUV", "60.50"}});
+        typeInTurn(&w, {{"txtPUA", prices.at(0)}});
+        QCOMPARE(focused(), QStringLiteral("txtPUV"));
+        type(&w, prices.at(1));
+        const auto save = [&w] {
+            mirltest::pressAccessKey(&w, w.btnEnregistrer);
+            backTo(&w);
+        };
+        if (first.toInt() > 12) {
+            // Refused: the message closed by Escape, the focus back in the quantity.
+            mirltest::whenShown(QStringLiteral("FMsg"),
+                                [](QWidget *message) { QTest::keyClick(message, Qt::Key_Escape); });
+            save();
+            QCOMPARE(mirltest::shownMessages().size(), 1);
+            QCOMPARE(cell(QStringLiteral("SELECT COUNT(*) FROM Sortie WHERE PrixUn = 44.1")).toInt(), 0);
+        }
         for (int i = 0; i < 5 && QApplication::focusWidget() != w.txtQte; ++i)
             press(&w, Qt::Key_Backtab);
         QCOMPARE(focused(), QStringLiteral("txtQte"));
-        QCOMPARE(w.txtPUA->text(), QStringLiteral("44.10"));
-        QCOMPARE(w.txtPUV->text(), QStringLiteral("60.50"));
-        if (!corrected.isEmpty()) type(&w, corrected);
+        QCOMPARE(w.txtPUA->text(), prices.at(0));
+        QCOMPARE(w.txtPUV->text(), prices.at(1));
+        if (!corrected.isEmpty()) {
+            mirltest::pressKey(&w, Qt::Key_A, Qt::ControlModifier);
+            type(&w, corrected);
+        }
         press(&w, Qt::Key_Tab);
-        QCOMPARE(w.txtPUA->text(), QStringLiteral("44.10"));
-        QCOMPARE(w.txtPUV->text(), QStringLiteral("60.50"));
-        for (int i = 0; i < 20 && QApplication::focusWidget() != w.btnEnregistrer; ++i)
-            press(&w, Qt::Key_Tab);
-        press(&w, Qt::Key_Space);
-        QVERIFY(mirltest::shownWindows().isEmpty());
+        QCOMPARE(focused(), QStringLiteral("txtPUA"));
+        QCOMPARE(w.txtPUA->text(), prices.at(0));
+        QCOMPARE(w.txtPUV->text(), prices.at(1));
+        save();
         QCOMPARE(cell(QStringLiteral("SELECT QtéCnt || ' ' || PrixUn || ' ' || PrixUV FROM Sortie "
                                      "ORDER BY MvS_Id DESC"))
                      .toString(),
